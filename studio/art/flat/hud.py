@@ -254,30 +254,50 @@ def shadow_right():
 
 
 def satchel(name, opened):
-    """The satchel: a leather bag with a buckled flap; opened, the flap is thrown back and a
-    glint of brass shows inside."""
+    """The satchel: a leather bag with a buckled flap; opened, the flap is thrown back behind it
+    and a scroll and a brass key show at its mouth."""
     size = 112
     canvas = kit.Picture(size, size)
     body = canvas.shape(kit.rounded_rectangle(14, 40, 84, 62, 12))
-    strap_path = lambda c: (c.move_to(22, 44), c.curve_to(22, 4, 90, 4, 90, 44))
-    strap = canvas.stroke(strap_path, 7)
-    canvas.shadow(np.maximum(body, strap), offset=(2, 4), softness=4, opacity=0.7)
+    strap = canvas.stroke(lambda c: (c.move_to(22, 44), c.curve_to(22, 4, 90, 4, 90, 44)), 7)
+    if opened:
+        flap_draw = lambda c: (c.move_to(16, 46), c.line_to(10, 14), c.curve_to(10, 6, 16, 4, 24, 4), c.line_to(88, 4),
+                               c.curve_to(96, 4, 102, 6, 102, 14), c.line_to(96, 46), c.close_path())
+        flap = canvas.shape(flap_draw)
+        canvas.shadow(np.maximum(np.maximum(body, strap), flap), offset=(2, 4), softness=4, opacity=0.7)
+        underside = kit.leather(*canvas.field(), colour=(0.56, 0.38, 0.22), seed=172, grain=0.7)
+        canvas.paint(kit.bevel(underside, flap, 8, 3, 0.06), flap)
+        canvas.darken(kit.blur(canvas.shape(kit.rounded_rectangle(14, 34, 84, 16, 6)), 3), 0.5)
+        canvas.stitches(lambda c: (c.move_to(19, 42), c.line_to(15, 16), c.curve_to(15, 11, 19, 9, 25, 9), c.line_to(87, 9),
+                                   c.curve_to(93, 9, 97, 11, 97, 16), c.line_to(93, 42)), line_width=1.1, length=4, gap=2.6)
+    else:
+        canvas.shadow(np.maximum(body, strap), offset=(2, 4), softness=4, opacity=0.7)
     canvas.paint(kit.bevel(kit.leather(*canvas.field(), colour=(0.30, 0.16, 0.08), seed=171), strap, 4, 3, 0.1, 10), strap)
     hide = kit.leather(*canvas.field(), colour=(0.50, 0.29, 0.14), seed=170)
     hide = hide * kit.sheen(*canvas.field(), 0.35, (0.35, 0.45))[..., None]
-    canvas.paint(kit.bevel(hide, body, 12, 3, 0.12, 10), body)
-    canvas.stitches(kit.rounded_rectangle(19, 45, 74, 52, 9), line_width=1.1, length=4, gap=2.6)
     if opened:
-        mouth = canvas.shape(kit.rounded_rectangle(18, 36, 76, 14, 6))
-        canvas.paint((0.08, 0.04, 0.02), mouth)
-        # things inside catch the light
-        canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=175), canvas.shape(kit.circle(44, 37, 9)), 4, 5, 0.8), canvas.shape(kit.circle(44, 37, 9)))
-        scroll = canvas.shape(kit.rounded_rectangle(58, 22, 12, 26, 4))
-        canvas.paint(kit.bevel(kit.parchment(*canvas.field(), seed=176, stains=0.3), scroll, 4, 3, 0.2), scroll)
-        flap = canvas.shape(kit.polygon([(16, 40), (96, 40), (92, 24), (20, 24)]))
-        flap = np.clip(flap - canvas.shape(kit.rounded_rectangle(18, 30, 76, 14, 6)), 0, 1)
-        canvas.paint(kit.bevel(kit.leather(*canvas.field(), colour=(0.40, 0.22, 0.11), seed=172), flap, 4, 3, 0.1), flap)
+        mouth = canvas.shape(lambda c: kit.rounded_rectangle(16, 36, 80, 22, 10)(c))
+        canvas.paint((0.07, 0.035, 0.02), mouth)
+        scroll = canvas.shape(lambda c: (c.translate(46, 40), c.rotate(math.radians(-24)), kit.rounded_rectangle(-7, -30, 14, 40, 5)(c)))
+        canvas.paint(kit.bevel(kit.parchment(*canvas.field(), seed=176, stains=0.4), scroll, 6, 3, 0.2), scroll)
+        canvas.paint((0.55, 0.42, 0.26), canvas.stroke(lambda c: (c.translate(46, 40), c.rotate(math.radians(-24)),
+                                                                   c.move_to(-7, -22), c.line_to(7, -22)), 1.2), 0.8)
+        ring = canvas.stroke(kit.circle(70, 30, 7), 3.2)
+        bit = canvas.stroke(lambda c: (c.move_to(66, 36), c.line_to(60, 50)), 3.2)
+        key = np.maximum(ring, bit)
+        canvas.shadow(key, offset=(1, 1.5), softness=1.5, opacity=0.6)
+        canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=175), key, 2.5, 6, 0.9, 18), key)
+        front = canvas.shape(lambda c: (c.move_to(14, 50), c.curve_to(40, 56, 72, 56, 98, 50), c.line_to(98, 90),
+                                        c.curve_to(98, 97, 93, 102, 86, 102), c.line_to(26, 102), c.curve_to(19, 102, 14, 97, 14, 90),
+                                        c.close_path()))
+        canvas.paint(kit.bevel(hide, front, 10, 3, 0.12, 10), front)
+        canvas.stitches(lambda c: (c.move_to(19, 57), c.curve_to(42, 62, 70, 62, 93, 57), c.line_to(93, 90),
+                                   c.curve_to(93, 94, 90, 97, 86, 97), c.line_to(26, 97), c.curve_to(22, 97, 19, 94, 19, 90),
+                                   c.close_path()), line_width=1.1, length=4, gap=2.6)
+        canvas.lighten(canvas.stroke(lambda c: (c.move_to(16, 51), c.curve_to(40, 57, 72, 57, 96, 51)), 1.6), 0.35)
     else:
+        canvas.paint(kit.bevel(hide, body, 12, 3, 0.12, 10), body)
+        canvas.stitches(kit.rounded_rectangle(19, 45, 74, 52, 9), line_width=1.1, length=4, gap=2.6)
         flap = canvas.shape(lambda c: (c.move_to(12, 42), c.line_to(100, 42), c.line_to(100, 62),
                                        c.curve_to(100, 80, 70, 84, 56, 84), c.curve_to(42, 84, 12, 80, 12, 62),
                                        c.close_path()))

@@ -24,7 +24,7 @@ LIGHT = np.array([-0.45, -0.65, 0.62])
 LIGHT = LIGHT / np.linalg.norm(LIGHT)
 
 # Colours of the family, 0 to 1.
-BRASS = (0.80, 0.62, 0.31)
+BRASS = (0.74, 0.56, 0.28)
 DARK_BRASS = (0.52, 0.37, 0.16)
 LEATHER_BROWN = (0.36, 0.20, 0.11)
 LEATHER_OXBLOOD = (0.38, 0.11, 0.09)
@@ -183,20 +183,19 @@ def text(width, height, words, size, x, y, font=SERIF_BOLD, angle=0, spacing=0.0
     return np.asarray(out, np.float32) / 255.0
 
 
-def text_on_circle(width, height, words, size, cx, cy, radius, start, font=SERIF_BOLD, step=None):
-    """A mask of `words` set around a circle, letters upright to the centre, from `start`
-    degrees (0 is up, clockwise), `step` degrees apart (by default from the letters' widths)."""
+def text_on_circle(width, height, words, size, cx, cy, radius, middle=0.0, font=SERIF_BOLD, tracking=3.0):
+    """A mask of `words` set round a circle, letters upright to the centre, centred on `middle`
+    degrees (0 is up, clockwise), each letter as wide as it is plus `tracking` degrees."""
     mask = np.zeros((pixels(height), pixels(width)), np.float32)
     face = ImageFont.truetype(str(font), int(round(size * PIXELS_PER_UNIT)))
-    widths = [face.getlength(letter) / PIXELS_PER_UNIT for letter in words]
-    angle = start
-    for letter, letter_width in zip(words, widths):
-        advance = step if step else math.degrees(letter_width / radius) * 1.08
-        middle = angle + advance / 2
-        x = cx + radius * math.sin(math.radians(middle))
-        y = cy - radius * math.cos(math.radians(middle))
+    advances = [math.degrees(face.getlength(letter) / PIXELS_PER_UNIT / radius) + tracking for letter in words]
+    angle = middle - (sum(advances) - tracking) / 2
+    for letter, advance in zip(words, advances):
+        centre = angle + (advance - tracking) / 2
+        x = cx + radius * math.sin(math.radians(centre))
+        y = cy - radius * math.cos(math.radians(centre))
         if letter != " ":
-            mask = np.maximum(mask, text(width, height, letter, size, x, y, font, angle=middle))
+            mask = np.maximum(mask, text(width, height, letter, size, x, y, font, angle=centre))
         angle += advance
     return mask
 
@@ -259,8 +258,8 @@ def brass(height, width, seed=1, colour=BRASS, tarnish=0.5, brushed=True):
     patches = noise(height, width, 70, seed + 1, 4)
     speckle = noise(height, width, 2, seed + 2, 1)
     result = base * (0.93 + 0.10 * lines)[..., None]
-    dull = np.clip((patches - 0.55) * 2.2, 0, 1) * tarnish
-    tarnished = result * np.array([0.62, 0.58, 0.45]) + np.array([0.02, 0.05, 0.03])
+    dull = np.clip((patches - 0.5) * 1.6, 0, 1) * tarnish * 0.8
+    tarnished = result * np.array([0.66, 0.62, 0.50]) + np.array([0.01, 0.03, 0.02])
     result = mix(result, tarnished, dull)
     return result * (1 - 0.12 * (speckle > 0.9))[..., None]
 
@@ -282,12 +281,16 @@ def parchment(height, width, seed=1, colour=PARCHMENT, stains=1.0):
 
 
 def wood(height, width, seed=1, colour=(0.30, 0.15, 0.07)):
-    """Dark polished wood with flowing grain along x."""
+    """Dark polished wood: straight grain along x in streaks of several widths, a few slow
+    waves of figure, and pores."""
+    fine = noise(height, width, 2.5, seed, 2, stretch=(1.0, 50.0))
+    medium = noise(height, width, 10, seed + 1, 2, stretch=(1.0, 24.0))
+    broad = noise(height, width, 60, seed + 2, 3, stretch=(1.0, 6.0))
     rows = np.arange(height, dtype=np.float32)[:, None] * np.ones((1, width), np.float32)
-    warp = noise(height, width, 160, seed, 3) * 60 + noise(height, width, 30, seed + 1, 2) * 8
-    rings = 0.5 + 0.5 * np.sin((rows + warp) / 5.0)
-    fine = noise(height, width, 2, seed + 2, 1, stretch=(1.0, 25.0))
-    shade = 0.75 + 0.22 * rings**3 + 0.12 * (fine - 0.5) + 0.1 * noise(height, width, 200, seed + 3, 2)
+    warp = noise(height, width, 240, seed + 3, 2) * 90
+    figure = 0.5 + 0.5 * np.sin((rows + warp) / (9.0 + 5.0 * broad))
+    pores = noise(height, width, 1.5, seed + 4, 1, stretch=(1.0, 6.0))
+    shade = 0.62 + 0.16 * fine + 0.22 * medium + 0.18 * broad + 0.08 * figure - 0.08 * (pores > 0.85)
     return tint(height, width, colour) * shade[..., None]
 
 
