@@ -188,7 +188,9 @@ def text_on_circle(width, height, words, size, cx, cy, radius, middle=0.0, font=
     degrees (0 is up, clockwise), each letter as wide as it is plus `tracking` degrees."""
     mask = np.zeros((pixels(height), pixels(width)), np.float32)
     face = ImageFont.truetype(str(font), int(round(size * PIXELS_PER_UNIT)))
-    advances = [math.degrees(face.getlength(letter) / PIXELS_PER_UNIT / radius) + tracking for letter in words]
+    advances = [
+        math.degrees(face.getlength(letter) / PIXELS_PER_UNIT / radius) + tracking for letter in words
+    ]
     angle = middle - (sum(advances) - tracking) / 2
     for letter, advance in zip(words, advances):
         centre = angle + (advance - tracking) / 2
@@ -319,7 +321,9 @@ def bevel(colour, mask, depth, strength=6.0, shine=0.5, hardness=30, profile="ro
     half = LIGHT + np.array([0, 0, 1.0])
     half = half / np.linalg.norm(half)
     specular = np.clip(nx * half[0] + ny * half[1] + nz * half[2], 0, 1) ** hardness
-    lit = colour * (0.25 + 0.75 * lambert)[..., None] + shine * specular[..., None] * np.array([1.0, 0.95, 0.8])
+    lit = colour * (0.25 + 0.75 * lambert)[..., None] + shine * specular[..., None] * np.array(
+        [1.0, 0.95, 0.8]
+    )
     return np.clip(lit, 0, 1)
 
 
@@ -432,8 +436,19 @@ class Picture:
         rgba = np.dstack([np.clip(self.rgb, 0, 1), np.clip(self.alpha, 0, 1)[..., None]])
         Image.fromarray((rgba * 255 + 0.5).astype(np.uint8), "RGBA").save(path, optimize=True)
         result = subprocess.run(
-            ["pngquant", "--force", "--skip-if-larger", "--strip", "--quality", quality, "--speed", "1",
-             "--output", str(path), str(path)],
+            [
+                "pngquant",
+                "--force",
+                "--skip-if-larger",
+                "--strip",
+                "--quality",
+                quality,
+                "--speed",
+                "1",
+                "--output",
+                str(path),
+                str(path),
+            ],
             check=False,
         )
         # 98 and 99 mean quantising would have lost too much or saved nothing: keep the full file.
