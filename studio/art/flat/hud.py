@@ -76,27 +76,6 @@ def hints_glyph(canvas, x, y, size):
     return parts.stroked_glyph(canvas, hook, dot, line)
 
 
-def camera_glyph(canvas, x, y, size):
-    """A box camera seen from the front: body, lens and viewfinder."""
-    import cairo
-
-    s = size / 100
-
-    def draw(context):
-        kit.rounded_rectangle(x - 44 * s, y - 24 * s, 88 * s, 58 * s, 8 * s)(context)
-        kit.rounded_rectangle(x - 30 * s, y - 36 * s, 26 * s, 16 * s, 3 * s)(context)
-        context.new_sub_path()
-        context.arc_negative(x + 4 * s, y + 6 * s, 20 * s, 2 * math.pi, 0)
-        context.close_path()
-        context.new_sub_path()
-        context.arc(x + 4 * s, y + 6 * s, 11 * s, 0, 2 * math.pi)
-        context.close_path()
-
-    body = canvas.shape(draw, fill_rule=cairo.FILL_RULE_EVEN_ODD)
-    flash = canvas.shape(kit.rounded_rectangle(x + 24 * s, y - 16 * s, 12 * s, 8 * s, 2 * s))
-    return np.clip(body - flash, 0, 1)
-
-
 def postcard_glyph(canvas, x, y, size):
     """A postcard with a stamp and address lines, cut out of the brass."""
     import cairo
@@ -145,7 +124,41 @@ def hints_button():
 
 @picture("hud/hud_btn_camera.png")
 def camera_button():
-    bar_button("hud/hud_btn_camera.png", camera_glyph, 112, kit.LEATHER_BROWN)
+    """The camera button: a little leather and brass camera seen from the front. The bar holds
+    it lower than its neighbours (it rests with its centre 10 units above the screen's foot), so
+    it is drawn short enough to stand whole in the bar."""
+    width, height = 80, 62
+    canvas = kit.Picture(width, height)
+    body = canvas.shape(kit.rounded_rectangle(4, 14, 70, 44, 8))
+    top = np.maximum(
+        canvas.shape(kit.rounded_rectangle(12, 5, 22, 14, 3)),
+        canvas.shape(kit.rounded_rectangle(52, 8, 12, 10, 2)),
+    )
+    canvas.shadow(np.maximum(body, top), offset=(1.5, 3), softness=3, opacity=0.75)
+    canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=112), top, 4, 5, 0.7, 18), top)
+    canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=113, tarnish=0.4), body, 8, 5, 0.5, 16), body)
+    hide = canvas.shape(kit.rounded_rectangle(6, 24, 66, 28, 4))
+    canvas.paint(
+        kit.bevel(kit.leather(*canvas.field(), colour=(0.20, 0.11, 0.07), seed=114), hide, 4, 3, 0.1), hide
+    )
+    window = canvas.shape(kit.rounded_rectangle(12, 17, 14, 8, 2))
+    canvas.paint((0.12, 0.18, 0.22), window)
+    canvas.lighten(canvas.shape(kit.rounded_rectangle(13, 18, 5, 3, 1)), 0.5)
+    barrel = canvas.shape(kit.circle(42, 37, 19))
+    canvas.shadow(barrel, offset=(1, 2), softness=2, opacity=0.7)
+    canvas.paint(
+        kit.bevel(kit.brass(*canvas.field(), seed=115, brushed=False), barrel, 6, 6, 0.8, 18), barrel
+    )
+    lens = canvas.shape(kit.circle(42, 37, 12.5))
+    rows = np.linspace(0, 1, canvas.rows)[:, None, None]
+    glass = np.broadcast_to(
+        0.10 + 0.25 * (1 - rows) * np.array([0.6, 0.8, 1.0]), (canvas.rows, canvas.columns, 3)
+    )
+    canvas.paint(glass.astype(np.float32), lens)
+    canvas.darken(kit.inner_shadow(lens, 4), 0.7)
+    canvas.lighten(canvas.shape(kit.circle(37.5, 32.5, 3.2)), 0.85, colour=(1.0, 1.0, 1.0))
+    canvas.lighten(canvas.stroke(lambda c: c.arc(42, 37, 8, math.radians(20), math.radians(80)), 1.2), 0.35)
+    canvas.save_png("hud/hud_btn_camera.png")
 
 
 @picture("hud/hud_btn_postcard.png")
@@ -229,7 +242,7 @@ def right_arrow():
 @picture("hud/hud_item_border.png")
 def item_border():
     """The selection border: a bright brass frame with a warm glow that says 'in hand'."""
-    canvas = kit.Picture(100, 100)
+    canvas = kit.Picture(100, 96)
     outer = canvas.shape(kit.rounded_rectangle(4, 4, 92, 88, 11))
     inner = canvas.shape(kit.rounded_rectangle(10, 10, 80, 76, 7))
     frame = np.clip(outer - inner, 0, 1)
