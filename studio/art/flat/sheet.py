@@ -1,7 +1,6 @@
 """A contact sheet of the whole family in .preview/, each picture at the size the game shows it
 on a light and a dark ground, so the set can be judged as one."""
 
-import numpy as np
 from PIL import Image, ImageDraw
 
 import families
@@ -76,5 +75,4 @@ def contact_sheet():
     out = kit.ROOT / ".preview" / "contact_sheet.png"
     out.parent.mkdir(exist_ok=True)
     sheet.save(out)
-    np.asarray(sheet)
     return out
