@@ -265,12 +265,24 @@ def letter_f_glyph(canvas, x, y, size):
 
 
 def camera_outline_glyph(canvas, x, y, size):
-    """A camera outline: a rounded square, a round lens and a small window."""
+    """A camera in outline: a wide body with the viewfinder's hump on top and a round lens."""
     s = size / 100
-    body = canvas.stroke(kit.rounded_rectangle(x - 40 * s, y - 40 * s, 80 * s, 80 * s, 22 * s), 10 * s)
-    lens = canvas.stroke(kit.circle(x, y, 18 * s), 10 * s)
-    window = canvas.shape(kit.circle(x + 24 * s, y - 24 * s, 6 * s))
-    return np.maximum(np.maximum(body, lens), window)
+
+    def body(context):
+        context.move_to(x - 46 * s, y - 18 * s)
+        context.line_to(x - 24 * s, y - 18 * s)
+        context.line_to(x - 16 * s, y - 32 * s)
+        context.line_to(x + 16 * s, y - 32 * s)
+        context.line_to(x + 24 * s, y - 18 * s)
+        context.line_to(x + 46 * s, y - 18 * s)
+        context.line_to(x + 46 * s, y + 32 * s)
+        context.line_to(x - 46 * s, y + 32 * s)
+        context.close_path()
+
+    outline = canvas.stroke(body, 8 * s)
+    lens = canvas.stroke(kit.circle(x, y + 6 * s, 15 * s), 8 * s)
+    button = canvas.shape(kit.rounded_rectangle(x - 40 * s, y - 27 * s, 12 * s, 6 * s, 2 * s))
+    return np.maximum(np.maximum(outline, lens), button)
 
 
 def bird_glyph(canvas, x, y, size):
@@ -295,11 +307,10 @@ def bird_glyph(canvas, x, y, size):
 
 
 def play_glyph(canvas, x, y, size):
-    """A play triangle in a rounded screen."""
+    """A bold play triangle with softened corners."""
     s = size / 100
-    screen = canvas.shape(kit.rounded_rectangle(x - 46 * s, y - 32 * s, 92 * s, 64 * s, 16 * s))
-    triangle = canvas.shape(parts.glyph_play(x + 3 * s, y, 48 * s))
-    return np.clip(screen - triangle, 0, 1)
+    triangle = canvas.shape(parts.glyph_play(x + 5 * s, y, 125 * s))
+    return kit.grow(kit.grow(triangle, -4 * s), 4 * s)
 
 
 @picture("buttons/btn_facebook.png")
