@@ -8,32 +8,50 @@ enough to repeat while the dial turns."""
 import numpy as np
 
 from kit.air import boom, fire, gas_flame, steam, whoosh, wind
-from kit.core import (RATE, bandpass, curve, highpass, lowpass, mix, normal, place, seconds,
-                      silence, smooth_noise, times, trim_tail, white)
+from kit.core import (
+    RATE,
+    bandpass,
+    curve,
+    lowpass,
+    mix,
+    normal,
+    place,
+    seconds,
+    smooth_noise,
+    times,
+    trim_tail,
+    white,
+)
 from kit.creatures import bees, cheeps, grunt, song, squawk, wings
 from kit.friction import creak, grind, roll, scrape_strokes, slide
 from kit.grains import crunch, rustle, step, walk
-from kit.machines import (buzz, chuff, crackle, gear_turn, lever, motor, projector, ratchet, teeth)
+from kit.machines import buzz, chuff, crackle, gear_turn, lever, motor, projector, ratchet, teeth
 from kit.master import fold_loop
 from kit.modal import rattle, strike, thud
 from kit.musical import chime, choir, glass_tone, pluck, scale_note, shimmer, sparkle
 from kit.room import reverb
 from kit.soft import chalk, crinkle, leather, rope, swish
-from kit.water import (bubble, bubbles, boil, drain, fill, hiss_on_water, lapping, pour, splash,
-                       stream, waves)
+from kit.water import bubbles, boil, drain, fill, hiss_on_water, lapping, pour, splash, stream, waves
 
 EFFECTS = {}
 
 
-def effect(name, kind, loop=None, stereo=False, bitrate=None):
+def effect(name, kind, loop=None, stereo=False, bitrate=None, longest=None):
     """Register a recipe under its file name (without folder and extension).
 
     `loop` is the loop's length in seconds: the recipe renders a little more, and the excess is
-    folded over the start so that the loop has no seam."""
+    folded over the start so that the loop has no seam. `longest` caps a sound that the game
+    repeats back to back, so that its repeats keep time with what they accompany."""
 
     def register(recipe):
-        EFFECTS[name] = dict(recipe=recipe, kind=kind, loop=loop, stereo=stereo,
-                             bitrate=bitrate or (112 if stereo else 80))
+        EFFECTS[name] = dict(
+            recipe=recipe,
+            kind=kind,
+            loop=loop,
+            stereo=stereo,
+            longest=longest,
+            bitrate=bitrate or (112 if stereo else 80),
+        )
         return recipe
 
     return register
@@ -56,6 +74,7 @@ def at(*parts):
 
 
 # Interface: soft, short, and pleasant to hear a thousand times.
+
 
 @effect("menu_click", "touch")
 def menu_click(rng):
@@ -84,8 +103,12 @@ def menu_take_item(rng):
 def satchel_open(rng):
     flap = leather(rng, 0.3, 0.4)
     buckle = strike(rng, "metal", 0.12, 0.6, duration=0.15, noise=0.3)
-    return reverb(rng, at((0, n(flap), 0.8), (0.04, buckle, 0.15), (0.2, swish(rng, 0.18, 300, 1400), 0.5)),
-                  "small", 0.1)
+    return reverb(
+        rng,
+        at((0, n(flap), 0.8), (0.04, buckle, 0.15), (0.2, swish(rng, 0.18, 300, 1400), 0.5)),
+        "small",
+        0.1,
+    )
 
 
 @effect("satchel_close", "touch")
@@ -137,11 +160,16 @@ def camera_photo(rng):
     second = strike(rng, "metal", 0.22, 0.8, duration=0.1, noise=0.8)
     spring = bandpass(white(rng, 0.06), 3000, 9000, 1) * np.hanning(seconds(0.06))
     advance = ratchet(rng, 5, 0.035, 0.2)
-    return reverb(rng, at((0, first, 1.0), (0.006, spring, 0.3), (0.055, second, 0.8), (0.22, advance, 0.3)),
-                  "small", 0.12)
+    return reverb(
+        rng,
+        at((0, first, 1.0), (0.006, spring, 0.3), (0.055, second, 0.8), (0.22, advance, 0.3)),
+        "small",
+        0.12,
+    )
 
 
 # Buttons, ticks and pins.
+
 
 @effect("button_1", "action")
 def button_1(rng):
@@ -173,7 +201,9 @@ def tick_2(rng):
 def tick_3(rng):
     # Short enough (under 0.17 s) that a turning dial can play it again and again.
     detent = strike(rng, "metal", 0.25, 0.7, duration=0.14, noise=0.4)
-    return trim_tail(at((0, detent, 1.0), (0.004, strike(rng, "wood", 0.4, 0.5, duration=0.1), 0.4)))[: seconds(0.16)]
+    return trim_tail(at((0, detent, 1.0), (0.004, strike(rng, "wood", 0.4, 0.5, duration=0.1), 0.4)))[
+        : seconds(0.16)
+    ]
 
 
 @effect("pin_in", "action")
@@ -206,13 +236,16 @@ def tool_in_slot(rng):
 
 # Musical sounds, in the soundtracks' tuning.
 
+
 @effect("harp_1", "musical")
 def harp_1(rng):
     # A rising sweep over the shared pentatonic set: the sound of a time warp.
     out = np.zeros(1)
     notes = [scale_note(degree, 4) for degree in range(0, 12)]
     for index, note in enumerate(notes):
-        out = place(out, pluck(rng, note, 3.0, 0.55), index * 0.075 * rng.uniform(0.9, 1.1), 0.6 + 0.03 * index)
+        out = place(
+            out, pluck(rng, note, 3.0, 0.55), index * 0.075 * rng.uniform(0.9, 1.1), 0.6 + 0.03 * index
+        )
     out = place(out, pluck(rng, 62, 3.5, 0.4), 0.0, 0.6)
     return reverb(rng, out, "hall", 0.35)
 
@@ -234,13 +267,16 @@ def tone_1(rng):
 
 @effect("tone_2", "musical")
 def tone_2(rng):
-    return reverb(rng, at((0, glass_tone(rng, 81, 1.3, 0.015), 1.0), (0, glass_tone(rng, 69, 1.3), 0.3)),
-                  "hall", 0.3)
+    return reverb(
+        rng, at((0, glass_tone(rng, 81, 1.3, 0.015), 1.0), (0, glass_tone(rng, 69, 1.3), 0.3)), "hall", 0.3
+    )
 
 
 @effect("tone_3", "musical")
 def tone_3(rng):
-    return reverb(rng, chime(rng, 88, 0.9, 0.2) * 0.6 + mix(glass_tone(rng, 88, 0.9, 0.005)) * 0.5, "hall", 0.25)
+    return reverb(
+        rng, chime(rng, 88, 0.9, 0.2) * 0.6 + mix(glass_tone(rng, 88, 0.9, 0.005)) * 0.5, "hall", 0.25
+    )
 
 
 @effect("bling_1", "musical")
@@ -268,8 +304,9 @@ def flash_2(rng):
 def flash_3(rng):
     glitter = shimmer(rng, 1.0, 4000, 11000)
     air = whoosh(rng, 0.8, 1000, 8000, 0.2, 2.0)
-    return reverb(rng, at((0, n(air), 0.6), (0.05, n(glitter), 0.5), (0.05, chime(rng, 93, 1.2, 0.2), 0.3)),
-                  "hall", 0.3)
+    return reverb(
+        rng, at((0, n(air), 0.6), (0.05, n(glitter), 0.5), (0.05, chime(rng, 93, 1.2, 0.2), 0.3)), "hall", 0.3
+    )
 
 
 @effect("flash_4", "musical")
@@ -277,7 +314,7 @@ def flash_4(rng):
     # The time warp opening: a swirl that grows for three seconds over a low drone.
     length = 3.2
     t = times(length)
-    swirl = whoosh(rng, length, 150, 5000, 0.8, 1.2) * (1 + 0.4 * np.sin(2 * np.pi * 3 * t ** 1.3))
+    swirl = whoosh(rng, length, 150, 5000, 0.8, 1.2) * (1 + 0.4 * np.sin(2 * np.pi * 3 * t**1.3))
     drone = glass_tone(rng, 50, length + 0.8, 1.5) + 0.5 * glass_tone(rng, 57, length + 0.8, 1.8)
     glitter = shimmer(rng, length, 2500, 9000) * np.clip(t / length, 0, 1)
     return reverb(rng, at((0, n(swirl), 0.8), (0, n(drone), 0.35), (0, n(glitter), 0.25)), "hall", 0.35)
@@ -288,8 +325,18 @@ def record(rng):
     # A phonograph: the shared motif, thin and far off through a horn, over the surface noise.
     length = 11.0
     tune = np.zeros(1)
-    motif = [(0, 74, 0.5), (0.5, 76, 0.5), (1.0, 77, 0.5), (1.5, 81, 1.0), (2.5, 79, 1.5),
-             (4.5, 77, 0.5), (5.0, 76, 0.5), (5.5, 74, 0.5), (6.0, 76, 1.0), (7.0, 69, 2.0)]
+    motif = [
+        (0, 74, 0.5),
+        (0.5, 76, 0.5),
+        (1.0, 77, 0.5),
+        (1.5, 81, 1.0),
+        (2.5, 79, 1.5),
+        (4.5, 77, 0.5),
+        (5.0, 76, 0.5),
+        (5.5, 74, 0.5),
+        (6.0, 76, 1.0),
+        (7.0, 69, 2.0),
+    ]
     for beat, note, hold in motif:
         tune = place(tune, pluck(rng, note, hold * 0.9 + 0.8, 0.7), 0.6 + beat * 0.8, 1.0)
         tune = place(tune, pluck(rng, note - 12, hold + 0.8, 0.5), 0.6 + beat * 0.8, 0.3)
@@ -346,6 +393,7 @@ def footsteps_wood_3(rng):
 
 # Ambience loops: long, seamless, stereo.
 
+
 @effect("ambience_waves", "ambience", loop=24.0, stereo=True)
 def ambience_waves(rng):
     return looped(waves(rng, 27.0, 7.0), 24.0)
@@ -388,8 +436,12 @@ def windmill_turning_loop(rng):
     drips = bubbles(rng, length, 25, 400, 2500, rise=0.2)
     splashes = np.zeros(seconds(length))
     for moment in np.arange(0.1, length, 0.5):
-        splashes = place(splashes, lowpass(white(rng, 0.2), 2500) * np.exp(-times(0.2) / 0.05), moment,
-                         rng.uniform(0.2, 0.5))
+        splashes = place(
+            splashes,
+            lowpass(white(rng, 0.2), 2500) * np.exp(-times(0.2) / 0.05),
+            moment,
+            rng.uniform(0.2, 0.5),
+        )
     out = mix(out, n(drips) * 0.3, n(splashes) * 0.5)[: seconds(length)]
     wet = reverb(rng, out, "wooden", 0.25)[: seconds(length)]
     return looped(np.stack([wet, np.roll(wet, seconds(0.013))]), 8.0)
@@ -410,10 +462,19 @@ def machine(rng):
 
 # Birds and beasts.
 
+
 @effect("ambience_birds_1", "creature")
 def ambience_birds_1(rng):
-    phrase = song(rng, [(0.12, 3200, 2800, 0), (0.1, 3600, 3000, 0), (0.09, 4100, 3300, 0),
-                        (0.22, 2900, 2500, 0.03), (0.08, 3800, 4200, 0)])
+    phrase = song(
+        rng,
+        [
+            (0.12, 3200, 2800, 0),
+            (0.1, 3600, 3000, 0),
+            (0.09, 4100, 3300, 0),
+            (0.22, 2900, 2500, 0.03),
+            (0.08, 3800, 4200, 0),
+        ],
+    )
     reply = song(rng, [(0.1, 3300, 2900, 0), (0.25, 2800, 2400, 0.04)])
     return reverb(rng, at((0, phrase, 1.0), (1.4, reply, 0.5)), "outdoors", 0.3)
 
@@ -446,8 +507,12 @@ def bird_squawk_1(rng):
 
 @effect("bird_squawk_2", "creature")
 def bird_squawk_2(rng):
-    return reverb(rng, at((0, squawk(rng, 0.22, 560, 0.8), 1.0), (0.28, squawk(rng, 0.3, 520, 0.8), 0.8)),
-                  "outdoors", 0.2)
+    return reverb(
+        rng,
+        at((0, squawk(rng, 0.22, 560, 0.8), 1.0), (0.28, squawk(rng, 0.3, 520, 0.8), 0.8)),
+        "outdoors",
+        0.2,
+    )
 
 
 @effect("bird_squawk_3", "creature")
@@ -471,6 +536,7 @@ def grunt_1(rng):
 
 
 # Water.
+
 
 @effect("water_pour_1", "action")
 def water_pour_1(rng):
@@ -514,7 +580,8 @@ def bubbles_1(rng):
 
 @effect("water_boiling", "action")
 def water_boiling(rng):
-    return reverb(rng, boil(rng, 5.0), "small", 0.15)
+    # As long as the brew's flames burn.
+    return reverb(rng, boil(rng, 6.4) * curve(6.4, [(0, 1), (5.6, 1), (6.4, 0)]), "small", 0.15)
 
 
 @effect("fill_tube_1", "action")
@@ -529,10 +596,13 @@ def fill_tube_5(rng):
 
 @effect("fire_dowse", "action")
 def fire_dowse(rng):
-    return reverb(rng, at((0, splash(rng, 0.7, 0.8), 0.6), (0.05, hiss_on_water(rng, 2.2), 1.0)), "small", 0.15)
+    return reverb(
+        rng, at((0, splash(rng, 0.7, 0.8), 0.6), (0.05, hiss_on_water(rng, 2.2), 1.0)), "small", 0.15
+    )
 
 
 # Fire, steam and gas.
+
 
 @effect("strike_match", "action")
 def strike_match(rng):
@@ -549,7 +619,7 @@ def hiss(rng):
 
 @effect("burner", "action")
 def burner(rng):
-    return reverb(rng, gas_flame(rng, 3.2), "small", 0.1)
+    return reverb(rng, gas_flame(rng, 6.4), "small", 0.1)
 
 
 @effect("machine_steam", "action")
@@ -573,6 +643,7 @@ def fuse_1(rng):
 
 
 # Wood.
+
 
 @effect("door_open", "action")
 def door_open(rng):
@@ -601,8 +672,12 @@ def open_crate(rng):
     nails = creak(rng, 0.45, np.linspace(300, 600, seconds(0.45)), "metal", 0.4, 0.3)
     crack = strike(rng, "wood", 0.9, 0.9, duration=0.2, noise=1.0)
     lid = strike(rng, "wood", 1.3, 0.4, duration=0.4)
-    return reverb(rng, at((0, n(nails), 0.5), (0.42, crack, 0.8), (0.7, lid, 1.0), (0.7, thud(rng, 1.2), 0.5)),
-                  "wooden", 0.2)
+    return reverb(
+        rng,
+        at((0, n(nails), 0.5), (0.42, crack, 0.8), (0.7, lid, 1.0), (0.7, thud(rng, 1.2), 0.5)),
+        "wooden",
+        0.2,
+    )
 
 
 @effect("open_drawer", "action")
@@ -615,7 +690,9 @@ def open_drawer(rng):
 @effect("open_lid_1", "action")
 def open_lid_1(rng):
     hinge = creak(rng, 0.6, np.linspace(70, 110, seconds(0.6)), "wood", 1.0, 0.4)
-    return reverb(rng, at((0, n(hinge), 0.7), (0.6, strike(rng, "wood", 1.0, 0.4, duration=0.3), 0.9)), "wooden", 0.15)
+    return reverb(
+        rng, at((0, n(hinge), 0.7), (0.6, strike(rng, "wood", 1.0, 0.4, duration=0.3), 0.9)), "wooden", 0.15
+    )
 
 
 @effect("open_lid_2", "action")
@@ -629,23 +706,32 @@ def open_lid_2(rng):
 def open_lid_3(rng):
     squeak = creak(rng, 0.35, np.linspace(200, 320, seconds(0.35)), "metal", 0.6, 0.3)
     knock = strike(rng, "wood", 0.5, 0.5, duration=0.25)
-    return reverb(rng, at((0, knock, 0.5), (0.06, n(squeak), 0.6), (0.42, strike(rng, "wood", 0.55, 0.4), 0.6)),
-                  "outdoors", 0.15)
+    return reverb(
+        rng,
+        at((0, knock, 0.5), (0.06, n(squeak), 0.6), (0.42, strike(rng, "wood", 0.55, 0.4), 0.6)),
+        "outdoors",
+        0.15,
+    )
 
 
 @effect("open_lid_4", "action")
 def open_lid_4(rng):
     swing = creak(rng, 1.05, np.linspace(40, 75, seconds(1.05)), "wood", 1.8, 0.4)
-    return reverb(rng, at((0, strike(rng, "metal", 0.8, 0.5, duration=0.4), 0.5), (0.1, n(swing), 1.0)),
-                  "outdoors", 0.2)
+    return reverb(
+        rng, at((0, strike(rng, "metal", 0.8, 0.5, duration=0.4), 0.5), (0.1, n(swing), 1.0)), "outdoors", 0.2
+    )
 
 
 @effect("open_roll_top_desk", "action")
 def open_roll_top_desk(rng):
     slats = rattle(rng, "wood", 0.75, 28, 0.5, 0.5, 0.3)
     run = slide(rng, "wood", 0.8, None, 0.8, 0.3)
-    return reverb(rng, at((0, n(run), 0.5), (0.02, n(slats), 0.6), (0.8, strike(rng, "wood", 0.8, 0.4), 0.7)),
-                  "wooden", 0.15)
+    return reverb(
+        rng,
+        at((0, n(run), 0.5), (0.02, n(slats), 0.6), (0.8, strike(rng, "wood", 0.8, 0.4), 0.7)),
+        "wooden",
+        0.15,
+    )
 
 
 @effect("wood_chop_1", "action")
@@ -668,8 +754,12 @@ def wood_move(rng):
 
 @effect("wood_place_1", "action")
 def wood_place_1(rng):
-    return reverb(rng, at((0, strike(rng, "wood", 0.8, 0.45, duration=0.3), 1.0), (0, thud(rng, 0.9, 0.2), 0.4)),
-                  "small", 0.12)
+    return reverb(
+        rng,
+        at((0, strike(rng, "wood", 0.8, 0.45, duration=0.3), 1.0), (0, thud(rng, 0.9, 0.2), 0.4)),
+        "small",
+        0.12,
+    )
 
 
 @effect("wood_place_2", "action")
@@ -677,18 +767,25 @@ def wood_place_2(rng):
     # A locked wooden door or lid answering a push: two quick knocks in the frame.
     first = strike(rng, "wood", 1.2, 0.6, duration=0.3)
     second = strike(rng, "wood", 1.15, 0.55, duration=0.3)
-    return reverb(rng, at((0, first, 1.0), (0.09, second, 0.7), (0, thud(rng, 1.0, 0.2), 0.4)), "wooden", 0.18)
+    return reverb(
+        rng, at((0, first, 1.0), (0.09, second, 0.7), (0, thud(rng, 1.0, 0.2), 0.4)), "wooden", 0.18
+    )
 
 
 @effect("wood_place_3", "action")
 def wood_place_3(rng):
     logs = [strike(rng, "wood", rng.uniform(0.7, 1.3), 0.6, duration=0.3) for _ in range(4)]
-    return reverb(rng, at((0, logs[0], 1.0), (0.07, logs[1], 0.7), (0.15, logs[2], 0.5), (0.28, logs[3], 0.3)),
-                  "small", 0.15)
+    return reverb(
+        rng,
+        at((0, logs[0], 1.0), (0.07, logs[1], 0.7), (0.15, logs[2], 0.5), (0.28, logs[3], 0.3)),
+        "small",
+        0.15,
+    )
 
 
-for number, (length, size, grit) in enumerate([(0.9, 0.9, 0.4), (0.6, 0.6, 0.5), (1.2, 1.3, 0.3),
-                                               (0.8, 1.0, 0.8), (2.6, 1.6, 0.35)], 1):
+for number, (length, size, grit) in enumerate(
+    [(0.9, 0.9, 0.4), (0.6, 0.6, 0.5), (1.2, 1.3, 0.3), (0.8, 1.0, 0.8), (2.6, 1.6, 0.35)], 1
+):
 
     def _wood_slide(rng, length=length, size=size, grit=grit):
         speed = curve(length, [(0, 0), (0.08, 1), (length * 0.7, 0.8), (length, 0)])
@@ -755,7 +852,9 @@ def rope_down_1(rng):
 def rope_up_1(rng):
     out = np.zeros(1)
     for index in range(3):
-        out = place(out, rope(rng, 0.35, 0.8, np.linspace(40, 70, seconds(0.35))), index * 0.45, 1 - 0.15 * index)
+        out = place(
+            out, rope(rng, 0.35, 0.8, np.linspace(40, 70, seconds(0.35))), index * 0.45, 1 - 0.15 * index
+        )
     return reverb(rng, out, "outdoors", 0.2)
 
 
@@ -769,10 +868,13 @@ def grappling_throw(rng):
 
 # Metal.
 
+
 @effect("metal_clank", "action")
 def metal_clank(rng):
     hit = strike(rng, "metal", 1.3, 0.8, duration=0.9)
-    return reverb(rng, at((0, hit, 1.0), (0.05, strike(rng, "metal", 1.0, 0.5, duration=0.4), 0.3)), "stone", 0.2)
+    return reverb(
+        rng, at((0, hit, 1.0), (0.05, strike(rng, "metal", 1.0, 0.5, duration=0.4), 0.3)), "stone", 0.2
+    )
 
 
 @effect("metal_door_open", "action")
@@ -786,8 +888,12 @@ def metal_door_open(rng):
 def metal_gate_opening(rng):
     bolt = strike(rng, "metal", 1.8, 0.6, duration=1.0)
     groan = creak(rng, 1.1, np.linspace(45, 85, seconds(1.1)), "metal", 1.6, 0.3)
-    return reverb(rng, at((0, bolt, 0.7), (0.1, n(groan), 0.8), (1.15, strike(rng, "metal", 2.0, 0.5), 0.5)),
-                  "hall", 0.25)
+    return reverb(
+        rng,
+        at((0, bolt, 0.7), (0.1, n(groan), 0.8), (1.15, strike(rng, "metal", 2.0, 0.5), 0.5)),
+        "hall",
+        0.25,
+    )
 
 
 @effect("metal_handle_1", "action")
@@ -836,8 +942,10 @@ def locked(rng):
 
 @effect("unlock_1", "action")
 def unlock_1(rng):
-    tumblers = at((0, strike(rng, "metal", 0.3, 0.8, duration=0.15), 0.5),
-                  (0.12, strike(rng, "metal", 0.32, 0.8, duration=0.15), 0.55))
+    tumblers = at(
+        (0, strike(rng, "metal", 0.3, 0.8, duration=0.15), 0.5),
+        (0.12, strike(rng, "metal", 0.32, 0.8, duration=0.15), 0.55),
+    )
     bolt = strike(rng, "metal", 0.7, 0.6, duration=0.4)
     turn = slide(rng, "metal", 0.25, None, 0.4, 0.3)
     return reverb(rng, at((0, n(turn), 0.3), (0, tumblers, 1.0), (0.3, bolt, 1.0)), "small", 0.15)
@@ -848,8 +956,12 @@ def unlock_2(rng):
     catch = strike(rng, "metal", 0.5, 0.9, duration=0.2, noise=0.8)
     bolt = slide(rng, "metal", 0.2, None, 0.8, 0.4)
     clack = strike(rng, "metal", 0.9, 0.7, duration=0.5)
-    return reverb(rng, at((0, catch, 0.7), (0.05, n(bolt), 0.5), (0.25, clack, 1.0), (0.25, thud(rng, 0.8), 0.3)),
-                  "small", 0.18)
+    return reverb(
+        rng,
+        at((0, catch, 0.7), (0.05, n(bolt), 0.5), (0.25, clack, 1.0), (0.25, thud(rng, 0.8), 0.3)),
+        "small",
+        0.18,
+    )
 
 
 @effect("gear_1", "action")
@@ -868,15 +980,16 @@ def gear_4(rng):
     return reverb(rng, at((0, turning, 1.0), (1.35, strike(rng, "metal", 1.3, 0.5), 0.4)), "cave", 0.2)
 
 
-@effect("gear_5", "action")
+@effect("gear_5", "action", longest=2.2)
 def gear_5(rng):
-    # About 2.3 s, so that repeats follow the long gear turns they accompany.
-    return reverb(rng, gear_turn(rng, 2.3, 9, 0.9, whir=0.6), "hall", 0.2)
+    # Played three to seven times in a row while great gears turn for 7 to 15 seconds.
+    return reverb(rng, gear_turn(rng, 2.15, 9, 0.9, np.ones(seconds(2.15)), whir=0.6), "hall", 0.15)
 
 
-@effect("gears_lifting_1", "action")
+@effect("gears_lifting_1", "action", longest=2.5)
 def gears_lifting_1(rng):
-    heavy = gear_turn(rng, 2.5, 6, 1.4, whir=0.8)
+    # Played twice while a metal door rises for five seconds.
+    heavy = gear_turn(rng, 2.5, 6, 1.4, curve(2.5, [(0, 0.3), (0.2, 1), (2.5, 1)]), whir=0.8)
     chain = rattle(rng, "metal", 2.4, 18, 0.5, 0.6, 0.2)
     return reverb(rng, mix(n(heavy), n(chain) * 0.3), "stone", 0.25)
 
@@ -891,11 +1004,14 @@ def crank_and_slide(rng):
 @effect("slide_and_clank", "action")
 def slide_and_clank(rng):
     run = slide(rng, "metal", 0.8, None, 1.0, 0.5)
-    return reverb(rng, at((0, n(run), 0.7), (0.78, strike(rng, "metal", 1.4, 0.8, duration=0.8), 1.0)), "hall", 0.2)
+    return reverb(
+        rng, at((0, n(run), 0.7), (0.78, strike(rng, "metal", 1.4, 0.8, duration=0.8), 1.0)), "hall", 0.2
+    )
 
 
-@effect("pump_handle", "action")
+@effect("pump_handle", "action", longest=1.5)
 def pump_handle(rng):
+    # One stroke of a hand pump, played twice while its wheel turns for three seconds.
     stroke = creak(rng, 0.7, np.linspace(120, 200, seconds(0.7)), "metal", 0.9, 0.3)
     back = creak(rng, 0.5, np.linspace(180, 110, seconds(0.5)), "metal", 0.9, 0.3)
     gush = splash(rng, 0.5, 0.6)
@@ -920,13 +1036,11 @@ def electric_buzz_5(rng):
 
 @effect("movie_projector_2", "action")
 def movie_projector_2(rng):
+    # As long as the spools' one turn.
     length = 9.5
     speed = curve(length, [(0, 0.2), (0.8, 1), (length - 1.0, 1), (length, 0.3)])
-    clatter = teeth(rng, length, 24, "metal", 0.25, 0.8, speed, variety=2)
-    hum = motor(rng, length, 110, 0.4) * speed
-    spool = creak(rng, length, 7 * speed, "metal", 0.5, 0.2)
     shape = curve(length, [(0, 0), (0.2, 1), (length - 0.4, 1), (length, 0)])
-    return reverb(rng, (n(clatter) * 0.8 + n(hum) * 0.2 + n(spool) * 0.1) * shape, "wooden", 0.15)
+    return reverb(rng, projector(rng, length, speed) * shape, "wooden", 0.15)
 
 
 @effect("item_in_dish_1", "action")
@@ -939,8 +1053,12 @@ def item_in_dish_1(rng):
 def item_in_dish_3(rng):
     seeds = np.zeros(1)
     for moment in np.sort(rng.beta(1.3, 4, 22) * 0.5):
-        seeds = place(seeds, strike(rng, "ceramic", rng.uniform(0.15, 0.3), 0.7, duration=0.08), moment,
-                      rng.uniform(0.2, 0.6))
+        seeds = place(
+            seeds,
+            strike(rng, "ceramic", rng.uniform(0.15, 0.3), 0.7, duration=0.08),
+            moment,
+            rng.uniform(0.2, 0.6),
+        )
     return seeds
 
 
@@ -949,8 +1067,12 @@ def break_glass_2(rng):
     crack = strike(rng, "glass", 1.0, 0.95, duration=0.6, noise=1.0)
     shards = np.zeros(1)
     for moment in np.sort(rng.exponential(0.25, 30)):
-        shards = place(shards, strike(rng, "glass", rng.uniform(0.2, 0.5), 0.9, duration=0.2), 0.03 + moment,
-                       rng.uniform(0.1, 0.5) * np.exp(-moment / 0.4))
+        shards = place(
+            shards,
+            strike(rng, "glass", rng.uniform(0.2, 0.5), 0.9, duration=0.2),
+            0.03 + moment,
+            rng.uniform(0.1, 0.5) * np.exp(-moment / 0.4),
+        )
     return reverb(rng, at((0, crack, 1.0), (0, thud(rng, 0.6, 0.2), 0.3), (0, shards, 0.6)), "small", 0.2)
 
 
@@ -959,11 +1081,16 @@ def bell_fall_and_break(rng):
     ring = strike(rng, "metal", 1.8, 0.7, duration=2.0)
     crash = strike(rng, "metal", 1.5, 1.0, duration=1.2, noise=1.0)
     debris = rattle(rng, "metal", 0.6, 25, 0.5, 0.8)
-    return reverb(rng, at((0, ring, 0.6), (0.8, crash, 1.0), (0.8, thud(rng, 1.4), 0.6), (0.85, n(debris), 0.4)),
-                  "stone", 0.3)
+    return reverb(
+        rng,
+        at((0, ring, 0.6), (0.8, crash, 1.0), (0.8, thud(rng, 1.4), 0.6), (0.85, n(debris), 0.4)),
+        "stone",
+        0.3,
+    )
 
 
 # Stone.
+
 
 @effect("stone_break_open", "impact")
 def stone_break_open(rng):
@@ -971,17 +1098,27 @@ def stone_break_open(rng):
     crumble = crunch(rng, 1.2, (400, 5000), 150)
     chunks = np.zeros(1)
     for moment in np.sort(rng.uniform(0.05, 0.9, 8)):
-        chunks = place(chunks, strike(rng, "stone", rng.uniform(0.4, 0.9), 0.7, duration=0.2), moment,
-                       rng.uniform(0.3, 0.8))
-    return reverb(rng, at((0, crack, 1.0), (0, thud(rng, 1.5, 0.4), 1.0), (0.02, n(crumble), 0.4),
-                          (0, chunks, 0.5)), "stone", 0.25)
+        chunks = place(
+            chunks,
+            strike(rng, "stone", rng.uniform(0.4, 0.9), 0.7, duration=0.2),
+            moment,
+            rng.uniform(0.3, 0.8),
+        )
+    return reverb(
+        rng,
+        at((0, crack, 1.0), (0, thud(rng, 1.5, 0.4), 1.0), (0.02, n(crumble), 0.4), (0, chunks, 0.5)),
+        "stone",
+        0.25,
+    )
 
 
 @effect("boulder_hitting_ground", "impact")
 def boulder_hitting_ground(rng):
     impact = thud(rng, 2.5, 0.8)
     dust = crunch(rng, 1.5, (300, 4000), 200)
-    return reverb(rng, at((0, n(impact), 1.0), (0, boom(rng, 1.5, 1.4), 0.5), (0.02, n(dust), 0.3)), "cave", 0.3)
+    return reverb(
+        rng, at((0, n(impact), 1.0), (0, boom(rng, 1.5, 1.4), 0.5), (0.02, n(dust), 0.3)), "cave", 0.3
+    )
 
 
 @effect("pedestal_crash", "impact")
@@ -989,8 +1126,12 @@ def pedestal_crash(rng):
     hit = strike(rng, "stone", 1.6, 0.9, duration=0.5, noise=1.0)
     pieces = np.zeros(1)
     for moment in np.sort(rng.uniform(0.05, 1.2, 12)):
-        pieces = place(pieces, strike(rng, "stone", rng.uniform(0.3, 1.0), 0.6, duration=0.25), moment,
-                       rng.uniform(0.2, 0.7) * np.exp(-moment))
+        pieces = place(
+            pieces,
+            strike(rng, "stone", rng.uniform(0.3, 1.0), 0.6, duration=0.25),
+            moment,
+            rng.uniform(0.2, 0.7) * np.exp(-moment),
+        )
     return reverb(rng, at((0, hit, 1.0), (0, thud(rng, 2.0, 0.5), 0.9), (0, pieces, 0.6)), "stone", 0.3)
 
 
@@ -999,7 +1140,9 @@ def rumble_1(rng):
     length = 3.6
     quake = lowpass(white(rng, length), 90, 2) * smooth_noise(rng, length, 8, 0.4, 1.0)
     shape = curve(length, [(0, 0), (0.3, 1), (2.8, 0.8), (length, 0)])
-    return reverb(rng, n(quake) * shape + n(crunch(rng, length, (300, 2500), 100)) * 0.2 * shape, "stone", 0.2)
+    return reverb(
+        rng, n(quake) * shape + n(crunch(rng, length, (300, 2500), 100)) * 0.2 * shape, "stone", 0.2
+    )
 
 
 @effect("rumble_2", "impact")
@@ -1018,13 +1161,19 @@ def stone_grind_in(rng):
 @effect("stone_grind_out", "action")
 def stone_grind_out(rng):
     run = grind(rng, 0.55, curve(0.55, [(0, 0), (0.1, 1), (0.45, 0.6), (0.55, 0)]), 1.1, 0.9)
-    return reverb(rng, at((0, run, 1.0), (0.52, strike(rng, "stone", 0.9, 0.5, duration=0.15), 0.4)), "stone", 0.2)
+    return reverb(
+        rng, at((0, run, 1.0), (0.52, strike(rng, "stone", 0.9, 0.5, duration=0.15), 0.4)), "stone", 0.2
+    )
 
 
 @effect("stone_place", "action")
 def stone_place(rng):
-    return reverb(rng, at((0, strike(rng, "stone", 0.9, 0.6, duration=0.25), 1.0), (0, thud(rng, 1.0, 0.2), 0.6)),
-                  "stone", 0.2)
+    return reverb(
+        rng,
+        at((0, strike(rng, "stone", 0.9, 0.6, duration=0.25), 1.0), (0, thud(rng, 1.0, 0.2), 0.6)),
+        "stone",
+        0.2,
+    )
 
 
 @effect("stone_swap", "action")
@@ -1040,17 +1189,25 @@ def stone_touch(rng):
     return reverb(rng, strike(rng, "stone", 0.55, 0.5, duration=0.18, noise=0.4), "stone", 0.2)
 
 
-for name, (length, size, heavy) in {"stone_slide_1": (1.0, 1.0, 0.3), "stone_slide_3": (1.5, 1.3, 0.5),
-                                    "stone_slide_4": (3.2, 2.0, 0.9), "stone_slide_5": (4.6, 1.6, 0.7),
-                                    "stone_slide_6": (2.2, 1.4, 0.6)}.items():
+for name, (length, size, heavy) in {
+    "stone_slide_1": (1.0, 1.0, 0.3),
+    "stone_slide_3": (1.5, 1.3, 0.5),
+    "stone_slide_4": (3.2, 2.0, 0.9),
+    "stone_slide_5": (4.6, 1.6, 0.7),
+    "stone_slide_6": (2.2, 1.4, 0.6),
+}.items():
 
     def _stone_slide(rng, length=length, size=size, heavy=heavy):
         speed = curve(length, [(0, 0), (0.2, 1), (length * 0.75, 0.85), (length, 0)])
         run = grind(rng, length, speed, size, 0.6)
         quake = lowpass(white(rng, length), 70, 2) * speed
         stop = thud(rng, size, 0.4)
-        return reverb(rng, at((0, n(run), 1.0), (0, n(quake), heavy), (length - 0.05, n(stop), 0.5 * heavy)),
-                      "stone", 0.25)
+        return reverb(
+            rng,
+            at((0, n(run), 1.0), (0, n(quake), heavy), (length - 0.05, n(stop), 0.5 * heavy)),
+            "stone",
+            0.25,
+        )
 
     effect(name, "action")(_stone_slide)
 
@@ -1058,17 +1215,17 @@ for name, (length, size, heavy) in {"stone_slide_1": (1.0, 1.0, 0.3), "stone_sli
 # Objects set down: each a different object on a different surface.
 
 PLACINGS = {
-    1: [("wood", 0.6, 0.5, 1.0)],                                # a small wooden knock
-    2: [("metal", 1.4, 0.5, 0.7), ("stone", 1.2, 0.5, 1.0)],     # a heavy weight on stone
-    3: [("metal", 0.7, 0.7, 1.0), ("wood", 0.8, 0.4, 0.5)],      # a metal handle into its socket
-    4: [("ceramic", 0.9, 0.5, 1.0), ("wood", 1.0, 0.3, 0.4)],    # a tile set in its frame
-    6: [("wood", 1.4, 0.1, 0.6)],                                # a rubber stopper pressed home
-    7: [("metal", 1.0, 0.6, 0.9), ("wood", 1.2, 0.5, 0.7)],      # a brass dial on wood
-    8: [("metal", 1.8, 0.4, 0.6), ("stone", 1.6, 0.4, 1.0)],     # a great weight landing
-    9: [("metal", 1.2, 0.5, 1.0), ("metal", 1.25, 0.5, 0.5)],    # a gas bottle rocking down
-    10: [("metal", 0.8, 0.7, 1.0), ("metal", 0.5, 0.8, 0.4)],    # a film reel on its spindle
-    11: [("stone", 0.6, 0.4, 1.0)],                              # a stone tile lifted
-    12: [("stone", 1.0, 0.6, 1.0), ("metal", 0.9, 0.5, 0.4)],    # a stone disc in its slot
+    1: [("wood", 0.6, 0.5, 1.0)],  # a small wooden knock
+    2: [("metal", 1.4, 0.5, 0.7), ("stone", 1.2, 0.5, 1.0)],  # a heavy weight on stone
+    3: [("metal", 0.7, 0.7, 1.0), ("wood", 0.8, 0.4, 0.5)],  # a metal handle into its socket
+    4: [("ceramic", 0.9, 0.5, 1.0), ("wood", 1.0, 0.3, 0.4)],  # a tile set in its frame
+    6: [("wood", 1.4, 0.1, 0.6)],  # a rubber stopper pressed home
+    7: [("metal", 1.0, 0.6, 0.9), ("wood", 1.2, 0.5, 0.7)],  # a brass dial on wood
+    8: [("metal", 1.8, 0.4, 0.6), ("stone", 1.6, 0.4, 1.0)],  # a great weight landing
+    9: [("metal", 1.2, 0.5, 1.0), ("metal", 1.25, 0.5, 0.5)],  # a gas bottle rocking down
+    10: [("metal", 0.8, 0.7, 1.0), ("metal", 0.5, 0.8, 0.4)],  # a film reel on its spindle
+    11: [("stone", 0.6, 0.4, 1.0)],  # a stone tile lifted
+    12: [("stone", 1.0, 0.6, 1.0), ("metal", 0.9, 0.5, 0.4)],  # a stone disc in its slot
 }
 
 for number, parts in PLACINGS.items():
@@ -1110,7 +1267,9 @@ for number, (material, length, size, grit) in SLIDINGS.items():
             run = slide(rng, material, length, speed, size, grit)
         out = at((0, n(run), 1.0))
         if number in (9, 10, 2):
-            out = place(out, n(teeth(rng, length, 7 if number == 9 else 12, "metal", 0.6, 0.6, speed)), 0, 0.35)
+            out = place(
+                out, n(teeth(rng, length, 7 if number == 9 else 12, "metal", 0.6, 0.6, speed)), 0, 0.35
+            )
         if number in (3, 9, 5):
             out = place(out, n(lowpass(white(rng, length), 90, 2) * speed), 0, 0.5)
         out = place(out, strike(rng, material, size, 0.4, duration=0.4), length - 0.03, 0.4)

@@ -47,8 +47,9 @@ class Piece:
         self.events = []  # (beat, track, kind, data)
 
     def track(self, name, program, channel, volume=100, pan=64, reverb=60, chorus=0):
-        self.tracks[name] = dict(program=program, channel=channel, volume=volume, pan=pan, reverb=reverb,
-                                 chorus=chorus)
+        self.tracks[name] = dict(
+            program=program, channel=channel, volume=volume, pan=pan, reverb=reverb, chorus=chorus
+        )
 
     @property
     def seconds_per_beat(self):
@@ -81,27 +82,38 @@ class Piece:
         for name, spec in self.tracks.items():
             channel = spec["channel"]
             track = mido.MidiTrack()
-            head = [mido.Message("program_change", program=spec["program"], channel=channel),
-                    mido.Message("control_change", control=7, value=spec["volume"], channel=channel),
-                    mido.Message("control_change", control=10, value=spec["pan"], channel=channel),
-                    mido.Message("control_change", control=91, value=spec["reverb"], channel=channel),
-                    mido.Message("control_change", control=93, value=spec["chorus"], channel=channel)]
+            head = [
+                mido.Message("program_change", program=spec["program"], channel=channel),
+                mido.Message("control_change", control=7, value=spec["volume"], channel=channel),
+                mido.Message("control_change", control=10, value=spec["pan"], channel=channel),
+                mido.Message("control_change", control=91, value=spec["reverb"], channel=channel),
+                mido.Message("control_change", control=93, value=spec["chorus"], channel=channel),
+            ]
             for message in head:
                 track.append(message.copy(time=0))
-            own = sorted((event for event in self.events if event[1] == name),
-                         key=lambda event: (event[0], event[2] != "off"))
+            own = sorted(
+                (event for event in self.events if event[1] == name),
+                key=lambda event: (event[0], event[2] != "off"),
+            )
             own.append((end_beat, name, "cc", (11, 0)))
             last = 0
             for beat, _, kind, data in own:
                 tick = int(round(beat * TICKS))
                 delta, last = tick - last, tick
                 if kind == "on":
-                    track.append(mido.Message("note_on", note=data[0], velocity=data[1], channel=channel, time=delta))
+                    track.append(
+                        mido.Message("note_on", note=data[0], velocity=data[1], channel=channel, time=delta)
+                    )
                 elif kind == "off":
-                    track.append(mido.Message("note_off", note=data[0], velocity=0, channel=channel, time=delta))
+                    track.append(
+                        mido.Message("note_off", note=data[0], velocity=0, channel=channel, time=delta)
+                    )
                 else:
-                    track.append(mido.Message("control_change", control=data[0], value=data[1], channel=channel,
-                                              time=delta))
+                    track.append(
+                        mido.Message(
+                            "control_change", control=data[0], value=data[1], channel=channel, time=delta
+                        )
+                    )
             song.tracks.append(track)
         return song
 

@@ -2,8 +2,19 @@
 
 import numpy as np
 
-from .core import (RATE, band_sweep, bandpass, brown, highpass, lowpass, pink, resonator, seconds,
-                   smooth_noise, white)
+from .core import (
+    RATE,
+    band_sweep,
+    bandpass,
+    brown,
+    highpass,
+    lowpass,
+    pink,
+    resonator,
+    seconds,
+    smooth_noise,
+    white,
+)
 
 
 def wind(rng, duration, strength=1.0):
@@ -15,8 +26,7 @@ def wind(rng, duration, strength=1.0):
         body = band_sweep(pink(rng, duration), centre, 1.6) * (0.4 + gust)
         whistle = resonator(white(rng, duration), 900 + 300 * rng.uniform(), 8) * gust**2
         rumble = lowpass(brown(rng, duration), 120, 2) * 0.3
-        channels.append(body / (np.std(body) + 1e-12) + 0.15 * whistle / (np.std(whistle) + 1e-12)
-                        + rumble)
+        channels.append(body / (np.std(body) + 1e-12) + 0.15 * whistle / (np.std(whistle) + 1e-12) + rumble)
     return np.stack(channels)
 
 

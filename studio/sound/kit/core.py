@@ -98,8 +98,9 @@ def band_sweep(x, centres, width_octaves=1.0, frame=1024):
     hop = frame // 4
     window = np.hanning(frame)
     padded = np.concatenate([np.zeros(frame), x, np.zeros(frame)])
-    centres = np.concatenate([np.full(frame, centres[0]), np.asarray(centres, float),
-                              np.full(frame, centres[-1])])
+    centres = np.concatenate(
+        [np.full(frame, centres[0]), np.asarray(centres, float), np.full(frame, centres[-1])]
+    )
     frequencies = np.fft.rfftfreq(frame, 1 / RATE)
     octaves = np.log2(np.maximum(frequencies, 1.0))
     out = np.zeros(len(padded) + frame)

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .core import (RATE, bandpass, highpass, lowpass, resonator, seconds, smooth_noise, white)
+from .core import RATE, bandpass, lowpass, resonator, seconds, smooth_noise, white
 
 
 def syllable(rng, duration, start, end, trill=0.0, trill_rate=30.0, level=1.0, harmonics=0.15):
@@ -31,8 +31,10 @@ def squawk(rng, duration, pitch, roughness=0.6):
     contour *= 1 + roughness * 0.1 * smooth_noise(rng, duration, 60, -1, 1)
     phase = np.cumsum(contour) / RATE
     buzz = 2 * (phase % 1) - 1
-    voice = sum(resonator(buzz, formant, formant / 5) * gain
-                for formant, gain in ((1200, 1.0), (2300, 0.7), (3400, 0.4)))
+    voice = sum(
+        resonator(buzz, formant, formant / 5) * gain
+        for formant, gain in ((1200, 1.0), (2300, 0.7), (3400, 0.4))
+    )
     rasp = bandpass(white(rng, duration), 1500, 5000, 1) * roughness * 0.3
     shape = np.clip(t / 0.01, 0, 1) * np.clip((duration - t) / 0.04, 0, 1)
     amplitude = 1 + roughness * 0.6 * np.sin(2 * np.pi * rng.uniform(40, 70) * t)
@@ -46,8 +48,15 @@ def cheeps(rng, count, pitch, spacing=0.11):
     for _ in range(count):
         length = rng.uniform(0.04, 0.08)
         start_pitch = pitch * rng.uniform(0.85, 1.1)
-        one = syllable(rng, length, start_pitch, start_pitch * rng.uniform(1.2, 1.5), 0.0,
-                       level=rng.uniform(0.5, 1.0), harmonics=0.3)
+        one = syllable(
+            rng,
+            length,
+            start_pitch,
+            start_pitch * rng.uniform(1.2, 1.5),
+            0.0,
+            level=rng.uniform(0.5, 1.0),
+            harmonics=0.3,
+        )
         start = seconds(moment)
         out[start : start + len(one)] += one
         moment += spacing * rng.uniform(0.7, 1.4)
@@ -89,8 +98,10 @@ def grunt(rng, duration=0.7, pitch=85):
     contour *= 1 + 0.03 * smooth_noise(rng, duration, 30, -1, 1)
     phase = np.cumsum(contour) / RATE
     source = 2 * (phase % 1) - 1
-    voice = sum(resonator(source, formant, width) * gain
-                for formant, width, gain in ((300, 80, 1.0), (650, 120, 0.6), (2300, 300, 0.15)))
+    voice = sum(
+        resonator(source, formant, width) * gain
+        for formant, width, gain in ((300, 80, 1.0), (650, 120, 0.6), (2300, 300, 0.15))
+    )
     breath = bandpass(white(rng, duration), 300, 2500, 1) * np.clip((t - duration * 0.6) / 0.1, 0, 1) * 0.1
     shape = np.clip(t / 0.04, 0, 1) * np.clip((duration - t) / 0.15, 0, 1)
     voice /= np.max(np.abs(voice)) + 1e-12

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .core import RATE, bandpass, lowpass, seconds, white
+from .core import bandpass, lowpass, seconds, white
 from .modal import strike, thud
 
 SURFACES = {
@@ -23,8 +23,11 @@ def crunch(rng, duration, band, count, sharpness=1.0):
     moments = (rng.beta(1.2, 3.0, count) * length).astype(int)
     clicks[np.clip(moments, 0, length - 1)] += rng.uniform(-1, 1, count)
     out = bandpass(clicks, band[0], band[1], 2)
-    out += 0.3 * sharpness * bandpass(white(rng, duration), band[0], band[1], 1) * np.exp(
-        -np.arange(length) / (length / 5)
+    out += (
+        0.3
+        * sharpness
+        * bandpass(white(rng, duration), band[0], band[1], 1)
+        * np.exp(-np.arange(length) / (length / 5))
     )
     return out
 
@@ -37,7 +40,9 @@ def step(rng, surface, weight=1.0):
     out[: len(heel)] += heel
     if surface in ("stone", "wood", "metal"):
         material = {"stone": "stone", "wood": "wood", "metal": "metal"}[surface]
-        tap = strike(rng, material, 0.6 if surface != "metal" else 1.4, brightness, 0.3 if surface != "metal" else 0.4)
+        tap = strike(
+            rng, material, 0.6 if surface != "metal" else 1.4, brightness, 0.3 if surface != "metal" else 0.4
+        )
         out[: len(tap)] += 0.5 * tap[: len(out)] * (0.2 if surface == "metal" else 1)
         toe = strike(rng, material, 0.5, brightness * 0.8, 0.2)
         at = seconds(rng.uniform(0.07, 0.11))

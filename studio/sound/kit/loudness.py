@@ -12,8 +12,16 @@ def _k_weighting(rate):
     high = 10 ** (3.999843853973347 / 20)
     band = high**0.4996667741545416
     norm = 1 + shelf_k / shelf_q + shelf_k**2
-    shelf_b = np.array([high + band * shelf_k / shelf_q + shelf_k**2, 2 * (shelf_k**2 - high),
-                        high - band * shelf_k / shelf_q + shelf_k**2]) / norm
+    shelf_b = (
+        np.array(
+            [
+                high + band * shelf_k / shelf_q + shelf_k**2,
+                2 * (shelf_k**2 - high),
+                high - band * shelf_k / shelf_q + shelf_k**2,
+            ]
+        )
+        / norm
+    )
     shelf_a = np.array([norm, 2 * (shelf_k**2 - 1), 1 - shelf_k / shelf_q + shelf_k**2]) / norm
     pass_k = np.tan(np.pi * 38.13547087602444 / rate)
     pass_q = 0.5003270373238773

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .core import (RATE, bandpass, highpass, lowpass, pink, seconds, smooth_noise, white)
+from .core import RATE, bandpass, highpass, lowpass, pink, seconds, smooth_noise, white
 from .friction import creak, slide
 from .modal import strike
 
@@ -13,8 +13,10 @@ def teeth(rng, duration, rate, material="metal", size=0.4, hardness=0.7, speed=N
     if speed is None:
         speed = np.ones(length)
     speed = np.asarray(speed)
-    knocks = [strike(rng, material, size * rng.uniform(0.85, 1.15), hardness, duration=0.06, noise=0.6)
-              for _ in range(variety)]
+    knocks = [
+        strike(rng, material, size * rng.uniform(0.85, 1.15), hardness, duration=0.06, noise=0.6)
+        for _ in range(variety)
+    ]
     out = np.zeros(length + seconds(0.1))
     phase = np.cumsum(rate * speed) / RATE
     edges = np.nonzero(np.diff(np.floor(phase)) > 0)[0]
@@ -28,7 +30,9 @@ def gear_turn(rng, duration, rate=14, size=0.5, speed=None, whir=0.4):
     """A geared wheel turning: teeth meshing over the whir of axles and the grease's rub."""
     length = seconds(duration)
     if speed is None:
-        speed = np.clip(np.minimum(np.arange(length) / seconds(0.15), (length - np.arange(length)) / seconds(0.2)), 0, 1)
+        speed = np.clip(
+            np.minimum(np.arange(length) / seconds(0.15), (length - np.arange(length)) / seconds(0.2)), 0, 1
+        )
     clicks = teeth(rng, duration, rate, size=size, speed=speed)
     rub = slide(rng, "metal", duration, speed * 0.8, size * 2, roughness=0.2)
     hum = lowpass(white(rng, duration), 250, 2) * speed
@@ -103,14 +107,16 @@ def chuff(rng, duration, tempo, brightness=1.0):
     return out
 
 
-def projector(rng, duration):
-    """A film projector running: the shutter's clatter, the motor and a squeaking spool."""
-    clatter = teeth(rng, duration, 24, "metal", 0.25, 0.8, variety=2)
-    clatter /= np.max(np.abs(clatter)) + 1e-12
-    hum = motor(rng, duration, 120, 0.5)
-    spool = creak(rng, duration, np.full(seconds(duration), 8.0), "metal", 0.5, 0.2)
-    spool /= np.max(np.abs(spool)) + 1e-12
-    return clatter * 0.8 + hum * 0.25 + spool * 0.15
+def projector(rng, duration, speed):
+    """A film projector running: the shutter's clatter, the motor and a squeaking spool, all
+    following the motor's `speed` curve as it runs up and down."""
+    clatter = teeth(rng, duration, 24, "metal", 0.25, 0.8, speed, variety=2)
+    hum = motor(rng, duration, 110, 0.4) * speed
+    spool = creak(rng, duration, 7 * speed, "metal", 0.5, 0.2)
+    return sum(
+        part / (np.max(np.abs(part)) + 1e-12) * gain
+        for part, gain in ((clatter, 0.8), (hum, 0.2), (spool, 0.1))
+    )
 
 
 def crackle(rng, duration, density=30):

@@ -15,7 +15,7 @@ from .core import RATE
 def write_wav(path, samples, rng):
     """16-bit WAV with triangular dither, so that quiet tails fade into noise and not into steps."""
     channels = np.atleast_2d(samples)
-    dither = (rng.uniform(-0.5, 0.5, channels.shape) + rng.uniform(-0.5, 0.5, channels.shape))
+    dither = rng.uniform(-0.5, 0.5, channels.shape) + rng.uniform(-0.5, 0.5, channels.shape)
     pcm = np.clip(np.round(channels * 32767 + dither), -32768, 32767).astype("<i2")
     with wave.open(str(path), "wb") as out:
         out.setnchannels(channels.shape[0])
@@ -41,8 +41,24 @@ def encode(samples, path, bitrate, rng):
         source = pathlib.Path(folder) / "source.wav"
         write_wav(source, samples, rng)
         partial = pathlib.Path(folder) / "out.mp3"
-        subprocess.run(["lame", "--quiet", "-q", "2", "-b", str(bitrate), "-m", mode,
-                        "--noreplaygain", "--resample", "44.1", str(source), str(partial)], check=True)
+        subprocess.run(
+            [
+                "lame",
+                "--quiet",
+                "-q",
+                "2",
+                "-b",
+                str(bitrate),
+                "-m",
+                mode,
+                "--noreplaygain",
+                "--resample",
+                "44.1",
+                str(source),
+                str(partial),
+            ],
+            check=True,
+        )
         os.replace(partial, path)
 
 
@@ -73,7 +89,9 @@ def gapless_header(path):
     if data[offset : offset + 4] not in (b"Xing", b"Info"):
         return None
     flags = struct.unpack(">I", data[offset + 4 : offset + 8])[0]
-    position = offset + 8 + 4 * bool(flags & 1) + 4 * bool(flags & 2) + 100 * bool(flags & 4) + 4 * bool(flags & 8)
+    position = (
+        offset + 8 + 4 * bool(flags & 1) + 4 * bool(flags & 2) + 100 * bool(flags & 4) + 4 * bool(flags & 8)
+    )
     if data[position : position + 4] != b"LAME":
         return None
     packed = data[position + 21 : position + 24]

@@ -29,7 +29,7 @@ def impulse(rng, room):
     for _ in range(8):
         at = seconds(rng.uniform(0.002, spread))
         response[at] += rng.uniform(-1, 1) * 3
-    response[:seconds(0.002)] *= np.linspace(0, 1, seconds(0.002))
+    response[: seconds(0.002)] *= np.linspace(0, 1, seconds(0.002))
     return response / np.sqrt(np.sum(response**2))
 
 

@@ -2,8 +2,7 @@
 
 import numpy as np
 
-from .core import (RATE, band_sweep, bandpass, highpass, lowpass, pink, resonator, seconds,
-                   smooth_noise, white)
+from .core import RATE, band_sweep, bandpass, lowpass, pink, resonator, seconds, smooth_noise, white
 from .friction import creak
 
 

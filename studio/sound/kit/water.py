@@ -2,8 +2,7 @@
 
 import numpy as np
 
-from .core import (RATE, band_sweep, bandpass, brown, highpass, lowpass, pink, seconds,
-                   smooth_noise, white)
+from .core import RATE, band_sweep, bandpass, brown, highpass, lowpass, pink, seconds, smooth_noise, white
 
 
 def bubble(frequency, level=1.0, rise=0.1):
@@ -40,7 +39,9 @@ def pour(rng, duration, start_pitch=500, end_pitch=1400, splash=0.5):
     length = seconds(duration)
     out = np.zeros(length)
     pitch = np.linspace(start_pitch, end_pitch, length)
-    shape = np.clip(np.minimum(np.arange(length) / seconds(0.15), (length - np.arange(length)) / seconds(0.3)), 0, 1)
+    shape = np.clip(
+        np.minimum(np.arange(length) / seconds(0.15), (length - np.arange(length)) / seconds(0.3)), 0, 1
+    )
     count = int(duration * 160)
     for moment in rng.uniform(0, duration, count):
         index = min(seconds(moment), length - 1)
@@ -69,8 +70,8 @@ def drain(rng, duration):
     length = seconds(duration)
     t = np.arange(length) / RATE
     level = np.clip(t / 0.4, 0, 1) * np.clip((duration - t) / 1.0, 0, 1) ** 0.7
-    swirl_centre = 700 + 300 * np.sin(2 * np.pi * 0.7 * t) + 200 * smooth_noise(rng, duration, 2, -1, 1)
-    swirl = band_sweep(pink(rng, duration), swirl_centre, 1.2) * level
+    swirl_centre = 650 + 350 * smooth_noise(rng, duration, 1.5, -1, 1)
+    swirl = band_sweep(pink(rng, duration), swirl_centre, 2.0) * level
     gurgles = np.zeros(length)
     moment = 0.2
     while moment < duration - 0.6:
@@ -91,8 +92,11 @@ def stream(rng, duration):
         fine = bubbles(rng, duration, 260, 500, 4000, rise=0.1)
         coarse = bubbles(rng, duration, 30, 180, 600, rise=0.2)
         roar = bandpass(pink(rng, duration), 200, 3000, 1)
-        mixed = (fine / (np.std(fine) + 1e-12) * 0.5 + coarse / (np.std(coarse) + 1e-12) * 0.3
-                 + roar / (np.std(roar) + 1e-12) * 0.6)
+        mixed = (
+            fine / (np.std(fine) + 1e-12) * 0.5
+            + coarse / (np.std(coarse) + 1e-12) * 0.3
+            + roar / (np.std(roar) + 1e-12) * 0.6
+        )
         channels.append(mixed * smooth_noise(rng, duration, 1.5, 0.8, 1.1))
     return np.stack(channels)
 
@@ -149,8 +153,11 @@ def boil(rng, duration, build=1.0):
     small = bubbles(rng, duration, 500, 900, 3500, rise=0.05, shape=heat)
     large = bubbles(rng, duration, 60, 200, 700, rise=0.3, shape=heat**2)
     roar = bandpass(pink(rng, duration), 150, 1500, 1) * heat
-    return (small / (np.std(small) + 1e-12) * 0.4 + large / (np.std(large) + 1e-12) * 0.6
-            + roar / (np.std(roar) + 1e-12) * 0.4)
+    return (
+        small / (np.std(small) + 1e-12) * 0.4
+        + large / (np.std(large) + 1e-12) * 0.6
+        + roar / (np.std(roar) + 1e-12) * 0.4
+    )
 
 
 def fill(rng, duration, start_pitch=300, end_pitch=1800):
