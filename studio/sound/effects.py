@@ -101,11 +101,18 @@ def menu_take_item(rng):
 
 @effect("satchel_open", "touch")
 def satchel_open(rng):
-    flap = leather(rng, 0.3, 0.4)
+    # The flap lifted: a soft swish of leather with only a trace of its creak, and the buckle.
+    flap = swish(rng, 0.28, 350, 1800, 0.4)
+    grain = leather(rng, 0.22, 0.3)
     buckle = strike(rng, "metal", 0.12, 0.6, duration=0.15, noise=0.3)
     return reverb(
         rng,
-        at((0, n(flap), 0.8), (0.04, buckle, 0.15), (0.2, swish(rng, 0.18, 300, 1400), 0.5)),
+        at(
+            (0, n(flap), 0.8),
+            (0.02, n(grain), 0.15),
+            (0.05, buckle, 0.12),
+            (0.22, swish(rng, 0.16, 300, 1200), 0.4),
+        ),
         "small",
         0.1,
     )
@@ -1171,8 +1178,8 @@ def stone_place(rng):
     return reverb(
         rng,
         at((0, strike(rng, "stone", 0.9, 0.6, duration=0.25), 1.0), (0, thud(rng, 1.0, 0.2), 0.6)),
-        "stone",
-        0.2,
+        "small",
+        0.15,
     )
 
 
@@ -1181,12 +1188,12 @@ def stone_swap(rng):
     first = strike(rng, "stone", 0.7, 0.6, duration=0.2)
     second = strike(rng, "stone", 0.75, 0.6, duration=0.2)
     scrape = grind(rng, 0.12, None, 0.6, 0.8)
-    return reverb(rng, at((0, first, 1.0), (0.05, n(scrape), 0.3), (0.16, second, 0.9)), "stone", 0.2)
+    return reverb(rng, at((0, first, 1.0), (0.05, n(scrape), 0.3), (0.16, second, 0.9)), "small", 0.15)
 
 
 @effect("stone_touch", "action")
 def stone_touch(rng):
-    return reverb(rng, strike(rng, "stone", 0.55, 0.5, duration=0.18, noise=0.4), "stone", 0.2)
+    return reverb(rng, strike(rng, "stone", 0.55, 0.5, duration=0.18, noise=0.4), "small", 0.15)
 
 
 for name, (length, size, heavy) in {

@@ -69,7 +69,7 @@ def main_theme():
         motif(key, 2, 1),
         line(key, 1, [(0, 1.5, 4), (1.5, 0.5, 3), (2, 2, 2)]),
         line(key, 1, [(0, 1, 4), (1, 1, 6), (2, 1, 5), (3, 1, 4)]),
-        line(key, 1, [(0, 3, 1), (3, 1, -1)]),
+        line(key, 1, [(0, 3, 1), (3, 1, -3)]),
     ]
     phrase_b = [
         motif(key, 2, 1),
@@ -77,7 +77,7 @@ def main_theme():
         motif(key, 5, 1),
         line(key, 1, [(0, 3, 9), (3, 1, 8)]),
         line(key, 1, [(0, 2, 7), (2, 1, 6), (3, 1, 5)]),
-        line(key, 1, [(0, 4, 4)]),
+        line(key, 1, [(0, 4, 7)]),
         motif(key, 6, 1, inverted=True),
         line(key, 1, [(0, 2, 8), (2, 2, 4)]),
     ]
@@ -145,7 +145,7 @@ def puzzle_theme():
     piece.track("pizzicato", PIZZICATO, 1, volume=100, pan=50, reverb=70)
     piece.track("air", SLOW_STRINGS, 2, volume=50, pan=64, reverb=100)
     verse = [0, 3, 6, 2, 5, 3, 4, 0] * 2
-    middle = [2, 5, 1, 4, 2, 5, 6, 4] * 2
+    middle = [2, 5, 3, 4, 2, 5, 6, 4] * 2
     form = verse + middle + verse[:8] + [5, 3, 6, 2, 5, 3, 4, 4]
     calls = [
         (0, motif(key, 7, 0)),
@@ -416,31 +416,13 @@ def render(name, folder):
     score_path, sound_path = folder / f"{name}.mid", folder / f"{name}.wav"
     tail_beats = TAIL_SECONDS / piece.seconds_per_beat
     piece.midi(loop_beats + tail_beats).save(score_path)
-    subprocess.run(
-        [
-            "fluidsynth",
-            "-ni",
-            "-q",
-            "-g",
-            "0.5",
-            "-r",
-            str(RATE),
-            "-o",
-            "synth.reverb.room-size=0.75",
-            "-o",
-            "synth.reverb.damp=0.35",
-            "-o",
-            "synth.reverb.width=0.9",
-            "-o",
-            "synth.reverb.level=0.8",
-            "-F",
-            str(sound_path),
-            str(SOUNDFONT),
-            str(score_path),
-        ],
-        check=True,
-        stdout=subprocess.DEVNULL,
-    )
+    # A large, soft hall for every piece; the gain keeps the loudest render well below full scale.
+    reverb = {"room-size": 0.75, "damp": 0.35, "width": 0.9, "level": 0.8}
+    command = ["fluidsynth", "-ni", "-q", "-g", "1.2", "-r", str(RATE)]
+    for setting, value in reverb.items():
+        command += ["-o", f"synth.reverb.{setting}={value}"]
+    command += ["-F", str(sound_path), str(SOUNDFONT), str(score_path)]
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
     samples = read_wav(sound_path)
     loop_samples = int(round(loop_beats * piece.seconds_per_beat * RATE))
     looped = fold_tail(samples, loop_samples)

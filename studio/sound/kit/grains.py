@@ -36,7 +36,8 @@ def step(rng, surface, weight=1.0):
     """One footfall: heel, then the sole rolling onto the ground."""
     band, grains, size, brightness = SURFACES[surface]
     out = np.zeros(seconds(0.45))
-    heel = thud(rng, size, 0.2) * 0.6 * weight
+    # The heel's thump: a low knock of the ground, well above a drum's boom.
+    heel = thud(rng, size * 0.6, 0.2) * 0.4 * weight
     out[: len(heel)] += heel
     if surface in ("stone", "wood", "metal"):
         material = {"stone": "stone", "wood": "wood", "metal": "metal"}[surface]
