@@ -897,9 +897,9 @@ def metal_gate_opening(rng):
     groan = creak(rng, 1.1, np.linspace(45, 85, seconds(1.1)), "metal", 1.6, 0.3)
     return reverb(
         rng,
-        at((0, bolt, 0.7), (0.1, n(groan), 0.8), (1.15, strike(rng, "metal", 2.0, 0.5), 0.5)),
+        at((0, bolt, 0.7), (0.1, n(groan), 0.8), (1.15, strike(rng, "metal", 1.5, 0.5, duration=1.0), 0.5)),
         "hall",
-        0.25,
+        0.2,
     )
 
 
@@ -927,8 +927,9 @@ def move_grate(rng):
     return reverb(rng, at((0, n(drag), 0.8), (0.05, n(rattling), 0.4)), "stone", 0.25)
 
 
-@effect("metal_cart_roll_2", "action")
+@effect("metal_cart_roll_2", "action", longest=1.3)
 def metal_cart_roll_2(rng):
+    # The cart runs for a second before it crashes.
     speed = curve(1.1, [(0, 0), (0.15, 1), (0.9, 0.9), (1.1, 0.3)])
     wheels = roll(rng, 1.1, "metal", 1.5, speed)
     joints = teeth(rng, 1.1, 4, "metal", 1.2, 0.6, speed)
@@ -944,7 +945,8 @@ def metal_cart_crash(rng):
 
 @effect("locked", "action")
 def locked(rng):
-    return reverb(rng, rattle(rng, "metal", 0.32, 22, 0.6, 0.7), "small", 0.15)
+    # A latch shaken in its keeper, for as long as the lock picture jolts.
+    return reverb(rng, rattle(rng, "metal", 0.3, 22, 0.6, 0.7, ring=0.25), "small", 0.15)
 
 
 @effect("unlock_1", "action")
@@ -983,8 +985,12 @@ def gear_2(rng):
 
 @effect("gear_4", "action")
 def gear_4(rng):
-    turning = gear_turn(rng, 1.4, 12, 0.8, whir=0.5)
-    return reverb(rng, at((0, turning, 1.0), (1.35, strike(rng, "metal", 1.3, 0.5), 0.4)), "cave", 0.2)
+    # The gears that lower the stone ball for two and a half seconds, stopping as it lands.
+    speed = curve(2.5, [(0, 0), (0.2, 1), (2.3, 1), (2.5, 0)])
+    turning = gear_turn(rng, 2.5, 12, 0.8, speed, whir=0.5)
+    return reverb(
+        rng, at((0, turning, 1.0), (2.45, strike(rng, "metal", 1.3, 0.5, duration=0.6), 0.4)), "cave", 0.15
+    )
 
 
 @effect("gear_5", "action", longest=2.2)

@@ -117,11 +117,27 @@ def main_theme():
         piece.control("piano", beat + 0.02, 64, 127)
         piece.control("piano", beat + 3.95, 64, 0)
         piece.note("piano", beat, 3.9, root, 50 + softness)
-        pattern = [chord[2] - 12, chord[1], chord[2], chord[0] + 12, chord[2], chord[1]]
+        if section == 2:
+            # The middle lifts: the left hand climbs through two octaves instead of turning back.
+            rising = [
+                chord[2] - 12,
+                chord[0],
+                chord[1],
+                chord[2],
+                chord[0] + 12,
+                chord[1] + 12,
+                chord[2] + 12,
+            ]
+            pattern, spacing = rising, 3.5 / 7
+        elif section == 3:
+            # The close thins out to a chord on the third beat, so the loop comes round quietly.
+            pattern, spacing = [chord[1], chord[2], chord[0] + 12], 0.0
+        else:
+            pattern, spacing = [chord[2] - 12, chord[1], chord[2], chord[0] + 12, chord[2], chord[1]], 0.5
         for index, pitch in enumerate(pattern):
-            piece.note(
-                "piano", beat + 0.5 + index * 0.5, 0.5, pitch, 38 + softness + (6 if index == 3 else 0)
-            )
+            start = beat + 0.5 + index * spacing if spacing else beat + 2.0 + index * 0.03
+            velocity = 38 + softness + (6 if index == 3 else 0)
+            piece.note("piano", start, 0.5 if spacing else 1.8, pitch, velocity)
         if section in (1, 2):
             held(
                 piece,
@@ -251,19 +267,26 @@ def island_theme():
         beat = bar * 4
         chord = key.chord(degree, 0)
         section = bar // 8
-        order = [
-            chord[0] - 12,
-            chord[2] - 12,
-            chord[0],
-            chord[1],
-            chord[2],
-            chord[1],
-            chord[0],
-            chord[2] - 12,
-        ]
-        for index, pitch in enumerate(order):
-            accent = 8 if index in (0, 4) else 0
-            piece.note("guitar", beat + index * 0.5, 1.2, pitch, 46 + accent + (4 if section == 3 else 0))
+        if section == 3:
+            # The bright section strums: each chord swept across the strings, on a dance-like rhythm.
+            voicing = [chord[0] - 12, chord[2] - 12, chord[0], chord[1], chord[2]]
+            for strum, accent in [(0, 10), (1.5, 0), (2, 4), (3, 0), (3.5, 2)]:
+                for index, pitch in enumerate(voicing):
+                    piece.note("guitar", beat + strum + index * 0.025, 1.0, pitch, 42 + accent)
+        else:
+            order = [
+                chord[0] - 12,
+                chord[2] - 12,
+                chord[0],
+                chord[1],
+                chord[2],
+                chord[1],
+                chord[0],
+                chord[2] - 12,
+            ]
+            for index, pitch in enumerate(order):
+                accent = 8 if index in (0, 4) else 0
+                piece.note("guitar", beat + index * 0.5, 1.2, pitch, 46 + accent)
         if section in (2, 3):
             held(piece, "strings", beat, 4.0, [chord[0], chord[1] + 12], 44)
             piece.swell("strings", beat, 4, 40, 84)

@@ -74,12 +74,14 @@ def thud(rng, size=1.0, duration=0.25):
     return body + 0.4 * puff / (np.max(np.abs(puff)) + 1e-12)
 
 
-def rattle(rng, material, duration, rate=25, size=0.5, hardness=0.6, jitter=0.5):
-    """Many small knocks of loose parts: a lock shaken, a lid jiggled."""
-    out = np.zeros(seconds(duration) + seconds(1.0))
+def rattle(rng, material, duration, rate=25, size=0.5, hardness=0.6, jitter=0.5, ring=1.0):
+    """Many small knocks of loose parts: a lock shaken, a lid jiggled. Each knock rings at most
+    `ring` seconds: parts held in a frame are damped by it."""
+    out = np.zeros(seconds(duration) + seconds(ring))
     moment = 0.0
     while moment < duration:
         hit = strike(rng, material, size * rng.uniform(0.8, 1.2), hardness, noise=0.5)
+        hit = hit[: seconds(ring)] * np.exp(-np.arange(min(len(hit), seconds(ring))) / (ring * RATE / 4))
         level = rng.uniform(0.4, 1.0) * (1 - 0.5 * moment / duration)
         start = seconds(moment)
         out[start : start + len(hit)] += level * hit[: len(out) - start]
