@@ -1202,25 +1202,34 @@ def stone_touch(rng):
     return reverb(rng, strike(rng, "stone", 0.55, 0.5, duration=0.18, noise=0.4), "small", 0.15)
 
 
-for name, (length, size, heavy) in {
-    "stone_slide_1": (1.0, 1.0, 0.3),
-    "stone_slide_3": (1.5, 1.3, 0.5),
-    "stone_slide_4": (3.2, 2.0, 0.9),
-    "stone_slide_5": (4.6, 1.6, 0.7),
-    "stone_slide_6": (2.2, 1.4, 0.6),
-}.items():
+# Stone moved by a mechanism: each slide has a character of its own besides its length.
+STONE_SLIDES = {
+    # length (s), block size, how much the ground shakes, what else is heard
+    "stone_slide_1": (1.0, 0.7, 0.2, "light"),  # a statue's jaw dropping
+    "stone_slide_3": (1.5, 1.3, 0.5, "judder"),  # a block that sticks and jerks on
+    "stone_slide_4": (3.2, 2.0, 0.9, "dust"),  # a passage rising out of the ground
+    "stone_slide_5": (4.6, 1.6, 0.7, "ratchet"),  # a pedestal wound up, a wall slid aside
+    "stone_slide_6": (2.2, 1.4, 0.6, "squeal"),  # a stone door drawn up in its grooves
+}
 
-    def _stone_slide(rng, length=length, size=size, heavy=heavy):
+for name, (length, size, heavy, character) in STONE_SLIDES.items():
+
+    def _stone_slide(rng, length=length, size=size, heavy=heavy, character=character):
         speed = curve(length, [(0, 0), (0.2, 1), (length * 0.75, 0.85), (length, 0)])
-        run = grind(rng, length, speed, size, 0.6)
+        if character == "judder":
+            speed = speed * np.clip(0.35 + smooth_noise(rng, length, 5, -0.6, 1.6), 0, 1)
+        run = grind(rng, length, speed, size, 0.9 if character == "light" else 0.6)
         quake = lowpass(white(rng, length), 70, 2) * speed
-        stop = thud(rng, size, 0.4)
-        return reverb(
-            rng,
-            at((0, n(run), 1.0), (0, n(quake), heavy), (length - 0.05, n(stop), 0.5 * heavy)),
-            "stone",
-            0.25,
-        )
+        out = at((0, n(run), 1.0), (0, n(quake), heavy))
+        if character == "dust":
+            out = place(out, n(rustle(rng, 1.2, 300, (800, 5000))), length - 0.6, 0.3)
+        if character == "ratchet":
+            out = place(out, n(ratchet(rng, int(length / 0.35), 0.35, 0.5)), 0.1, 0.25)
+        if character == "squeal":
+            groove = creak(rng, length * 0.8, np.linspace(140, 90, seconds(length * 0.8)), "stone", 0.8, 0.2)
+            out = place(out, n(groove), 0.15, 0.2)
+        out = place(out, n(thud(rng, size, 0.4)), length - 0.05, 0.5 * heavy)
+        return reverb(rng, out, "stone", 0.25)
 
     effect(name, "action")(_stone_slide)
 
