@@ -79,15 +79,15 @@ class Piece:
         conductor = mido.MidiTrack()
         conductor.append(mido.MetaMessage("set_tempo", tempo=mido.bpm2tempo(self.tempo), time=0))
         song.tracks.append(conductor)
-        for name, spec in self.tracks.items():
-            channel = spec["channel"]
+        for name, settings in self.tracks.items():
+            channel = settings["channel"]
             track = mido.MidiTrack()
             head = [
-                mido.Message("program_change", program=spec["program"], channel=channel),
-                mido.Message("control_change", control=7, value=spec["volume"], channel=channel),
-                mido.Message("control_change", control=10, value=spec["pan"], channel=channel),
-                mido.Message("control_change", control=91, value=spec["reverb"], channel=channel),
-                mido.Message("control_change", control=93, value=spec["chorus"], channel=channel),
+                mido.Message("program_change", program=settings["program"], channel=channel),
+                mido.Message("control_change", control=7, value=settings["volume"], channel=channel),
+                mido.Message("control_change", control=10, value=settings["pan"], channel=channel),
+                mido.Message("control_change", control=91, value=settings["reverb"], channel=channel),
+                mido.Message("control_change", control=93, value=settings["chorus"], channel=channel),
             ]
             for message in head:
                 track.append(message.copy(time=0))

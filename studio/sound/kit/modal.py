@@ -17,15 +17,17 @@ MATERIALS = {
 
 def modes(rng, material, size=1.0, count=None):
     """The partials of one object: frequency, decay time and level, a little different per object."""
-    spec = MATERIALS[material]
-    ratios = spec["ratios"][:count] if count else spec["ratios"]
-    base = spec["base"] / size * rng.uniform(0.93, 1.07)
+    properties = MATERIALS[material]
+    ratios = properties["ratios"][:count] if count else properties["ratios"]
+    base = properties["base"] / size * rng.uniform(0.93, 1.07)
     result = []
     for index, ratio in enumerate(ratios):
         frequency = base * ratio * rng.uniform(0.97, 1.03)
         if frequency > RATE * 0.45:
             continue
-        decay_time = spec["decay"] * size**0.5 / (ratio ** spec["damping"]) * rng.uniform(0.8, 1.2)
+        decay_time = (
+            properties["decay"] * size**0.5 / (ratio ** properties["damping"]) * rng.uniform(0.8, 1.2)
+        )
         level = rng.uniform(0.5, 1.0) / (1 + 0.4 * index)
         result.append((frequency, decay_time, level))
     return result
