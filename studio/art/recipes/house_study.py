@@ -12,7 +12,7 @@ from mathutils import Vector
 from PIL import Image
 
 from kit import materials as finish
-from kit import sheets
+from kit import sheets, view
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.places import Rectangle
@@ -159,7 +159,7 @@ def build():
     light((x + 0.2, back - 2.6, 2.9), 25, (1, 0.8, 0.6), 0.8, (x, back, 1.6))  # on the chimney breast
     return SimpleNamespace(
         opening=opening, door_open=door_open, door_shut=door_shut, carafe=carafe, firewood=firewood,
-        wood_box=wood_box, ashes=ashes, handle=handle, grate_front=grate_front,
+        wood_box=wood_box, ashes=ashes, handle=handle, grate_front=grate_front, doorway=doorway, back=back,
     )  # fmt: skip
 
 
@@ -201,6 +201,10 @@ def room():
     shoot.cutout("images/objects/obj_house_study_metal_handle.png", show=[model.ashes, model.handle])
     flames(shoot, model.opening, model.grate_front)
     shoot.box("doorLeft", model.door_shut)
+    # The way to the library: the doorway on the right, and everything right of it to the screen's edge.
+    lintel = screen((model.doorway[0] - 0.13, model.back, 2.34))
+    threshold = screen((model.doorway[0], model.back, 0))
+    shoot.box("rightEdge", (lintel[0], lintel[1], view.CONTENT_WIDTH, threshold[1]))
     outline = np.array(opening_outline(model.opening))
     shoot.box("fireplace", (*outline.min(0).round(), *outline.max(0).round()))
     shoot.write_places()
