@@ -95,6 +95,12 @@ void Engine::resize(Size pixels) {
     }
 }
 
+DisplayObject* Engine::find(std::string_view name) const {
+    if (DisplayObject* found = stage_->find(name))
+        return found;
+    return alertLayer_->find(name);
+}
+
 std::optional<Size> Engine::pictureSize(std::string_view path) const {
     return machine_.assets.pictureSize(path);
 }
