@@ -204,6 +204,7 @@ namespace {
 template <class Event>
 bool deliverInOrder(const std::vector<DisplayObject*>& hits, Event event) {
     std::vector<Handle<>> handles;
+    handles.reserve(hits.size());
     for (DisplayObject* hit : hits) handles.emplace_back(*hit);
     for (auto& handle : handles) {
         DisplayObject* object = handle.get();

@@ -177,7 +177,7 @@ void Scenes::showOverlay(std::string_view name, Transition transition, Parameter
     openOverlay(std::string(name), transition, std::move(parameters));
 }
 
-void Scenes::openOverlay(std::string name, Transition transition, Parameters parameters) {
+void Scenes::openOverlay(const std::string& name, Transition transition, Parameters parameters) {
     overlay_ = build(name, *overlayLayer_, std::move(parameters));
     Group& view = overlay_->view();
     // A modal overlay swallows every touch that reaches it, wherever on screen.
@@ -225,7 +225,7 @@ void Scenes::finishOverlayHide() {
     if (!pendingOverlays_.empty() && !overlay_) {
         PendingOverlay next = std::move(pendingOverlays_.front());
         pendingOverlays_.pop_front();
-        openOverlay(std::move(next.name), next.transition, std::move(next.parameters));
+        openOverlay(next.name, next.transition, std::move(next.parameters));
     }
 }
 

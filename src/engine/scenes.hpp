@@ -83,7 +83,7 @@ private:
     std::unique_ptr<Scene> build(std::string_view name, Group& layer, Parameters parameters);
     void finishChange();
     void finishOverlayHide();
-    void openOverlay(std::string name, Transition transition, Parameters parameters);
+    void openOverlay(const std::string& name, Transition transition, Parameters parameters);
 
     Engine& engine_;
     Scope transitions_;

@@ -23,7 +23,7 @@ using engine::Milliseconds;
 
 constexpr int channelTotal = 32;
 constexpr int streamBuffers = 4;
-constexpr std::size_t streamChunkBytes = 44100 / 4 * 2 * 2;  // a quarter second of 16-bit stereo
+constexpr std::size_t streamChunkBytes = std::size_t{44100} / 4 * 2 * 2;  // a quarter second of 16-bit stereo
 constexpr Milliseconds refillInterval{50};
 
 struct Decoder {
