@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/picture_size.hpp"
+
 namespace velmoria::engine {
 
 namespace {
@@ -116,6 +118,16 @@ Picture& Engine::newPicture(Group& parent, std::string_view path, Size size) {
     if (!machine_.assets.exists(path))
         throw MissingAsset(std::string(path));
     return parent.add<Picture>(std::string(path), size);
+}
+
+Picture* Engine::newSavedPicture(Group& parent, Folder folder, std::string_view name) {
+    auto bytes = machine_.files.read(folder, name);
+    if (!bytes)
+        return nullptr;
+    auto size = pictureSizeFromBytes(*bytes);
+    if (!size)
+        return nullptr;
+    return &parent.add<Picture>(savedPicturePath(folder, name), *size);
 }
 
 Text& Engine::newText(Group& parent, std::string text, TextStyle style) {

@@ -91,6 +91,8 @@ public:
 
     Picture& newPicture(Group& parent, std::string_view path);
     Picture& newPicture(Group& parent, std::string_view path, Size size);
+    // A picture the game saved itself (a postcard, a capture); nothing when it cannot be read.
+    Picture* newSavedPicture(Group& parent, Folder folder, std::string_view name);
     Text& newText(Group& parent, std::string text, TextStyle style);
     // A frame sheet of equal frames read from a picture: its columns follow from the picture's width.
     FrameSheet frameSheet(std::string_view path, Size frameSize, int frameCount);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -366,6 +367,9 @@ std::unique_ptr<engine::AudioDevice> openOpenAlAudio(const FolderAssets& assets,
             *whyNot = reason;
         return nullptr;
     };
+    // OpenAL Soft reports a machine without sound at length; the game says it in one line instead.
+    if (std::getenv("ALSOFT_LOGLEVEL") == nullptr)
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (mpg123_init() != MPG123_OK)
         return fail("the MP3 decoder did not start");
     ALCdevice* device = nullptr;

@@ -253,3 +253,24 @@ TEST(Display, ContentAreaFillsTheWindowCroppingTheOverflow) {
 
 }  // namespace
 }  // namespace velmoria::engine
+
+namespace velmoria::engine {
+namespace {
+
+TEST(Display, ACapturedGroupComesBackAsAPictureFromItsFolder) {
+    testing::HeadlessEngine headless;
+    Engine& engine = headless.engine();
+    auto& card = engine.stage().add<Group>();
+    card.add<Rectangle>(300, 200);
+    ASSERT_TRUE(engine.capturePng(card, Folder::documents, "postcard_2026-12-29_9.5.3.png"));
+    Picture* shown =
+        engine.newSavedPicture(engine.stage(), Folder::documents, "postcard_2026-12-29_9.5.3.png");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->path(), "@documents/postcard_2026-12-29_9.5.3.png");
+    EXPECT_EQ(shown->size(), (Size{1, 1})) << "the stand-in capture is one pixel";
+    EXPECT_EQ(engine.newSavedPicture(engine.stage(), Folder::documents, "gone.png"), nullptr);
+    EXPECT_EQ(savedPictureOf("images/hud/hud_map.png"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmoria::engine
