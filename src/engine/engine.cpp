@@ -54,8 +54,25 @@ Engine::~Engine() {
     stage_.reset();
 }
 
+// Counts nested event handling, so what an event retires is destroyed once the outermost is over.
+class Engine::EventScope {
+public:
+    explicit EventScope(Engine& engine) : engine_(engine) { ++engine_.eventDepth_; }
+    ~EventScope() {
+        if (--engine_.eventDepth_ == 0) {
+            engine_.scenes_->dropRetired();
+            engine_.retired_.clear();
+        }
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    Engine& engine_;
+};
+
 void Engine::advanceTo(Milliseconds time) {
-    retired_.clear();
+    EventScope event(*this);
     if (schedule_.advanceTo(time))
         needsDraw_ = true;
     updateSprites();
@@ -85,6 +102,7 @@ std::optional<Milliseconds> Engine::nextWake() const {
 }
 
 void Engine::resize(Size pixels) {
+    EventScope scope(*this);
     viewport_ = Viewport::fit(viewport_.content, pixels);
     needsDraw_ = true;
     // Oldest first: the game's geometry is recomputed before the scenes re-place their objects.
@@ -244,6 +262,7 @@ bool Engine::deliverTouch(const TouchEvent& event, Point point) {
 }
 
 void Engine::touch(TouchInput input) {
+    EventScope scope(*this);
     needsDraw_ = true;
     TouchEvent event;
     event.id = input.id;
@@ -303,6 +322,7 @@ bool callNewestFirst(const Listeners& listeners, Call call) {
 }  // namespace
 
 bool Engine::key(const KeyEvent& event) {
+    EventScope scope(*this);
     needsDraw_ = true;
     if (isAlertShown()) {
         if (event.phase == KeyPhase::down && alertButtonCount_ > 0) {
@@ -317,6 +337,7 @@ bool Engine::key(const KeyEvent& event) {
 }
 
 void Engine::wheel(const WheelEvent& event) {
+    EventScope scope(*this);
     needsDraw_ = true;
     if (isAlertShown())
         return;
@@ -324,6 +345,7 @@ void Engine::wheel(const WheelEvent& event) {
 }
 
 void Engine::system(SystemEvent event) {
+    EventScope scope(*this);
     needsDraw_ = true;
     if (event == SystemEvent::suspend)
         machine_.audio.suspend();

@@ -149,6 +149,7 @@ public:
     DisplayObject* focusOf(TouchId touch) const;
 
 private:
+    class EventScope;
     template <class Handler>
     struct RuntimeListener {
         ScopeId scope;
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<Scenes> scenes_;
     std::unique_ptr<Scope> gameScope_;
     bool needsDraw_ = true;
+    int eventDepth_ = 0;
     ScopeId nextScopeId_ = 1;
     std::uint64_t nextListenerOrder_ = 1;
     std::vector<RuntimeListener<KeyHandler>> keyListeners_;

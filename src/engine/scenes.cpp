@@ -34,6 +34,25 @@ Scenes::~Scenes() {
     overlay_.reset();
     leaving_.reset();
     current_.reset();
+    retired_.clear();
+}
+
+void Scenes::retire(std::unique_ptr<Scene> scene) {
+    if (!scene)
+        return;
+    // What it started ends now; its objects go once the event that made it leave is over, since
+    // that event may be one of the scene's own listeners still running.
+    scene->end();
+    scene->view().isVisible = false;
+    retired_.push_back(std::move(scene));
+}
+
+void Scenes::dropRetired() {
+    while (!retired_.empty()) {
+        auto scenes = std::move(retired_);
+        retired_.clear();
+        scenes.clear();
+    }
 }
 
 void Scenes::define(std::string name, SceneFactory factory) {
@@ -67,9 +86,9 @@ void Scenes::go(std::string_view name, Transition transition, Parameters paramet
     if (overlay_) {
         overlay_->hide(Phase::will);
         overlay_->hide(Phase::did);
-        overlay_.reset();
+        retire(std::move(overlay_));
     }
-    overlayLeaving_.reset();
+    retire(std::move(overlayLeaving_));
 
     currentName_ = std::string(name);
     leaving_ = std::move(current_);
@@ -155,7 +174,7 @@ void Scenes::finishChange() {
     changing_ = false;
     if (leaving_) {
         leaving_->hide(Phase::did);
-        leaving_.reset();
+        retire(std::move(leaving_));
     }
     if (current_) {
         Group& view = current_->view();
@@ -219,7 +238,7 @@ void Scenes::hideOverlay(Transition transition) {
 void Scenes::finishOverlayHide() {
     if (overlayLeaving_) {
         overlayLeaving_->hide(Phase::did);
-        overlayLeaving_.reset();
+        retire(std::move(overlayLeaving_));
     }
     engine_.requestDraw();
     if (!pendingOverlays_.empty() && !overlay_) {

@@ -162,5 +162,33 @@ TEST_F(ScenesFixture, AChangeAskedForDuringAnotherFinishesThatOneFirst) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "scene_library did hide"), 1);
 }
 
+// A door that leaves its room from its own listener and then still looks at its room.
+class Doorway final : public Scene {
+public:
+    using Scene::Scene;
+    void create(const Parameters&) override {
+        auto& door = view().add<Rectangle>(200, 400);
+        door.x = 512;
+        door.y = 384;
+        door.addTouchListener([this, &door](const TouchEvent&) {
+            engine().scenes().go("scene_library");
+            door.alpha = 0.5;  // the room and its door are still there until this touch is over
+            knocks_ += 1;
+            return true;
+        });
+    }
+
+private:
+    int knocks_ = 0;
+};
+
+TEST_F(ScenesFixture, ASceneMayLeaveFromItsOwnListener) {
+    scenes.define("scene_doorway", [this] { return std::make_unique<Doorway>(headless.engine()); });
+    scenes.go("scene_doorway");
+    headless.press({512, 384});
+    EXPECT_EQ(scenes.currentName(), "scene_library");
+    EXPECT_EQ(scenes.sceneLayer().count(), 1U) << "the doorway is gone once the touch is over";
+}
+
 }  // namespace
 }  // namespace velmoria::engine
