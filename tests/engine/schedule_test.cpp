@@ -153,3 +153,41 @@ TEST(Sprite, PlaysItsSequenceOnTheEngineClock) {
 
 }  // namespace
 }  // namespace velmoria::engine
+
+namespace velmoria::engine {
+namespace {
+
+TEST(Wake, TheEngineAsksForFramesOnlyWhileSomethingChanges) {
+    testing::HeadlessEngine headless;
+    Engine& engine = headless.engine();
+    auto& lamp = engine.stage().add<Rectangle>(10, 10);
+    headless.drawFrame();
+    EXPECT_FALSE(engine.needsDraw());
+    EXPECT_EQ(engine.nextWake(), std::nullopt) << "idle: sleep until input";
+
+    Scope scope(engine);
+    scope.after(5000ms, [] {});
+    EXPECT_EQ(engine.nextWake(), engine.now() + 5000ms) << "sleep until the timer";
+
+    scope.tween(lamp, {.alpha = 0.0}, 1000ms);
+    headless.advance(16ms);
+    EXPECT_TRUE(engine.needsDraw());
+    headless.drawFrame();
+    EXPECT_EQ(engine.nextWake(), engine.now()) << "a running tween wants the next frame";
+    headless.advance(1000ms);
+    headless.drawFrame();
+    EXPECT_EQ(engine.nextWake(), Milliseconds(5000));
+}
+
+TEST(Wake, AResizeRecomputesTheVisibleAreaBeforeListenersRun) {
+    testing::HeadlessEngine headless;
+    Engine& engine = headless.engine();
+    std::vector<double> tops;
+    engine.gameScope().onResize([&] { tops.push_back(engine.viewport().top()); });
+    headless.resize({1920, 1080});
+    headless.resize({1024, 768});
+    EXPECT_EQ(tops, (std::vector<double>{96, 0}));
+}
+
+}  // namespace
+}  // namespace velmoria::engine
