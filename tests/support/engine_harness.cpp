@@ -91,17 +91,22 @@ RecordingAudio::RecordingAudio(const engine::Assets& assets, std::function<Milli
     : assets_(assets), clock_(std::move(clock)) {}
 
 engine::SoundId RecordingAudio::load(std::string_view path, engine::SoundKind) {
-    auto bytes = assets_.read(path);
-    if (!bytes)
+    if (!assets_.exists(path))
         return 0;
-    sounds_.push_back({std::string(path), mp3Duration(*bytes).value_or(Milliseconds(1000))});
+    sounds_.push_back({std::string(path), std::nullopt});
     return static_cast<engine::SoundId>(sounds_.size());
 }
 
+// Read when first needed: a game loads every sound at start-up but plays few in a test.
 Milliseconds RecordingAudio::duration(engine::SoundId sound) const {
     if (sound < 1 || static_cast<std::size_t>(sound) > sounds_.size())
         return Milliseconds(0);
-    return sounds_[static_cast<std::size_t>(sound) - 1].duration;
+    Sound& entry = sounds_[static_cast<std::size_t>(sound) - 1];
+    if (!entry.duration) {
+        auto bytes = assets_.read(entry.path);
+        entry.duration = bytes ? mp3Duration(*bytes).value_or(Milliseconds(1000)) : Milliseconds(1000);
+    }
+    return *entry.duration;
 }
 
 const RecordingAudio::Channel* RecordingAudio::channel(int number) const {

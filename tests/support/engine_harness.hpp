@@ -57,7 +57,7 @@ public:
 private:
     struct Sound {
         std::string path;
-        engine::Milliseconds duration{1000};
+        mutable std::optional<engine::Milliseconds> duration;
     };
     struct Channel {
         engine::SoundId sound = 0;
@@ -77,7 +77,7 @@ private:
 
     const engine::Assets& assets_;
     std::function<engine::Milliseconds()> clock_;
-    std::vector<Sound> sounds_;
+    mutable std::vector<Sound> sounds_;
     mutable std::map<int, Channel> channels_;
     std::vector<Played> played_;
 };
