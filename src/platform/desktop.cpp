@@ -69,6 +69,7 @@ struct Desktop::Parts {
     std::unique_ptr<SdlRenderer> renderer;
     bool running = true;
     bool mouseDown = false;
+    bool suspended = false;
     Uint64 startTicks = 0;
     Uint64 lastFrame = 0;
 
@@ -185,10 +186,18 @@ void Desktop::Parts::handle(const SDL_Event& event) {
                     engine->resize(pixelSize());
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    engine->system(engine::SystemEvent::suspend);
+                    if (!suspended) {
+                        suspended = true;
+                        engine->system(engine::SystemEvent::suspend);
+                    }
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    engine->system(engine::SystemEvent::resume);
+                case SDL_WINDOWEVENT_SHOWN:
+                    // Restoring from maximised is no return from the background.
+                    if (suspended) {
+                        suspended = false;
+                        engine->system(engine::SystemEvent::resume);
+                    }
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     engine->requestDraw();
