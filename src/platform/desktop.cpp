@@ -214,6 +214,21 @@ void Desktop::Parts::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // A mouse's thumb button is the desktop's back key.
+            if (event.button.button == SDL_BUTTON_X1) {
+                engine->key({"back", event.type == SDL_MOUSEBUTTONDOWN ? engine::KeyPhase::down
+                                                                       : engine::KeyPhase::up});
+                break;
+            }
+            if (event.type == SDL_MOUSEBUTTONUP) {
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    engine->touch({engine::mouseTouch, engine::TouchPhase::ended,
+                                   toContent(event.button.x, event.button.y)});
+                }
+                break;
+            }
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 mouseDown = true;
                 engine->touch({engine::mouseTouch, engine::TouchPhase::began,
@@ -224,13 +239,6 @@ void Desktop::Parts::handle(const SDL_Event& event) {
             if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
                 engine->touch({engine::mouseTouch, engine::TouchPhase::moved,
                                toContent(event.motion.x, event.motion.y)});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                mouseDown = false;
-                engine->touch({engine::mouseTouch, engine::TouchPhase::ended,
-                               toContent(event.button.x, event.button.y)});
-            }
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0;
