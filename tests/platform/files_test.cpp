@@ -1,5 +1,5 @@
-// Saves on a desktop: whatever system call of a save fails, the file holds the old table or the new,
-// never a mixture, and a failed save says so. And pictures put into the user's Pictures folder.
+// Desktop files: a save failing at any system call leaves the old table or the new, never a mixture,
+// and a picture for the photo library lands in the user's Pictures folder.
 #include <gtest/gtest.h>
 
 #include <cerrno>
