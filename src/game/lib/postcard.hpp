@@ -19,8 +19,4 @@ struct LocalTime {
 // "postcard_2026-3-7_9.5.2.png" for 7 March 2026 at 09:05:02: no leading zeros.
 std::string postcardFileName(const LocalTime& time);
 
-// True only for a name of the form postcardFileName writes. The saved list is outside input: a name
-// of any other form is never opened, copied or deleted.
-bool isPostcardFileName(std::string_view name);
-
 }  // namespace velmoria::game
