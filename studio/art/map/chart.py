@@ -75,7 +75,7 @@ def read_rooms():
                 "scene": scene_of(key),
             }
         )
-    travel = set(re.findall(r'\{"(\w+)", TravelMusic::\w+\}', source))
+    travel = set(re.findall(r'\{"(\w+)", Soundtrack::\w+\}', source))
     for room in rooms:
         room["travel"] = room["key"] in travel
     if len(rooms) != 88 or len(travel) != 18:

@@ -117,7 +117,7 @@ TEST(MapTravel, EighteenRoomsInEveryArea) {
     EXPECT_EQ(island, 7);
     EXPECT_EQ(lab, 5);
     EXPECT_EQ(acropolis, 4);
-    EXPECT_EQ(travelRooms()[1].music, TravelMusic::puzzle);
+    EXPECT_EQ(travelRooms()[1].music, Soundtrack::puzzle);
 }
 
 TEST(MapTravel, ATapTravelsWithinReachOfAVisitedRoomOnly) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/lib/sounds.hpp"
+
 namespace velmoria::game {
 
 // Map units: the chart spans x 0 to 5184 and y 0 to 4284, one picture pixel to a unit.
@@ -60,12 +62,9 @@ TileKind tileKind(int tile);
 template <class Visited>
 std::vector<int> uncoveredTiles(const Visited& isVisited);
 
-// The soundtrack a journey starts for the room it arrives in.
-enum class TravelMusic { main, puzzle, acropolis, island, lab };
-
 struct TravelRoom {
     std::string_view key;
-    TravelMusic music;
+    Soundtrack music;  // the track a journey starts for the room it arrives in
     const MapRoom& room() const;
 };
 

@@ -5,20 +5,15 @@
 
 #include <optional>
 
+#include "engine/geometry.hpp"
+#include "game/lib/device.hpp"
 #include "game/scenes/map/chart.hpp"
 
 namespace velmoria::game {
 
 // A point of the 1024 by 768 content area.
-struct ContentPoint {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const ContentPoint&, const ContentPoint&) = default;
-};
-
-inline constexpr ContentPoint contentCentre{512, 384};
-inline constexpr double contentWidth = 1024;
-inline constexpr double contentHeight = 768;
+using ContentPoint = engine::Point;
+inline constexpr ContentPoint contentCentre{contentWidth / 2, contentHeight / 2};
 
 // Where the map layer lies: map point (0, 0) at content point (x, y), drawn at `scale`.
 struct MapPlacement {
