@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/scenes/map/view.hpp"
+#include "game/tables/scene_names.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -36,6 +37,14 @@ TEST(MapChart, EveryTileBelongsToAtMostOneRoomAndTheCountsHold) {
     EXPECT_EQ(*places.begin(), 1);
     EXPECT_EQ(*places.rbegin(), 88);
     EXPECT_EQ(tileKind(1), TileKind::fog);
+}
+
+TEST(MapChart, EveryRoomAndCloseUpIsAScreenOfTheGameAndMarksItsOwnKey) {
+    for (const MapRoom& room : mapRooms()) {
+        EXPECT_TRUE(isSceneName(room.scene())) << room.scene();
+        EXPECT_EQ(mapKeyOf(room.scene()), room.key);
+        for (std::string_view closeUp : room.closeUps) EXPECT_TRUE(isSceneName(closeUp)) << closeUp;
+    }
 }
 
 TEST(MapChart, TileCentresRunRowByRowFromTheTopLeft) {

@@ -61,9 +61,9 @@ ZoomButtonLook zoomButtonLook(double scale);
 // A touch that ends no more than 5 units from its start in x and in y is a tap, not a drag.
 bool isTap(ContentPoint start, ContentPoint end);
 
-// How far one notch of the mouse wheel moves the map, in content units: a third of a tile at the
-// default scale, so a few notches cross a room.
-inline constexpr double wheelNotchDistance = 48;
+// The wheel moves the map this many times the scroll amount: a notch of 40 units becomes 120, most of
+// a room at the default scale, where 40 would take a dozen notches to cross the screen.
+inline constexpr double wheelPanFactor = 3;
 
 // The travel room a tap lands on, tested in table order, with the reach worked in content units at the
 // layer's placement: none when it lands elsewhere or on a room not yet visited.
