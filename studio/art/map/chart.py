@@ -39,7 +39,7 @@ FRAME_Y = -25  # the frame's centre, above the tile's centre
 FRAME_BORDER = 8
 NUMBER_Y = 88  # the number's centre, below the tile's centre
 NUMBER_W, NUMBER_H = 92, 52
-MARK_X, MARK_Y, MARK_R = FRAME_W / 2 - 4, FRAME_Y - FRAME_H / 2 + 4, 24
+MARK_X, MARK_Y, MARK_R = FRAME_W / 2 - 22, FRAME_Y - FRAME_H / 2 + 22, 20
 
 FONT = "Noto Serif Display"
 INK = (0.23, 0.13, 0.06)
@@ -125,7 +125,9 @@ def noise(height, width, feature, seed, octaves=4):
 
 def upscale(field, height, width):
     """A low-resolution field stretched smoothly to full size."""
-    return np.asarray(Image.fromarray(field.astype(np.float32), mode="F").resize((width, height), Image.BILINEAR))
+    return np.asarray(
+        Image.fromarray(field.astype(np.float32), mode="F").resize((width, height), Image.BILINEAR)
+    )
 
 
 def parchment(height, width, seed):
@@ -193,7 +195,7 @@ def paint_lands(image, rooms):
     del paper
     # Ink: the shore of each land, and the outline of the sunken halls drawn dashed by the lines below.
     for area, mask in masks.items():
-        shore = upscale(mask.astype(np.float32), height, width)
+        shore = upscale(ndimage.gaussian_filter(mask.astype(np.float32), 1.5), height, width)
         line = np.clip(1 - np.abs(shore - 0.5) * 7, 0, 1)[..., None]
         image[:] = mix(image, np.array(INK, np.float32), line * (0.55 if area == "lab" else 0.85))
     # Ripples: thin lines following the shore out to sea.
@@ -286,9 +288,11 @@ def draw_paths(context, rooms):
     edges, kinds = trail_edges(rooms)
     area = {room["tile"]: room["area"] for room in rooms}
     context.set_line_cap(cairo.LINE_CAP_ROUND)
-    for tile, other in sorted(edges):
-        (x0, y0), (x1, y1) = centre(tile), centre(other)
-        draw_trail(context, x0, y0 + FRAME_Y * 0.5, x1, y1 + FRAME_Y * 0.5, seed=tile * 7 + other)
+    # The paper-coloured verge of every trail first, then the dashes, so that joins stay unbroken.
+    for layer in ("verge", "dashes"):
+        for tile, other in sorted(edges):
+            (x0, y0), (x1, y1) = centre(tile), centre(other)
+            draw_trail(context, x0, y0 + FRAME_Y * 0.5, x1, y1 + FRAME_Y * 0.5, tile * 7 + other, layer)
     for tile in kinds:
         for other in (tile + 1, tile + COLUMNS):
             beside = other in kinds and other in neighbours(tile) and area[tile] == area[other]
@@ -297,21 +301,25 @@ def draw_paths(context, rooms):
                 draw_link(context, x0, y0 + FRAME_Y * 0.5, x1, y1 + FRAME_Y * 0.5)
 
 
-def draw_trail(context, x0, y0, x1, y1, seed):
-    """A hand-drawn dashed trail with a slight wander."""
+def draw_trail(context, x0, y0, x1, y1, seed, layer):
+    """One stretch of a hand-drawn trail with a slight wander: its verge or its dashes."""
     rng = np.random.default_rng(seed)
     bend = rng.uniform(-18, 18)
     mx, my = (x0 + x1) / 2, (y0 + y1) / 2
     nx, ny = -(y1 - y0), x1 - x0
     length = math.hypot(nx, ny) or 1
     cx, cy = mx + nx / length * bend, my + ny / length * bend
-    for width, colour, alpha in ((16, PARCHMENT, 0.55), (7, RED_INK, 0.9)):
-        context.set_source_rgba(*colour, alpha)
-        context.set_line_width(width)
-        context.set_dash([] if width > 10 else [22, 16])
-        context.move_to(x0, y0)
-        context.curve_to(cx, cy, cx, cy, x1, y1)
-        context.stroke()
+    if layer == "verge":
+        context.set_source_rgba(*PARCHMENT, 0.55)
+        context.set_line_width(16)
+        context.set_dash([])
+    else:
+        context.set_source_rgba(*RED_INK, 0.9)
+        context.set_line_width(7)
+        context.set_dash([22, 16])
+    context.move_to(x0, y0)
+    context.curve_to(cx, cy, cx, cy, x1, y1)
+    context.stroke()
     context.set_dash([])
 
 
@@ -547,7 +555,7 @@ def draw_glow(size, ring):
 
 def draw_zoom_button(sign):
     """A brass coin with a plus or a minus, drawn at twice the size the map shows it."""
-    size = 140
+    size = 180
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
     context = cairo.Context(surface)
     c, r = size / 2, size / 2 - 6
@@ -567,9 +575,9 @@ def draw_zoom_button(sign):
     context.stroke()
     context.set_source_rgb(0.22, 0.12, 0.04)
     bar = r * 0.95
-    context.rectangle(c - bar / 2, c - 7, bar, 14)
+    context.rectangle(c - bar / 2, c - 9, bar, 18)
     if sign == "+":
-        context.rectangle(c - 7, c - bar / 2, 14, bar)
+        context.rectangle(c - 9, c - bar / 2, 18, bar)
     context.fill()
     surface.flush()
     data = np.ndarray((size, size, 4), np.uint8, surface.get_data())
@@ -582,7 +590,9 @@ def draw_zoom_button(sign):
 def save_png(picture, name):
     path = OUTPUT / name
     picture.save(path)
-    subprocess.run(["pngquant", "--force", "--skip-if-larger", "--output", str(path), "--", str(path)], check=False)
+    subprocess.run(
+        ["pngquant", "--force", "--skip-if-larger", "--output", str(path), "--", str(path)], check=False
+    )
 
 
 def main(arguments):
