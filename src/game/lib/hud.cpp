@@ -1,0 +1,56 @@
+// The heads-up display's frame: its layer and the fast-travel tooltip.
+#include "game/lib/hud.hpp"
+
+#include "game/game.hpp"
+
+namespace velmoria::game {
+
+void Hud::create() {
+    engine::Engine& engine = game_.engine;
+    group = &engine.stage().add<engine::Group>();
+    group->name = "hud";
+    group->anchorX = group->anchorY = 0;
+
+    fastTravelTooltipToucharea = &engine.stage().add<engine::Rectangle>(contentWidth, contentHeight);
+    fastTravelTooltipToucharea->name = "fastTravelTooltipToucharea";
+    fastTravelTooltipToucharea->x = game_.geometry.centerX;
+    fastTravelTooltipToucharea->y = game_.geometry.centerY;
+    fastTravelTooltipToucharea->alpha = 0;
+    fastTravelTooltipToucharea->isHitTestable = false;
+    fastTravelTooltipToucharea->addTouchListener(
+        [this](const engine::TouchEvent& event) { return game_.core.touchFastTravelToucharea(event); });
+
+    fastTravelTooltip = &engine.stage().add<engine::Group>();
+    fastTravelTooltip->name = "fastTravelTooltip";
+    fastTravelTooltip->anchorX = fastTravelTooltip->anchorY = 0;
+    fastTravelTooltip->alpha = 0;
+    auto& box = fastTravelTooltip->add<engine::RoundedRectangle>(300, 70, 8);
+    box.x = game_.geometry.screenRight - 170;
+    box.y = game_.geometry.screenBottom - 160;
+    box.fill = engine::Color::bytes(0, 0, 0, 0.8f);
+    box.addTouchListener(
+        [this](const engine::TouchEvent& event) { return game_.core.touchFastTravelToucharea(event); });
+    fastTravelTooltipText = &engine.newText(*fastTravelTooltip, "",
+                                            {.font = "Georgia.ttf",
+                                             .fontSize = 20,
+                                             .fill = engine::Color::bytes(224, 202, 118),
+                                             .width = 280,
+                                             .align = engine::TextAlign::center,
+                                             .emboss = std::nullopt});
+    fastTravelTooltipText->x = box.x;
+    fastTravelTooltipText->y = box.y;
+}
+
+void Hud::show() {
+    groupHUDVisible = true;
+    if (group)
+        group->alpha = 1;
+}
+
+void Hud::hide() {
+    groupHUDVisible = false;
+    if (group)
+        group->alpha = 0;
+}
+
+}  // namespace velmoria::game
