@@ -1,0 +1,209 @@
+// Walking the display list for drawing: shapes become triangles with their fills and outlines.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render.hpp"
+
+namespace velmoria::engine {
+
+namespace {
+
+double cross(Point origin, Point a, Point b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+bool insideTriangle(Point p, Point a, Point b, Point c) {
+    double d1 = cross(a, b, p);
+    double d2 = cross(b, c, p);
+    double d3 = cross(c, a, p);
+    bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+    bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(negative && positive);
+}
+
+Color withAlpha(Color color, double alpha) {
+    color.alpha = static_cast<float>(color.alpha * alpha);
+    return color;
+}
+
+void fillShape(Renderer& renderer, const Shape& shape, const Transform& toContent, double alpha) {
+    std::vector<Point> outline = shape.outline();
+    Box box = shape.localBox();
+    std::vector<Vertex> vertices;
+    auto vertex = [&](Point local, const Paint& paint) {
+        double across = box.width > 0 ? (local.x - box.x) / box.width : 0;
+        double down = box.height > 0 ? (local.y - box.y) / box.height : 0;
+        return Vertex{toContent.apply(local), withAlpha(paint.at(across, down), alpha)};
+    };
+    if (shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0)
+        for (const auto& triangle : triangulate(outline))
+            for (const Point& corner : triangle) vertices.push_back(vertex(corner, shape.fill));
+    if (shape.strokeWidth > 0 && shape.strokeColor.alpha > 0) {
+        // Each edge is a band centred on the outline, lengthened by half the width so corners close.
+        double half = shape.strokeWidth / 2;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            Point a = outline[i];
+            Point b = outline[(i + 1) % outline.size()];
+            double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length == 0)
+                continue;
+            double ux = (b.x - a.x) / length * half;
+            double uy = (b.y - a.y) / length * half;
+            Point a0{a.x - ux - uy, a.y - uy + ux};
+            Point a1{a.x - ux + uy, a.y - uy - ux};
+            Point b0{b.x + ux - uy, b.y + uy + ux};
+            Point b1{b.x + ux + uy, b.y + uy - ux};
+            for (Point corner : {a0, a1, b1, a0, b1, b0})
+                vertices.push_back(vertex(corner, Paint(shape.strokeColor)));
+        }
+    }
+    if (!vertices.empty())
+        renderer.triangles(vertices);
+}
+
+Box boundsInContent(const Box& box, const Transform& toContent) {
+    Point corners[] = {toContent.apply({box.x, box.y}), toContent.apply({box.x + box.width, box.y}),
+                       toContent.apply({box.x + box.width, box.y + box.height}),
+                       toContent.apply({box.x, box.y + box.height})};
+    double left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Point& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+std::vector<std::array<Point, 3>> triangulate(const std::vector<Point>& outline) {
+    std::vector<std::array<Point, 3>> triangles;
+    if (outline.size() < 3)
+        return triangles;
+    double area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % outline.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    std::vector<std::size_t> remaining(outline.size());
+    for (std::size_t i = 0; i < remaining.size(); ++i) remaining[i] = i;
+    if (area < 0)
+        std::reverse(remaining.begin(), remaining.end());
+    std::size_t guard = remaining.size() * remaining.size();
+    while (remaining.size() > 3 && guard-- > 0) {
+        bool clipped = false;
+        for (std::size_t i = 0; i < remaining.size(); ++i) {
+            std::size_t previous = remaining[(i + remaining.size() - 1) % remaining.size()];
+            std::size_t current = remaining[i];
+            std::size_t next = remaining[(i + 1) % remaining.size()];
+            const Point& a = outline[previous];
+            const Point& b = outline[current];
+            const Point& c = outline[next];
+            if (cross(a, b, c) <= 0)
+                continue;  // a reflex corner is no ear
+            bool empty = true;
+            for (std::size_t other : remaining) {
+                if (other == previous || other == current || other == next)
+                    continue;
+                if (insideTriangle(outline[other], a, b, c)) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty)
+                continue;
+            triangles.push_back({a, b, c});
+            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped)
+            break;  // a self-crossing outline: draw what was found
+    }
+    if (remaining.size() == 3)
+        triangles.push_back({outline[remaining[0]], outline[remaining[1]], outline[remaining[2]]});
+    return triangles;
+}
+
+void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,
+                double parentAlpha) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    double alpha = parentAlpha * std::min(1.0, object.alpha);
+    Transform toContent = parentToContent * object.transform();
+    switch (object.kind()) {
+        case Kind::group: {
+            const auto& group = static_cast<const Group&>(object);
+            if (group.clip)
+                renderer.pushClip(boundsInContent(*group.clip, toContent));
+            for (std::size_t i = 0; i < group.count(); ++i)
+                drawObject(renderer, group.at(i), toContent, alpha);
+            if (group.clip)
+                renderer.popClip();
+            break;
+        }
+        case Kind::picture:
+        case Kind::sprite: {
+            Box box = object.localBox();
+            std::array<Point, 4> corners{toContent.apply({box.x, box.y}),
+                                         toContent.apply({box.x + box.width, box.y}),
+                                         toContent.apply({box.x + box.width, box.y + box.height}),
+                                         toContent.apply({box.x, box.y + box.height})};
+            if (object.kind() == Kind::picture) {
+                const auto& picture = static_cast<const Picture&>(object);
+                renderer.picture(picture.path(), {0, 0, -1, -1}, corners, static_cast<float>(alpha));
+            } else {
+                const auto& sprite = static_cast<const Sprite&>(object);
+                renderer.picture(sprite.sheet().path, sprite.frameBox(), corners, static_cast<float>(alpha));
+            }
+            break;
+        }
+        case Kind::text:
+            renderer.text(static_cast<const Text&>(object), toContent, static_cast<float>(alpha));
+            break;
+        case Kind::rectangle:
+        case Kind::roundedRectangle:
+        case Kind::circle:
+        case Kind::polygon:
+            fillShape(renderer, static_cast<const Shape&>(object), toContent, alpha);
+            break;
+    }
+}
+
+}  // namespace velmoria::engine
+
+namespace velmoria::engine {
+
+namespace {
+void growBounds(const DisplayObject& object, const Transform& parentToContent, std::optional<Box>& bounds) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    Transform toContent = parentToContent * object.transform();
+    if (object.kind() == Kind::group) {
+        const auto& group = static_cast<const Group&>(object);
+        for (std::size_t i = 0; i < group.count(); ++i) growBounds(group.at(i), toContent, bounds);
+        return;
+    }
+    Box box = boundsInContent(object.localBox(), toContent);
+    if (!bounds) {
+        bounds = box;
+        return;
+    }
+    double left = std::min(bounds->x, box.x);
+    double top = std::min(bounds->y, box.y);
+    double right = std::max(bounds->x + bounds->width, box.x + box.width);
+    double bottom = std::max(bounds->y + bounds->height, box.y + box.height);
+    bounds = Box{left, top, right - left, bottom - top};
+}
+}  // namespace
+
+std::optional<Box> contentBounds(const DisplayObject& object) {
+    std::optional<Box> bounds;
+    Transform parent = object.parent() != nullptr ? object.parent()->contentTransform() : Transform{};
+    growBounds(object, parent, bounds);
+    return bounds;
+}
+
+}  // namespace velmoria::engine

@@ -1,0 +1,46 @@
+// What drawing needs of the machine: triangles, pictures and texts in content units. The engine
+// walks the display list and turns shapes into triangles; the platform maps content to pixels.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/display.hpp"
+#include "engine/geometry.hpp"
+
+namespace velmoria::engine {
+
+struct Vertex {
+    Point position;  // content units
+    Color color;     // straight alpha, the object's alpha already applied
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void triangles(std::span<const Vertex> vertices) = 0;
+    // Draws the source box (in the picture's pixels) onto the quad whose corners are given in
+    // content units: top-left, top-right, bottom-right, bottom-left.
+    virtual void picture(const std::string& path, Box source, const std::array<Point, 4>& corners,
+                         float alpha) = 0;
+    virtual void text(const Text& text, const Transform& toContent, float alpha) = 0;
+    // Nested clips meet; the box is in content units.
+    virtual void pushClip(Box box) = 0;
+    virtual void popClip() = 0;
+};
+
+// Draws an object and everything in it, as placed by `toContent` (its parent's transform to content).
+void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,
+                double parentAlpha);
+
+// Triangles covering a closed outline, concave or not (ear clipping).
+std::vector<std::array<Point, 3>> triangulate(const std::vector<Point>& outline);
+
+}  // namespace velmoria::engine
+
+namespace velmoria::engine {
+// The box an object covers on screen, in content units; nothing for an object that shows nothing.
+std::optional<Box> contentBounds(const DisplayObject& object);
+}  // namespace velmoria::engine

@@ -1,0 +1,30 @@
+// Velmoria 2 on a desktop: opens the window, starts the game on the engine and runs until closed.
+#include <exception>
+#include <iostream>
+
+#include "game/game.hpp"
+#include "platform/desktop.hpp"
+
+int main() {
+    using namespace velmoria;
+    try {
+        platform::Desktop desktop;
+        if (!desktop.open({.sourceAssets = VELMORIA_SOURCE_ASSETS}))
+            return 1;
+        const game::BuildConstants build{
+            .publishForAppStore = VELMORIA_STORE,
+            .publishOnDesktop = VELMORIA_DESKTOP != 0,
+            .appSkipIntro = VELMORIA_SKIP_INTRO != 0,
+        };
+        auto game = game::startGame(desktop.engine(), build);
+        int status = desktop.run();
+        game.reset();
+        return status;
+    } catch (const engine::MissingAsset& missing) {
+        std::cerr << "velmoria2: the game's file " << missing.path() << " is missing\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "velmoria2: " << error.what() << '\n';
+        return 3;
+    }
+}

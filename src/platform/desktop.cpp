@@ -1,0 +1,289 @@
+// The desktop's event loop: it sleeps until the next input, timer, tween frame or audio refill,
+// passes input to the engine in content units, and draws only when something changed.
+#include "platform/desktop.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+#include "platform/assets.hpp"
+#include "platform/files.hpp"
+#include "platform/openal_audio.hpp"
+#include "platform/renderer.hpp"
+#include "platform/system.hpp"
+#include "platform/text.hpp"
+
+namespace velmoria::platform {
+
+namespace {
+constexpr Uint64 frameInterval = 16;  // ms between frames while something moves
+
+// PNG capture writes through the renderer into the documents folder.
+class RendererCapture final : public engine::Capture {
+public:
+    RendererCapture(DesktopFiles& files) : files_(files) {}
+    void attach(SdlRenderer* renderer) { renderer_ = renderer; }
+    bool savePng(const engine::DisplayObject& object, engine::Folder folder, std::string_view name) override {
+        auto path = files_.pathOf(folder, name);
+        return renderer_ != nullptr && path && renderer_->savePng(object, path->string());
+    }
+
+private:
+    DesktopFiles& files_;
+    SdlRenderer* renderer_ = nullptr;
+};
+
+std::string keyName(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+            return "escape";
+        case SDLK_AC_BACK:
+            return "back";
+        case SDLK_RETURN:
+            return "enter";
+        case SDLK_KP_ENTER:
+            return "numPadEnter";
+        default:
+            break;
+    }
+    std::string name = SDL_GetKeyName(code);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+}  // namespace
+
+struct Desktop::Parts {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<FolderAssets> assets;
+    std::unique_ptr<PangoText> text;
+    std::unique_ptr<DesktopFiles> files;
+    std::unique_ptr<DesktopSystem> system;
+    std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<RendererCapture> capture;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<SdlRenderer> renderer;
+    bool running = true;
+    bool mouseDown = false;
+    Uint64 startTicks = 0;
+    Uint64 lastFrame = 0;
+
+    ~Parts() {
+        engine.reset();
+        renderer.reset();
+        audio.reset();
+        if (sdlRenderer != nullptr)
+            SDL_DestroyRenderer(sdlRenderer);
+        if (window != nullptr)
+            SDL_DestroyWindow(window);
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    engine::Size pixelSize() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
+        return {static_cast<double>(width), static_cast<double>(height)};
+    }
+
+    // Window points to content units, through the drawable's pixels on a high-density screen.
+    engine::Point toContent(int x, int y) const {
+        int windowWidth = 1;
+        int windowHeight = 1;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        engine::Size pixels = pixelSize();
+        double pixelX = x * pixels.width / std::max(1, windowWidth);
+        double pixelY = y * pixels.height / std::max(1, windowHeight);
+        return engine->viewport().toContent({pixelX, pixelY});
+    }
+
+    void handle(const SDL_Event& event);
+};
+
+Desktop::Desktop() : parts_(std::make_unique<Parts>()) {}
+Desktop::~Desktop() = default;
+
+engine::Engine& Desktop::engine() {
+    return *parts_->engine;
+}
+
+bool Desktop::open(const DesktopOptions& options) {
+    Parts& parts = *parts_;
+    auto assetsFolder = findAssetsFolder(options.sourceAssets);
+    if (!assetsFolder) {
+        std::cerr << "velmoria2: cannot find the game's assets folder (looked beside the program and at "
+                  << options.sourceAssets.string() << ")\n";
+        return false;
+    }
+    parts.assets = std::make_unique<FolderAssets>(*assetsFolder);
+
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::cerr << "velmoria2: cannot start the video system: " << SDL_GetError() << '\n';
+        return false;
+    }
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    parts.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(options.windowSize.width),
+                                    static_cast<int>(options.windowSize.height),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (parts.window == nullptr) {
+        std::cerr << "velmoria2: cannot open a window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    parts.sdlRenderer = SDL_CreateRenderer(
+        parts.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (parts.sdlRenderer == nullptr)
+        parts.sdlRenderer = SDL_CreateRenderer(parts.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (parts.sdlRenderer == nullptr) {
+        std::cerr << "velmoria2: cannot draw in the window: " << SDL_GetError() << '\n';
+        return false;
+    }
+
+    parts.text = std::make_unique<PangoText>();
+    parts.files = std::make_unique<DesktopFiles>(FolderPaths::forUser());
+    parts.system = std::make_unique<DesktopSystem>(*parts.files, [&parts] { parts.running = false; });
+    std::string whyNot;
+    parts.audio = openOpenAlAudio(*parts.assets, AudioOutput::speakers, &whyNot);
+    if (!parts.audio) {
+        std::cerr << "velmoria2: no sound (" << whyNot << "); playing on in silence\n";
+        parts.audio = std::make_unique<engine::SilentAudio>();
+    }
+    parts.capture = std::make_unique<RendererCapture>(*parts.files);
+    parts.engine = std::make_unique<engine::Engine>(engine::Machine{
+        *parts.files, *parts.assets, *parts.text, *parts.audio, *parts.system, *parts.capture});
+    parts.renderer = std::make_unique<SdlRenderer>(parts.sdlRenderer, *parts.assets, *parts.text);
+    parts.capture->attach(parts.renderer.get());
+
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+        parts.system->setScreenPixels(
+            {static_cast<double>(std::min(mode.w, mode.h)), static_cast<double>(std::max(mode.w, mode.h))});
+    parts.engine->resize(parts.pixelSize());
+    parts.startTicks = SDL_GetTicks64();
+    return true;
+}
+
+void Desktop::Parts::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            engine->system(engine::SystemEvent::exit);
+            running = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    engine->resize(pixelSize());
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    engine->system(engine::SystemEvent::suspend);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    engine->system(engine::SystemEvent::resume);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    engine->requestDraw();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A press held while the window loses the mouse never sees its release.
+                    if (mouseDown) {
+                        mouseDown = false;
+                        engine->touch({engine::mouseTouch, engine::TouchPhase::cancelled, {0, 0}});
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown = true;
+                engine->touch({engine::mouseTouch, engine::TouchPhase::began,
+                               toContent(event.button.x, event.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
+                engine->touch({engine::mouseTouch, engine::TouchPhase::moved,
+                               toContent(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                mouseDown = false;
+                engine->touch({engine::mouseTouch, engine::TouchPhase::ended,
+                               toContent(event.button.x, event.button.y)});
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            // One notch scrolls 40 units; SDL's y grows away from the user, the game's downwards.
+            double direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            engine->wheel({event.wheel.preciseX * 40 * direction, -event.wheel.preciseY * 40 * direction,
+                           toContent(x, y)});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            engine::Size pixels = pixelSize();
+            engine::Point point = engine->viewport().toContent(
+                {event.tfinger.x * pixels.width, event.tfinger.y * pixels.height});
+            engine::TouchPhase phase = event.type == SDL_FINGERDOWN ? engine::TouchPhase::began
+                                       : event.type == SDL_FINGERUP ? engine::TouchPhase::ended
+                                                                    : engine::TouchPhase::moved;
+            // Fingers are touches 1 and up; touch 0 is the mouse.
+            engine->touch({static_cast<engine::TouchId>(event.tfinger.fingerId) + 1, phase, point});
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0)
+                engine->key({keyName(event.key.keysym.sym),
+                             event.type == SDL_KEYDOWN ? engine::KeyPhase::down : engine::KeyPhase::up});
+            break;
+        default:
+            break;
+    }
+}
+
+int Desktop::run() {
+    Parts& parts = *parts_;
+    while (parts.running) {
+        Uint64 ticks = SDL_GetTicks64() - parts.startTicks;
+        parts.engine->advanceTo(engine::Milliseconds(static_cast<std::int64_t>(ticks)));
+        if (parts.engine->needsDraw()) {
+            parts.renderer->setViewport(parts.engine->viewport());
+            parts.renderer->beginFrame();
+            parts.engine->draw(*parts.renderer);
+            parts.renderer->endFrame();
+            SDL_RenderPresent(parts.sdlRenderer);
+            parts.lastFrame = ticks;
+        }
+        int timeout = -1;
+        if (auto wake = parts.engine->nextWake()) {
+            std::int64_t due = wake->count();
+            // While something moves, frames come no faster than the frame interval.
+            due = std::max<std::int64_t>(due, static_cast<std::int64_t>(parts.lastFrame + frameInterval));
+            timeout =
+                static_cast<int>(std::clamp<std::int64_t>(due - static_cast<std::int64_t>(ticks), 0, 1000));
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
+            parts.handle(event);
+            while (parts.running && SDL_PollEvent(&event) != 0) parts.handle(event);
+        }
+    }
+    return 0;
+}
+
+}  // namespace velmoria::platform

@@ -1,0 +1,236 @@
+// SDL drawing of the display list. Pictures are straight alpha; texts come from Cairo premultiplied
+// and are blended as such.
+#include "platform/renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+namespace velmoria::platform {
+
+namespace {
+Uint8 toByte(double value) {
+    return static_cast<Uint8>(std::clamp(std::lround(value * 255.0), 0L, 255L));
+}
+
+std::string textKey(const engine::Text& text, double scale) {
+    const engine::TextStyle& style = text.style();
+    std::ostringstream key;
+    auto color = [&](const engine::Color& c) {
+        key << c.red << ',' << c.green << ',' << c.blue << ',' << c.alpha << ';';
+    };
+    key << style.font << '|' << style.fontSize << '|' << style.width << '|' << static_cast<int>(style.align)
+        << '|' << scale << '|' << style.fill.isGradient << static_cast<int>(style.fill.direction);
+    color(style.fill.from);
+    color(style.fill.to);
+    if (style.emboss) {
+        color(style.emboss->highlight);
+        color(style.emboss->shadow);
+    }
+    key << '|' << text.text();
+    return key.str();
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const PangoText& text)
+    : renderer_(renderer), assets_(assets), text_(text) {
+    premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [path, picture] : pictures_)
+        if (picture.texture != nullptr)
+            SDL_DestroyTexture(picture.texture);
+    for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+}
+
+void SdlRenderer::beginFrame() {
+    ++frame_;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    // Texts unused for a few seconds give their textures back.
+    for (auto entry = texts_.begin(); entry != texts_.end();) {
+        if (frame_ - entry->second.lastFrame > 300) {
+            SDL_DestroyTexture(entry->second.texture);
+            entry = texts_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+SDL_FPoint SdlRenderer::toPixels(engine::Point point) const {
+    engine::Point pixel = viewport_.toPixels(point);
+    return {static_cast<float>(pixel.x), static_cast<float>(pixel.y)};
+}
+
+void SdlRenderer::triangles(std::span<const engine::Vertex> vertices) {
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const engine::Vertex& vertex : vertices)
+        converted.push_back({toPixels(vertex.position),
+                             {toByte(vertex.color.red), toByte(vertex.color.green), toByte(vertex.color.blue),
+                              toByte(vertex.color.alpha)},
+                             {0, 0}});
+    SDL_RenderGeometry(renderer_, nullptr, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
+}
+
+const SdlRenderer::Picture* SdlRenderer::loadPicture(const std::string& path) {
+    auto found = pictures_.find(path);
+    if (found != pictures_.end())
+        return found->second.texture != nullptr ? &found->second : nullptr;
+    Picture picture;
+    if (auto full = assets_.locate(path)) {
+        picture.texture = IMG_LoadTexture(renderer_, full->c_str());
+        if (picture.texture != nullptr) {
+            SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+        } else {
+            std::cerr << "velmoria2: cannot read picture " << path << ": " << IMG_GetError() << '\n';
+        }
+    }
+    auto& stored = pictures_[path] = picture;
+    return stored.texture != nullptr ? &stored : nullptr;
+}
+
+void SdlRenderer::picture(const std::string& path, engine::Box source,
+                          const std::array<engine::Point, 4>& corners, float alpha) {
+    const Picture* loaded = loadPicture(path);
+    if (loaded == nullptr)
+        return;
+    if (source.width < 0)
+        source = {0, 0, static_cast<double>(loaded->width), static_cast<double>(loaded->height)};
+    auto u = [&](double x) { return static_cast<float>(x / loaded->width); };
+    auto v = [&](double y) { return static_cast<float>(y / loaded->height); };
+    SDL_Color color{255, 255, 255, toByte(alpha)};
+    SDL_Vertex vertices[4] = {
+        {toPixels(corners[0]), color, {u(source.x), v(source.y)}},
+        {toPixels(corners[1]), color, {u(source.x + source.width), v(source.y)}},
+        {toPixels(corners[2]), color, {u(source.x + source.width), v(source.y + source.height)}},
+        {toPixels(corners[3]), color, {u(source.x), v(source.y + source.height)}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, loaded->texture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::text(const engine::Text& text, const engine::Transform& toContent, float alpha) {
+    if (text.text().empty())
+        return;
+    // Rendered at the window's own pixel density, so text stays sharp at any window size.
+    double scale = std::max(0.25, viewport_.scale * std::sqrt(std::abs(toContent.determinant())));
+    scale = std::round(scale * 8) / 8;
+    std::string key = textKey(text, scale);
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        TextPixels pixels = text_.render(text.text(), text.style(), scale);
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+        if (texture == nullptr)
+            return;
+        SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), pixels.stride);
+        SDL_SetTextureBlendMode(texture, premultiplied_);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        found = texts_.emplace(key, CachedText{texture, pixels.width, pixels.height, pixels.margin, frame_})
+                    .first;
+    }
+    CachedText& cached = found->second;
+    cached.lastFrame = frame_;
+    engine::Box box = text.localBox();
+    double margin = cached.margin;
+    double width = cached.width / scale;
+    double height = cached.height / scale;
+    double left = box.x - margin;
+    double top = box.y - margin;
+    // Premultiplied pixels fade by scaling every channel alike.
+    Uint8 fade = toByte(alpha);
+    SDL_Color color{fade, fade, fade, fade};
+    SDL_Vertex vertices[4] = {
+        {toPixels(toContent.apply({left, top})), color, {0, 0}},
+        {toPixels(toContent.apply({left + width, top})), color, {1, 0}},
+        {toPixels(toContent.apply({left + width, top + height})), color, {1, 1}},
+        {toPixels(toContent.apply({left, top + height})), color, {0, 1}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, cached.texture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty())
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlRenderer::pushClip(engine::Box box) {
+    SDL_FPoint topLeft = toPixels({box.x, box.y});
+    SDL_FPoint bottomRight = toPixels({box.x + box.width, box.y + box.height});
+    SDL_Rect rectangle{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                       static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
+                       static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+    if (!clips_.empty()) {
+        SDL_Rect both;
+        if (SDL_IntersectRect(&rectangle, &clips_.back(), &both) == SDL_FALSE)
+            both = {0, 0, 0, 0};
+        rectangle = both;
+    }
+    clips_.push_back(rectangle);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty())
+        clips_.pop_back();
+    applyClip();
+}
+
+bool SdlRenderer::savePng(const engine::DisplayObject& object, const std::string& path) {
+    std::optional<engine::Box> bounds = engine::contentBounds(object);
+    if (!bounds || bounds->width < 1 || bounds->height < 1)
+        return false;
+    int width = static_cast<int>(std::ceil(bounds->width));
+    int height = static_cast<int>(std::ceil(bounds->height));
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr)
+        return false;
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    engine::Viewport previousViewport = viewport_;
+    auto previousClips = clips_;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    viewport_ = engine::Viewport{};
+    viewport_.scale = 1;
+    viewport_.visible = *bounds;
+    clips_.clear();
+    applyClip();
+    engine::Transform parent =
+        object.parent() != nullptr ? object.parent()->contentTransform() : engine::Transform{};
+    engine::drawObject(*this, object, parent, 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = surface != nullptr &&
+                 SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                      surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface != nullptr)
+        SDL_FreeSurface(surface);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_DestroyTexture(target);
+    viewport_ = previousViewport;
+    clips_ = previousClips;
+    applyClip();
+    return saved;
+}
+
+}  // namespace velmoria::platform

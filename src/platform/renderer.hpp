@@ -1,0 +1,67 @@
+// Drawing the engine's display list with SDL's OpenGL renderer: every picture, shape and text is
+// drawn as textured or coloured triangles, so turned and scaled objects keep sub-pixel places.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "platform/assets.hpp"
+#include "platform/text.hpp"
+
+namespace velmoria::platform {
+
+class SdlRenderer final : public engine::Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const PangoText& text);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Maps content units to the target's pixels for the frames that follow.
+    void setViewport(const engine::Viewport& viewport) { viewport_ = viewport; }
+    void beginFrame();
+    void endFrame();
+
+    void triangles(std::span<const engine::Vertex> vertices) override;
+    void picture(const std::string& path, engine::Box source, const std::array<engine::Point, 4>& corners,
+                 float alpha) override;
+    void text(const engine::Text& text, const engine::Transform& toContent, float alpha) override;
+    void pushClip(engine::Box box) override;
+    void popClip() override;
+
+    // Draws one object alone into a picture of its on-screen box, at one pixel per content unit.
+    bool savePng(const engine::DisplayObject& object, const std::string& path);
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        double margin = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    const Picture* loadPicture(const std::string& path);
+    SDL_FPoint toPixels(engine::Point point) const;
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    const FolderAssets& assets_;
+    const PangoText& text_;
+    engine::Viewport viewport_;
+    std::map<std::string, Picture> pictures_;
+    std::map<std::string, CachedText> texts_;
+    std::vector<SDL_Rect> clips_;
+    std::uint64_t frame_ = 0;
+    SDL_BlendMode premultiplied_;
+};
+
+}  // namespace velmoria::platform
