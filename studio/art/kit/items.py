@@ -45,8 +45,8 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
     lights.light(key, 60 * radius * radius * 9, (1, 0.85, 0.7), radius * 2, towards=centre)
     lights.light(centre + Vector((1.5, -0.6, 0.4)) * radius * 3, 20 * radius * radius * 9, (0.7, 0.8, 1), radius * 3, towards=centre)
     lights.light(centre + Vector((0.3, 1.5, 1.0)) * radius * 3, 40 * radius * radius * 9, (1, 0.9, 0.8), radius, towards=centre)
-    if scene.world is None:
-        lights.sky([(0.02, 0.018, 0.015), (0.03, 0.025, 0.02)])
+    if scene.world is None:  # a warm room around the prop, for glass and metal to reflect
+        lights.sky([(0.25, 0.2, 0.15), (0.35, 0.3, 0.25)])
     pixels = int(round(units * out.pixels_per_unit))
     big = pixels * 3  # render large and shrink: clean edges without a filter
     render, cycles = scene.render, scene.cycles
@@ -62,11 +62,11 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
     scene.use_nodes = False
     render.image_settings.file_format = "PNG"
     render.image_settings.color_mode = "RGBA"
-    render.image_settings.color_depth = "16"
+    render.image_settings.color_depth = "8"
     path = __import__("tempfile").mktemp(suffix=".png")
     render.filepath = path
     bpy.ops.render.render(write_still=True)
-    picture = np.asarray(Image.open(path), float) / 65535.0
+    picture = np.asarray(Image.open(path).convert("RGBA"), float) / 255.0
     colour, alpha = picture[..., :3], picture[..., 3:]
     y, x = np.mgrid[-1 : 1 : big * 1j, -1 : 1 : big * 1j]
     falloff = np.clip(np.hypot(x, y * 1.1 + 0.15) / 1.3, 0, 1)[..., None]

@@ -203,7 +203,7 @@ def iron():
 @finish
 def steel():
     """Worn bright steel: handles, keys, tools."""
-    return surface([(0.35, 0.34, 0.32), (0.6, 0.58, 0.55)], 0.3, 60, 2, 0.001, 1)
+    return surface([(0.45, 0.44, 0.42), (0.75, 0.73, 0.7)], 0.25, 60, 2, 0.001, 1)
 
 
 @finish
@@ -239,7 +239,7 @@ def brick():
 @finish
 def ash():
     """Grey wood ash with charred flecks."""
-    return surface([(0.01, 0.01, 0.01), (0.08, 0.075, 0.07), (0.2, 0.19, 0.18)], 0.95, 30, 4, 0.004, world_space=True)
+    return surface([(0.015, 0.014, 0.013), (0.1, 0.095, 0.09), (0.3, 0.29, 0.27)], 0.95, 45, 5, 0.006, world_space=True)
 
 
 # ---- cloth and hide

@@ -6,7 +6,6 @@ and is cropped to what it changes, its shadow included. It records each picture'
 boxes of things whose touch areas follow the art, and writes them as the view's places file.
 """
 
-import json
 import os
 import pathlib
 import shutil
@@ -19,7 +18,8 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from kit import post, view, world
+from kit import places, post, view, world
+from kit.places import Rectangle
 
 PIXELS_PER_UNIT = 1.5
 PASSES = "Image Alpha Normal Mist DiffDir DiffInd DiffCol GlossDir GlossInd GlossCol TransDir TransInd TransCol Emit Env".split()
@@ -42,7 +42,7 @@ class Output:
     @property
     def unit_step(self):
         """The smallest whole number of units that is a whole number of pixels (2 at full size)."""
-        return next(n for n in range(1, 64) if abs(n * self.pixels_per_unit - round(n * self.pixels_per_unit)) < 1e-6)
+        return places.unit_step(self.pixels_per_unit)
 
     def path(self, name):
         path = self.root / name
@@ -70,37 +70,6 @@ def output_from_environment():
     """The Output the queue asked for (ART_OUTPUT, ART_SCALE), else the assets folder at full size."""
     root = os.environ.get("ART_OUTPUT") or pathlib.Path(__file__).resolve().parents[3] / "assets"
     return Output(root, float(os.environ.get("ART_SCALE", "1")))
-
-
-class Rectangle(tuple):
-    """(left, top, right, bottom) in whole content units."""
-
-    @classmethod
-    def around(cls, left, top, right, bottom, margin=0):
-        return cls(
-            (
-                max(0, int(np.floor(left - margin))),
-                max(0, int(np.floor(top - margin))),
-                min(view.CONTENT_WIDTH, int(np.ceil(right + margin))),
-                min(view.CONTENT_HEIGHT, int(np.ceil(bottom + margin))),
-            )
-        )
-
-    def snapped(self, step):
-        """Grown outwards to multiples of `step` units, so that the picture is a whole number of pixels."""
-        left, top = self[0] // step * step, self[1] // step * step
-        right = min(view.CONTENT_WIDTH, -(-self[2] // step) * step)
-        bottom = min(view.CONTENT_HEIGHT, -(-self[3] // step) * step)
-        return Rectangle((left, top, right, bottom))
-
-    def union(self, other):
-        return Rectangle((min(self[0], other[0]), min(self[1], other[1]), max(self[2], other[2]), max(self[3], other[3])))
-
-    def pixels(self, per_unit):
-        return tuple(int(round(v * per_unit)) for v in self)
-
-    def place(self):
-        return {"x": self[0], "y": self[1], "width": self[2] - self[0], "height": self[3] - self[1]}
 
 
 class Layer:
@@ -221,7 +190,7 @@ class Shoot:
             group.show()
         k = self.output.pixels_per_unit
         width, height = self.size
-        things = Rectangle.around(*view.bounds(objects))
+        things = Rectangle.around(*view.bounds(objects, hidden_too=True))
         region = Rectangle.around(*things, margin=reach)
         context = 40  # pixels of filter context around the region
         left, top, right, bottom = region.pixels(k)
@@ -245,7 +214,8 @@ class Shoot:
         """Where the new state differs visibly from the one beneath, within the region (a boolean mask, pixels)."""
         k = self.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
-        difference = np.abs(layer.picture[top:bottom, left:right].astype(int) - over.picture[top:bottom, left:right]).max(2)
+        new, old = (ndimage.gaussian_filter(p[top:bottom, left:right].astype("f"), (1.5 * k, 1.5 * k, 0)) for p in (layer.picture, over.picture))
+        difference = np.abs(new - old).max(2)  # blurred first, so that mere noise does not count as change
         changed = ndimage.binary_opening(difference > SEAM_LEVELS, iterations=2)
         if changed[0].any() or changed[-1].any() or changed[:, 0].any() or changed[:, -1].any():
             print(f"WARNING {self.name}: a change reaches the edge of its region; give it more reach", flush=True)
@@ -258,7 +228,7 @@ class Shoot:
         whose rectangle is their touch target). Returns the new state, for patches stacked on it.
         """
         started = time.time()
-        objects = [made for group in show for made in group] or [made for group in hide for made in group]
+        objects = [made for group in [*show, *hide] for made in group]  # what appears and what vanishes
         layer, things, region, over = self._state(show, hide, over, reach, objects)
         changed, _ = self._changed(layer, over, region)
         rectangle = things if tight else self._bounding(changed, region).union(things)
@@ -273,7 +243,7 @@ class Shoot:
         layer, things, region, over = self._state(show, hide, over, reach, objects)
         _, difference = self._changed(layer, over, region)
         shape = self.coverage(objects, region)
-        shadow = ndimage.gaussian_filter(np.clip((difference - SEAM_LEVELS) / 12, 0, 1), 1)
+        shadow = np.clip((difference - SEAM_LEVELS) / 10, 0, 1)
         alpha = np.maximum(shape, shadow)
         k = self.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
@@ -325,23 +295,21 @@ class Shoot:
         rectangle = rectangle.snapped(self.output.unit_step)
         left, top, right, bottom = rectangle.pixels(k)
         self.output.save(name, np.ascontiguousarray(picture[top:bottom, left:right]))
-        self.pictures[name] = rectangle.place()
+        self.pictures[name] = rectangle
 
     def place(self, name, rectangle):
         """Record the place of a picture made some other way (an animation's frame box)."""
-        self.pictures[name] = Rectangle(rectangle).place()
+        self.pictures[name] = Rectangle(rectangle)
 
     def box(self, name, things, margin=0):
         """Record the screen box of a thing whose touch area follows the art: a group, or a rectangle."""
         if isinstance(things, tuple):
-            self.boxes[name] = Rectangle.around(*things).place()
+            self.boxes[name] = Rectangle.around(*things)
         else:
-            self.boxes[name] = Rectangle.around(*view.bounds(things, hidden_too=True), margin=margin).place()
+            self.boxes[name] = Rectangle.around(*view.bounds(things, hidden_too=True), margin=margin)
 
     def write_places(self):
         """The places file the game reads: images/places/<view>.json, in content units."""
-        places = {"pictures": dict(sorted(self.pictures.items())), "boxes": dict(sorted(self.boxes.items()))}
-        path = self.output.path(f"images/places/{self.name}.json")
-        path.write_text(json.dumps(places, indent=2) + "\n")
+        places.write(self.output.root, self.name, self.pictures, self.boxes)
         print(f"WROTE images/places/{self.name}.json", flush=True)
         shutil.rmtree(self.scratch, ignore_errors=True)

@@ -15,33 +15,43 @@ def looping_noise(frames, height, width, falloff=1.6, seed=0):
     return (noise / noise.std()).astype("f")
 
 
-FIRE_COLOURS = np.array([(0.0, 0, 0, 0), (0.25, 120, 18, 4), (0.5, 235, 90, 14), (0.75, 255, 170, 50), (1.0, 255, 236, 170)])
+FIRE_COLOURS = np.array([(0.0, 60, 6, 2), (0.3, 170, 35, 6), (0.6, 245, 110, 18), (0.85, 255, 185, 60), (1.0, 255, 235, 160)])
+
+
+# Tongues of a fire: where each rises across the foot (-1 to 1), its height (of the frame) and width.
+TONGUES = ((-0.45, 0.55, 0.2), (-0.15, 0.85, 0.26), (0.12, 0.95, 0.28), (0.42, 0.62, 0.2), (-0.02, 0.5, 0.4))
 
 
 def fire_frames(frames, width, height, seed=0, opening=None):
-    """A fire that loops after `frames` frames: RGBA frames width by height pixels, flames rising from the foot.
+    """A fire that loops after `frames` frames: RGBA frames width by height pixels, tongues of flame rising from the foot.
 
     `opening` (height by width, 0 to 1) hides what would show outside the fireplace's opening.
     """
-    noise_height = height
-    turbulence = looping_noise(frames, noise_height, width, 1.5, seed)
-    detail = looping_noise(frames, noise_height, width, 1.1, seed + 1)
+    rng = np.random.default_rng(seed)
+    sway_noise = looping_noise(frames, height, width, 2.3, seed)
+    edge_noise = looping_noise(frames, height, width, 2.0, seed + 1)
+    phases = rng.uniform(0, 2 * np.pi, (len(TONGUES), 2))
     v = 1 - (np.arange(height) + 0.5)[:, None] / height  # 0 at the foot, 1 at the top
     u = ((np.arange(width) + 0.5)[None, :] / width) * 2 - 1
     result = []
     for frame in range(frames):
-        rise = (frame * noise_height // frames) * 2  # two full heights per loop, so the loop is seamless
-        rows = (np.arange(height) + rise) % noise_height
-        swirl = turbulence[frame][rows]
-        flicker = detail[frame][rows]
-        sway = u + swirl * 0.22 * v**0.7
-        body = np.exp(-((sway / (0.62 * (1 - 0.75 * v) + 0.05)) ** 2)) * np.clip(1.15 - v * 1.05, 0, 1)
-        heat = np.clip((body * (1 + 0.55 * flicker) - 0.32) * 2.2, 0, 1) * np.clip(v * 12, 0, 1)
-        heat = np.maximum(heat, np.clip(1 - v * 14, 0, 1) * np.exp(-(u / 0.7) ** 2) * 0.6)  # the glowing bed
-        glow = ndimage.gaussian_filter(heat, width / 10) * 0.5
+        turn = 2 * np.pi * frame / frames  # whole cycles per loop, so the loop is seamless
+        rows = (np.arange(height) + frame * height // frames) % height
+        sway = sway_noise[frame][rows] * 0.16 * v**0.7
+        heat = np.zeros((height, width))
+        for (centre, reach, breadth), (first, second) in zip(TONGUES, phases):
+            reach = reach * (0.82 + 0.14 * np.sin(turn + first) + 0.06 * np.sin(2 * turn + second))
+            along = np.clip(v / reach, 0, 1)
+            spread = breadth * (1 - along) ** 0.8 + 0.015
+            shape = np.exp(-(((u - centre - sway) / spread) ** 2)) * (1 - along) ** 0.35
+            heat = np.maximum(heat, shape)
+        heat = np.clip((heat * (0.9 + 0.35 * edge_noise[frame][rows]) - 0.22) / 0.7, 0, 1)
+        bed = np.clip(1 - v * 10, 0, 1) * np.exp(-((u / 0.8) ** 4)) * 0.5  # glowing embers at the foot
+        heat = np.maximum(heat, bed)
+        glow = ndimage.gaussian_filter(heat, width / 8) * 0.35
         colour = np.stack([np.interp(heat, FIRE_COLOURS[:, 0], FIRE_COLOURS[:, c]) for c in (1, 2, 3)], -1)
-        halo = np.array([255, 110, 25]) * np.ones_like(colour)
-        alpha = np.clip(heat * 1.6, 0, 1)
+        halo = np.array([230, 90, 20]) * np.ones_like(colour)
+        alpha = np.clip(heat * 2, 0, 1)
         shown = np.maximum(alpha, glow)
         colour = (colour * alpha[..., None] + halo * (shown - alpha)[..., None]) / np.maximum(shown, 1e-4)[..., None]
         if opening is not None:

@@ -25,7 +25,7 @@ FIREPLACE_FOCUS = (580, 480)
 # The flames' animation frames are 100 by 180 units and stand on the firewood.
 FLAME_FRAME = (100, 180)
 FLAME_FRAMES = 15
-ROOM_LOOK = dict(exposure=1.25)
+ROOM_LOOK = dict(exposure=1.7)
 # In the close-up, where the middle of the grate's bed lies: everything to take must be above y 510.
 GRATE_ON_SCREEN = (512, 445)
 
@@ -80,11 +80,11 @@ def build():
             box(side * 0.8, side * 0.949, 0.17, 0.45, 1.05, 3.2, finish.damask_paper())
         with placed(seed="firewood") as firewood:
             house.firewood()
-        with placed((0, 0.05, 0.02), 12, seed="wood box") as wood_box:
+        with placed((0.01, 0.02, 0.235), 8, seed="wood box") as wood_box:
             house.wooden_box()
         with placed(seed="ashes") as ashes:
             house.ashes()
-        with placed((0.02, 0.06, 0.24), -28, seed="handle") as handle:
+        with placed((-0.13, 0.05, 0.245), -18, seed="handle") as handle:
             house.crank_handle()
         with placed((1.0, -0.3, 0)):
             house.fire_irons()
@@ -126,7 +126,7 @@ def build():
         house.carpet()
     with placed(at(372, 622, z=0), 42, seed="armchair"):
         house.armchair()
-    with placed(at(230, 585, z=0), 20, seed="globe"):
+    with placed(at(45, 745, z=0), -20, seed="globe"):
         house.globe()
     table = at(785, 472, z=0.76)
     with placed(table - Vector((0, 0, 0.76)), seed="lamp table"):
@@ -136,8 +136,11 @@ def build():
     with placed(seed="book pile"):
         house.book_stack(table + Vector((0.1, -0.12, 0)), 2, 25)
     house.tray(table + Vector((-0.1, -0.06, 0)), 0.14)
-    with placed(table + Vector((-0.1, -0.06, 0.006)), seed="carafe") as carafe:
+    with placed(table + Vector((-0.1, -0.06, 0.006)), scale=1.25, seed="carafe") as carafe:
         house.carafe((0, 0, 0))
+    light(table + Vector((-0.45, -0.6, 0.5)), 3, (1, 0.85, 0.65), 0.1)  # a glint on the carafe, to draw the eye
+    # Lamplight spilling into the grate, so what is laid or left there can be seen.
+    light(opening + Vector((0.1, -0.9, -0.05)), 5, (1, 0.75, 0.5), 0.2, opening + Vector((0, 0.2, -0.25)))
 
     light((-0.6, 1.6, 3), 45, (1, 0.76, 0.52), 1.6, (-0.6, 4.2, 0.6))  # the room's soft overall lamplight
     light((x + 0.2, back - 2.6, 2.9), 25, (1, 0.8, 0.6), 0.8, (x, back, 1.6))  # on the chimney breast

@@ -337,11 +337,11 @@ def ashes(spread=0.26):
     """A low drift of ash and cold charcoal on the grate's bed, as a fire leaves it."""
     rng = chance.numbers()
     x, y = np.meshgrid(np.linspace(-spread, spread, 40), np.linspace(0, 0.26, 20))
-    heap = 0.035 * np.exp(-(x / spread) ** 2 * 2 - ((y - 0.12) / 0.14) ** 2) + rng.uniform(0, 0.004, x.shape)
+    heap = 0.03 * np.exp(-(x / spread) ** 2 * 2 - ((y - 0.12) / 0.14) ** 2) + rng.uniform(0, 0.004, x.shape)
     grid(np.dstack([x, y, 0.215 + heap]), finish.ash(), smooth_angle=180)
-    for _ in range(26):
-        at = (chance.uniform(-0.2, 0.2), chance.uniform(0.03, 0.22), 0.225 + chance.uniform(0, 0.02))
-        ball(at, (chance.uniform(0.012, 0.03), chance.uniform(0.01, 0.02), 0.012), finish.charcoal())
+    for _ in range(40):  # charred ends of logs and lumps of charcoal
+        at = (chance.uniform(-0.22, 0.22), chance.uniform(0.03, 0.22), 0.23 + chance.uniform(0, 0.02))
+        ball(at, (chance.uniform(0.015, 0.04), chance.uniform(0.012, 0.025), chance.uniform(0.01, 0.02)), finish.charcoal())
 
 
 def wooden_box():
@@ -359,14 +359,15 @@ def wooden_box():
 
 
 def crank_handle():
-    """An iron crank with a square socket and a turned wooden grip, lying flat (about 0.3 long)."""
+    """A steel crank lying flat, 0.34 long: a square-socketed boss, a bent arm and a turned wooden grip standing up."""
     steel = finish.steel()
-    box(-0.02, 0.02, -0.02, 0.02, 0, 0.04, steel, 0.004)  # socket boss
-    box(-0.008, 0.008, -0.008, 0.008, 0.039, 0.041, finish.iron(), 0)  # the square hole
-    tube([(0, 0, 0.02), (0.1, 0, 0.022), (0.2, 0, 0.02), (0.24, 0, 0.02)], [0.011, 0.009, 0.01], steel, 1)
-    tube([(0.24, 0, 0.02), (0.25, 0, 0.04)], 0.012, steel, 0)
-    with world.placed((0.25, 0, 0.035), tilt=0):
-        lathe([0.012, 0, 0.016, 0.02, 0.014, 0.06, 0.017, 0.09, 0.01, 0.105, 0, 0.106], finish.mahogany(), smooth=1)
+    box(-0.03, 0.03, -0.03, 0.03, 0, 0.05, steel, 0.008)  # the socket's boss
+    box(-0.012, 0.012, -0.012, 0.012, 0.049, 0.051, finish.iron(), 0)  # its square hole
+    arm = [(0.02, 0, 0.025), (0.12, 0, 0.03), (0.22, 0, 0.026), (0.27, 0, 0.025)]
+    tube(arm, [0.017, 0.014, 0.016], steel, 1, 10)
+    ball((0.27, 0, 0.025), 0.02, steel)
+    with world.placed((0.27, 0, 0.03)):
+        lathe([0.014, 0, 0.02, 0.02, 0.018, 0.06, 0.022, 0.1, 0.014, 0.12, 0, 0.122], finish.mahogany(), smooth=1)
 
 
 # ---- on the shelf and the table
