@@ -120,7 +120,7 @@ bool deliverTo(const DisplayObject& object, const Listeners& listeners, const Ev
     for (const auto& listener : listeners) ids.push_back(listener.id);
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         if (alive.expired())
-            return true;
+            return false;  // the object is gone: its other listeners are skipped
         auto found =
             std::find_if(listeners.begin(), listeners.end(), [&](const auto& l) { return l.id == *id; });
         if (found == listeners.end())

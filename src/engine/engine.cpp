@@ -95,6 +95,12 @@ void Engine::resize(Size pixels) {
     }
 }
 
+DisplayObject* Engine::find(std::string_view name) const {
+    if (DisplayObject* found = stage_->find(name))
+        return found;
+    return alertLayer_->find(name);
+}
+
 std::optional<Size> Engine::pictureSize(std::string_view path) const {
     return machine_.assets.pictureSize(path);
 }
@@ -325,7 +331,10 @@ void Engine::endScope(ScopeId scope) {
     std::erase_if(wheelListeners_, owned);
     std::erase_if(systemListeners_, owned);
     std::erase_if(resizeListeners_, owned);
-    std::erase_if(focus_, [scope](const auto& entry) { return entry.second.scope == scope; });
+    // The rest of a touch whose focus ended goes nowhere, rather than to whatever lies below.
+    for (auto& [touch, focus] : focus_)
+        if (focus.scope == scope)
+            focus.object = Handle<>();
 }
 
 void Engine::addKeyListener(ScopeId scope, KeyHandler handler) {

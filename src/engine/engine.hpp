@@ -84,6 +84,8 @@ public:
     // The root of the display list: the scene layers first, then what the game adds above them.
     Group& stage() const { return *stage_; }
     const Viewport& viewport() const { return viewport_; }
+    // The first object of that name on the stage or in an alert.
+    DisplayObject* find(std::string_view name) const;
     // The platform reports the window's drawable size in pixels.
     void resize(Size pixels);
 

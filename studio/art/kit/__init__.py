@@ -1,0 +1,1 @@
+"""The art studio's kit: everything a room recipe needs to model, light and render a scene."""

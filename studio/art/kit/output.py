@@ -1,0 +1,315 @@
+"""Rendering a view's pictures: the background, state patches, cut-outs, foreground masks, and where each lies.
+
+A `Shoot` is one camera on one model. It renders the background first; every later picture is a border
+render of just its region, graded over the full frame so it matches the background pixel for pixel,
+and is cropped to what it changes, its shadow included. It records each picture's place and the
+boxes of things whose touch areas follow the art, and writes them as the view's places file.
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+
+import bpy
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+from kit import places, post, view, world
+from kit.places import Rectangle
+
+PIXELS_PER_UNIT = 1.5
+PASSES = "Image Alpha Normal Mist DiffDir DiffInd DiffCol GlossDir GlossInd GlossCol TransDir TransInd TransCol Emit Env".split()
+JPEG_QUALITY = 87
+# A patch edge may differ from what lies beneath by this much (8-bit levels) before it would show.
+SEAM_LEVELS = 4
+
+
+class Output:
+    """Where pictures go and at what size: the game's assets, or the half-size preview folder."""
+
+    def __init__(self, root, scale=1.0):
+        self.root = pathlib.Path(root)
+        self.scale = scale
+
+    @property
+    def pixels_per_unit(self):
+        return PIXELS_PER_UNIT * self.scale
+
+    @property
+    def unit_step(self):
+        """The smallest whole number of units that is a whole number of pixels (2 at full size)."""
+        return places.unit_step(self.pixels_per_unit)
+
+    def path(self, name):
+        path = self.root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        return path
+
+    def save(self, name, pixels):
+        """Save 8-bit RGB as JPEG, RGBA as a quantised PNG; prints the line the queue reports."""
+        path = self.path(name)
+        if pixels.shape[2] == 4:
+            Image.fromarray(pixels, "RGBA").save(path, optimize=True)
+            quantised = path.with_suffix(".quantised.png")
+            result = subprocess.run(
+                ["pngquant", "--quality=70-95", "--speed=3", "--strip", "--force", "--output", str(quantised), str(path)]
+            )
+            if result.returncode == 0:
+                os.replace(quantised, path)
+        else:
+            Image.fromarray(pixels, "RGB").save(path, quality=JPEG_QUALITY, subsampling=0, optimize=True)
+        print(f"WROTE {name} {pixels.shape[1]}x{pixels.shape[0]}", flush=True)
+        return path
+
+
+def output_from_environment():
+    """The Output the queue asked for (ART_OUTPUT, ART_SCALE), else the assets folder at full size."""
+    root = os.environ.get("ART_OUTPUT") or pathlib.Path(__file__).resolve().parents[3] / "assets"
+    return Output(root, float(os.environ.get("ART_SCALE", "1")))
+
+
+class Layer:
+    """One state of the frame: its filtered light, its passes and its graded picture, for the next patch to stack on."""
+
+    def __init__(self, light, passes, picture):
+        self.light, self.passes, self.picture = light, passes, picture
+
+
+class Shoot:
+    """All pictures of one view (a room, or a close-up of it) from the scene's current camera."""
+
+    def __init__(self, name, samples=16, exposure=1.0, fast_light=True, output=None, **look):
+        self.name = name
+        self.samples = int(os.environ.get("ART_SAMPLES", samples))
+        self.look = dict(exposure=exposure, **look)
+        self.fast_light = fast_light
+        self.output = output or output_from_environment()
+        self.pictures = {}
+        self.boxes = {}
+        self.base = None
+        self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="passes-"))
+
+    # ---- rendering
+    @property
+    def size(self):
+        k = self.output.pixels_per_unit
+        return int(round(view.CONTENT_WIDTH * k)), int(round(view.CONTENT_HEIGHT * k))
+
+    def _settings(self, samples):
+        scene = world.scene()
+        render, cycles = scene.render, scene.cycles
+        render.engine = "CYCLES"
+        render.resolution_x, render.resolution_y = self.size
+        render.resolution_percentage = 100
+        render.use_persistent_data = True
+        render.film_transparent = True
+        render.threads_mode = "FIXED"
+        render.threads = int(os.environ.get("ART_THREADS", "4"))
+        cycles.samples = samples
+        cycles.seed = 0
+        cycles.use_denoising = cycles.use_adaptive_sampling = False
+        cycles.caustics_reflective = cycles.caustics_refractive = False
+        cycles.filter_width = 1.3
+        cycles.max_bounces = cycles.transmission_bounces = 8
+        cycles.diffuse_bounces, cycles.glossy_bounces = 2, 3
+        cycles.transparent_max_bounces = 16
+        cycles.sample_clamp_indirect = 3
+        cycles.blur_glossy = 1
+        if self.fast_light and scene.world:
+            cycles.use_fast_gi = True
+            cycles.ao_bounces_render = 1
+            scene.world.light_settings.distance = 1
+        layer = scene.view_layers[0]
+        mist = scene.world.mist_settings
+        mist.start, mist.depth, mist.falloff = 0, 2000, "LINEAR"
+        for kind in ["normal", "mist", "emit", "environment"] + [
+            f"{light}_{part}" for light in ("diffuse", "glossy", "transmission") for part in ("direct", "indirect", "color")
+        ]:
+            setattr(layer, "use_pass_" + kind, True)
+        scene.use_nodes = True
+        tree = scene.node_tree
+        tree.nodes.clear()
+        layers = tree.nodes.new("CompositorNodeRLayers")
+        files = tree.nodes.new("CompositorNodeOutputFile")
+        files.base_path = str(self.scratch)
+        files.format.file_format = "OPEN_EXR"
+        files.format.exr_codec = "NONE"
+        files.file_slots.clear()
+        for name in PASSES:
+            tree.links.new(layers.outputs[name], files.file_slots.new(name))
+
+    def _render(self, region=None, samples=None):
+        """Render the whole frame or a pixel region (left, top, right, bottom) and read its passes back."""
+        self._settings(samples or self.samples)
+        render = world.scene().render
+        width, height = self.size
+        render.use_border = region is not None
+        render.use_crop_to_border = False
+        if region is not None:
+            left, top, right, bottom = region
+            render.border_min_x, render.border_max_x = left / width, right / width
+            render.border_min_y, render.border_max_y = 1 - bottom / height, 1 - top / height
+        bpy.ops.render.render()
+        passes = {}
+        for name in PASSES:
+            path = self.scratch / f"{name}0001.exr"
+            picture = bpy.data.images.load(str(path))
+            pixels = np.empty(width * height * 4, "f")
+            picture.pixels.foreach_get(pixels)
+            passes[name] = np.nan_to_num(pixels.reshape(height, width, 4)[::-1, :, :3])
+            bpy.data.images.remove(picture)
+            path.unlink()
+        return passes
+
+    def _grade(self, light, passes):
+        return post.grade(light, passes, **self.look)
+
+    # ---- pictures
+    def background(self, name, hide=()):
+        """The full picture, with the state groups in `hide` left out; later patches stack on it."""
+        started = time.time()
+        for group in hide:
+            group.hide()
+        passes = self._render()
+        light = post.denoise(passes)
+        self.base = Layer(light, passes, self._grade(light, passes))
+        self.output.save(name, self.base.picture)
+        print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
+        return self.base
+
+    def _state(self, show, hide, over, reach, objects):
+        """Render a changed state of the frame around `objects` and grade it over the layer beneath."""
+        over = over or self.base
+        for group in hide:
+            group.hide()
+        for group in show:
+            group.show()
+        k = self.output.pixels_per_unit
+        width, height = self.size
+        things = Rectangle.around(*view.bounds(objects, hidden_too=True))
+        region = Rectangle.around(*things, margin=reach)
+        context = 40  # pixels of filter context around the region
+        left, top, right, bottom = region.pixels(k)
+        rendered = (max(0, left - context), max(0, top - context), min(width, right + context), min(height, bottom + context))
+        passes = self._render(rendered)
+        x0, y0, x1, y1 = rendered
+        light = over.light.copy()
+        cropped = {name: value[y0:y1, x0:x1] for name, value in passes.items()}
+        light[top:bottom, left:right] = post.denoise(cropped)[top - y0 : bottom - y0, left - x0 : right - x0]
+        mixed = {name: over.passes[name].copy() for name in ("Mist", "Alpha", "Env")}
+        for name in mixed:
+            mixed[name][top:bottom, left:right] = passes[name][top:bottom, left:right]
+        layer = Layer(light, {**over.passes, **mixed}, self._grade(light, {**over.passes, **mixed}))
+        for group in show:
+            group.hide()
+        for group in hide:
+            group.show()
+        return layer, things, region, over
+
+    def _changed(self, layer, over, region):
+        """Where the new state differs visibly from the one beneath, within the region (a boolean mask, pixels)."""
+        k = self.output.pixels_per_unit
+        left, top, right, bottom = region.pixels(k)
+        new, old = (ndimage.gaussian_filter(p[top:bottom, left:right].astype("f"), (1.5 * k, 1.5 * k, 0)) for p in (layer.picture, over.picture))
+        difference = np.abs(new - old).max(2)  # blurred first, so that mere noise does not count as change
+        changed = ndimage.binary_opening(difference > SEAM_LEVELS, iterations=2)
+        if changed[0].any() or changed[-1].any() or changed[:, 0].any() or changed[:, -1].any():
+            print(f"WARNING {self.name}: a change reaches the edge of its region; give it more reach", flush=True)
+        return changed, difference
+
+    def patch(self, name, show=(), hide=(), over=None, reach=40, tight=False):
+        """An opaque state patch (JPEG): the region that changes when `show` appear and `hide` vanish.
+
+        It covers the change's shadow unless `tight`, which crops to the things themselves (item pictures,
+        whose rectangle is their touch target). Returns the new state, for patches stacked on it.
+        """
+        started = time.time()
+        objects = [made for group in [*show, *hide] for made in group]  # what appears and what vanishes
+        layer, things, region, over = self._state(show, hide, over, reach, objects)
+        changed, _ = self._changed(layer, over, region)
+        rectangle = things if tight else self._bounding(changed, region).union(things)
+        self._keep(name, layer.picture, rectangle)
+        print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
+        return layer
+
+    def cutout(self, name, show, hide=(), over=None, reach=30):
+        """A cut-out (PNG with alpha): the things in `show`, with their shadow as soft alpha, cropped tight."""
+        started = time.time()
+        objects = [made for group in show for made in group]
+        layer, things, region, over = self._state(show, hide, over, reach, objects)
+        _, difference = self._changed(layer, over, region)
+        shape = self.coverage(objects, region)
+        shadow = np.clip((difference - SEAM_LEVELS) / 10, 0, 1)
+        alpha = np.maximum(shape, shadow)
+        k = self.output.pixels_per_unit
+        left, top, right, bottom = region.pixels(k)
+        rgba = np.dstack([layer.picture[top:bottom, left:right], (alpha * 255 + 0.5).astype("u1")])
+        full = np.zeros((*layer.picture.shape[:2], 4), "u1")
+        full[top:bottom, left:right] = rgba
+        rectangle = self._bounding(alpha > 1 / 255, region)
+        self._keep(name, full, rectangle)
+        print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
+        return layer
+
+    def foreground(self, name, objects):
+        """A foreground mask: the background's own pixels of `objects` with their coverage as alpha, for drawing over animations."""
+        region = Rectangle.around(*view.bounds(objects), margin=2)
+        shape = self.coverage(objects, region)
+        k = self.output.pixels_per_unit
+        left, top, right, bottom = region.pixels(k)
+        full = np.zeros((*self.base.picture.shape[:2], 4), "u1")
+        full[top:bottom, left:right] = np.dstack([self.base.picture[top:bottom, left:right], (shape * 255 + 0.5).astype("u1")])
+        self._keep(name, full, self._bounding(shape > 1 / 255, region))
+
+    def coverage(self, objects, region, samples=6):
+        """How much of each pixel of the region the objects cover (0 to 1), everything else held out."""
+        keep = set(id(made) for made in objects)
+        others = [made for made in world.all_made() if made.type == "MESH" and id(made) not in keep]
+        for made in others:
+            made.is_holdout = True
+        try:
+            passes = self._render(region.pixels(self.output.pixels_per_unit), samples)
+        finally:
+            for made in others:
+                made.is_holdout = False
+        left, top, right, bottom = region.pixels(self.output.pixels_per_unit)
+        return np.clip(passes["Alpha"][top:bottom, left:right, 0], 0, 1)
+
+    def _bounding(self, mask, region):
+        """The content-unit rectangle around the true pixels of a region's mask."""
+        k = self.output.pixels_per_unit
+        rows, columns = np.nonzero(mask)
+        if not len(rows):
+            return Rectangle(region)
+        return Rectangle.around(
+            region[0] + columns.min() / k, region[1] + rows.min() / k, region[0] + (columns.max() + 1) / k, region[1] + (rows.max() + 1) / k
+        )
+
+    def _keep(self, name, picture, rectangle):
+        """Crop a full-frame picture to a rectangle grown to whole pixels, save it and record its place."""
+        k = self.output.pixels_per_unit
+        rectangle = rectangle.snapped(self.output.unit_step)
+        left, top, right, bottom = rectangle.pixels(k)
+        self.output.save(name, np.ascontiguousarray(picture[top:bottom, left:right]))
+        self.pictures[name] = rectangle
+
+    def place(self, name, rectangle):
+        """Record the place of a picture made some other way (an animation's frame box)."""
+        self.pictures[name] = Rectangle(rectangle)
+
+    def box(self, name, things, margin=0):
+        """Record the screen box of a thing whose touch area follows the art: a group, or a rectangle."""
+        if isinstance(things, tuple):
+            self.boxes[name] = Rectangle.around(*things)
+        else:
+            self.boxes[name] = Rectangle.around(*view.bounds(things, hidden_too=True), margin=margin)
+
+    def write_places(self):
+        """The places file the game reads: images/places/<view>.json, in content units."""
+        places.write(self.output.root, self.name, self.pictures, self.boxes)
+        print(f"WROTE images/places/{self.name}.json", flush=True)
+        shutil.rmtree(self.scratch, ignore_errors=True)

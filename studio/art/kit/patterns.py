@@ -1,0 +1,138 @@
+"""Flat patterns drawn in numpy: cloudy noise, damask, a Persian-style carpet and small oil paintings.
+
+They are colour arrays (linear light, 0 to 1) that materials wrap onto models.
+"""
+
+from math import cos, pi, sin
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+from kit import world
+
+
+def clouds(size=512, falloff=1.3, stretch=1, rng=None):
+    """Seamless fractal noise of unit spread; higher `falloff` gives softer, larger shapes."""
+    rng = rng or world.chance.numbers()
+    frequency = np.fft.fftfreq(size)
+    radius = np.hypot(frequency[:, None] * stretch, frequency)
+    radius[0, 0] = 1e9
+    noise = np.fft.ifft2(np.fft.fft2(rng.normal(size=(size, size))) / radius**falloff).real
+    return noise / noise.std()
+
+
+def blend(low, high, amount):
+    """Per-pixel mix of two colours by an amount array."""
+    low, high = np.asarray(low, float), np.asarray(high, float)
+    return low + (high - low) * np.clip(amount, 0, 1)[..., None]
+
+
+def damask(size=512):
+    """A symmetrical leaf-and-stem figure on a half-drop repeat, 0 to 1: the figure of wallpaper, tiles and china."""
+    canvas = Image.new("L", (size, size))
+    pen = ImageDraw.Draw(canvas)
+    k = size / 512
+
+    def leaf(x, y, angle, length, width, curl):
+        left, right = [], []
+        for t in np.linspace(0, 1, 22):
+            angle += curl * t / 10
+            x += sin(angle) * length / 22
+            y -= cos(angle) * length / 22
+            half = width * sin(pi * t) * (1 + 0.35 * sin(t * 30))
+            left.append((x + cos(angle) * half, y + sin(angle) * half))
+            right.append((x - cos(angle) * half, y - sin(angle) * half))
+        pen.polygon(left + right[::-1], fill=255)
+
+    for x, y, angle, length, width, curl in [
+        (256, 270, 0, 190, 20, 0), (262, 280, 0.25, 170, 13, 1.7), (264, 292, 0.8, 140, 13, 2.2),
+        (262, 310, 1.8, 100, 11, -2.4), (256, 310, pi, 120, 14, 0), (262, 320, 2.7, 100, 9, -1.8),
+        (266, 170, 0.5, 70, 7, 2),
+    ]:  # fmt: skip
+        leaf(x * k, y * k, angle, length * k, width * k, curl)
+    figure = np.asarray(canvas) / 255.0
+    figure = np.maximum(figure, figure[:, ::-1])
+    return np.maximum(figure, np.roll(figure, (size // 2, size // 2), (0, 1)))
+
+
+def stripes(size=512, count=8, figure=None):
+    """Regency stripes, optionally with a small figure in the broad bands, 0 to 1."""
+    x = np.arange(size) / size * count
+    band = (np.abs((x % 1) - 0.5) < 0.18).astype(float)
+    thin = (np.abs((x % 1) - 0.5) > 0.44).astype(float)
+    pattern = np.maximum(band, thin)[None, :].repeat(size, 0)
+    if figure is not None:
+        pattern = np.maximum(pattern * 0.8, figure * band[None, :] * 0.5)
+    return pattern
+
+
+def wallpaper_colours(ground, figure, pattern=None, shimmer=0.07):
+    """A wallpaper print: `figure` colour over `ground` by the pattern, with a faint mottling of hand printing."""
+    pattern = damask() if pattern is None else pattern
+    twice = np.maximum(pattern, np.roll(pattern, pattern.shape[1] // 2, 1)[::-1] * 0.35)
+    return blend(ground, figure, twice) * (1 + shimmer * clouds(pattern.shape[0], 0.8))[..., None]
+
+
+def carpet(width=1130, height=800):
+    """A red and navy carpet with a medallion, borders and a damask field; 1.7 by 1.2 half-sizes."""
+    rng = world.chance.numbers()
+    y, x = np.mgrid[-1.2 : 1.2 : height * 1j, -1.7 : 1.7 : width * 1j]
+    x, y = abs(x), abs(y)
+    to_edge = np.minimum(1.7 - x, 1.2 - y)
+    red, navy, gold, ivory = map(
+        np.array, [(0.14, 0.024, 0.017), (0.02, 0.028, 0.045), (0.22, 0.125, 0.05), (0.25, 0.18, 0.1)]
+    )
+    figure = damask()
+
+    def motif(scale):
+        return figure[(x * scale).astype(int) % 512, (y * scale).astype(int) % 512]
+
+    medallion = np.hypot(x / 1.4, y) * (1 + 0.07 * np.cos(np.arctan2(y, x) * 16))
+    colour = blend(blend(red, navy, motif(2300) * 0.8), gold, motif(900) * 0.7)
+    for where, paint in [
+        (medallion < 0.5, ivory),
+        (medallion < 0.48, blend(navy, gold, motif(1700))),
+        (medallion < 0.25, blend(ivory, red, motif(2400))),
+        (to_edge < 0.36, blend(gold, navy, motif(5000))),
+        (to_edge < 0.29, ivory),
+        (to_edge < 0.28, blend(navy, ivory * 0.8, motif(1500))),
+        (to_edge < 0.1, blend(gold, red, motif(5000))),
+        (to_edge < 0.03, red),
+    ]:
+        colour = np.where(where[..., None], paint, colour)
+    pile = rng.uniform(0.6, 1.3, x.shape) * (1 + 0.1 * clouds(width, 1.2, 3)[:height])
+    return (colour + 0.008) * pile[..., None]
+
+
+def seascape(size=512):
+    """An oil sketch of a lighthouse on a rocky island under an evening sky, for the frames above mantels."""
+    rng = world.chance.numbers()
+    y, x = np.mgrid[0 : 1 : size * 1j, 0 : 1 : size * 1j]
+    sky = blend((0.1, 0.16, 0.22), (0.75, 0.45, 0.2), y * 1.7 + clouds(size, 1.7, 2, rng) * 0.12 - 0.3)
+    sun = np.exp(-((x - 0.7) ** 2 + (y - 0.5) ** 2) * 60)[..., None] * np.array([0.45, 0.33, 0.15])
+    colour = sky + sun
+    sea_line = 0.6
+    waves = clouds(size, 1.2, 6, rng)
+    sea = blend((0.06, 0.1, 0.12), (0.3, 0.26, 0.18), (1 - (y - sea_line) * 3) * 0.6 + waves * 0.08)
+    colour = np.where((y > sea_line)[..., None], sea, colour)
+    ridge = sea_line - 0.13 * np.exp(-((x - 0.3) / 0.18) ** 2) - 0.03 * clouds(size, 1.6, 1, rng)[0]
+    island = (y > ridge) & (y < sea_line + 0.05 + 0.02 * np.sin(x * 40))
+    rock = np.array([0.07, 0.06, 0.045]) * (1 + 0.3 * clouds(size, 1.1, 1, rng))[..., None]
+    colour = np.where(island[..., None], rock, colour)
+    tower = (np.abs(x - 0.3) < 0.012 + (y - 0.3) * 0.03) & (y > 0.32) & (y < ridge)
+    colour = np.where(tower[..., None], np.array([0.55, 0.5, 0.42]) * (1 - (x - 0.3) * 8)[..., None], colour)
+    lamp = np.exp(-((x - 0.3) ** 2 + (y - 0.315) ** 2) * 9000)[..., None] * np.array([1.0, 0.8, 0.4])
+    return np.clip(colour + lamp, 0, 1)
+
+
+def landscape(size=512):
+    """An oil sketch of hills and a dark tree under a warm sky."""
+    rng = world.chance.numbers()
+    y, x = np.mgrid[0 : 1 : size * 1j, 0 : 1 : size * 1j]
+    colour = blend((0.1, 0.15, 0.17), (0.7, 0.45, 0.18), y * 1.6 + clouds(size, 1.7, 2, rng) * 0.17 - 0.15)
+    colour += np.exp(-((x - 0.62) ** 2 + (y - 0.48) ** 2) * 50)[..., None] * np.array([0.3, 0.27, 0.15])
+    for height, tone in [(0.54, (0.25, 0.22, 0.17)), (0.63, (0.11, 0.11, 0.07)), (0.78, (0.04, 0.04, 0.015))]:
+        hill = y > height + clouds(size, 1.7, 1, rng)[0] * 0.03 - (x - 0.6) ** 2 * height
+        colour = np.where(hill[..., None], np.array(tone) * (1 + 0.25 * clouds(size, 1.1, 1, rng))[..., None], colour)
+    tree = np.hypot(x - 0.13, (y - 0.42) * 0.55) + clouds(size, 1, 1, rng) * 0.025 < 0.15
+    return np.where(tree[..., None], np.array((0.035, 0.035, 0.012)), colour).clip(0, 1)

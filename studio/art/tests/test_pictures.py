@@ -1,0 +1,124 @@
+"""Tests of the studio's numpy-only parts: the looping fire, sheets and tiles, the places rectangles, and the queue's choices.
+
+Run with: /usr/bin/python3 -m unittest discover studio/art/tests
+"""
+
+import json
+import pathlib
+import sys
+import tempfile
+import unittest
+
+import numpy as np
+
+ART = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ART))
+
+import scheduler  # noqa: E402
+from kit import places, sheets  # noqa: E402
+
+
+class FireTest(unittest.TestCase):
+    def test_the_loop_has_no_seam(self):
+        # A frame one step past the last must equal the first, or the flames jump once a cycle.
+        noise = sheets.looping_noise(14, 32, 24, seed=3)
+        extended = np.fft.ifftn(np.fft.fftn(noise), s=(14, 32, 24)).real
+        self.assertTrue(np.allclose(extended, noise, atol=1e-4))
+        frames = sheets.fire_frames(14, 30, 54, seed=3)
+        steps = [np.abs(frames[i].astype(int) - frames[(i + 1) % 14]).mean() for i in range(14)]
+        self.assertLess(steps[-1], 2.5 * np.median(steps[:-1]), "last-to-first step is a jump")
+
+    def test_flames_stay_inside_the_opening(self):
+        opening = np.zeros((54, 30))
+        opening[20:, 5:25] = 1
+        for frame in sheets.fire_frames(4, 30, 54, seed=1, opening=opening):
+            self.assertEqual(frame.shape, (54, 30, 4))
+            self.assertEqual(frame[:20, :, 3].max(), 0)
+            self.assertEqual(frame[:, :5, 3].max(), 0)
+            self.assertGreater(frame[40:, 10:20, 3].mean(), 100, "the fire's heart is shown")
+
+
+class SheetAndTilesTest(unittest.TestCase):
+    def test_frames_lie_in_one_row_and_tiles_cut_row_by_row(self):
+        frames = [np.full((4, 3, 4), i, "u1") for i in range(5)]
+        row = sheets.sheet(frames)
+        self.assertEqual(row.shape, (4, 15, 4))
+        self.assertEqual(row[0, 3 * 2, 0], 2)  # frame 3 starts at 2 frame widths
+        picture = np.arange(6 * 9).reshape(6, 9)
+        pieces = sheets.tiles(picture, 3, 2)
+        self.assertEqual(len(pieces), 6)
+        self.assertEqual(pieces[4][0, 0], picture[3, 3])  # second row, second column
+        self.assertEqual(sheets.tiles(picture, 3, 2, gap=1)[0].shape, (1, 1))
+
+
+class PlacesTest(unittest.TestCase):
+    def test_rectangles_grow_to_whole_pixels_and_stay_on_screen(self):
+        cases = [  # rectangle, unit step, expected
+            ((11, 7, 30, 33), 2, (10, 6, 30, 34)),
+            ((1021, 765, 1023, 767), 2, (1020, 764, 1024, 768)),
+            ((5, 5, 6, 6), 4, (4, 4, 8, 8)),
+        ]
+        for rectangle, step, expected in cases:
+            with self.subTest(rectangle=rectangle, step=step):
+                snapped = places.Rectangle(rectangle).snapped(step)
+                self.assertEqual(snapped, expected)
+                self.assertTrue(all(v * 1.5 == int(v * 1.5) for v in snapped) or step != 2)
+        self.assertEqual(places.Rectangle.around(-3.2, 10.5, 20.1, 800), (0, 10, 21, 768))
+        self.assertEqual(places.unit_step(1.5), 2)
+        self.assertEqual(places.unit_step(0.75), 4)
+
+    def test_the_places_file_has_the_contract_shape(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = places.write(
+                pathlib.Path(folder),
+                "house_test",
+                {"images/objects/b.png": places.Rectangle((2, 4, 12, 24)), "images/objects/a.jpg": places.Rectangle((0, 0, 2, 2))},
+                {"door": places.Rectangle((1, 2, 3, 4))},
+            )
+            written = json.loads(path.read_text())
+        self.assertEqual(path.name, "house_test.json")
+        self.assertEqual(list(written), ["pictures", "boxes"])
+        self.assertEqual(list(written["pictures"]), ["images/objects/a.jpg", "images/objects/b.png"])
+        self.assertEqual(written["pictures"]["images/objects/b.png"], {"x": 2, "y": 4, "width": 10, "height": 20})
+        self.assertEqual(written["boxes"]["door"], {"x": 1, "y": 2, "width": 2, "height": 2})
+
+
+class QueueTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        recipe = "from kit.recipe import job\n\n\ndef build():\n    pass\n\n\n@job\ndef room():\n    pass\n\n\n@job\ndef items():\n    pass\n"
+        for name in ("house_study", "house_office", "island_beach"):
+            (self.folder / f"{name}.py").write_text(recipe)
+
+    def test_words_choose_areas_recipes_and_jobs(self):
+        cases = [
+            (["house_study:room"], ["house_study:room"]),
+            (["house_study"], ["house_study:room", "house_study:items"]),
+            (["house"], ["house_office:room", "house_office:items", "house_study:room", "house_study:items"]),
+            (["all"], ["house_office:room", "house_office:items", "house_study:room", "house_study:items",
+                       "island_beach:room", "island_beach:items"]),  # fmt: skip
+            (["house_study", "house_study:room"], ["house_study:room", "house_study:items"]),
+        ]
+        for words, expected in cases:
+            with self.subTest(words=words):
+                self.assertEqual([str(job) for job in scheduler.select(words, self.folder)], expected)
+        with self.assertRaises(SystemExit):
+            scheduler.select(["house_hall"], self.folder)
+
+    def test_a_job_is_up_to_date_only_with_the_same_sources_and_all_its_pictures(self):
+        ledger = scheduler.Ledger(self.folder / "cache")
+        job = scheduler.Job("house_study", "room")
+        output = self.folder / "assets"
+        (output / "images").mkdir(parents=True)
+        (output / "images" / "a.jpg").write_bytes(b"picture")
+        self.assertFalse(ledger.up_to_date(job, output, "stamp"))
+        ledger.record(job, output, "stamp", ["images/a.jpg"])
+        self.assertTrue(ledger.up_to_date(job, output, "stamp"))
+        self.assertFalse(ledger.up_to_date(job, output, "changed"))
+        self.assertFalse(ledger.up_to_date(job, self.folder / "preview", "stamp"), "previews are kept apart")
+        (output / "images" / "a.jpg").unlink()
+        self.assertFalse(ledger.up_to_date(job, output, "stamp"))
+
+
+if __name__ == "__main__":
+    unittest.main()
