@@ -44,7 +44,9 @@ def main():
     parser.add_argument("--out")
     options = parser.parse_args()
     assets = ROOT / ".preview" / "assets" if options.preview else ROOT / "assets"
-    out = pathlib.Path(options.out or ROOT / ".preview" / "states" / f"{options.view}-{'-'.join(options.pictures) or 'empty'}.png")
+    out = pathlib.Path(
+        options.out or ROOT / ".preview" / "states" / f"{options.view}-{'-'.join(options.pictures) or 'empty'}.png"
+    )
     out.parent.mkdir(parents=True, exist_ok=True)
     Image.fromarray(compose(assets, options.view, options.pictures)).save(out)
     print(out)

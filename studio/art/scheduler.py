@@ -100,10 +100,23 @@ def run_job(job, environment, log_folder, report):
     """Run one job in Blender; returns (success, pictures written)."""
     log_folder.mkdir(parents=True, exist_ok=True)
     log_path = log_folder / f"{job.recipe}.{job.name}.log"
-    command = ["blender", "-b", "--factory-startup", "--python-exit-code", "1", "-P", str(ART / "kit" / "job.py"), "--", job.recipe, job.name]
+    command = [
+        "blender",
+        "-b",
+        "--factory-startup",
+        "--python-exit-code",
+        "1",
+        "-P",
+        str(ART / "kit" / "job.py"),
+        "--",
+        job.recipe,
+        job.name,
+    ]
     written = []
     with open(log_path, "w") as log:
-        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment, cwd=CACHE)
+        process = subprocess.Popen(
+            command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=environment, cwd=CACHE
+        )
         for line in process.stdout:
             log.write(line)
             if line.startswith(("WROTE ", "WARNING ", "TIME ")):
@@ -120,10 +133,14 @@ def run_job(job, environment, log_folder, report):
 
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="render", description="Render the studio's recipes into the game's pictures.")
-    parser.add_argument("what", nargs="*", default=["all"], help='"all", an area, a recipe or recipe:job (default: all)')
+    parser.add_argument(
+        "what", nargs="*", default=["all"], help='"all", an area, a recipe or recipe:job (default: all)'
+    )
     parser.add_argument("--preview", action="store_true", help="half size, into .preview/ instead of assets/")
     parser.add_argument("--force", action="store_true", help="render even what is up to date")
-    parser.add_argument("--threads", type=int, default=min(8, max(4, (os.cpu_count() or 8) // 2)), help="threads for all jobs together")
+    parser.add_argument(
+        "--threads", type=int, default=min(8, max(4, (os.cpu_count() or 8) // 2)), help="threads for all jobs together"
+    )
     parser.add_argument("--threads-per-job", type=int, default=2)
     parser.add_argument("--samples", type=int, help="override every picture's samples (quick looks)")
     parser.add_argument("--list", action="store_true", help="list the jobs and whether they are up to date")

@@ -4,13 +4,15 @@ Thumbnails are the same prop models that stand in the rooms, so a carafe in the 
 """
 
 import math
+import os
+import tempfile
 
 import bpy
 import numpy as np
 from mathutils import Vector
 from PIL import Image
 
-from kit import lights, output, post, world
+from kit import lights, output, world
 
 THUMBNAIL_UNITS = 80  # the satchel's slots are 100 units apart
 BACKDROP = ((0.09, 0.06, 0.04), (0.015, 0.01, 0.008))  # warm centre, dark corners
@@ -43,8 +45,16 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
     scene.camera = holder
     key = centre + Vector((-1.2, -1.4, 1.6)) * radius * 3
     lights.light(key, 60 * radius * radius * 9, (1, 0.85, 0.7), radius * 2, towards=centre)
-    lights.light(centre + Vector((1.5, -0.6, 0.4)) * radius * 3, 20 * radius * radius * 9, (0.7, 0.8, 1), radius * 3, towards=centre)
-    lights.light(centre + Vector((0.3, 1.5, 1.0)) * radius * 3, 40 * radius * radius * 9, (1, 0.9, 0.8), radius, towards=centre)
+    lights.light(
+        centre + Vector((1.5, -0.6, 0.4)) * radius * 3,
+        20 * radius * radius * 9,
+        (0.7, 0.8, 1),
+        radius * 3,
+        towards=centre,
+    )
+    lights.light(
+        centre + Vector((0.3, 1.5, 1.0)) * radius * 3, 40 * radius * radius * 9, (1, 0.9, 0.8), radius, towards=centre
+    )
     if scene.world is None:  # a warm room around the prop, for glass and metal to reflect
         lights.sky([(0.25, 0.2, 0.15), (0.35, 0.3, 0.25)])
     pixels = int(round(units * out.pixels_per_unit))
@@ -56,17 +66,17 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
     render.film_transparent = True
     render.use_border = False
     render.threads_mode = "FIXED"
-    render.threads = int(__import__("os").environ.get("ART_THREADS", "4"))
+    render.threads = int(os.environ.get("ART_THREADS", "4"))
     cycles.samples = samples
     cycles.use_denoising = False
     scene.use_nodes = False
     render.image_settings.file_format = "PNG"
     render.image_settings.color_mode = "RGBA"
     render.image_settings.color_depth = "8"
-    path = __import__("tempfile").mktemp(suffix=".png")
-    render.filepath = path
-    bpy.ops.render.render(write_still=True)
-    picture = np.asarray(Image.open(path).convert("RGBA"), float) / 255.0
+    with tempfile.TemporaryDirectory() as folder:
+        render.filepath = os.path.join(folder, "still.png")
+        bpy.ops.render.render(write_still=True)
+        picture = np.asarray(Image.open(render.filepath).convert("RGBA"), float) / 255.0
     colour, alpha = picture[..., :3], picture[..., 3:]
     y, x = np.mgrid[-1 : 1 : big * 1j, -1 : 1 : big * 1j]
     falloff = np.clip(np.hypot(x, y * 1.1 + 0.15) / 1.3, 0, 1)[..., None]

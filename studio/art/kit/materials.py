@@ -114,7 +114,9 @@ def surface(
     colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
     if worn:
         edges = nodes("NewGeometry", output="Pointiness")
-        colour = nodes.mix(1, colour, nodes.ramp(edges, [(0.12, 0.11, 0.08), WHITE, (1.25, 1.25, 1.2)], 0.45, 0.55), "MULTIPLY")
+        colour = nodes.mix(
+            1, colour, nodes.ramp(edges, [(0.12, 0.11, 0.08), WHITE, (1.25, 1.25, 1.2)], 0.45, 0.55), "MULTIPLY"
+        )
     if leaf:
         lit_through = nodes.mix(1, colour, (1.7, 1.6, 0.6), "MULTIPLY")
         shader = nodes(
@@ -291,7 +293,9 @@ def china():
 def hearth_tiles():
     """Glazed green tiles with a gold figure, for fireplace cheeks and washstands."""
     return surface(
-        picture=patterns.blend((0.015, 0.08, 0.07), (0.55, 0.42, 0.2), patterns.damask()), tile=(0.16, 0.16), roughness=0.15
+        picture=patterns.blend((0.015, 0.08, 0.07), (0.55, 0.42, 0.2), patterns.damask()),
+        tile=(0.16, 0.16),
+        roughness=0.15,
     )
 
 

@@ -56,7 +56,16 @@ class Output:
             Image.fromarray(pixels, "RGBA").save(path, optimize=True)
             quantised = path.with_suffix(".quantised.png")
             result = subprocess.run(
-                ["pngquant", "--quality=70-95", "--speed=3", "--strip", "--force", "--output", str(quantised), str(path)]
+                [
+                    "pngquant",
+                    "--quality=70-95",
+                    "--speed=3",
+                    "--strip",
+                    "--force",
+                    "--output",
+                    str(quantised),
+                    str(path),
+                ]
             )
             if result.returncode == 0:
                 os.replace(quantised, path)
@@ -127,7 +136,9 @@ class Shoot:
         mist = scene.world.mist_settings
         mist.start, mist.depth, mist.falloff = 0, 2000, "LINEAR"
         for kind in ["normal", "mist", "emit", "environment"] + [
-            f"{light}_{part}" for light in ("diffuse", "glossy", "transmission") for part in ("direct", "indirect", "color")
+            f"{light}_{part}"
+            for light in ("diffuse", "glossy", "transmission")
+            for part in ("direct", "indirect", "color")
         ]:
             setattr(layer, "use_pass_" + kind, True)
         scene.use_nodes = True
@@ -194,7 +205,12 @@ class Shoot:
         region = Rectangle.around(*things, margin=reach)
         context = 40  # pixels of filter context around the region
         left, top, right, bottom = region.pixels(k)
-        rendered = (max(0, left - context), max(0, top - context), min(width, right + context), min(height, bottom + context))
+        rendered = (
+            max(0, left - context),
+            max(0, top - context),
+            min(width, right + context),
+            min(height, bottom + context),
+        )
         passes = self._render(rendered)
         x0, y0, x1, y1 = rendered
         light = over.light.copy()
@@ -214,7 +230,10 @@ class Shoot:
         """Where the new state differs visibly from the one beneath, within the region (a boolean mask, pixels)."""
         k = self.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
-        new, old = (ndimage.gaussian_filter(p[top:bottom, left:right].astype("f"), (1.5 * k, 1.5 * k, 0)) for p in (layer.picture, over.picture))
+        new, old = (
+            ndimage.gaussian_filter(p[top:bottom, left:right].astype("f"), (1.5 * k, 1.5 * k, 0))
+            for p in (layer.picture, over.picture)
+        )
         difference = np.abs(new - old).max(2)  # blurred first, so that mere noise does not count as change
         changed = ndimage.binary_opening(difference > SEAM_LEVELS, iterations=2)
         if changed[0].any() or changed[-1].any() or changed[:, 0].any() or changed[:, -1].any():
@@ -262,7 +281,9 @@ class Shoot:
         k = self.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
         full = np.zeros((*self.base.picture.shape[:2], 4), "u1")
-        full[top:bottom, left:right] = np.dstack([self.base.picture[top:bottom, left:right], (shape * 255 + 0.5).astype("u1")])
+        full[top:bottom, left:right] = np.dstack(
+            [self.base.picture[top:bottom, left:right], (shape * 255 + 0.5).astype("u1")]
+        )
         self._keep(name, full, self._bounding(shape > 1 / 255, region))
 
     def coverage(self, objects, region, samples=6):
@@ -286,7 +307,10 @@ class Shoot:
         if not len(rows):
             return Rectangle(region)
         return Rectangle.around(
-            region[0] + columns.min() / k, region[1] + rows.min() / k, region[0] + (columns.max() + 1) / k, region[1] + (rows.max() + 1) / k
+            region[0] + columns.min() / k,
+            region[1] + rows.min() / k,
+            region[0] + (columns.max() + 1) / k,
+            region[1] + (rows.max() + 1) / k,
         )
 
     def _keep(self, name, picture, rectangle):

@@ -38,7 +38,9 @@ class Rectangle(tuple):
         return Rectangle((left, top, right, bottom))
 
     def union(self, other):
-        return Rectangle((min(self[0], other[0]), min(self[1], other[1]), max(self[2], other[2]), max(self[3], other[3])))
+        return Rectangle(
+            (min(self[0], other[0]), min(self[1], other[1]), max(self[2], other[2]), max(self[3], other[3]))
+        )
 
     def pixels(self, per_unit):
         return tuple(int(round(v * per_unit)) for v in self)

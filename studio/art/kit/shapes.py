@@ -189,12 +189,16 @@ def sculpt(parts, material, cell=0.01, mirror=True, roughness=0, **options):
         if len(part) == 5:
             axis = np.array(part[1]) - part[0]
             along = np.clip(offsets @ axis / (axis @ axis), 0, 1)
-            distance = np.linalg.norm(offsets - along[..., None] * axis, axis=-1) - part[2] - (part[3] - part[2]) * along
+            distance = (
+                np.linalg.norm(offsets - along[..., None] * axis, axis=-1) - part[2] - (part[3] - part[2]) * along
+            )
         else:
             distance = (np.linalg.norm(offsets / part[1], axis=-1) - 1) * np.min(part[1])
         sign = 1 if part[-1] > 0 else -1
         inside = field[window] * sign
-        field[window] = sign * (np.minimum(inside, distance) - np.maximum(blend - abs(inside - distance), 0) ** 2 / blend / 4)
+        field[window] = sign * (
+            np.minimum(inside, distance) - np.maximum(blend - abs(inside - distance), 0) ** 2 / blend / 4
+        )
     if mirror:
         low[0] -= cell * len(field)
         field = np.r_[field[::-1], field]

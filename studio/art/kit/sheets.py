@@ -8,14 +8,18 @@ from scipy import ndimage
 def looping_noise(frames, height, width, falloff=1.6, seed=0):
     """Fractal noise that repeats in time (axis 0) and in both directions of the picture, of unit spread."""
     rng = np.random.default_rng(seed)
-    t, y, x = np.meshgrid(np.fft.fftfreq(frames) * frames / 8, np.fft.fftfreq(height), np.fft.fftfreq(width), indexing="ij")
+    t, y, x = np.meshgrid(
+        np.fft.fftfreq(frames) * frames / 8, np.fft.fftfreq(height), np.fft.fftfreq(width), indexing="ij"
+    )
     radius = np.sqrt(t * t + y * y + x * x)
     radius[0, 0, 0] = 1e9
     noise = np.fft.ifftn(np.fft.fftn(rng.normal(size=(frames, height, width))) / radius**falloff).real
     return (noise / noise.std()).astype("f")
 
 
-FIRE_COLOURS = np.array([(0.0, 60, 6, 2), (0.3, 170, 35, 6), (0.6, 245, 110, 18), (0.85, 255, 185, 60), (1.0, 255, 235, 160)])
+FIRE_COLOURS = np.array(
+    [(0.0, 60, 6, 2), (0.3, 170, 35, 6), (0.6, 245, 110, 18), (0.85, 255, 185, 60), (1.0, 255, 235, 160)]
+)
 
 
 # Tongues of a fire: where each rises across the foot (-1 to 1), its height (of the frame) and width.

@@ -11,7 +11,7 @@ import numpy as np
 from mathutils import Vector
 
 from kit import materials as finish
-from kit import sheets, view, world
+from kit import sheets
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import house

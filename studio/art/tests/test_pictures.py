@@ -72,7 +72,10 @@ class PlacesTest(unittest.TestCase):
             path = places.write(
                 pathlib.Path(folder),
                 "house_test",
-                {"images/objects/b.png": places.Rectangle((2, 4, 12, 24)), "images/objects/a.jpg": places.Rectangle((0, 0, 2, 2))},
+                {
+                    "images/objects/b.png": places.Rectangle((2, 4, 12, 24)),
+                    "images/objects/a.jpg": places.Rectangle((0, 0, 2, 2)),
+                },
                 {"door": places.Rectangle((1, 2, 3, 4))},
             )
             written = json.loads(path.read_text())
@@ -95,8 +98,17 @@ class QueueTest(unittest.TestCase):
             (["house_study:room"], ["house_study:room"]),
             (["house_study"], ["house_study:room", "house_study:items"]),
             (["house"], ["house_office:room", "house_office:items", "house_study:room", "house_study:items"]),
-            (["all"], ["house_office:room", "house_office:items", "house_study:room", "house_study:items",
-                       "island_beach:room", "island_beach:items"]),  # fmt: skip
+            (
+                ["all"],
+                [
+                    "house_office:room",
+                    "house_office:items",
+                    "house_study:room",
+                    "house_study:items",
+                    "island_beach:room",
+                    "island_beach:items",
+                ],
+            ),  # fmt: skip
             (["house_study", "house_study:room"], ["house_study:room", "house_study:items"]),
         ]
         for words, expected in cases:

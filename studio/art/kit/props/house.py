@@ -247,7 +247,14 @@ def fireplace(cheek_tiles=6):
     box(-0.8, 0.8, -0.1, 0.05, 1, 1.23, marble)
     box(-0.83, 0.83, -0.215, 0.05, 1.22, 1.265, marble, 0.014)
     box(-0.89, 0.89, -0.27, 0.05, 1.265, 1.31, marble, 0.014)  # the shelf
-    lathe([0.055, 0, 0.05, 0.016, 0.02, 0.01, 0, 0.03], finish.gilt(), (0, -0.1, 1.12), sides=48, flutes=(12, 0.2), tilt=90)
+    lathe(
+        [0.055, 0, 0.05, 0.016, 0.02, 0.01, 0, 0.03],
+        finish.gilt(),
+        (0, -0.1, 1.12),
+        sides=48,
+        flutes=(12, 0.2),
+        tilt=90,
+    )
     for x in np.arange(-0.54, 0.54, 0.04):  # dentils under the shelf
         box(x, x + 0.024, -0.125, 0, 1.19, 1.22, marble, 0.002, rounding=1)
     for z in (0.11, 0.17, 0.23):  # the grate's front bars
@@ -337,11 +344,15 @@ def ashes(spread=0.26):
     """A low drift of ash and cold charcoal on the grate's bed, as a fire leaves it."""
     rng = chance.numbers()
     x, y = np.meshgrid(np.linspace(-spread, spread, 40), np.linspace(0, 0.26, 20))
-    heap = 0.03 * np.exp(-(x / spread) ** 2 * 2 - ((y - 0.12) / 0.14) ** 2) + rng.uniform(0, 0.004, x.shape)
+    heap = 0.03 * np.exp(-((x / spread) ** 2) * 2 - ((y - 0.12) / 0.14) ** 2) + rng.uniform(0, 0.004, x.shape)
     grid(np.dstack([x, y, 0.215 + heap]), finish.ash(), smooth_angle=180)
     for _ in range(40):  # charred ends of logs and lumps of charcoal
         at = (chance.uniform(-0.22, 0.22), chance.uniform(0.03, 0.22), 0.23 + chance.uniform(0, 0.02))
-        ball(at, (chance.uniform(0.015, 0.04), chance.uniform(0.012, 0.025), chance.uniform(0.01, 0.02)), finish.charcoal())
+        ball(
+            at,
+            (chance.uniform(0.015, 0.04), chance.uniform(0.012, 0.025), chance.uniform(0.01, 0.02)),
+            finish.charcoal(),
+        )
 
 
 def wooden_box():
@@ -511,9 +522,22 @@ def frond(length, material, droop=1, leaflets=22, width=0.16):
     for i in range(2, leaflets):
         for side in (-1, 1):
             step = spine[i + 1] - spine[i]
-            reach = np.array([0, side, -chance.uniform(0.15, 0.6)]) * length * width * sin(pi * t[i] ** 0.8) + step * 1.2
-            corners += [spine[i], spine[i] + reach * 0.4 + step * 0.5, spine[i] + reach, spine[i] + reach * 0.4 - step * 0.45]
-    mesh(corners, np.arange(len(corners)).reshape(-1, 4), material, smooth_angle=0, pattern=chance.numbers().random((len(corners), 3)))
+            reach = (
+                np.array([0, side, -chance.uniform(0.15, 0.6)]) * length * width * sin(pi * t[i] ** 0.8) + step * 1.2
+            )
+            corners += [
+                spine[i],
+                spine[i] + reach * 0.4 + step * 0.5,
+                spine[i] + reach,
+                spine[i] + reach * 0.4 - step * 0.45,
+            ]
+    mesh(
+        corners,
+        np.arange(len(corners)).reshape(-1, 4),
+        material,
+        smooth_angle=0,
+        pattern=chance.numbers().random((len(corners), 3)),
+    )
 
 
 def fern(length=0.7, fronds=20):
