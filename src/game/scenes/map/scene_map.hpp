@@ -1,0 +1,17 @@
+// The world map screen, opened from the heads-up display's map button in any room.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scenes.hpp"
+
+namespace velmoria::game {
+
+class Game;
+
+inline constexpr std::string_view mapSceneName = "scene_map";
+
+// Tells the scene manager of the map screen.
+void defineMapScenes(engine::Scenes& scenes, Game& game);
+
+}  // namespace velmoria::game
