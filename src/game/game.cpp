@@ -107,6 +107,23 @@ void Game::start() {
     engine.gameScope().onResize([this] { onResize(); });
 }
 
+void Game::resetGame() {
+    const std::string language = settings.language;
+    for (Table table : {Table::settings, Table::steps, Table::items, Table::slideshow, Table::mapScenes})
+        storage.deleteTable(fileName(table));
+    records.resetForNewGame();
+    inventory.startItemNumber = 1;
+    inventory.clearSelectedItem();
+    engine.gameScope().after(4000ms, [this, language] {
+        core.fadeToScene("scene_main_menu", 450ms, {{"gameReset", true}, {"language", language}});
+    });
+}
+
+bool Game::reportUnhandledError(std::string_view message, std::string_view trace) {
+    analytics.reportError(engine.scenes().currentName(), message, trace);
+    return build.passErrorsToPlatform;
+}
+
 void Game::onResize() {
     const double startUpHeight = geometry.screenHeight;
     geometry = geometryOf(engine.viewport());

@@ -476,6 +476,10 @@ bool Core::shakeScreen(engine::Scope& scene, engine::DisplayObject& object, int 
     return true;
 }
 
+std::unique_ptr<SwimmingFish> Core::insertSwimmingFish(engine::Scope& room, engine::Group& view) {
+    return std::make_unique<SwimmingFish>(game_.engine, room, view, game_.geometry, game_.random);
+}
+
 // --- Play time and the review page ---
 
 void Core::onSystemEvent(engine::SystemEvent event) {
