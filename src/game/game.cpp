@@ -44,7 +44,11 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       storage(engine.files()),
       analytics(build, device, services.analytics),
       core(*this),
+      postcard(*this),
+      hints(*this),
       inventory(*this),
+      message(*this),
+      maze(*this),
       hud(*this),
       localization(settings, [this] { core.saveSettings(); }),
       random(services.seed) {}
@@ -111,6 +115,7 @@ void Game::onResize() {
     const double startUpHeight = geometry.screenHeight;
     geometry = geometryOf(engine.viewport());
     geometry.screenHeight = startUpHeight;
+    hud.place();
 }
 
 std::unique_ptr<Game> startGame(engine::Engine& engine, const Build& build, GameServices services) {

@@ -14,9 +14,13 @@
 #include "game/lib/analytics.hpp"
 #include "game/lib/core.hpp"
 #include "game/lib/device.hpp"
+#include "game/lib/hint_dialog.hpp"
 #include "game/lib/hud.hpp"
 #include "game/lib/inventory.hpp"
 #include "game/lib/localization.hpp"
+#include "game/lib/maze.hpp"
+#include "game/lib/message.hpp"
+#include "game/lib/postcard.hpp"
 #include "game/lib/storage.hpp"
 #include "game/tables/records.hpp"
 #include "game/tables/table_languages.hpp"
@@ -61,8 +65,12 @@ public:
 
     Analytics analytics;
     Core core;
-    // The play interface's modules; `postcard`, `hints`, `message` and `maze` join these with it.
+    // The play interface's modules.
+    Postcard postcard;
+    Hints hints;
     Inventory inventory;
+    Message message;
+    Maze maze;
     Hud hud;
     Localization localization;
 

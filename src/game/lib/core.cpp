@@ -377,7 +377,7 @@ void Core::removeCameraPhoto(std::string_view photoId) {
     Slideshow& slideshow = game_.slideshow;
     slideshow.erase(std::remove(slideshow.begin(), slideshow.end(), photoId), slideshow.end());
     save(Table::slideshow);
-    // The camera button's count follows the list when the play interface draws it.
+    game_.hud.refreshCameraCount();
     game_.settings.cameraSlideNumber.reset();
     saveSettings();
 }
