@@ -231,21 +231,24 @@ TEST(Sounds, EffectsPlayAtTheSoundVolumeTimesTheirFactorCappedAtOne) {
     const int second = core.playSoundFX(Sound::tick1, 2, 0.5);
     EXPECT_EQ(first, 6);
     EXPECT_EQ(second, 7);
-    const auto& played = player.audio().played;
+    const auto& played = player.audio().played();
     ASSERT_EQ(played.size(), 2u);
-    EXPECT_EQ(played[0].file, "audio/sfx/unlock_1.mp3");
+    EXPECT_EQ(played[0].path, "audio/sfx/unlock_1.mp3");
     EXPECT_FLOAT_EQ(played[0].volume, 1);
     EXPECT_FLOAT_EQ(played[1].volume, 0.375f);
     EXPECT_EQ(played[1].loops, 2);
 
     core.playAudio(Soundtrack::main);
-    EXPECT_FLOAT_EQ(player.audio().channels[1].fadingTo, 0.1f);
+    player.wait(1000ms);
+    EXPECT_FLOAT_EQ(player.audio().volume(1), 0.1f);
+    // A fade-out issued before a delayed start does not stop it.
     core.playAudioDelay(Soundtrack::puzzle);
     player.wait(500ms);
     core.fadeOutAudio(Soundtrack::puzzle);
     player.wait(700ms);
-    EXPECT_EQ(player.audio().played.back().file, "audio/music/soundtrack_puzzle.mp3");
-    EXPECT_FLOAT_EQ(player.audio().channels[2].fadingTo, 0.125f);
+    EXPECT_EQ(player.audio().played().back().path, "audio/music/soundtrack_puzzle.mp3");
+    player.wait(2000ms);
+    EXPECT_FLOAT_EQ(player.audio().volume(2), 0.125f);
 }
 
 TEST(CameraPhotos, APhotoIsListedOnceAndTheCameraHoldsTouchesOffForItsFirstPart) {
@@ -318,6 +321,7 @@ TEST_F(PlayTime, CountsFromTheNewGameToTheEnd) {
     wait(1min);
     core.startGameplayTimer();
     wait(30min);
+    player.system().seconds += 31 * 60;
     core.endGameplayTimer();
     EXPECT_EQ(hoursReported(), "0.50");
     EXPECT_EQ(services.figures.front(), "Gameplay Days 0.02");

@@ -9,26 +9,6 @@ namespace velmoria::testing {
 
 namespace {
 
-// Nominal length of an effect: long enough for an effect to hold its channel across a few frames.
-constexpr engine::Milliseconds effectLength{500};
-
-class MeasuringText final : public engine::TextShaper {
-public:
-    engine::Size measure(std::string_view text, const engine::TextStyle& style) const override {
-        const double width = static_cast<double>(text.size()) * style.fontSize * 0.5;
-        if (style.width > 0 && width > style.width) {
-            const double lines = std::ceil(width / style.width);
-            return {style.width, lines * style.fontSize * 1.2};
-        }
-        return {width, style.fontSize * 1.2};
-    }
-};
-
-class NoCapture final : public engine::Capture {
-public:
-    bool savePng(const engine::DisplayObject&, engine::Folder, std::string_view) override { return true; }
-};
-
 std::filesystem::path newFolder() {
     static std::mt19937_64 names{std::random_device{}()};
     std::filesystem::path folder =
@@ -39,7 +19,8 @@ std::filesystem::path newFolder() {
 
 }  // namespace
 
-// The game's own assets; a picture the art has not delivered yet stands in at 100 by 100, and is noted.
+// The game's own assets. A picture or sound the studio has not delivered yet stands in (a picture at
+// 100 by 100, a sound of one second) and is noted, so that the frame can be played before the art.
 class Player::Assets final : public engine::Assets {
 public:
     explicit Assets(std::filesystem::path root) : real_(std::move(root)) {}
@@ -55,7 +36,13 @@ public:
             return engine::Size{100, 100};
         return std::nullopt;
     }
-    std::optional<std::string> read(std::string_view path) const override { return real_.read(path); }
+    std::optional<std::string> read(std::string_view path) const override {
+        if (auto content = real_.read(path))
+            return content;
+        if (path.ends_with(".mp3") && note(path))
+            return std::string();
+        return std::nullopt;
+    }
     std::set<std::string> missing;
 
 private:
@@ -66,66 +53,6 @@ private:
     }
     platform::FolderAssets real_;
 };
-
-// --- RecordingAudio ---
-
-engine::SoundId RecordingAudio::load(std::string_view path, engine::SoundKind) {
-    paths_.emplace_back(path);
-    return static_cast<engine::SoundId>(paths_.size() - 1);
-}
-
-void RecordingAudio::play(int channel, engine::SoundId sound, int loops) {
-    const std::string file = sound > 0 && sound < static_cast<int>(paths_.size()) ? paths_[sound] : "";
-    Channel& playing = channels[channel];
-    playing.file = file;
-    playing.until =
-        loops == engine::playForever ? std::nullopt : std::optional(now_ + effectLength * (loops + 1));
-    played.push_back({channel, file, loops, playing.volume, now_});
-}
-
-void RecordingAudio::stop(int channel) {
-    channels[channel].file.clear();
-    channels[channel].until = now_;
-}
-
-bool RecordingAudio::isPlaying(int channel) const {
-    const auto found = channels.find(channel);
-    if (found == channels.end() || found->second.file.empty())
-        return false;
-    return !found->second.until || *found->second.until > now_;
-}
-
-void RecordingAudio::setVolume(int channel, float volume) {
-    channels[channel].volume = volume;
-}
-
-float RecordingAudio::volume(int channel) const {
-    const auto found = channels.find(channel);
-    return found == channels.end() ? 1 : found->second.volume;
-}
-
-void RecordingAudio::fade(int channel, float volume, engine::Milliseconds time, engine::FadeEnd end) {
-    Channel& fading = channels[channel];
-    fading.fadingTo = volume;
-    fading.volume = volume;  // a test looks at where a fade goes, not at its way there
-    if (end == engine::FadeEnd::stop)
-        fading.until = now_ + time;
-}
-
-void RecordingAudio::update(engine::Milliseconds now) {
-    now_ = now;
-}
-
-// --- FakeSystem ---
-
-engine::ServiceResult FakeSystem::openAddress(std::string_view address) {
-    openedAddresses.emplace_back(address);
-    return engine::ServiceResult::done;
-}
-
-std::int64_t FakeSystem::secondsSinceEpoch() const {
-    return clockAtStart + (elapsed ? elapsed().count() / 1000 : 0);
-}
 
 // --- Player ---
 
@@ -143,14 +70,13 @@ Player::Player(Options options) {
     folder_ = ownsFolder_ ? newFolder() : options.folder;
     files_ = std::make_unique<platform::DesktopFiles>(platform::FolderPaths::below(folder_));
     assets_ = std::make_unique<Assets>(VELMORIA_SOURCE_ASSETS);
-    text_ = std::make_unique<MeasuringText>();
-    capture_ = std::make_unique<NoCapture>();
+    audio_ = std::make_unique<RecordingAudio>(*assets_, [this] { return engine_->now(); });
+    capture_ = std::make_unique<RecordingCapture>(*files_);
     system_.language = options.deviceLanguage;
-    system_.pixels = options.pixels;
+    system_.screen = {options.pixels.height, options.pixels.width};
     engine_ = std::make_unique<engine::Engine>(
-        engine::Machine{*files_, *assets_, *text_, audio_, system_, *capture_});
+        engine::Machine{*files_, *assets_, text_, *audio_, system_, *capture_});
     engine_->resize(options.pixels);
-    system_.elapsed = [this] { return engine_->now(); };
     game_ = std::make_unique<game::Game>(
         *engine_, options.build, game::GameServices{.analytics = options.analytics, .seed = options.seed});
     game::defineScenes(*game_);
@@ -209,7 +135,7 @@ std::string Player::topObjectAt(double x, double y) const {
 
 std::vector<std::string> Player::soundsPlayed() const {
     std::vector<std::string> files;
-    for (const PlayedSound& sound : audio_.played) files.push_back(sound.file);
+    for (const RecordingAudio::Played& sound : audio_->played()) files.push_back(sound.path);
     return files;
 }
 
@@ -224,7 +150,7 @@ bool Player::hasSavedFile(const std::string& name) const {
     return std::filesystem::exists(documents() / name);
 }
 
-const std::set<std::string>& Player::missingPictures() const {
+const std::set<std::string>& Player::missingAssets() const {
     return assets_->missing;
 }
 

@@ -15,77 +15,9 @@
 #include "game/game.hpp"
 #include "platform/assets.hpp"
 #include "platform/files.hpp"
+#include "support/engine_harness.hpp"
 
 namespace velmoria::testing {
-
-// A sound that was started on a channel, with the channel's volume at that moment.
-struct PlayedSound {
-    int channel = 0;
-    std::string file;
-    int loops = 0;
-    float volume = 0;
-    engine::Milliseconds at{0};
-};
-
-// A mixer that keeps a record instead of making noise. An effect holds its channel for a short
-// while, a looping one until it is stopped, as on real speakers.
-class RecordingAudio final : public engine::AudioDevice {
-public:
-    int channelCount() const override { return 32; }
-    engine::SoundId load(std::string_view path, engine::SoundKind kind) override;
-    void play(int channel, engine::SoundId sound, int loops) override;
-    void stop(int channel) override;
-    bool isPlaying(int channel) const override;
-    void setVolume(int channel, float volume) override;
-    float volume(int channel) const override;
-    void fade(int channel, float volume, engine::Milliseconds time, engine::FadeEnd end) override;
-    void update(engine::Milliseconds now) override;
-    std::optional<engine::Milliseconds> nextUpdate() const override { return std::nullopt; }
-    void suspend() override {}
-    void resume() override {}
-
-    std::vector<PlayedSound> played;
-    // What each channel plays now, and until when ("forever" for loops).
-    struct Channel {
-        std::string file;
-        std::optional<engine::Milliseconds> until;
-        float volume = 1;
-        float fadingTo = -1;
-    };
-    std::map<int, Channel> channels;
-
-private:
-    std::vector<std::string> paths_{""};
-    engine::Milliseconds now_{0};
-};
-
-// The machine's other services, answering as a phone or desktop of the test's choosing would.
-class FakeSystem final : public engine::System {
-public:
-    engine::ServiceResult openAddress(std::string_view address) override;
-    engine::ServiceResult savePictureToPhotoLibrary(engine::Folder, std::string_view) override {
-        return engine::ServiceResult::done;
-    }
-    bool canShowShareSheet() const override { return false; }
-    engine::ServiceResult share(engine::Folder, std::string_view) override {
-        return engine::ServiceResult::unavailable;
-    }
-    std::string deviceModel() const override { return model; }
-    bool isSimulator() const override { return simulator; }
-    std::string preferredLanguage() const override { return language; }
-    std::int64_t secondsSinceEpoch() const override;
-    engine::Size screenPixels() const override { return {pixels.height, pixels.width}; }
-    void requestExit() override { exitRequested = true; }
-
-    std::string model = "Test Device";
-    bool simulator = false;
-    std::string language = "en-US";
-    engine::Size pixels{1024, 768};
-    std::int64_t clockAtStart = 1'800'000'000;
-    std::function<engine::Milliseconds()> elapsed;
-    std::vector<std::string> openedAddresses;
-    bool exitRequested = false;
-};
 
 class Player {
 public:
@@ -114,8 +46,8 @@ public:
     engine::Engine& engine() const { return *engine_; }
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path documents() const { return folder_ / "documents"; }
-    RecordingAudio& audio() { return audio_; }
-    FakeSystem& system() { return system_; }
+    RecordingAudio& audio() { return *audio_; }
+    RecordingSystem& system() { return system_; }
 
     // --- Doing ---
     void tap(double x, double y);
@@ -137,8 +69,8 @@ public:
     std::vector<std::string> soundsPlayed() const;
     std::string savedFile(const std::string& name) const;
     bool hasSavedFile(const std::string& name) const;
-    // Pictures the game asked for that the assets do not have yet; each was given a stand-in size.
-    const std::set<std::string>& missingPictures() const;
+    // Pictures and sounds the game asked for that the assets do not have yet; each had a stand-in.
+    const std::set<std::string>& missingAssets() const;
 
 private:
     class Assets;
@@ -146,10 +78,10 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<platform::DesktopFiles> files_;
     std::unique_ptr<Assets> assets_;
-    std::unique_ptr<engine::TextShaper> text_;
-    RecordingAudio audio_;
-    FakeSystem system_;
-    std::unique_ptr<engine::Capture> capture_;
+    EstimatedText text_;
+    std::unique_ptr<RecordingAudio> audio_;
+    RecordingSystem system_;
+    std::unique_ptr<RecordingCapture> capture_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::Game> game_;
     engine::TouchId nextTouch_ = 1;
