@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/geometry.hpp"
+
 namespace velmoria::game {
 
 enum class SlotState { empty, filled };
@@ -29,12 +31,8 @@ public:
                                                                  90,  270, 180, 270, 270, 180,  //
                                                                  90,  90,  90,  180, 90,  270};
 
-    struct Point {
-        double x = 0;
-        double y = 0;
-    };
     // Where tile n (1 to 24) stands on the puzzle screen, row by row from the top left.
-    static constexpr Point centre(int tile) {
+    static constexpr engine::Point centre(int tile) {
         const int row = (tile - 1) / columns;
         const int column = (tile - 1) % columns;
         return {262.0 + 100.0 * column, 235.0 + 100.0 * row};
