@@ -30,7 +30,7 @@ constexpr Milliseconds zoomTime = 200ms;
 constexpr Milliseconds travelFade = 800ms;
 constexpr Milliseconds travelFlashDelay = 200ms;
 constexpr double zoomButtonScale = 0.5;
-constexpr double zoomButtonSpacing = 75;
+constexpr double zoomButtonSpacing = 85;
 
 engine::TweenTo alphaTo(double alpha) {
     engine::TweenTo to;
@@ -152,7 +152,7 @@ private:
         const Geometry& screen = game_.geometry;
         mapButtonGroup_->x = screen.screenRight - 45;
         mapButtonGroup_->y = screen.screenBottom - 50;
-        zoomButtons_->x = screen.screenLeft + 50;
+        zoomButtons_->x = screen.screenLeft + 55;
         zoomButtons_->y = screen.screenBottom - 50;
         limits_ = PanLimits::of(game_.settings.mapScale, screen.screenTop);
     }
