@@ -22,7 +22,7 @@ struct Rooms {
                                  "scene_house_library_hidden_room", "scene_main_menu"})
             game.engine.scenes().define(
                 name, [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
-        defineMapScenes(game.engine.scenes(), game);
+        defineMapScenes(game);
     }
 };
 
@@ -331,7 +331,7 @@ TEST_F(WorldMap, ASecondFingerOnTheMapIsIgnored) {
 TEST(WorldMapTravel, EveryTravelRoomThatIsBuiltIsReachedWithItsOwnMusic) {
     Player player;
     Game& game = player.game();
-    defineMapScenes(game.engine.scenes(), game);
+    defineMapScenes(game);
     int built = 0;
     for (const TravelRoom& travel : travelRooms()) {
         const std::string room = travel.room().scene();

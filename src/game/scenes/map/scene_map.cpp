@@ -344,8 +344,9 @@ private:
 
 }  // namespace
 
-void defineMapScenes(engine::Scenes& scenes, Game& game) {
-    scenes.define(std::string(mapSceneName), [&game] { return std::make_unique<MapScene>(game); });
+void defineMapScenes(Game& game) {
+    game.engine.scenes().define(std::string(mapSceneName),
+                                [&game] { return std::make_unique<MapScene>(game); });
 }
 
 }  // namespace velmoria::game

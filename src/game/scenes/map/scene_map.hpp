@@ -3,15 +3,13 @@
 
 #include <string_view>
 
-#include "engine/scenes.hpp"
-
 namespace velmoria::game {
 
 class Game;
 
 inline constexpr std::string_view mapSceneName = "scene_map";
 
-// Tells the scene manager of the map screen.
-void defineMapScenes(engine::Scenes& scenes, Game& game);
+// Tells the scene manager of the map screen; the game calls it with its other scenes.
+void defineMapScenes(Game& game);
 
 }  // namespace velmoria::game
