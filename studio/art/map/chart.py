@@ -162,9 +162,9 @@ def area_masks(rooms, scale=4):
             tiles |= {t for t in room["paths"] if room_tiles & set(neighbours(t, diagonal=True))}
         for tile in tiles:
             x, y = centre(tile)
-            x0, x1 = int((x - TILE_W * 0.62) / scale), int((x + TILE_W * 0.62) / scale)
-            y0, y1 = int((y - TILE_H * 0.62) / scale), int((y + TILE_H * 0.62) / scale)
-            field[max(0, y0) : y1, max(0, x0) : x1] = 1
+            x0, x1 = max(0, int((x - TILE_W * 0.62) / scale)), int((x + TILE_W * 0.62) / scale)
+            y0, y1 = max(0, int((y - TILE_H * 0.62) / scale)), int((y + TILE_H * 0.62) / scale)
+            field[y0:y1, x0:x1] = 1
         field = ndimage.gaussian_filter(field, 70 / scale)
         ragged = noise(height, width, 90 / scale, 40 + index, octaves=4) - 0.5
         masks[area] = (field + 0.35 * ragged) > 0.33
@@ -402,7 +402,8 @@ def draw_rooms(context, data, rooms):
             found += 1
             context.get_target().flush()
             rgb = (np.clip(picture, 0, 1) * 255).astype(np.uint8)
-            block = data[inner_top : inner_top + inner_h, inner_left : inner_left + inner_w]
+            bottom, right = inner_top + inner_h, inner_left + inner_w
+            block = data[inner_top:bottom, inner_left:right]
             block[..., 0], block[..., 1], block[..., 2] = rgb[..., 2], rgb[..., 1], rgb[..., 0]
             context.get_target().mark_dirty()
         context.set_source_rgba(*INK, 0.9)
