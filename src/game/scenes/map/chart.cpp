@@ -13,7 +13,8 @@ namespace {
 // close-ups and puzzle screens that put the you-are-here glow on the room's tile. The chart's
 // generator reads these rows from this file, so keep one row to a line.
 // clang-format off
-const std::vector<MapRoom> rooms = {
+const std::vector<MapRoom>& roomTable() {
+  static const std::vector<MapRoom> rooms = {
     {"acrTemple2", 4, 66, {3}, {"scene_acr_temple_2_pedestal", "scene_acr_temple_2_pedestal_puzzle"}},
     {"labTrail", 10, 67, {8, 9, 26, 44, 62, 80, 98, 116, 134, 152, 170, 188}, {}},
     {"labTrailDock", 11, 72, {}, {"scene_lab_trail_dock_hatch"}},
@@ -102,7 +103,9 @@ const std::vector<MapRoom> rooms = {
     {"islandLighthouseDock", 304, 27, {}, {"scene_island_lighthouse_dock_shed_puzzle"}},
     {"islandMine2", 315, 23, {}, {}},
     {"islandBeach", 317, 20, {}, {}},
-};
+  };
+  return rooms;
+}
 // clang-format on
 
 const std::array<TravelRoom, 18> travels = {{
@@ -134,9 +137,9 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 MapPoint tileCentre(int tile) {
     assert(tile >= 1 && tile <= tileCount);
-    const int index = tile - 1;
-    return {tileWidth / 2 + tileWidth * (index % tileColumns),
-            tileHeight / 2 + tileHeight * (index / tileColumns)};
+    const int column = (tile - 1) % tileColumns;
+    const int row = (tile - 1) / tileColumns;
+    return {tileWidth / 2 + tileWidth * column, tileHeight / 2 + tileHeight * row};
 }
 
 std::string MapRoom::scene() const {
@@ -163,18 +166,18 @@ Area MapRoom::area() const {
 }
 
 std::span<const MapRoom> mapRooms() {
-    return rooms;
+    return roomTable();
 }
 
 const MapRoom* mapRoomOfKey(std::string_view key) {
-    for (const MapRoom& room : rooms)
+    for (const MapRoom& room : roomTable())
         if (room.key == key)
             return &room;
     return nullptr;
 }
 
 const MapRoom* mapRoomOfScene(std::string_view scene) {
-    for (const MapRoom& room : rooms) {
+    for (const MapRoom& room : roomTable()) {
         if (room.scene() == scene)
             return &room;
         for (std::string_view closeUp : room.closeUps)
@@ -185,7 +188,7 @@ const MapRoom* mapRoomOfScene(std::string_view scene) {
 }
 
 TileKind tileKind(int tile) {
-    for (const MapRoom& room : rooms) {
+    for (const MapRoom& room : roomTable()) {
         if (room.roomTile == tile)
             return TileKind::room;
         for (int path : room.pathTiles)

@@ -88,8 +88,10 @@ private:
         for (int piece = 1; piece <= 6; ++piece) {
             auto& picture =
                 engine().newPicture(*layer_, "images/map/" + std::to_string(piece) + ".jpg", chartPieceSize);
-            picture.x = chartPieceSize.width * (piece % 2 == 1 ? 0.5 : 1.5);
-            picture.y = chartPieceSize.height * ((piece - 1) / 2 + 0.5);
+            const int column = (piece - 1) % 2;
+            const int row = (piece - 1) / 2;
+            picture.x = chartPieceSize.width * (column + 0.5);
+            picture.y = chartPieceSize.height * (row + 0.5);
         }
         for (int tile = 1; tile <= tileCount; ++tile) {
             const MapPoint centre = tileCentre(tile);
