@@ -31,7 +31,7 @@ Player::Options withRooms(Rooms& rooms, Player::Options options = {}) {
     return options;
 }
 
-const std::string mapOpenSound = "audio/sfx/paper_open_2.mp3";
+constexpr const char* mapOpenSound = "audio/sfx/paper_open_2.mp3";
 
 class WorldMap : public ::testing::Test {
 protected:
