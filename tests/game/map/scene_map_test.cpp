@@ -314,6 +314,33 @@ TEST_F(WorldMap, ATapTravelsOnlyFromAVisitedRoomWithinReachAndNeverFromADrag) {
     EXPECT_EQ(player.sceneName(), "scene_house_hallway");
 }
 
+TEST_F(WorldMap, AVisitedTravelRoomWhoseAreaIsNotInTheGameLeavesTheMapAlone) {
+    game.settings.mapScale = 0.2;  // the lab trail's tile, at the top, on screen from the corner
+    openFrom("scene_main_menu", {"houseStudy", "labTrail"});
+    player.wait(400ms);
+    const auto soundsBefore = player.soundsPlayed().size();
+    const ContentPoint trail = onScreen(tileCentre(10));
+    player.tap(trail.x, trail.y);
+    player.wait(2000ms);
+    EXPECT_EQ(player.sceneName(), mapSceneName);
+    EXPECT_EQ(player.soundsPlayed().size(), soundsBefore);
+    EXPECT_DOUBLE_EQ(object("btnMap").alpha, 1);
+}
+
+TEST_F(WorldMap, AResizeMovesTheButtonsAndTheLimitsButNotTheMap) {
+    openFrom("scene_house_study");
+    const MapPlacement before = layer();
+    player.engine().resize({1366, 768});  // a wide window crops the top and bottom
+    const Geometry& screen = game.geometry;
+    ASSERT_GT(screen.screenTop, 0);
+    EXPECT_DOUBLE_EQ(object("groupBtnZoom").y, screen.screenBottom - 50);
+    EXPECT_DOUBLE_EQ(object("btnMap").parent()->x, screen.screenRight - 45);
+    EXPECT_DOUBLE_EQ(layer().y, before.y);
+    for (int pull = 0; pull < 8; ++pull)  // down to the chart's top edge
+        player.drag({500, 300}, {500, 600});
+    EXPECT_DOUBLE_EQ(layer().y, PanLimits::of(0.6, screen.screenTop).maxY);
+}
+
 TEST_F(WorldMap, ASecondFingerOnTheMapIsIgnored) {
     openFrom("scene_house_study");
     player.wait(400ms);
