@@ -84,6 +84,24 @@ protected:
     }
 };
 
+TEST_F(WorldMap, TheDisplaysMapButtonOpensTheMapAndItsOwnButtonLeavesIt) {
+    game.settings.currentScene = "scene_house_study";
+    game.mapScenes = {"houseStudy"};
+    game.engine.scenes().go("scene_house_study");
+    game.hud.show();
+    player.wait(400ms);
+    const engine::Point button{game.geometry.screenRight - 45, game.geometry.screenBottom - 50};
+    player.tap(button.x, button.y);
+    player.wait(1200ms);
+    EXPECT_EQ(player.sceneName(), mapSceneName);
+    EXPECT_FALSE(game.hud.isVisible());
+    EXPECT_EQ(player.topObjectAt(button.x, button.y), "btnMap");
+    player.tap(button.x, button.y);
+    player.wait(400ms);
+    EXPECT_EQ(player.sceneName(), "scene_house_study");
+    EXPECT_EQ(count(mapOpenSound), 2);
+}
+
 TEST_F(WorldMap, ANewGameShowsTheStudyAloneUncoveredWithTheGlowOnIt) {
     openFrom("scene_house_study");
     EXPECT_EQ(uncovered(), (std::vector<int>{272}));
