@@ -57,7 +57,7 @@ public:
 private:
     struct Sound {
         std::string path;
-        engine::Milliseconds duration{1000};
+        mutable std::optional<engine::Milliseconds> duration;
     };
     struct Channel {
         engine::SoundId sound = 0;
@@ -77,7 +77,7 @@ private:
 
     const engine::Assets& assets_;
     std::function<engine::Milliseconds()> clock_;
-    std::vector<Sound> sounds_;
+    mutable std::vector<Sound> sounds_;
     mutable std::map<int, Channel> channels_;
     std::vector<Played> played_;
 };
@@ -94,12 +94,16 @@ public:
     engine::Size screen{768, 1024};
     std::vector<std::string> openedAddresses;
     std::vector<std::string> savedToPhotoLibrary;
+    std::vector<std::string> shared;
     bool exitRequested = false;
+    // How the machine answers: a photo library that refuses, a share sheet that exists.
+    engine::ServiceResult photoLibraryAnswer = engine::ServiceResult::done;
+    bool hasShareSheet = false;
 
     engine::ServiceResult openAddress(std::string_view address) override;
     engine::ServiceResult savePictureToPhotoLibrary(engine::Folder folder, std::string_view name) override;
-    bool canShowShareSheet() const override { return false; }
-    engine::ServiceResult share(engine::Folder, std::string_view) override { return engine::ServiceResult::unavailable; }
+    bool canShowShareSheet() const override { return hasShareSheet; }
+    engine::ServiceResult share(engine::Folder folder, std::string_view name) override;
     std::string deviceModel() const override { return model; }
     bool isSimulator() const override { return simulator; }
     std::string preferredLanguage() const override { return language; }
@@ -114,6 +118,8 @@ public:
     explicit RecordingCapture(engine::Files& files) : files_(files) {}
     bool savePng(const engine::DisplayObject& object, engine::Folder folder, std::string_view name) override;
     std::vector<std::string> saved;
+    // A disk that is full: nothing is written and the capture reports it.
+    bool fails = false;
 
 private:
     engine::Files& files_;
@@ -131,7 +137,9 @@ public:
     void picture(const std::string& path, engine::Box, const std::array<engine::Point, 4>&, float) override {
         pictures.push_back(path);
     }
-    void text(const engine::Text& text, const engine::Transform&, float) override { texts.push_back(text.text()); }
+    void text(const engine::Text& text, const engine::Transform&, float) override {
+        texts.push_back(text.text());
+    }
     void pushClip(engine::Box) override {}
     void popClip() override {}
 };
@@ -177,7 +185,9 @@ public:
     void resize(engine::Size pixels) { engine_->resize(pixels); }
 
     engine::DisplayObject* find(std::string_view name) const { return engine_->find(name); }
-    std::vector<engine::DisplayObject*> objectsAt(engine::Point point) const { return engine_->objectsAt(point); }
+    std::vector<engine::DisplayObject*> objectsAt(engine::Point point) const {
+        return engine_->objectsAt(point);
+    }
     // Draws one frame into a counting renderer.
     CountingRenderer drawFrame();
 
