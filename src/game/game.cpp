@@ -44,7 +44,11 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       storage(engine.files()),
       analytics(build, device, services.analytics),
       core(*this),
+      postcard(*this),
+      hints(*this),
       inventory(*this),
+      message(*this),
+      maze(*this),
       hud(*this),
       localization(settings, [this] { core.saveSettings(); }),
       random(services.seed) {}
@@ -107,10 +111,28 @@ void Game::start() {
     engine.gameScope().onResize([this] { onResize(); });
 }
 
+void Game::resetGame() {
+    const std::string language = settings.language;
+    for (Table table : {Table::settings, Table::steps, Table::items, Table::slideshow, Table::mapScenes})
+        storage.deleteTable(fileName(table));
+    records.resetForNewGame();
+    inventory.startItemNumber = 1;
+    inventory.clearSelectedItem();
+    engine.gameScope().after(4000ms, [this, language] {
+        core.fadeToScene("scene_main_menu", 450ms, {{"gameReset", true}, {"language", language}});
+    });
+}
+
+bool Game::reportUnhandledError(std::string_view message, std::string_view trace) {
+    analytics.reportError(engine.scenes().currentName(), message, trace);
+    return build.passErrorsToPlatform;
+}
+
 void Game::onResize() {
     const double startUpHeight = geometry.screenHeight;
     geometry = geometryOf(engine.viewport());
     geometry.screenHeight = startUpHeight;
+    hud.place();
 }
 
 std::unique_ptr<Game> startGame(engine::Engine& engine, const Build& build, GameServices services) {

@@ -14,9 +14,13 @@
 #include "game/lib/analytics.hpp"
 #include "game/lib/core.hpp"
 #include "game/lib/device.hpp"
+#include "game/lib/hint_dialog.hpp"
 #include "game/lib/hud.hpp"
 #include "game/lib/inventory.hpp"
 #include "game/lib/localization.hpp"
+#include "game/lib/maze.hpp"
+#include "game/lib/message.hpp"
+#include "game/lib/postcard.hpp"
 #include "game/lib/storage.hpp"
 #include "game/tables/records.hpp"
 #include "game/tables/table_languages.hpp"
@@ -43,6 +47,15 @@ public:
     // The language table of the chosen language; an unknown key reads as English.
     const Language& language() const;
 
+    // The settings screen's reset: five saved files deleted (the postcards stay), fresh records, and
+    // after a pause long enough to read "Resetting", the main menu with the language the player had.
+    // The pause runs on the game, so it completes whatever the screen does meanwhile.
+    void resetGame();
+
+    // An error no code caught, while a scene was shown: reported except on desktop builds and in the
+    // simulator. True when the platform's own handling should follow.
+    bool reportUnhandledError(std::string_view message, std::string_view trace);
+
     engine::Engine& engine;
     const Build build;
     Geometry geometry;
@@ -61,8 +74,12 @@ public:
 
     Analytics analytics;
     Core core;
-    // The play interface's modules; `postcard`, `hints`, `message` and `maze` join these with it.
+    // The play interface's modules.
+    Postcard postcard;
+    Hints hints;
     Inventory inventory;
+    Message message;
+    Maze maze;
     Hud hud;
     Localization localization;
 

@@ -194,7 +194,15 @@ engine::ServiceResult RecordingSystem::openAddress(std::string_view address) {
 }
 
 engine::ServiceResult RecordingSystem::savePictureToPhotoLibrary(engine::Folder, std::string_view name) {
-    savedToPhotoLibrary.emplace_back(name);
+    if (photoLibraryAnswer == engine::ServiceResult::done)
+        savedToPhotoLibrary.emplace_back(name);
+    return photoLibraryAnswer;
+}
+
+engine::ServiceResult RecordingSystem::share(engine::Folder, std::string_view name) {
+    if (!hasShareSheet)
+        return engine::ServiceResult::unavailable;
+    shared.emplace_back(name);
     return engine::ServiceResult::done;
 }
 
@@ -204,6 +212,8 @@ bool RecordingCapture::savePng(const engine::DisplayObject&, engine::Folder fold
         0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
         0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D,
         0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    if (fails)
+        return false;
     saved.emplace_back(name);
     return files_.replace(folder, name, std::string_view(reinterpret_cast<const char*>(onePixel), sizeof onePixel));
 }

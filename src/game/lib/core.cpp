@@ -377,7 +377,7 @@ void Core::removeCameraPhoto(std::string_view photoId) {
     Slideshow& slideshow = game_.slideshow;
     slideshow.erase(std::remove(slideshow.begin(), slideshow.end(), photoId), slideshow.end());
     save(Table::slideshow);
-    // The camera button's count follows the list when the play interface draws it.
+    game_.hud.refreshCameraCount();
     game_.settings.cameraSlideNumber.reset();
     saveSettings();
 }
@@ -474,6 +474,10 @@ bool Core::shakeScreen(engine::Scope& scene, engine::DisplayObject& object, int 
                50ms)
         .then([jolt, count] { (*jolt)(count); });
     return true;
+}
+
+std::unique_ptr<SwimmingFish> Core::insertSwimmingFish(engine::Scope& room, engine::Group& view) {
+    return std::make_unique<SwimmingFish>(game_.engine, room, view, game_.geometry, game_.random);
 }
 
 // --- Play time and the review page ---

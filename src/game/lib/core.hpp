@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/engine.hpp"
+#include "game/lib/effects.hpp"
 #include "game/lib/sounds.hpp"
 #include "game/tables/records.hpp"
 #include "game/tables/table_languages.hpp"
@@ -95,6 +96,8 @@ public:
     // --- Screen effects, started on the calling scene so they end with it ---
     void glow(engine::Scope& scene, engine::DisplayObject& object, double low = 0.5, double high = 1);
     bool shakeScreen(engine::Scope& scene, engine::DisplayObject& object, int count = 60, int magnitude = 7);
+    // The room keeps the set for its visit: show it once on screen, cancel it as the room leaves.
+    std::unique_ptr<SwimmingFish> insertSwimmingFish(engine::Scope& room, engine::Group& view);
 
     // --- Play time and the review page ---
     void startGameplayTimer();

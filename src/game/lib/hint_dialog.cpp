@@ -13,7 +13,9 @@ const engine::Paint silver = engine::Paint::gradient(engine::Color{1, 1, 1, 1}, 
 
 }  // namespace
 
-Hint Hints::findNext() const { return findNextHint(game_.steps, game_.language()); }
+Hint Hints::findNext() const {
+    return findNextHint(game_.steps, game_.language());
+}
 
 void Hints::build(engine::Group& hud) {
     engine::Engine& engine = game_.engine;
@@ -50,10 +52,11 @@ void Hints::build(engine::Group& hud) {
         text.y = y;
         return &text;
     };
-    helpDialogHeaderText = addText("helpDialogHeaderText", {.font = "GeorgiaBold.ttf", .fontSize = 50, .fill = silver}, 240);
+    helpDialogHeaderText =
+        addText("helpDialogHeaderText", {.font = "GeorgiaBold.ttf", .fontSize = 50, .fill = silver}, 240);
     helpDialogText = addText("helpDialogText", {.font = "Georgia.ttf", .fontSize = 28, .fill = gold}, 340);
-    helpDialogNeedMoreHelpText =
-        addText("helpDialogNeedMoreHelpText", {.font = "GeorgiaBold.ttf", .fontSize = 26, .fill = silver}, 430);
+    helpDialogNeedMoreHelpText = addText("helpDialogNeedMoreHelpText",
+                                         {.font = "GeorgiaBold.ttf", .fontSize = 26, .fill = silver}, 430);
 
     btnHelpDialogWatchVideo = &engine.newButton(
         *groupHelpDialog,
@@ -78,7 +81,9 @@ void Hints::build(engine::Group& hud) {
     });
 }
 
-bool Hints::open() { return showHelpDialog(findNext().text); }
+bool Hints::open() {
+    return showHelpDialog(findNext().text);
+}
 
 bool Hints::showHelpDialog(const std::string& hint) {
     Core& core = game_.core;

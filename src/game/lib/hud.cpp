@@ -29,7 +29,9 @@ std::optional<Soundtrack> areaTrack(std::string_view musicType) {
     return std::nullopt;
 }
 
-bool onBegan(const engine::TouchEvent& event) { return event.phase == engine::TouchPhase::began; }
+bool onBegan(const engine::TouchEvent& event) {
+    return event.phase == engine::TouchPhase::began;
+}
 
 constexpr double tooltipX = 820;
 constexpr double tooltipRise = 223;
@@ -37,7 +39,9 @@ constexpr engine::Size tooltipSize{360, 100};
 
 }  // namespace
 
-engine::Scope& Hud::scope() const { return game_.engine.gameScope(); }
+engine::Scope& Hud::scope() const {
+    return game_.engine.gameScope();
+}
 
 void Hud::create() {
     engine::Engine& engine = game_.engine;
@@ -68,9 +72,8 @@ void Hud::buildBarButtons() {
     btnHUDPostcard->name = "btnHUDPostcard";
     btnHUDPostcard->x = 140;
     btnHUDPostcard->y = buttonRestY;
-    btnHUDPostcard->addTouchListener([this](const engine::TouchEvent& event) {
-        return !onBegan(event) || game_.postcard.openDialog();
-    });
+    btnHUDPostcard->addTouchListener(
+        [this](const engine::TouchEvent& event) { return !onBegan(event) || game_.postcard.openDialog(); });
 
     groupHudCamera = &bar.add<engine::Group>();
     groupHudCamera->name = "groupHudCamera";
@@ -82,26 +85,26 @@ void Hud::buildBarButtons() {
         [this](const engine::TouchEvent& event) { return !onBegan(event) || touchCamera(); });
     hudCameraCountBubble = &engine.newPicture(*groupHudCamera, "images/hud/hud_camera_count_bubble.png");
     hudCameraCountBubble->name = "hudCameraCountBubble";
-    hudCameraCountText =
-        &engine.newText(*groupHudCamera, "0",
-                        {.font = "system", .fontSize = 14, .fill = engine::Color{1, 1, 1, 1},
-                         .align = engine::TextAlign::center});
+    hudCameraCountText = &engine.newText(*groupHudCamera, "0",
+                                         {.font = "system",
+                                          .fontSize = 14,
+                                          .fill = engine::Color{1, 1, 1, 1},
+                                          .align = engine::TextAlign::center});
     hudCameraCountText->name = "hudCameraCountText";
 
     btnHUDHints = &engine.newPicture(bar, "images/hud/hud_btn_hints.png");
     btnHUDHints->name = "btnHUDHints";
     btnHUDHints->x = 265;
     btnHUDHints->y = buttonRestY;
-    btnHUDHints->addTouchListener([this](const engine::TouchEvent& event) {
-        return !onBegan(event) || game_.hints.open();
-    });
+    btnHUDHints->addTouchListener(
+        [this](const engine::TouchEvent& event) { return !onBegan(event) || game_.hints.open(); });
 
-    for (auto* button : {btnHUDPostcard, btnHUDCamera, btnHUDHints})
-        button->xScale = button->yScale = 0.8;
+    for (auto* button : {btnHUDPostcard, btnHUDCamera, btnHUDHints}) button->xScale = button->yScale = 0.8;
     hudCameraCountBubble->xScale = hudCameraCountBubble->yScale = 0.8;
     // The bubble sits on the camera's upper left corner.
     hudCameraCountBubble->x = -btnHUDCamera->width() * 0.8 / 2 + hudCameraCountBubble->width() * 0.8 / 2 - 4;
-    hudCameraCountBubble->y = -btnHUDCamera->height() * 0.8 / 2 + hudCameraCountBubble->height() * 0.8 / 2 - 4;
+    hudCameraCountBubble->y =
+        -btnHUDCamera->height() * 0.8 / 2 + hudCameraCountBubble->height() * 0.8 / 2 - 4;
     hudCameraCountText->x = hudCameraCountBubble->x;
     hudCameraCountText->y = hudCameraCountBubble->y;
 }
@@ -114,7 +117,8 @@ void Hud::buildButtons() {
     engine.newPicture(*groupHUDBtnMap, "images/hud/hud_bg_shadow_right.png").name = "objMapShadow";
     btnMap = &engine.newPicture(*groupHUDBtnMap, "images/hud/hud_map.png");
     btnMap->name = "btnMap";
-    btnMap->addTouchListener([this](const engine::TouchEvent& event) { return !onBegan(event) || touchMap(); });
+    btnMap->addTouchListener(
+        [this](const engine::TouchEvent& event) { return !onBegan(event) || touchMap(); });
 
     groupHUDBtnSatchel = &group->add<engine::Group>();
     groupHUDBtnSatchel->name = "groupHUDBtnSatchel";
@@ -124,8 +128,7 @@ void Hud::buildButtons() {
     satchelOpen = &engine.newPicture(*groupHUDBtnSatchel, "images/hud/hud_satchel_open.png");
     satchelOpen->name = "satchelOpen";
     satchelOpen->alpha = 0;
-    for (auto* icon : {satchelClosed, satchelOpen})
-        icon->xScale = icon->yScale = 0.8;
+    for (auto* icon : {satchelClosed, satchelOpen}) icon->xScale = icon->yScale = 0.8;
     satchelClosed->addTouchListener([this](const engine::TouchEvent& event) {
         return !onBegan(event) || game_.inventory.showItemsHolder();
     });
@@ -157,8 +160,12 @@ void Hud::buildMazeControls() {
     }
 }
 
-void Hud::showMazeExitButton() { btnExitMaze->isVisible = true; }
-void Hud::hideMazeExitButton() { btnExitMaze->isVisible = false; }
+void Hud::showMazeExitButton() {
+    btnExitMaze->isVisible = true;
+}
+void Hud::hideMazeExitButton() {
+    btnExitMaze->isVisible = false;
+}
 
 void Hud::buildFastTravelTooltip() {
     engine::Engine& engine = game_.engine;
@@ -176,19 +183,23 @@ void Hud::buildFastTravelTooltip() {
     fastTravelTooltip = &engine.stage().add<engine::Group>();
     fastTravelTooltip->name = "fastTravelTooltip";
     fastTravelTooltip->alpha = 0;
-    tooltipBox_ = &fastTravelTooltip->add<engine::RoundedRectangle>(tooltipSize.width, tooltipSize.height, 10);
+    tooltipBox_ =
+        &fastTravelTooltip->add<engine::RoundedRectangle>(tooltipSize.width, tooltipSize.height, 10);
     tooltipBox_->fill = engine::Paint::gradient(engine::Color::grey(0.9F), engine::Color::grey(0.95F));
     tooltipBox_->strokeColor = engine::Color{1, 1, 1, 1};
     tooltipBox_->strokeWidth = 6;
     tooltipBox_->addTouchListener(
         [this](const engine::TouchEvent& event) { return game_.core.touchFastTravelToucharea(event); });
-    tooltipArrow_ = &fastTravelTooltip->add<engine::Polygon>(
-        std::vector<engine::Point>{{0, 0}, {40, 0}, {20, 20}});
+    tooltipArrow_ =
+        &fastTravelTooltip->add<engine::Polygon>(std::vector<engine::Point>{{0, 0}, {40, 0}, {20, 20}});
     tooltipArrow_->fill = engine::Color{1, 1, 1, 1};
-    fastTravelTooltipText = &engine.newText(*fastTravelTooltip, game_.core.getLangText(Text::fastTravelPossible),
-                                            {.font = "Georgia.ttf", .fontSize = 22,
-                                             .fill = engine::Color{0, 0, 0, 1}, .width = tooltipSize.width - 30,
-                                             .align = engine::TextAlign::center});
+    fastTravelTooltipText =
+        &engine.newText(*fastTravelTooltip, game_.core.getLangText(Text::fastTravelPossible),
+                        {.font = "Georgia.ttf",
+                         .fontSize = 22,
+                         .fill = engine::Color{0, 0, 0, 1},
+                         .width = tooltipSize.width - 30,
+                         .align = engine::TextAlign::center});
     fastTravelTooltipText->name = "fastTravelTooltipText";
     placeFastTravelTooltip();
 }
@@ -253,9 +264,10 @@ void Hud::hide() {
 }
 
 void Hud::hideControls(Fade fade) {
-    for (engine::DisplayObject* control : {static_cast<engine::DisplayObject*>(groupHUDBtnMap),
-                                           static_cast<engine::DisplayObject*>(groupHUDBtnSatchel),
-                                           static_cast<engine::DisplayObject*>(game_.inventory.groupItemsHolder)}) {
+    for (engine::DisplayObject* control :
+         {static_cast<engine::DisplayObject*>(groupHUDBtnMap),
+          static_cast<engine::DisplayObject*>(groupHUDBtnSatchel),
+          static_cast<engine::DisplayObject*>(game_.inventory.groupItemsHolder)}) {
         if (fade == Fade::gently)
             scope().tween(*control, {.alpha = 0}, 200ms);
         else
@@ -264,9 +276,10 @@ void Hud::hideControls(Fade fade) {
 }
 
 void Hud::showControls(Fade fade) {
-    for (engine::DisplayObject* control : {static_cast<engine::DisplayObject*>(groupHUDBtnMap),
-                                           static_cast<engine::DisplayObject*>(groupHUDBtnSatchel),
-                                           static_cast<engine::DisplayObject*>(game_.inventory.groupItemsHolder)}) {
+    for (engine::DisplayObject* control :
+         {static_cast<engine::DisplayObject*>(groupHUDBtnMap),
+          static_cast<engine::DisplayObject*>(groupHUDBtnSatchel),
+          static_cast<engine::DisplayObject*>(game_.inventory.groupItemsHolder)}) {
         if (fade == Fade::gently)
             scope().tween(*control, {.alpha = 1}, 400ms);
         else

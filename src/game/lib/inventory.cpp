@@ -24,9 +24,13 @@ int SatchelPages::pageStartFor(int itemNumber) {
     return itemsPerPage * ((itemNumber - 1) / itemsPerPage) + 1;
 }
 
-int SatchelPages::slotOf(int itemNumber) { return (itemNumber - 1) % itemsPerPage + 1; }
+int SatchelPages::slotOf(int itemNumber) {
+    return (itemNumber - 1) % itemsPerPage + 1;
+}
 
-engine::Scope& Inventory::scope() const { return game_.engine.gameScope(); }
+engine::Scope& Inventory::scope() const {
+    return game_.engine.gameScope();
+}
 
 void Inventory::build(engine::Group& hud) {
     engine::Engine& engine = game_.engine;
@@ -70,9 +74,9 @@ void Inventory::build(engine::Group& hud) {
     itemLabelTextBg->x = centerX;
     itemLabelTextBg->y = -22;
     itemLabelTextBg->alpha = 0;
-    itemLabelText = &engine.newText(*groupItemsHolder, "",
-                                    {.font = "Georgia.ttf", .fontSize = 24, .fill = gold,
-                                     .align = engine::TextAlign::center});
+    itemLabelText = &engine.newText(
+        *groupItemsHolder, "",
+        {.font = "Georgia.ttf", .fontSize = 24, .fill = gold, .align = engine::TextAlign::center});
     itemLabelText->name = "itemLabelText";
     itemLabelText->x = centerX;
     itemLabelText->y = -23;
@@ -143,7 +147,8 @@ bool Inventory::loadItems(PageJump jump) {
         if (engine.assets().exists(path)) {
             thumbnail = &engine.newPicture(*thumbnails, path);
         } else {
-            auto& stand_in = thumbnails->add<engine::Rectangle>(missingThumbnailSize.width, missingThumbnailSize.height);
+            auto& stand_in =
+                thumbnails->add<engine::Rectangle>(missingThumbnailSize.width, missingThumbnailSize.height);
             stand_in.alpha = 0;
             stand_in.isHitTestable = true;
             thumbnail = &stand_in;
@@ -167,8 +172,7 @@ bool Inventory::loadItems(PageJump jump) {
 }
 
 void Inventory::flashSlot(int slot) {
-    for (auto& tween : flashTweens_)
-        tween.cancel();
+    for (auto& tween : flashTweens_) tween.cancel();
     flashTweens_.clear();
     itemAddedFlash->alpha = 0;
     itemAddedFlash->rotation = 0;
@@ -265,8 +269,7 @@ bool Inventory::showItemsHolder() {
     barTween_.cancel();
     barTween_ = scope().tween(*groupItemsHolder, {.y = game_.geometry.screenBottom - openRise}, 250ms,
                               {.easing = engine::Easing::outSine});
-    for (auto& rise : rises_)
-        rise.cancel();
+    for (auto& rise : rises_) rise.cancel();
     rises_.clear();
     rises_.push_back(scope().tween(*hud.groupHudCamera, {.y = 85}, 750ms,
                                    {.easing = engine::Easing::outBack, .delay = 50ms}));
@@ -285,8 +288,7 @@ bool Inventory::hideItemsHolder() {
     Hud& hud = game_.hud;
     game_.core.playSoundFX(Sound::inventoryClose, 0, 0.4);
     hideSelection();
-    for (auto& tween : flashTweens_)
-        tween.cancel();
+    for (auto& tween : flashTweens_) tween.cancel();
     flashTweens_.clear();
     itemAddedFlash->alpha = 0;
     itemAddedFlash->rotation = 0;
@@ -297,8 +299,7 @@ bool Inventory::hideItemsHolder() {
                               {.easing = engine::Easing::inSine});
     barTween_.then([this] {
         // The buttons always rest low while the bar is closed, even if a rise started late.
-        for (auto& rise : rises_)
-            rise.cancel();
+        for (auto& rise : rises_) rise.cancel();
         rises_.clear();
         Hud& hudNow = game_.hud;
         hudNow.btnHUDPostcard->y = Hud::buttonRestY;

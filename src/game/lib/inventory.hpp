@@ -29,7 +29,9 @@ struct SatchelPages {
 };
 
 // Clue pictures are looked at, never used on things: any id with "clue_" in it is one.
-inline bool isClueItem(std::string_view id) { return id.find("clue_") != std::string_view::npos; }
+inline bool isClueItem(std::string_view id) {
+    return id.find("clue_") != std::string_view::npos;
+}
 
 enum class PageJump { stay, toNewest };
 

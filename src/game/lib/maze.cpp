@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "game/game.hpp"
+
 namespace velmoria::game {
 namespace {
 
@@ -84,6 +86,48 @@ std::optional<MazeMove> MazeGrid::move(MazeCell from, MazeDirection direction,
     if (sideways && currentScene == corridor && move.scene == corridor)
         move.scene = std::string(corridorAgain);
     return move;
+}
+
+namespace {
+
+// The player's cell is kept with the settings under "mazeLocation" as [row, column]; it is not one
+// of the settings the game lays out by default, so it stays among the keys saved as they were read.
+constexpr const char* locationKey = "mazeLocation";
+
+std::optional<MazeCell> savedCell(const Settings& settings) {
+    auto found = settings.otherKeys.find(locationKey);
+    if (found == settings.otherKeys.end() || !found->is_array() || found->size() != 2)
+        return std::nullopt;
+    const Json& row = (*found)[0];
+    const Json& column = (*found)[1];
+    if (!row.is_number_integer() || !column.is_number_integer())
+        return std::nullopt;
+    return MazeCell{row.get<int>(), column.get<int>()};
+}
+
+}  // namespace
+
+bool Maze::move(MazeDirection direction) {
+    auto from = savedCell(game_.settings);
+    if (!from)
+        return true;
+    auto step = MazeGrid::move(*from, direction, game_.settings.currentScene);
+    if (!step)
+        return true;
+    game_.settings.otherKeys[locationKey] = Json::array({step->cell.row, step->cell.column});
+    game_.core.saveSettings();
+    switch (step->transition) {
+        case MazeTransition::fade:
+            game_.core.fadeToScene(step->scene);
+            break;
+        case MazeTransition::slideLeft:
+            game_.core.slideLeftToScene(step->scene);
+            break;
+        case MazeTransition::slideRight:
+            game_.core.slideRightToScene(step->scene);
+            break;
+    }
+    return true;
 }
 
 }  // namespace velmoria::game

@@ -37,4 +37,24 @@ public:
                                         std::string_view currentScene);
 };
 
+class Game;
+
+// Walks the player through the maze from the cell kept in the settings, saving it after each step.
+// The moves return true so that a touch handler can pass them on as its own answer.
+class Maze {
+public:
+    explicit Maze(Game& game) : game_(game) {}
+
+    bool moveUp() { return move(MazeDirection::up); }
+    bool moveDown() { return move(MazeDirection::down); }
+    bool moveLeft() { return move(MazeDirection::left); }
+    bool moveRight() { return move(MazeDirection::right); }
+
+private:
+    // A player with no cell yet, or a step off the grid or into rock, stays put and nothing is saved.
+    bool move(MazeDirection direction);
+
+    Game& game_;
+};
+
 }  // namespace velmoria::game

@@ -16,7 +16,9 @@ const engine::Color gold = engine::Color::bytes(224, 202, 118);
 
 }  // namespace
 
-engine::Scope& Message::scope() const { return game_.engine.gameScope(); }
+engine::Scope& Message::scope() const {
+    return game_.engine.gameScope();
+}
 
 void Message::load(engine::Group& parent) {
     const Geometry& geometry = game_.geometry;
@@ -54,9 +56,13 @@ void Message::place() {
     label_->y = geometry.screenTop + textOffset;
 }
 
-const std::string& Message::text() const { return label_->text(); }
+const std::string& Message::text() const {
+    return label_->text();
+}
 
-bool Message::isTransparent() const { return group_->alpha <= 0 && !fadingIn_; }
+bool Message::isTransparent() const {
+    return group_->alpha <= 0 && !fadingIn_;
+}
 
 bool Message::show(std::string text, engine::Milliseconds time) {
     bool transparent = isTransparent();

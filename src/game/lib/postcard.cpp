@@ -22,7 +22,9 @@ constexpr Text greetings[greetingCount] = {Text::postcardGreeting1, Text::postca
                                            Text::postcardGreeting3, Text::postcardGreeting4,
                                            Text::postcardGreeting5, Text::postcardGreeting6};
 
-bool began(const engine::TouchEvent& event) { return event.phase == engine::TouchPhase::began; }
+bool began(const engine::TouchEvent& event) {
+    return event.phase == engine::TouchPhase::began;
+}
 
 engine::Rectangle& addVeil(engine::Group& parent, const Geometry& geometry, double alpha) {
     auto& veil = parent.add<engine::Rectangle>(1024, 768);
@@ -77,8 +79,8 @@ void Postcard::buildDialog(engine::Group& stage) {
         text.y = y;
         return &text;
     };
-    addText("postcardDialogHeaderText", {.font = "GeorgiaBold.ttf", .fontSize = 50, .fill = silver, .width = 750},
-            geometry.centerX, 240);
+    addText("postcardDialogHeaderText",
+            {.font = "GeorgiaBold.ttf", .fontSize = 50, .fill = silver, .width = 750}, geometry.centerX, 240);
     addText("postcardDialogText", {.font = "Georgia.ttf", .fontSize = 28, .fill = gold, .width = 750},
             geometry.centerX, 320);
 
@@ -203,8 +205,8 @@ bool Postcard::newPostcard(engine::Group& view) {
     auto& inner = roomHolder_->add<engine::Group>();
     inner.x = -geometry.centerX;
     inner.y = -geometry.centerY;
-    inner.clip = engine::Box{geometry.screenLeft, geometry.screenTop, geometry.screenWidth,
-                             geometry.visibleHeight()};
+    inner.clip =
+        engine::Box{geometry.screenLeft, geometry.screenTop, geometry.screenWidth, geometry.visibleHeight()};
     roomHome_ = view.parent();
     roomHomeIndex_ = roomHome_ != nullptr ? roomHome_->indexOf(view).value_or(0) : 0;
     room_ = engine::Handle<engine::Group>(view);
@@ -224,7 +226,9 @@ bool Postcard::newPostcard(engine::Group& view) {
     game_.hud.hide();
     game_.core.playSoundFX(Sound::bling1);
     const double scale = cardWidth / geometry.screenWidth;
-    scope.tween(*roomHolder_, {.xScale = scale, .yScale = scale}, 200ms).then([this] { showMakerControls(); });
+    scope.tween(*roomHolder_, {.xScale = scale, .yScale = scale}, 200ms).then([this] {
+        showMakerControls();
+    });
     return true;
 }
 
@@ -257,9 +261,8 @@ void Postcard::showMakerControls() {
     shareButton_->x = right + 60;
     shareButton_->y = geometry.centerY - 80;
     shareButton_->isVisible = !appleDesktop;
-    shareButton_->addTouchListener([this](const engine::TouchEvent& event) {
-        return !began(event) || touchBtnShare();
-    });
+    shareButton_->addTouchListener(
+        [this](const engine::TouchEvent& event) { return !began(event) || touchBtnShare(); });
     saveButton_ = &engine.newPicture(*card_, "images/buttons/btn_save.png");
     saveButton_->name = "postcardBtnSave";
     saveButton_->x = right + 60;
@@ -267,13 +270,15 @@ void Postcard::showMakerControls() {
     saveButton_->addTouchListener([this](const engine::TouchEvent& event) {
         return !began(event) || touchSavePostcardToDevicePhotos();
     });
-    for (auto* button : {shareButton_, saveButton_})
-        button->xScale = button->yScale = 0.5;
+    for (auto* button : {shareButton_, saveButton_}) button->xScale = button->yScale = 0.5;
 
-    auto addEmbossed = [&](engine::Group& parent, const char* name, std::string text, double size, double width,
-                           double x, double y) {
+    auto addEmbossed = [&](engine::Group& parent, const char* name, std::string text, double size,
+                           double width, double x, double y) {
         auto& label = engine.newText(parent, std::move(text),
-                                     {.font = "GeorgiaBold.ttf", .fontSize = size, .fill = white, .width = width,
+                                     {.font = "GeorgiaBold.ttf",
+                                      .fontSize = size,
+                                      .fill = white,
+                                      .width = width,
                                       .align = engine::TextAlign::center,
                                       .emboss = engine::Emboss{.highlight = black, .shadow = black}});
         label.name = name;
@@ -282,14 +287,19 @@ void Postcard::showMakerControls() {
         label.alpha = 0;
         return &label;
     };
-    auto* tapHint = addEmbossed(*card_, "postcardTapHint", core.getLangText(Text::postcardTapToChangeGreeting), 16,
-                                710, geometry.centerX, top - 30);
-    auto* shareText = addEmbossed(*card_, "shareWithFriendsText", core.getLangText(Text::postcardShareWithFriends),
-                                  16, 100, right + 60, geometry.centerY - 160);
+    auto* tapHint =
+        addEmbossed(*card_, "postcardTapHint", core.getLangText(Text::postcardTapToChangeGreeting), 16, 710,
+                    geometry.centerX, top - 30);
+    auto* shareText =
+        addEmbossed(*card_, "shareWithFriendsText", core.getLangText(Text::postcardShareWithFriends), 16, 100,
+                    right + 60, geometry.centerY - 160);
     shareText->isVisible = !appleDesktop;
 
     greetingShadow_ = &engine.newText(*groupPostcard, "",
-                                      {.font = "GeorgiaBold.ttf", .fontSize = 47, .fill = black, .width = 740,
+                                      {.font = "GeorgiaBold.ttf",
+                                       .fontSize = 47,
+                                       .fill = black,
+                                       .width = 740,
                                        .align = engine::TextAlign::center});
     greetingShadow_->name = "postcardGreetingShadow";
     greetingShadow_->x = geometry.centerX + 2;
@@ -320,16 +330,15 @@ void Postcard::showMakerControls() {
         logo.alpha = 0;
         fadeIns.push_back(&logo);
     }
-    for (auto* object : fadeIns)
-        scope.tween(*object, {.alpha = 1}, 200ms);
+    for (auto* object : fadeIns) scope.tween(*object, {.alpha = 1}, 200ms);
 
     postcardLoadingIndicator = &card_->add<engine::Group>();
     postcardLoadingIndicator->name = "postcardLoadingIndicator";
     postcardLoadingIndicator->alpha = 0;
     addVeil(*postcardLoadingIndicator, geometry, 0.8);
-    auto& loading = engine.newText(*postcardLoadingIndicator, core.getLangText(Text::loading),
-                                   {.font = "Georgia.ttf", .fontSize = 30, .fill = white,
-                                    .align = engine::TextAlign::center});
+    auto& loading = engine.newText(
+        *postcardLoadingIndicator, core.getLangText(Text::loading),
+        {.font = "Georgia.ttf", .fontSize = 30, .fill = white, .align = engine::TextAlign::center});
     loading.x = geometry.centerX;
     loading.y = geometry.centerY;
     greetingReady_ = true;
@@ -402,8 +411,10 @@ std::optional<std::string> Postcard::saveCard() {
 
 void Postcard::showSavedAlert(bool saved) {
     Core& core = game_.core;
-    std::string title = core.getLangText(saved ? Text::postcardAlertSavedHeading : Text::postcardAlertNotSavedHeading);
-    std::string message = core.getLangText(saved ? Text::postcardAlertSavedText : Text::postcardAlertNotSavedText);
+    std::string title =
+        core.getLangText(saved ? Text::postcardAlertSavedHeading : Text::postcardAlertNotSavedHeading);
+    std::string message =
+        core.getLangText(saved ? Text::postcardAlertSavedText : Text::postcardAlertNotSavedText);
     if (saved && game_.build.desktop)
         message += core.getLangText(Text::postcardAlertSavedDesktopText);
     game_.engine.alert(std::move(title), std::move(message), {{core.getLangText(Text::btnOkay)}},
@@ -434,9 +445,8 @@ void Postcard::shareFile(std::string fileName, bool fromMaker) {
         }
         fileName = *saved;
     }
-    game_.engine.gameScope().after(100ms, [this, fileName] {
-        game_.engine.machineSystem().share(engine::Folder::documents, fileName);
-    });
+    game_.engine.gameScope().after(
+        100ms, [this, fileName] { game_.engine.machineSystem().share(engine::Folder::documents, fileName); });
 }
 
 bool Postcard::touchBtnShare() {
@@ -454,9 +464,8 @@ bool Postcard::touchSavePostcardToDevicePhotos() {
     game_.analytics.logEvent("Postcard Create", "Saved to device");
     game_.core.playSoundFX(Sound::menuButtonClick);
     auto saved = saveCard();
-    const bool copied =
-        saved && game_.engine.machineSystem().savePictureToPhotoLibrary(engine::Folder::documents, *saved) ==
-                     engine::ServiceResult::done;
+    const bool copied = saved && game_.engine.machineSystem().savePictureToPhotoLibrary(
+                                     engine::Folder::documents, *saved) == engine::ServiceResult::done;
     showSavedAlert(copied);
     return true;
 }
@@ -478,8 +487,8 @@ bool Postcard::tapSavePostcardFileToDevicePhotos(const std::string& fileName) {
     game_.core.playSoundFX(Sound::menuButtonClick);
     const bool copied = isPostcardFileName(fileName) &&
                         game_.engine.files().read(engine::Folder::documents, fileName).has_value() &&
-                        game_.engine.machineSystem().savePictureToPhotoLibrary(engine::Folder::documents,
-                                                                                fileName) == engine::ServiceResult::done;
+                        game_.engine.machineSystem().savePictureToPhotoLibrary(
+                            engine::Folder::documents, fileName) == engine::ServiceResult::done;
     showSavedAlert(copied);
     return true;
 }

@@ -30,6 +30,11 @@ struct LocalTime {
 // "postcard_2026-3-7_9.5.2.png" for 7 March 2026 at 09:05:02: no leading zeros.
 std::string postcardFileName(const LocalTime& time);
 
+// The picture path under which a saved postcard of the documents folder is drawn.
+inline std::string savedPicturePath(std::string_view fileName) {
+    return "documents:" + std::string(fileName);
+}
+
 // The maker and the gallery each guard their share and save buttons against repeated taps.
 enum class Guarded { makerShare, makerSave, galleryShare, gallerySave };
 
