@@ -22,6 +22,11 @@ HousePlay::HousePlay(Player::Options options)
       game(player.game()),
       steps(player.game().steps) {}
 
+HousePlay::~HousePlay() {
+    player.engine().scenes().go("scene_launch");
+    player.wait(10ms);
+}
+
 void HousePlay::enter(std::string_view scene) {
     game.core.fadeToScene(scene);
     player.wait(1000ms);

@@ -16,6 +16,10 @@ using namespace std::chrono_literals;
 class HousePlay {
 public:
     explicit HousePlay(Player::Options options = {});
+    // Leaves the room first: a room that holds a sound channel lets it go while the engine runs.
+    ~HousePlay();
+    HousePlay(const HousePlay&) = delete;
+    HousePlay& operator=(const HousePlay&) = delete;
 
     Player player;
     game::Game& game;
