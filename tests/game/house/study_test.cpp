@@ -49,8 +49,9 @@ TEST_F(HouseStudy, TheFireplaceAnswersItemsUsedTooEarlyOrNotAtAll) {
     };
     for (auto [item, text] : {Case{"", Text::fireplaceMustWarmRoom},
                               Case{"matches", Text::houseStudyTryingToLightBeforeFirewood}}) {
-        if (*item != '\0')
+        if (*item != '\0') {
             ASSERT_TRUE(play.select(item));
+        }
         play.touch("fireplace");
         EXPECT_EQ(play.said(), play.text(text)) << item;
     }
