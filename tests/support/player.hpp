@@ -48,6 +48,7 @@ public:
     std::filesystem::path documents() const { return folder_ / "documents"; }
     RecordingAudio& audio() { return *audio_; }
     RecordingSystem& system() { return system_; }
+    RecordingCapture& capture() { return *capture_; }
 
     // --- Doing ---
     void tap(double x, double y);

@@ -94,6 +94,7 @@ engine::Picture& Room::picture(std::string path, Start start) {
         made->x = fullScreen.width / 2;
         made->y = fullScreen.height / 2;
     }
+    made->name = path;
     setShown(*made, start == Start::shown);
     return *made;
 }
@@ -109,6 +110,7 @@ engine::Picture& Room::pictureAt(std::string path, engine::Point centre, Start s
     auto& made = engine().newPicture(*room_, path, naturalSize(path));
     made.x = centre.x;
     made.y = centre.y;
+    made.name = path;
     setShown(made, start == Start::shown);
     return made;
 }
@@ -151,6 +153,7 @@ engine::Sprite& Room::sprite(std::string sheet, engine::Size frameSize, int fram
     const auto centre = box ? centreOf(*box) : engine::Point{fullScreen.width / 2, fullScreen.height / 2};
     made.x = centre.x;
     made.y = centre.y;
+    made.name = sheet;
     setShown(made, start == Start::shown);
     return made;
 }

@@ -1,6 +1,7 @@
 // The game's scenes by name. Until the front end arrives, the launch splash is a plain dark screen
 // so that the game starts and shows something.
 #include "game/game.hpp"
+#include "game/scenes/house/house.hpp"
 #include "game/scenes/viewers/viewers.hpp"
 
 namespace velmoria::game {
@@ -24,6 +25,7 @@ void defineScenes(Game& game) {
     engine::Engine& engine = game.engine;
     engine.scenes().define("scene_launch", [&engine] { return std::make_unique<LaunchPlaceholder>(engine); });
     defineViewerScenes(game);
+    defineHouseScenes(engine.scenes(), game);
 }
 
 }  // namespace velmoria::game

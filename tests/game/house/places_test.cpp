@@ -6,7 +6,7 @@
 namespace velmoria::game {
 namespace {
 
-TEST(Places, PicturesAndBoxesAreFoundByName) {
+TEST(HousePlaces, PicturesAndBoxesAreFoundByName) {
     const auto places = Places::parse(R"({
         "pictures": {"images/objects/obj_house_study_firewood.jpg": {"x": 530, "y": 440, "width": 100, "height": 60.5}},
         "boxes": {"fireplace": {"x": 500, "y": 400, "width": 160, "height": 150},
@@ -24,7 +24,7 @@ TEST(Places, PicturesAndBoxesAreFoundByName) {
     EXPECT_FALSE(places->picture("fireplace"));  // pictures and boxes are apart
 }
 
-TEST(Places, DamagedFilesGiveNothingAndMergingLaysOneOverAnother) {
+TEST(HousePlaces, DamagedFilesGiveNothingAndMergingLaysOneOverAnother) {
     EXPECT_FALSE(Places::parse("{\"pictures\": "));
     EXPECT_FALSE(Places::parse("[1, 2]"));
     auto room = Places::parse(R"({"boxes": {"door": {"x": 0, "y": 0, "width": 10, "height": 10}}})");

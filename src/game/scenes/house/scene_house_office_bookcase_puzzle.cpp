@@ -27,6 +27,7 @@ public:
 
 private:
     std::array<engine::Picture*, BookcasePuzzle::bookCount> pulled{};
+    std::array<engine::Tween, BookcasePuzzle::bookCount> fades{};
 
     void build() override {
         background();
@@ -51,7 +52,8 @@ private:
     // A book answers only at rest; the move is saved as it is accepted.
     void touchBook(int book) {
         auto& overlay = *pulled[index(book)];
-        if (!acceptsMoves() || (overlay.alpha != 0 && overlay.alpha != 1))
+        auto& fade = fades[index(book)];
+        if (!acceptsMoves() || fade.isRunning() || (overlay.alpha != 0 && overlay.alpha != 1))
             return;
         auto books = saved();
         if (books.toggle(book) == BookcasePuzzle::Move::refused)
@@ -59,9 +61,8 @@ private:
         settings.puzzleHouseOfficeBookcase.assign(books.books().begin(), books.books().end());
         game.core.saveSettings();
         sound(Sound::clothShort);
-        movePiece(books.isPulled(book) ? fadeIn(overlay, 300ms) : fadeOut(overlay, 300ms)).then([this] {
-            moveEnded();
-        });
+        fade = movePiece(books.isPulled(book) ? fadeIn(overlay, 300ms) : fadeOut(overlay, 300ms));
+        fade.then([this] { moveEnded(); });
     }
 
     bool isSolvedNow() const override { return saved().isSolved(); }

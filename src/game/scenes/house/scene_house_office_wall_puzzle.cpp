@@ -33,6 +33,7 @@ private:
     engine::Picture* tileShadow = nullptr;
     engine::Group* tiles = nullptr;
     std::array<engine::Picture*, WallTilePuzzle::tileCount> tilePictures{};
+    std::array<engine::Tween, WallTilePuzzle::tileCount> turns{};
     engine::Rectangle* blocker = nullptr;
     engine::Rectangle* mechanism = nullptr;
     engine::Picture* firstSlot = nullptr;
@@ -135,7 +136,7 @@ private:
     // A tile turns a quarter at a time, and only from rest; the turn is saved when it ends.
     void turnTile(int tile) {
         auto& picture = *tilePictures[index(tile)];
-        if (!acceptsMoves() || !saved().canTurn())
+        if (!acceptsMoves() || !saved().canTurn() || turns[index(tile)].isRunning())
             return;
         if (picture.rotation >= 360)
             picture.rotation = 0;
@@ -153,7 +154,8 @@ private:
         const double target = picture.rotation + tileQuarterTurn;
         tween(*tileShadow, {.rotation = target}, 300ms);
         sound(Sound::pinIn, 0.5);
-        movePiece(tween(picture, {.rotation = target}, 300ms)).then([this, tile] { tileTurned(tile); });
+        turns[index(tile)] = movePiece(tween(picture, {.rotation = target}, 300ms));
+        turns[index(tile)].then([this, tile] { tileTurned(tile); });
     }
 
     void tileTurned(int tile) {
