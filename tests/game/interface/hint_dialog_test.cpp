@@ -69,8 +69,9 @@ TEST_F(HintDialog, TheShadeTakesEveryTouchAndTheVideoButtonOpensTheStepsClip) {
     tapOn(*hints().btnHelpDialogWatchVideo);
     const Addresses& addresses = game().build.addresses;
     ASSERT_EQ(player.system().openedAddresses.size(), 1u);
-    EXPECT_EQ(player.system().openedAddresses[0],
-              addresses.walkthroughVideoBase + std::string(hintChain()[1].clip) + addresses.walkthroughVideoOptions);
+    EXPECT_EQ(player.system().openedAddresses[0], addresses.walkthroughVideoBase +
+                                                      std::string(hintChain()[1].clip) +
+                                                      addresses.walkthroughVideoOptions);
     EXPECT_EQ(hints().groupHelpDialog->alpha, 1);
     EXPECT_EQ(touches, 0);
 }

@@ -38,9 +38,9 @@ protected:
         game().core.save(Table::postcards);
     }
     static std::string pngBytes() {
-        static constexpr unsigned char header[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00,
-                                                   0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
-                                                   0x02, 0x40, 0x08, 0x06, 0x00, 0x00, 0x00};
+        static constexpr unsigned char header[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00,
+                                                   0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x03, 0x00,
+                                                   0x00, 0x00, 0x02, 0x40, 0x08, 0x06, 0x00, 0x00, 0x00};
         return {reinterpret_cast<const char*>(header), sizeof header};
     }
 };
@@ -66,14 +66,12 @@ TEST_F(Postcards, AMadeCardIsSavedListedAndCopiedOnceHoweverQuicklyTheSaveIsTapp
     tapOn(named("postcardPictureTouch"));
     player.wait(400ms);
     EXPECT_EQ(game().postcard.greetingNumber, 1);
-    for (int tap = 0; tap < 6; ++tap)
-        tapOn(named("postcardPictureTouch"));
+    for (int tap = 0; tap < 6; ++tap) tapOn(named("postcardPictureTouch"));
     EXPECT_EQ(game().postcard.greetingNumber, 1);
     tapOn(named("postcardPictureTouch"));
     EXPECT_EQ(static_cast<engine::Text&>(named("postcardGreeting")).text(), text(Text::postcardGreeting2));
 
-    for (int tap = 0; tap < 3; ++tap)
-        tapOn(named("postcardBtnSave"));
+    for (int tap = 0; tap < 3; ++tap) tapOn(named("postcardBtnSave"));
     EXPECT_EQ(game().postcards, (Items{expectedName()}));
     EXPECT_EQ(savedList(), Json::array({expectedName()}));
     EXPECT_TRUE(player.hasSavedFile(expectedName()));
@@ -135,7 +133,8 @@ TEST_F(Postcards, SharingNeedsAShareSheetAndThenSavesTheCardFirst) {
 }
 
 TEST_F(Postcards, TheGalleryListsNewestFirstAndDeletingARowMovesTheOnesBelowUp) {
-    for (const char* name : {"postcard_2026-1-1_1.1.1.png", "postcard_2026-1-1_1.1.2.png", "postcard_2026-1-1_1.1.3.png"})
+    for (const char* name :
+         {"postcard_2026-1-1_1.1.1.png", "postcard_2026-1-1_1.1.2.png", "postcard_2026-1-1_1.1.3.png"})
         writePostcard(name);
     openDialog();
     EXPECT_EQ(static_cast<engine::Text&>(named("postcardBtnAllCountText")).text(), "3");
@@ -195,7 +194,8 @@ TEST(PostcardList, ANameThatIsNotAPostcardsOwnIsDroppedAndItsFileLeftAlone) {
     Player first;
     first.game().items = {"hat"};
     first.game().core.save(Table::items);
-    std::ofstream(first.documents() / "table_postcards.json") << R"(["../table_items.json", "table_items.json"])";
+    std::ofstream(first.documents() / "table_postcards.json")
+        << R"(["../table_items.json", "table_items.json"])";
     Player::Options options;
     options.folder = first.folder();
     Player second(options);

@@ -29,7 +29,9 @@ protected:
     }
     void next() { tapOn(*screen().find("nextArea")); }
     void previous() { tapOn(*screen().find("previousArea")); }
-    std::string saved() { return Json::parse(player.savedFile("table_settings.json"))["cameraSlideNumber"].dump(); }
+    std::string saved() {
+        return Json::parse(player.savedFile("table_settings.json"))["cameraSlideNumber"].dump();
+    }
 };
 
 const std::vector<std::string> fivePhotos{"island_house_cave_wall", "island_house_lab_chalkboard",
