@@ -67,6 +67,9 @@ void Game::loadLanguages() {
 void Game::start() {
     // The build constants, the device and the geometry were taken when the game was made. The
     // status bar and immersive mode are the mobile platforms' own; the desktop has neither.
+    // Resize handlers run oldest first: the geometry is brought up to date before anything is
+    // placed by it.
+    engine.gameScope().onResize([this] { onResize(); });
     loadLanguages();
 
     analytics.start();
@@ -104,7 +107,7 @@ void Game::start() {
     if (engine.scenes().isDefined(firstScene))
         engine.scenes().go(firstScene);
 
-    engine.gameScope().onResize([this] { onResize(); });
+    engine.gameScope().onResize([this] { hud.place(); });
 }
 
 void Game::resetGame() {

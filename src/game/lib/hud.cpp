@@ -25,8 +25,7 @@ void Hud::create() {
     fastTravelTooltip->anchorX = fastTravelTooltip->anchorY = 0;
     fastTravelTooltip->alpha = 0;
     auto& box = fastTravelTooltip->add<engine::RoundedRectangle>(300, 70, 8);
-    box.x = game_.geometry.screenRight - 170;
-    box.y = game_.geometry.screenBottom - 160;
+    fastTravelTooltipBox = &box;
     box.fill = engine::Color::bytes(0, 0, 0, 0.8f);
     box.addTouchListener(
         [this](const engine::TouchEvent& event) { return game_.core.touchFastTravelToucharea(event); });
@@ -37,8 +36,17 @@ void Hud::create() {
                                              .width = 280,
                                              .align = engine::TextAlign::center,
                                              .emboss = std::nullopt});
-    fastTravelTooltipText->x = box.x;
-    fastTravelTooltipText->y = box.y;
+    place();
+}
+
+void Hud::place() {
+    if (!fastTravelTooltipBox)
+        return;
+    // Above the map button at the lower right.
+    fastTravelTooltipBox->x = game_.geometry.screenRight - 170;
+    fastTravelTooltipBox->y = game_.geometry.screenBottom - 160;
+    fastTravelTooltipText->x = fastTravelTooltipBox->x;
+    fastTravelTooltipText->y = fastTravelTooltipBox->y;
 }
 
 void Hud::show() {

@@ -16,12 +16,15 @@ public:
     void create();
     void show();
     void hide();
+    // Puts the pieces back at the visible edges after the window changed size.
+    void place();
     bool isVisible() const { return groupHUDVisible; }
 
     bool groupHUDVisible = false;
     engine::Group* group = nullptr;
     // A box above the map button that says fast travel has opened; at alpha 0 when down.
     engine::Group* fastTravelTooltip = nullptr;
+    engine::RoundedRectangle* fastTravelTooltipBox = nullptr;
     engine::Text* fastTravelTooltipText = nullptr;
     // Full-screen and invisible; it takes touches only while the tooltip is up.
     engine::Rectangle* fastTravelTooltipToucharea = nullptr;
