@@ -160,7 +160,8 @@ bool Desktop::open(const DesktopOptions& options) {
     parts.capture = std::make_unique<RendererCapture>(*parts.files);
     parts.engine = std::make_unique<engine::Engine>(engine::Machine{
         *parts.files, *parts.assets, *parts.text, *parts.audio, *parts.system, *parts.capture});
-    parts.renderer = std::make_unique<SdlRenderer>(parts.sdlRenderer, *parts.assets, *parts.text);
+    parts.renderer =
+        std::make_unique<SdlRenderer>(parts.sdlRenderer, *parts.assets, *parts.files, *parts.text);
     parts.capture->attach(parts.renderer.get());
 
     SDL_DisplayMode mode;

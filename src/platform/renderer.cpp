@@ -35,8 +35,9 @@ std::string textKey(const engine::Text& text, double scale) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const PangoText& text)
-    : renderer_(renderer), assets_(assets), text_(text) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const DesktopFiles& files,
+                         const PangoText& text)
+    : renderer_(renderer), assets_(assets), files_(files), text_(text) {
     premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -90,7 +91,12 @@ const SdlRenderer::Picture* SdlRenderer::loadPicture(const std::string& path) {
     if (found != pictures_.end())
         return found->second.texture != nullptr ? &found->second : nullptr;
     Picture picture;
-    if (auto full = assets_.locate(path)) {
+    std::optional<std::filesystem::path> full;
+    if (auto saved = engine::savedPictureOf(path))
+        full = files_.pathOf(saved->first, saved->second);
+    else
+        full = assets_.locate(path);
+    if (full) {
         picture.texture = IMG_LoadTexture(renderer_, full->c_str());
         if (picture.texture != nullptr) {
             SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);

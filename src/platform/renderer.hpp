@@ -10,13 +10,15 @@
 
 #include "engine/engine.hpp"
 #include "platform/assets.hpp"
+#include "platform/files.hpp"
 #include "platform/text.hpp"
 
 namespace velmoria::platform {
 
 class SdlRenderer final : public engine::Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const PangoText& text);
+    SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const DesktopFiles& files,
+                const PangoText& text);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -55,6 +57,7 @@ private:
 
     SDL_Renderer* renderer_;
     const FolderAssets& assets_;
+    const DesktopFiles& files_;
     const PangoText& text_;
     engine::Viewport viewport_;
     std::map<std::string, Picture> pictures_;

@@ -99,7 +99,9 @@ public:
     engine::ServiceResult openAddress(std::string_view address) override;
     engine::ServiceResult savePictureToPhotoLibrary(engine::Folder folder, std::string_view name) override;
     bool canShowShareSheet() const override { return false; }
-    engine::ServiceResult share(engine::Folder, std::string_view) override { return engine::ServiceResult::unavailable; }
+    engine::ServiceResult share(engine::Folder, std::string_view) override {
+        return engine::ServiceResult::unavailable;
+    }
     std::string deviceModel() const override { return model; }
     bool isSimulator() const override { return simulator; }
     std::string preferredLanguage() const override { return language; }
@@ -131,7 +133,9 @@ public:
     void picture(const std::string& path, engine::Box, const std::array<engine::Point, 4>&, float) override {
         pictures.push_back(path);
     }
-    void text(const engine::Text& text, const engine::Transform&, float) override { texts.push_back(text.text()); }
+    void text(const engine::Text& text, const engine::Transform&, float) override {
+        texts.push_back(text.text());
+    }
     void pushClip(engine::Box) override {}
     void popClip() override {}
 };
@@ -177,7 +181,9 @@ public:
     void resize(engine::Size pixels) { engine_->resize(pixels); }
 
     engine::DisplayObject* find(std::string_view name) const { return engine_->find(name); }
-    std::vector<engine::DisplayObject*> objectsAt(engine::Point point) const { return engine_->objectsAt(point); }
+    std::vector<engine::DisplayObject*> objectsAt(engine::Point point) const {
+        return engine_->objectsAt(point);
+    }
     // Draws one frame into a counting renderer.
     CountingRenderer drawFrame();
 
