@@ -49,6 +49,12 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       localization(settings, [this] { core.saveSettings(); }),
       random(services.seed) {}
 
+Game::~Game() {
+    engine.gameScope().end();
+    hud.destroy();
+    core.unload();
+}
+
 const Language& Game::language() const {
     static const Language none;
     auto found = languages.find(settings.language);

@@ -49,6 +49,19 @@ void Hud::place() {
     fastTravelTooltipText->y = fastTravelTooltipBox->y;
 }
 
+void Hud::destroy() {
+    for (engine::DisplayObject* object : {static_cast<engine::DisplayObject*>(group),
+                                          static_cast<engine::DisplayObject*>(fastTravelTooltipToucharea),
+                                          static_cast<engine::DisplayObject*>(fastTravelTooltip)})
+        if (object)
+            object->removeSelf();
+    group = nullptr;
+    fastTravelTooltip = nullptr;
+    fastTravelTooltipBox = nullptr;
+    fastTravelTooltipText = nullptr;
+    fastTravelTooltipToucharea = nullptr;
+}
+
 void Hud::show() {
     groupHUDVisible = true;
     if (group)

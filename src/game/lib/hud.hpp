@@ -14,6 +14,8 @@ public:
 
     // Built once for the whole run above every scene and the fade rectangles.
     void create();
+    // Takes the display off the stage when the game ends.
+    void destroy();
     void show();
     void hide();
     // Puts the pieces back at the visible edges after the window changed size.
