@@ -37,6 +37,9 @@ struct GameServices {
 class Game {
 public:
     Game(engine::Engine& engine, Build build, GameServices services = {});
+    // Ends what the game started on the engine and takes its layers off the stage, so the engine
+    // never calls into a game that is gone.
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -46,6 +49,15 @@ public:
 
     // The language table of the chosen language; an unknown key reads as English.
     const Language& language() const;
+
+    // The settings screen's reset: five saved files deleted (the postcards stay), fresh records, and
+    // after a pause long enough to read "Resetting", the main menu with the language the player had.
+    // The pause runs on the game, so it completes whatever the screen does meanwhile.
+    void resetGame();
+
+    // An error no code caught, while a scene was shown: reported except on desktop builds and in the
+    // simulator. True when the platform's own handling should follow.
+    bool reportUnhandledError(std::string_view message, std::string_view trace);
 
     engine::Engine& engine;
     const Build build;
