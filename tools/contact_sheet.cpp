@@ -32,6 +32,7 @@ struct Options {
     bool outline = false;
     bool satchel = false;
     bool hud = false;
+    bool play = false;
     int columns = 3;
 };
 
@@ -40,7 +41,9 @@ const char* usage =
     "                     [--tables FOLDER] [--outline] [--satchel] [--hud] [--columns N] [--out FILE.png]\n"
     "  --tables   a folder of saved table_*.json laid over a new game before it starts\n"
     "  --outline  draws a box round everything that takes a touch\n"
-    "  --satchel  opens the satchel bar; --hud shows the heads-up display even where the screen would not\n";
+    "  --satchel  opens the satchel bar; --hud shows the heads-up display even where the screen would not\n"
+    "  --play     instead of a sheet, opens the window on the first scene to be played by hand; the saves\n"
+    "             (postcards among them) are kept, and their folder is printed at the end\n";
 
 std::optional<Options> parse(int count, char** arguments) {
     Options options;
@@ -58,6 +61,8 @@ std::optional<Options> parse(int count, char** arguments) {
             options.satchel = true;
         } else if (argument == "--hud") {
             options.hud = true;
+        } else if (argument == "--play") {
+            options.play = true;
         } else if ((argument == "--scene" || argument == "--shape" || argument == "--language" ||
                     argument == "--tables" || argument == "--out" || argument == "--columns") &&
                    (given = value())) {
@@ -97,7 +102,7 @@ std::optional<engine::Size> pixelsFor(const std::string& shape) {
 fs::path prepareSaves(const Options& options) {
     fs::path home = fs::temp_directory_path() / ("velmoria-sheet-" + std::to_string(::getpid()));
     fs::remove_all(home);
-    fs::path documents = home / "velmoria2" / "documents";
+    fs::path documents = home / "velmoria2";
     fs::create_directories(documents);
     if (!options.tables.empty())
         for (const auto& entry : fs::directory_iterator(options.tables))
@@ -157,7 +162,7 @@ void outlineBox(SDL_Surface* surface, SDL_Rect box, Uint32 colour) {
 }
 
 // One screen as the player sees it: the visible part of the content area, with its label.
-SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::string& scene, const fs::path& home) {
+SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::string& scene) {
     engine::Engine& engine = game.engine;
     if (!engine.scenes().isDefined(scene)) {
         std::cerr << "contact-sheet: no scene named " << scene << '\n';
@@ -187,19 +192,26 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
                                  {.font = "GeorgiaBold.ttf", .fontSize = 16, .fill = engine::Color{1, 1, 0.4F, 1}});
     label.anchorX = 0;
     label.anchorY = 0;
-    label.x = visible.x + 8;
-    label.y = visible.y + visible.height - 24;
+    label.x = visible.x + 100;
+    label.y = visible.y + 8;
 
     const std::optional<engine::Box> bounds = engine::contentBounds(stage);
     const std::string name = "contact-sheet-screen.png";
     const bool captured = engine.capturePng(stage, engine::Folder::documents, name);
     label.removeSelf();
     stage.at(0).removeSelf();
-    if (!captured || !bounds)
+    if (!captured || !bounds) {
+        std::cerr << "contact-sheet: " << scene << " could not be drawn\n";
         return nullptr;
-    SDL_Surface* whole = IMG_Load((home / "velmoria2" / "documents" / name).c_str());
-    if (whole == nullptr)
+    }
+    const auto bytes = engine.files().read(engine::Folder::documents, name);
+    engine.files().remove(engine::Folder::documents, name);
+    SDL_Surface* whole =
+        bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+    if (whole == nullptr) {
+        std::cerr << "contact-sheet: " << scene << ": " << IMG_GetError() << '\n';
         return nullptr;
+    }
     SDL_Surface* screen =
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(visible.width), static_cast<int>(visible.height), 32,
                                        SDL_PIXELFORMAT_ARGB8888);
@@ -243,9 +255,18 @@ int main(int count, char** arguments) {
         engine.resize(*pixels);
         try {
             auto game = game::startGame(engine, game::BuildConstants{});
+            if (options->play) {
+                engine.scenes().go(options->scenes.front());
+                if (options->hud)
+                    game->hud.show();
+                status = desktop.run();
+                game.reset();
+                std::cout << (home / "velmoria2").string() << '\n';
+                return status;
+            }
             std::vector<SDL_Surface*> screens;
             for (const std::string& scene : options->scenes)
-                if (SDL_Surface* screen = drawScreen(*game, *options, scene, home))
+                if (SDL_Surface* screen = drawScreen(*game, *options, scene))
                     screens.push_back(screen);
             if (screens.empty()) {
                 status = 1;
