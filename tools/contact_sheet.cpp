@@ -129,8 +129,7 @@ void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& b
         if (!object.isVisible || object.alpha <= 0)
             return;
         const auto& group = static_cast<const engine::Group&>(object);
-        for (std::size_t index = 0; index < group.count(); ++index)
-            touchAreas(group.at(index), boxes);
+        for (std::size_t index = 0; index < group.count(); ++index) touchAreas(group.at(index), boxes);
         return;
     }
     const bool takesTouches = (object.isVisible && object.alpha > 0) || object.isHitTestable;
@@ -139,9 +138,10 @@ void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& b
     const engine::Box local = object.localBox();
     const engine::Transform toContent = object.contentTransform();
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (engine::Point corner : {engine::Point{local.x, local.y}, engine::Point{local.x + local.width, local.y},
-                                 engine::Point{local.x, local.y + local.height},
-                                 engine::Point{local.x + local.width, local.y + local.height}}) {
+    for (engine::Point corner :
+         {engine::Point{local.x, local.y}, engine::Point{local.x + local.width, local.y},
+          engine::Point{local.x, local.y + local.height},
+          engine::Point{local.x + local.width, local.y + local.height}}) {
         engine::Point at = toContent.apply(corner);
         left = std::min(left, at.x);
         top = std::min(top, at.y);
@@ -157,8 +157,7 @@ void outlineBox(SDL_Surface* surface, SDL_Rect box, Uint32 colour) {
                         {box.x, box.y + box.h - thickness, box.w, thickness},
                         {box.x, box.y, thickness, box.h},
                         {box.x + box.w - thickness, box.y, thickness, box.h}};
-    for (const SDL_Rect& edge : edges)
-        SDL_FillRect(surface, &edge, colour);
+    for (const SDL_Rect& edge : edges) SDL_FillRect(surface, &edge, colour);
 }
 
 // One screen as the player sees it: the visible part of the content area, with its label.
@@ -188,8 +187,9 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
     backdrop->y = visible.y + visible.height / 2;
     backdrop->fill = engine::Color{0, 0, 0, 1};
     stage.insertAt(0, std::move(backdrop));
-    auto& label = engine.newText(stage, scene + "   " + options.shape + "   " + options.language,
-                                 {.font = "GeorgiaBold.ttf", .fontSize = 16, .fill = engine::Color{1, 1, 0.4F, 1}});
+    auto& label =
+        engine.newText(stage, scene + "   " + options.shape + "   " + options.language,
+                       {.font = "GeorgiaBold.ttf", .fontSize = 16, .fill = engine::Color{1, 1, 0.4F, 1}});
     label.anchorX = 0;
     label.anchorY = 0;
     label.x = visible.x + 100;
@@ -212,9 +212,8 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
         std::cerr << "contact-sheet: " << scene << ": " << IMG_GetError() << '\n';
         return nullptr;
     }
-    SDL_Surface* screen =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(visible.width), static_cast<int>(visible.height), 32,
-                                       SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(visible.width), static_cast<int>(visible.height), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect from{static_cast<int>(visible.x - bounds->x), static_cast<int>(visible.y - bounds->y),
                   static_cast<int>(visible.width), static_cast<int>(visible.height)};
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -225,8 +224,9 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
         // The full-screen blockers of fades and dialogs would only frame the whole picture.
         if (area.width >= visible.width * 0.95 && area.height >= visible.height * 0.95)
             continue;
-        outlineBox(screen, {static_cast<int>(area.x - visible.x), static_cast<int>(area.y - visible.y),
-                            static_cast<int>(area.width), static_cast<int>(area.height)},
+        outlineBox(screen,
+                   {static_cast<int>(area.x - visible.x), static_cast<int>(area.y - visible.y),
+                    static_cast<int>(area.width), static_cast<int>(area.height)},
                    magenta);
     }
     return screen;
@@ -249,7 +249,8 @@ int main(int count, char** arguments) {
     int status = 0;
     {
         platform::Desktop desktop;
-        if (!desktop.open({.title = "Contact sheet", .windowSize = *pixels, .sourceAssets = VELMORIA_SOURCE_ASSETS}))
+        if (!desktop.open(
+                {.title = "Contact sheet", .windowSize = *pixels, .sourceAssets = VELMORIA_SOURCE_ASSETS}))
             return 1;
         engine::Engine& engine = desktop.engine();
         engine.resize(*pixels);
@@ -276,9 +277,9 @@ int main(int count, char** arguments) {
                 constexpr int gap = 8;
                 const int width = screens[0]->w;
                 const int height = screens[0]->h;
-                SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
-                    0, columns * width + (columns + 1) * gap, rows * height + (rows + 1) * gap, 32,
-                    SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * width + (columns + 1) * gap,
+                                                                    rows * height + (rows + 1) * gap, 32,
+                                                                    SDL_PIXELFORMAT_ARGB8888);
                 SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 40, 40, 255));
                 for (std::size_t index = 0; index < screens.size(); ++index) {
                     const int column = static_cast<int>(index) % columns;
