@@ -107,7 +107,8 @@ private:
         picture.rotation = BookDialTable::spec(dial).startRotation;
         setShown(picture, true);
         sound(Sound::placeObject7);
-        spend(*stepsOf(steps, dial).placed, BookDialTable::spec(dial).item);
+        if (bool* placed = stepsOf(steps, dial).placed)
+            spend(*placed, BookDialTable::spec(dial).item);
     }
 
     void openTheWarp(BookDial dial) {
