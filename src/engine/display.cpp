@@ -117,6 +117,7 @@ template <class Listeners, class Event>
 bool deliverTo(const DisplayObject& object, const Listeners& listeners, const Event& event) {
     auto alive = object.lifetime();
     std::vector<ListenerId> ids;
+    ids.reserve(listeners.size());
     for (const auto& listener : listeners) ids.push_back(listener.id);
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         if (alive.expired())
@@ -292,8 +293,9 @@ Sprite::Sprite(FrameSheet sheet, FrameSequence sequence)
 Box Sprite::frameBox() const {
     int index = frame_ - 1;
     int columns = std::max(1, sheet_.columns);
-    return {(index % columns) * sheet_.frameSize.width, (index / columns) * sheet_.frameSize.height,
-            sheet_.frameSize.width, sheet_.frameSize.height};
+    int row = index / columns;  // whole rows above the frame
+    return {(index % columns) * sheet_.frameSize.width, row * sheet_.frameSize.height, sheet_.frameSize.width,
+            sheet_.frameSize.height};
 }
 
 void Sprite::setSequence(FrameSequence sequence) {

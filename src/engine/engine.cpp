@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/picture_size.hpp"
+
 namespace velmoria::engine {
 
 namespace {
@@ -52,8 +54,25 @@ Engine::~Engine() {
     stage_.reset();
 }
 
+// Counts nested event handling, so what an event retires is destroyed once the outermost is over.
+class Engine::EventScope {
+public:
+    explicit EventScope(Engine& engine) : engine_(engine) { ++engine_.eventDepth_; }
+    ~EventScope() {
+        if (--engine_.eventDepth_ == 0) {
+            engine_.scenes_->dropRetired();
+            engine_.retired_.clear();
+        }
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    Engine& engine_;
+};
+
 void Engine::advanceTo(Milliseconds time) {
-    retired_.clear();
+    EventScope event(*this);
     if (schedule_.advanceTo(time))
         needsDraw_ = true;
     updateSprites();
@@ -83,6 +102,7 @@ std::optional<Milliseconds> Engine::nextWake() const {
 }
 
 void Engine::resize(Size pixels) {
+    EventScope scope(*this);
     viewport_ = Viewport::fit(viewport_.content, pixels);
     needsDraw_ = true;
     // Oldest first: the game's geometry is recomputed before the scenes re-place their objects.
@@ -116,6 +136,16 @@ Picture& Engine::newPicture(Group& parent, std::string_view path, Size size) {
     if (!machine_.assets.exists(path))
         throw MissingAsset(std::string(path));
     return parent.add<Picture>(std::string(path), size);
+}
+
+Picture* Engine::newSavedPicture(Group& parent, Folder folder, std::string_view name) {
+    auto bytes = machine_.files.read(folder, name);
+    if (!bytes)
+        return nullptr;
+    auto size = pictureSizeFromBytes(*bytes);
+    if (!size)
+        return nullptr;
+    return &parent.add<Picture>(savedPicturePath(folder, name), *size);
 }
 
 Text& Engine::newText(Group& parent, std::string text, TextStyle style) {
@@ -204,6 +234,7 @@ namespace {
 template <class Event>
 bool deliverInOrder(const std::vector<DisplayObject*>& hits, Event event) {
     std::vector<Handle<>> handles;
+    handles.reserve(hits.size());
     for (DisplayObject* hit : hits) handles.emplace_back(*hit);
     for (auto& handle : handles) {
         DisplayObject* object = handle.get();
@@ -231,6 +262,7 @@ bool Engine::deliverTouch(const TouchEvent& event, Point point) {
 }
 
 void Engine::touch(TouchInput input) {
+    EventScope scope(*this);
     needsDraw_ = true;
     TouchEvent event;
     event.id = input.id;
@@ -290,6 +322,7 @@ bool callNewestFirst(const Listeners& listeners, Call call) {
 }  // namespace
 
 bool Engine::key(const KeyEvent& event) {
+    EventScope scope(*this);
     needsDraw_ = true;
     if (isAlertShown()) {
         if (event.phase == KeyPhase::down && alertButtonCount_ > 0) {
@@ -304,6 +337,7 @@ bool Engine::key(const KeyEvent& event) {
 }
 
 void Engine::wheel(const WheelEvent& event) {
+    EventScope scope(*this);
     needsDraw_ = true;
     if (isAlertShown())
         return;
@@ -311,6 +345,7 @@ void Engine::wheel(const WheelEvent& event) {
 }
 
 void Engine::system(SystemEvent event) {
+    EventScope scope(*this);
     needsDraw_ = true;
     if (event == SystemEvent::suspend)
         machine_.audio.suspend();

@@ -91,6 +91,8 @@ public:
 
     Picture& newPicture(Group& parent, std::string_view path);
     Picture& newPicture(Group& parent, std::string_view path, Size size);
+    // A picture the game saved itself (a postcard, a capture); nothing when it cannot be read.
+    Picture* newSavedPicture(Group& parent, Folder folder, std::string_view name);
     Text& newText(Group& parent, std::string text, TextStyle style);
     // A frame sheet of equal frames read from a picture: its columns follow from the picture's width.
     FrameSheet frameSheet(std::string_view path, Size frameSize, int frameCount);
@@ -147,6 +149,7 @@ public:
     DisplayObject* focusOf(TouchId touch) const;
 
 private:
+    class EventScope;
     template <class Handler>
     struct RuntimeListener {
         ScopeId scope;
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<Scenes> scenes_;
     std::unique_ptr<Scope> gameScope_;
     bool needsDraw_ = true;
+    int eventDepth_ = 0;
     ScopeId nextScopeId_ = 1;
     std::uint64_t nextListenerOrder_ = 1;
     std::vector<RuntimeListener<KeyHandler>> keyListeners_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmoria::engine {
@@ -31,6 +32,11 @@ public:
     // The plain names of the files in the folder.
     virtual std::vector<std::string> list(Folder folder) = 0;
 };
+
+// How a picture saved in a folder is named where pictures are named by path ("@documents/name.png"),
+// and back: assets never begin with "@".
+std::string savedPicturePath(Folder folder, std::string_view name);
+std::optional<std::pair<Folder, std::string>> savedPictureOf(std::string_view path);
 
 // True for a name that stays inside its folder: no separator, not "." or "..", not empty.
 bool isPlainFileName(std::string_view name);

@@ -34,6 +34,25 @@ Scenes::~Scenes() {
     overlay_.reset();
     leaving_.reset();
     current_.reset();
+    retired_.clear();
+}
+
+void Scenes::retire(std::unique_ptr<Scene> scene) {
+    if (!scene)
+        return;
+    // What it started ends now; its objects go once the event that made it leave is over, since
+    // that event may be one of the scene's own listeners still running.
+    scene->end();
+    scene->view().isVisible = false;
+    retired_.push_back(std::move(scene));
+}
+
+void Scenes::dropRetired() {
+    while (!retired_.empty()) {
+        auto scenes = std::move(retired_);
+        retired_.clear();
+        scenes.clear();
+    }
 }
 
 void Scenes::define(std::string name, SceneFactory factory) {
@@ -67,9 +86,9 @@ void Scenes::go(std::string_view name, Transition transition, Parameters paramet
     if (overlay_) {
         overlay_->hide(Phase::will);
         overlay_->hide(Phase::did);
-        overlay_.reset();
+        retire(std::move(overlay_));
     }
-    overlayLeaving_.reset();
+    retire(std::move(overlayLeaving_));
 
     currentName_ = std::string(name);
     leaving_ = std::move(current_);
@@ -155,7 +174,7 @@ void Scenes::finishChange() {
     changing_ = false;
     if (leaving_) {
         leaving_->hide(Phase::did);
-        leaving_.reset();
+        retire(std::move(leaving_));
     }
     if (current_) {
         Group& view = current_->view();
@@ -177,7 +196,7 @@ void Scenes::showOverlay(std::string_view name, Transition transition, Parameter
     openOverlay(std::string(name), transition, std::move(parameters));
 }
 
-void Scenes::openOverlay(std::string name, Transition transition, Parameters parameters) {
+void Scenes::openOverlay(const std::string& name, Transition transition, Parameters parameters) {
     overlay_ = build(name, *overlayLayer_, std::move(parameters));
     Group& view = overlay_->view();
     // A modal overlay swallows every touch that reaches it, wherever on screen.
@@ -219,13 +238,13 @@ void Scenes::hideOverlay(Transition transition) {
 void Scenes::finishOverlayHide() {
     if (overlayLeaving_) {
         overlayLeaving_->hide(Phase::did);
-        overlayLeaving_.reset();
+        retire(std::move(overlayLeaving_));
     }
     engine_.requestDraw();
     if (!pendingOverlays_.empty() && !overlay_) {
         PendingOverlay next = std::move(pendingOverlays_.front());
         pendingOverlays_.pop_front();
-        openOverlay(std::move(next.name), next.transition, std::move(next.parameters));
+        openOverlay(next.name, next.transition, std::move(next.parameters));
     }
 }
 

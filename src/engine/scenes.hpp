@@ -75,6 +75,9 @@ public:
     std::string overlayName() const { return overlay_ ? overlay_->name() : std::string(); }
     bool isChanging() const { return changing_; }
 
+    // Destroys the scenes that have left; the engine calls it once the current event is over.
+    void dropRetired();
+
     // The layer of the scenes and, above it, the layer of the overlays, at the bottom of the stage.
     Group& sceneLayer() const { return *sceneLayer_; }
     Group& overlayLayer() const { return *overlayLayer_; }
@@ -82,8 +85,9 @@ public:
 private:
     std::unique_ptr<Scene> build(std::string_view name, Group& layer, Parameters parameters);
     void finishChange();
+    void retire(std::unique_ptr<Scene> scene);
     void finishOverlayHide();
-    void openOverlay(std::string name, Transition transition, Parameters parameters);
+    void openOverlay(const std::string& name, Transition transition, Parameters parameters);
 
     Engine& engine_;
     Scope transitions_;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<Scene> leaving_;
     std::unique_ptr<Scene> overlay_;
     std::unique_ptr<Scene> overlayLeaving_;
+    std::vector<std::unique_ptr<Scene>> retired_;
     std::string currentName_;
     bool changing_ = false;
     struct PendingOverlay {

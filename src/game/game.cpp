@@ -53,6 +53,12 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       localization(settings, [this] { core.saveSettings(); }),
       random(services.seed) {}
 
+Game::~Game() {
+    engine.gameScope().end();
+    hud.destroy();
+    core.unload();
+}
+
 const Language& Game::language() const {
     static const Language none;
     auto found = languages.find(settings.language);
@@ -71,6 +77,9 @@ void Game::loadLanguages() {
 void Game::start() {
     // The build constants, the device and the geometry were taken when the game was made. The
     // status bar and immersive mode are the mobile platforms' own; the desktop has neither.
+    // Resize handlers run oldest first: the geometry is brought up to date before anything is
+    // placed by it.
+    engine.gameScope().onResize([this] { onResize(); });
     loadLanguages();
 
     analytics.start();
@@ -108,7 +117,7 @@ void Game::start() {
     if (engine.scenes().isDefined(firstScene))
         engine.scenes().go(firstScene);
 
-    engine.gameScope().onResize([this] { onResize(); });
+    engine.gameScope().onResize([this] { hud.place(); });
 }
 
 void Game::resetGame() {
@@ -117,14 +126,14 @@ void Game::resetGame() {
         storage.deleteTable(fileName(table));
     records.resetForNewGame();
     inventory.startItemNumber = 1;
-    inventory.clearSelectedItem();
+    inventory.loadItems();
     engine.gameScope().after(4000ms, [this, language] {
         core.fadeToScene("scene_main_menu", 450ms, {{"gameReset", true}, {"language", language}});
     });
 }
 
-bool Game::reportUnhandledError(std::string_view message, std::string_view trace) {
-    analytics.reportError(engine.scenes().currentName(), message, trace);
+bool Game::reportUnhandledError(std::string_view error, std::string_view trace) {
+    analytics.reportError(engine.scenes().currentName(), error, trace);
     return build.passErrorsToPlatform;
 }
 
@@ -132,7 +141,6 @@ void Game::onResize() {
     const double startUpHeight = geometry.screenHeight;
     geometry = geometryOf(engine.viewport());
     geometry.screenHeight = startUpHeight;
-    hud.place();
 }
 
 std::unique_ptr<Game> startGame(engine::Engine& engine, const Build& build, GameServices services) {

@@ -37,6 +37,9 @@ struct GameServices {
 class Game {
 public:
     Game(engine::Engine& engine, Build build, GameServices services = {});
+    // Ends what the game started on the engine and takes its layers off the stage, so the engine
+    // never calls into a game that is gone.
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

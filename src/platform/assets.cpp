@@ -32,7 +32,7 @@ std::optional<engine::Size> FolderAssets::pictureSize(std::string_view path) con
     if (!file)
         return std::nullopt;
     // A JPEG's frame header may follow large metadata; 256 KiB covers what the studio writes.
-    std::string head(256 * 1024, '\0');
+    std::string head(std::size_t{256} * 1024, '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(file.gcount()));
     return engine::pictureSizeFromBytes(head);

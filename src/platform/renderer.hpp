@@ -10,13 +10,15 @@
 
 #include "engine/engine.hpp"
 #include "platform/assets.hpp"
+#include "platform/files.hpp"
 #include "platform/text.hpp"
 
 namespace velmoria::platform {
 
 class SdlRenderer final : public engine::Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const PangoText& text);
+    SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const DesktopFiles& files,
+                const PangoText& text);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -41,6 +43,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        std::uint64_t lastFrame = 0;
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -55,12 +58,14 @@ private:
 
     SDL_Renderer* renderer_;
     const FolderAssets& assets_;
+    const DesktopFiles& files_;
     const PangoText& text_;
     engine::Viewport viewport_;
     std::map<std::string, Picture> pictures_;
     std::map<std::string, CachedText> texts_;
     std::vector<SDL_Rect> clips_;
     std::uint64_t frame_ = 0;
+    std::size_t pictureBytes_ = 0;
     SDL_BlendMode premultiplied_;
 };
 

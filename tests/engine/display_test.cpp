@@ -1,6 +1,8 @@
 // Placement and hit-testing: turned, scaled and anchored shapes are touched where they are drawn.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "support/engine_harness.hpp"
 
 namespace velmoria::engine {
@@ -12,6 +14,10 @@ struct HitCase {
     Point point;
     bool hit;
 };
+
+void PrintTo(const HitCase& hitCase, std::ostream* out) {
+    *out << hitCase.what;
+}
 
 class Hits : public ::testing::TestWithParam<HitCase> {};
 
@@ -32,124 +38,161 @@ Rectangle& square(Group& parent, double x, double y, double size = 100) {
     return shape;
 }
 
+std::string caseName(const ::testing::TestParamInfo<HitCase>& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Hits,
-    ::testing::Values(
-        HitCase{"inside a plain square", [](Group& g) -> DisplayObject& { return square(g, 500, 400); }, {540, 440}, true},
-        HitCase{"a square's corner turned away by 45 degrees",
-                [](Group& g) -> DisplayObject& {
-                    auto& s = square(g, 500, 400);
-                    s.rotation = 45;
-                    return s;
-                },
-                {545, 445}, false},
-        HitCase{"the point a 45-degree turn brings in",
-                [](Group& g) -> DisplayObject& {
-                    auto& s = square(g, 500, 400);
-                    s.rotation = 45;
-                    return s;
-                },
-                {500, 465}, true},
-        HitCase{"a group scaled 2 across and 0.5 down",
-                [](Group& g) -> DisplayObject& {
-                    auto& group = g.add<Group>();
-                    group.x = 500;
-                    group.y = 400;
-                    group.xScale = 2;
-                    group.yScale = 0.5;
-                    return square(group, 0, 0);
-                },
-                {590, 420}, true},
-        HitCase{"outside the squeezed height of that group",
-                [](Group& g) -> DisplayObject& {
-                    auto& group = g.add<Group>();
-                    group.x = 500;
-                    group.y = 400;
-                    group.xScale = 2;
-                    group.yScale = 0.5;
-                    return square(group, 0, 0);
-                },
-                {500, 430}, false},
-        HitCase{"an anchor of 2.4 puts the box left of its place",
-                [](Group& g) -> DisplayObject& {
-                    auto& s = square(g, 500, 400);
-                    s.anchorX = 2.4;
-                    return s;
-                },
-                {270, 400}, true},
-        HitCase{"nothing at the place itself with that anchor",
-                [](Group& g) -> DisplayObject& {
-                    auto& s = square(g, 500, 400);
-                    s.anchorX = 2.4;
-                    return s;
-                },
-                {500, 400}, false},
-        HitCase{"inside a circle", [](Group& g) -> DisplayObject& {
-                    auto& c = g.add<Circle>(50);
-                    c.x = 500;
-                    c.y = 400;
-                    return c;
-                },
-                {530, 430}, true},
-        HitCase{"in a circle's box but off the circle", [](Group& g) -> DisplayObject& {
-                    auto& c = g.add<Circle>(50);
-                    c.x = 500;
-                    c.y = 400;
-                    return c;
-                },
-                {545, 445}, false},
-        HitCase{"in the notch of an L-shaped polygon", [](Group& g) -> DisplayObject& {
-                    auto& p = g.add<Polygon>(std::vector<Point>{{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
-                    p.anchorX = 0;
-                    p.anchorY = 0;
-                    p.x = 500;
-                    p.y = 400;
-                    return p;
-                },
-                {580, 480}, false},
-        HitCase{"on the arm of that L", [](Group& g) -> DisplayObject& {
-                    auto& p = g.add<Polygon>(std::vector<Point>{{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
-                    p.anchorX = 0;
-                    p.anchorY = 0;
-                    p.x = 500;
-                    p.y = 400;
-                    return p;
-                },
-                {520, 480}, true},
-        HitCase{"the cut-off corner of a rounded rectangle", [](Group& g) -> DisplayObject& {
-                    auto& r = g.add<RoundedRectangle>(100, 100, 30);
-                    r.x = 500;
-                    r.y = 400;
-                    return r;
-                },
-                {453, 353}, false},
-        HitCase{"an invisible touch area", [](Group& g) -> DisplayObject& {
-                    auto& s = square(g, 500, 400);
-                    s.isVisible = false;
-                    s.isHitTestable = true;
-                    return s;
-                },
-                {500, 400}, true},
-        HitCase{"an invisible rectangle that is not a touch area", [](Group& g) -> DisplayObject& {
-                    auto& s = square(g, 500, 400);
-                    s.alpha = 0;
-                    return s;
-                },
-                {500, 400}, false},
-        HitCase{"a touch area inside a transparent group", [](Group& g) -> DisplayObject& {
-                    auto& group = g.add<Group>();
-                    group.alpha = 0;
-                    auto& s = square(group, 500, 400);
-                    s.isHitTestable = true;
-                    return s;
-                },
-                {500, 400}, false},
-        HitCase{"outside a group's clip", [](Group& g) -> DisplayObject& {
-                    auto& group = g.add<Group>();
-                    group.clip = Box{0, 0, 520, 768};
-                    return square(group, 500, 400);
-                },
-                {530, 400}, false}));
+    ::testing::Values(HitCase{"inside a plain square",
+                              [](Group& g) -> DisplayObject& { return square(g, 500, 400); },
+                              {540, 440},
+                              true},
+                      HitCase{"a square's corner turned away by 45 degrees",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& s = square(g, 500, 400);
+                                  s.rotation = 45;
+                                  return s;
+                              },
+                              {545, 445},
+                              false},
+                      HitCase{"the point a 45-degree turn brings in",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& s = square(g, 500, 400);
+                                  s.rotation = 45;
+                                  return s;
+                              },
+                              {500, 465},
+                              true},
+                      HitCase{"a group scaled 2 across and 0.5 down",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& group = g.add<Group>();
+                                  group.x = 500;
+                                  group.y = 400;
+                                  group.xScale = 2;
+                                  group.yScale = 0.5;
+                                  return square(group, 0, 0);
+                              },
+                              {590, 420},
+                              true},
+                      HitCase{"outside the squeezed height of that group",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& group = g.add<Group>();
+                                  group.x = 500;
+                                  group.y = 400;
+                                  group.xScale = 2;
+                                  group.yScale = 0.5;
+                                  return square(group, 0, 0);
+                              },
+                              {500, 430},
+                              false},
+                      HitCase{"an anchor of 2.4 puts the box left of its place",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& s = square(g, 500, 400);
+                                  s.anchorX = 2.4;
+                                  return s;
+                              },
+                              {270, 400},
+                              true},
+                      HitCase{"nothing at the place itself with that anchor",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& s = square(g, 500, 400);
+                                  s.anchorX = 2.4;
+                                  return s;
+                              },
+                              {500, 400},
+                              false},
+                      HitCase{"inside a circle",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& c = g.add<Circle>(50);
+                                  c.x = 500;
+                                  c.y = 400;
+                                  return c;
+                              },
+                              {530, 430},
+                              true},
+                      HitCase{"in a circle's box but off the circle",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& c = g.add<Circle>(50);
+                                  c.x = 500;
+                                  c.y = 400;
+                                  return c;
+                              },
+                              {545, 445},
+                              false},
+                      HitCase{"in the notch of an L-shaped polygon",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& p = g.add<Polygon>(std::vector<Point>{
+                                      {0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+                                  p.anchorX = 0;
+                                  p.anchorY = 0;
+                                  p.x = 500;
+                                  p.y = 400;
+                                  return p;
+                              },
+                              {580, 480},
+                              false},
+                      HitCase{"on the arm of that L",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& p = g.add<Polygon>(std::vector<Point>{
+                                      {0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+                                  p.anchorX = 0;
+                                  p.anchorY = 0;
+                                  p.x = 500;
+                                  p.y = 400;
+                                  return p;
+                              },
+                              {520, 480},
+                              true},
+                      HitCase{"the cut-off corner of a rounded rectangle",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& r = g.add<RoundedRectangle>(100, 100, 30);
+                                  r.x = 500;
+                                  r.y = 400;
+                                  return r;
+                              },
+                              {453, 353},
+                              false},
+                      HitCase{"an invisible touch area",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& s = square(g, 500, 400);
+                                  s.isVisible = false;
+                                  s.isHitTestable = true;
+                                  return s;
+                              },
+                              {500, 400},
+                              true},
+                      HitCase{"an invisible rectangle that is not a touch area",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& s = square(g, 500, 400);
+                                  s.alpha = 0;
+                                  return s;
+                              },
+                              {500, 400},
+                              false},
+                      HitCase{"a touch area inside a transparent group",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& group = g.add<Group>();
+                                  group.alpha = 0;
+                                  auto& s = square(group, 500, 400);
+                                  s.isHitTestable = true;
+                                  return s;
+                              },
+                              {500, 400},
+                              false},
+                      HitCase{"outside a group's clip",
+                              [](Group& g) -> DisplayObject& {
+                                  auto& group = g.add<Group>();
+                                  group.clip = Box{0, 0, 520, 768};
+                                  return square(group, 500, 400);
+                              },
+                              {530, 400},
+                              false}),
+    caseName);
 
 TEST(Display, ReparentingKeepsLocalPlaceAndRaiseToTopChangesWhatIsHit) {
     testing::HeadlessEngine headless;
@@ -206,6 +249,27 @@ TEST(Display, ContentAreaFillsTheWindowCroppingTheOverflow) {
         Point corner = viewport.toContent({0, 0});
         EXPECT_NEAR(corner.x, c.visible.x, 1e-9);
     }
+}
+
+}  // namespace
+}  // namespace velmoria::engine
+
+namespace velmoria::engine {
+namespace {
+
+TEST(Display, ACapturedGroupComesBackAsAPictureFromItsFolder) {
+    testing::HeadlessEngine headless;
+    Engine& engine = headless.engine();
+    auto& card = engine.stage().add<Group>();
+    card.add<Rectangle>(300, 200);
+    ASSERT_TRUE(engine.capturePng(card, Folder::documents, "postcard_2026-12-29_9.5.3.png"));
+    Picture* shown =
+        engine.newSavedPicture(engine.stage(), Folder::documents, "postcard_2026-12-29_9.5.3.png");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->path(), "@documents/postcard_2026-12-29_9.5.3.png");
+    EXPECT_EQ(shown->size(), (Size{1, 1})) << "the stand-in capture is one pixel";
+    EXPECT_EQ(engine.newSavedPicture(engine.stage(), Folder::documents, "gone.png"), nullptr);
+    EXPECT_EQ(savedPictureOf("images/hud/hud_map.png"), std::nullopt);
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ public:
         holdChannel(channel);
         engine().audio().play(channel, waves, playForever);
     }
-    void hide(Phase phase) override { log_.push_back(name() + (phase == Phase::will ? " will hide" : " did hide")); }
+    void hide(Phase phase) override {
+        log_.push_back(name() + (phase == Phase::will ? " will hide" : " did hide"));
+    }
     SoundId waves = 0;
 
 private:
@@ -57,12 +59,13 @@ struct ScenesFixture : ::testing::Test {
 TEST_F(ScenesFixture, AChangeRunsTheEventsInOrderAndPassesItsParameters) {
     scenes.go("scene_study");
     scenes.go("scene_library", {Effect::crossFade, 400ms}, {{"clue", "clue_map"}});
-    EXPECT_EQ(scenes.currentName(), "scene_library") << "the new name is there as soon as the change is asked";
+    EXPECT_EQ(scenes.currentName(), "scene_library")
+        << "the new name is there as soon as the change is asked";
     headless.advance(400ms);
-    EXPECT_EQ(log, (std::vector<std::string>{"scene_study create ", "scene_study will show", "scene_study did show",
-                                             "scene_library create clue_map", "scene_study will hide",
-                                             "scene_library will show", "scene_study did hide",
-                                             "scene_library did show"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"scene_study create ", "scene_study will show",
+                                             "scene_study did show", "scene_library create clue_map",
+                                             "scene_study will hide", "scene_library will show",
+                                             "scene_study did hide", "scene_library did show"}));
     EXPECT_EQ(scenes.current()->parameters()["clue"], "clue_map");
 }
 
@@ -79,10 +82,9 @@ TEST_F(ScenesFixture, AScenesTimersTweensListenersFocusAndChannelsEndWithIt) {
     headless.release({100, 100});
     headless.advance(2000ms);
     headless.key("escape");
-    for (const std::string& entry : log)
-        EXPECT_EQ(entry.rfind("scene_study", 0), std::string::npos) << entry;
-    EXPECT_EQ(log, (std::vector<std::string>{"scene_library timer", "scene_library tween", "scene_library key",
-                                             "scene_library key"}));
+    for (const std::string& entry : log) EXPECT_EQ(entry.rfind("scene_study", 0), std::string::npos) << entry;
+    EXPECT_EQ(log, (std::vector<std::string>{"scene_library timer", "scene_library tween",
+                                             "scene_library key", "scene_library key"}));
     EXPECT_TRUE(headless.engine().audio().isHeld(9)) << "the library holds the channel the study let go";
     EXPECT_FALSE(headless.engine().audio().isHeld(10));
 }
@@ -105,7 +107,8 @@ TEST_F(ScenesFixture, SlidesMoveBothScenesTogetherAndBlockTouchesMeanwhile) {
     EXPECT_NEAR(study.x, -512, 1e-9);
     EXPECT_NEAR(library.x, 512, 1e-9);
     headless.press({700, 384});
-    EXPECT_EQ(std::count(log.begin(), log.end(), "scene_library touched"), 0) << "no touch reaches a changing scene";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "scene_library touched"), 0)
+        << "no touch reaches a changing scene";
     headless.advance(425ms);
     EXPECT_EQ(library.x, 0);
     headless.press({700, 384});
@@ -113,8 +116,8 @@ TEST_F(ScenesFixture, SlidesMoveBothScenesTogetherAndBlockTouchesMeanwhile) {
 }
 
 TEST_F(ScenesFixture, EachEffectEndsWithTheNewSceneInPlace) {
-    for (Effect effect : {Effect::fade, Effect::crossFade, Effect::slideRight, Effect::slideUp, Effect::slideDown,
-                          Effect::zoom}) {
+    for (Effect effect : {Effect::fade, Effect::crossFade, Effect::slideRight, Effect::slideUp,
+                          Effect::slideDown, Effect::zoom}) {
         scenes.go("scene_study");
         scenes.go("scene_library", {effect, 500ms});
         EXPECT_TRUE(scenes.isChanging());
@@ -157,6 +160,34 @@ TEST_F(ScenesFixture, AChangeAskedForDuringAnotherFinishesThatOneFirst) {
     EXPECT_EQ(scenes.sceneLayer().count(), 1U);
     EXPECT_EQ(std::count(log.begin(), log.end(), "scene_library did show"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "scene_library did hide"), 1);
+}
+
+// A door that leaves its room from its own listener and then still looks at its room.
+class Doorway final : public Scene {
+public:
+    using Scene::Scene;
+    void create(const Parameters&) override {
+        auto& door = view().add<Rectangle>(200, 400);
+        door.x = 512;
+        door.y = 384;
+        door.addTouchListener([this, &door](const TouchEvent&) {
+            engine().scenes().go("scene_library");
+            door.alpha = 0.5;  // the room and its door are still there until this touch is over
+            knocks_ += 1;
+            return true;
+        });
+    }
+
+private:
+    int knocks_ = 0;
+};
+
+TEST_F(ScenesFixture, ASceneMayLeaveFromItsOwnListener) {
+    scenes.define("scene_doorway", [this] { return std::make_unique<Doorway>(headless.engine()); });
+    scenes.go("scene_doorway");
+    headless.press({512, 384});
+    EXPECT_EQ(scenes.currentName(), "scene_library");
+    EXPECT_EQ(scenes.sceneLayer().count(), 1U) << "the doorway is gone once the touch is over";
 }
 
 }  // namespace

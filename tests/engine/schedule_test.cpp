@@ -7,7 +7,8 @@ namespace velmoria::engine {
 namespace {
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
-    for (int curve = static_cast<int>(Easing::linear); curve <= static_cast<int>(Easing::outInBounce); ++curve) {
+    for (int curve = static_cast<int>(Easing::linear); curve <= static_cast<int>(Easing::outInBounce);
+         ++curve) {
         auto easing = static_cast<Easing>(curve);
         EXPECT_EQ(ease(easing, 0), 0) << curve;
         EXPECT_EQ(ease(easing, 1), 1) << curve;
@@ -95,8 +96,7 @@ TEST(Timer, ChainsStartAtTheirDueTimeSoTheyNeverDrift) {
             scope.after(33ms, step);
     };
     scope.after(33ms, step);
-    while (fired.size() < 100)
-        headless.advance(16ms);  // frames that never fall on a due time
+    while (fired.size() < 100) headless.advance(16ms);  // frames that never fall on a due time
     EXPECT_EQ(fired.back(), 3300ms);
     for (std::size_t i = 0; i < fired.size(); ++i)
         EXPECT_EQ(fired[i], Milliseconds(33 * static_cast<std::int64_t>(i + 1)));
@@ -136,7 +136,8 @@ TEST(Timer, RepeatsItsCountAndStopsWhenCancelledEvenFromItsOwnAction) {
 TEST(Sprite, PlaysItsSequenceOnTheEngineClock) {
     testing::HeadlessEngine headless;
     FrameSheet sheet{"sheet.png", {64, 64}, 8, 4};
-    auto& flames = headless.engine().newSprite(headless.engine().stage(), sheet, {.start = 1, .count = 8, .time = 800ms, .loopCount = 1});
+    auto& flames = headless.engine().newSprite(headless.engine().stage(), sheet,
+                                               {.start = 1, .count = 8, .time = 800ms, .loopCount = 1});
     flames.play();
     headless.advance(0ms);
     headless.advance(350ms);
@@ -148,6 +149,44 @@ TEST(Sprite, PlaysItsSequenceOnTheEngineClock) {
     headless.advance(2000ms);
     EXPECT_EQ(flames.frame(), 8);
     EXPECT_FALSE(flames.isPlaying());
+}
+
+}  // namespace
+}  // namespace velmoria::engine
+
+namespace velmoria::engine {
+namespace {
+
+TEST(Wake, TheEngineAsksForFramesOnlyWhileSomethingChanges) {
+    testing::HeadlessEngine headless;
+    Engine& engine = headless.engine();
+    auto& lamp = engine.stage().add<Rectangle>(10, 10);
+    headless.drawFrame();
+    EXPECT_FALSE(engine.needsDraw());
+    EXPECT_EQ(engine.nextWake(), std::nullopt) << "idle: sleep until input";
+
+    Scope scope(engine);
+    scope.after(5000ms, [] {});
+    EXPECT_EQ(engine.nextWake(), engine.now() + 5000ms) << "sleep until the timer";
+
+    scope.tween(lamp, {.alpha = 0.0}, 1000ms);
+    headless.advance(16ms);
+    EXPECT_TRUE(engine.needsDraw());
+    headless.drawFrame();
+    EXPECT_EQ(engine.nextWake(), engine.now()) << "a running tween wants the next frame";
+    headless.advance(1000ms);
+    headless.drawFrame();
+    EXPECT_EQ(engine.nextWake(), Milliseconds(5000));
+}
+
+TEST(Wake, AResizeRecomputesTheVisibleAreaBeforeListenersRun) {
+    testing::HeadlessEngine headless;
+    Engine& engine = headless.engine();
+    std::vector<double> tops;
+    engine.gameScope().onResize([&] { tops.push_back(engine.viewport().top()); });
+    headless.resize({1920, 1080});
+    headless.resize({1024, 768});
+    EXPECT_EQ(tops, (std::vector<double>{96, 0}));
 }
 
 }  // namespace

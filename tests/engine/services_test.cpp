@@ -13,11 +13,11 @@ TEST(Services, LocalesBecomeTheLanguageFormsTheGameKnows) {
         const char* locale;
         const char* language;
     };
-    for (const Case& c : {Case{"zh_CN.UTF-8", "zh-Hans"}, Case{"zh_SG", "zh-Hans"}, Case{"zh_TW.UTF-8", "zh-Hant"},
-                          Case{"zh_HK", "zh-Hant"}, Case{"pt_BR.UTF-8", "pt-BR"}, Case{"pt_PT", "pt-PT"},
-                          Case{"nb_NO.UTF-8", "no"}, Case{"nn_NO", "no"}, Case{"fr_FR.UTF-8@euro", "fr-FR"},
-                          Case{"de", "de"}, Case{"C", "en"}, Case{"POSIX", "en"}, Case{"", "en"},
-                          Case{"ar_EG.UTF-8", "ar-EG"}}) {
+    for (const Case& c :
+         {Case{"zh_CN.UTF-8", "zh-Hans"}, Case{"zh_SG", "zh-Hans"}, Case{"zh_TW.UTF-8", "zh-Hant"},
+          Case{"zh_HK", "zh-Hant"}, Case{"pt_BR.UTF-8", "pt-BR"}, Case{"pt_PT", "pt-PT"},
+          Case{"nb_NO.UTF-8", "no"}, Case{"nn_NO", "no"}, Case{"fr_FR.UTF-8@euro", "fr-FR"}, Case{"de", "de"},
+          Case{"C", "en"}, Case{"POSIX", "en"}, Case{"", "en"}, Case{"ar_EG.UTF-8", "ar-EG"}}) {
         EXPECT_EQ(languageFromLocale(c.locale), c.language) << c.locale;
     }
 }

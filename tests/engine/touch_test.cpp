@@ -81,7 +81,7 @@ TEST(Touch, FocusSendsLaterPhasesToItsObjectWhereverTheTouchGoes) {
 
     headless.drag({200, 200}, {700, 500}, 100ms, 4);
     EXPECT_EQ(dialPhases, (std::vector<TouchPhase>{TouchPhase::began, TouchPhase::moved, TouchPhase::moved,
-                                                    TouchPhase::moved, TouchPhase::moved, TouchPhase::ended}));
+                                                   TouchPhase::moved, TouchPhase::moved, TouchPhase::ended}));
     EXPECT_EQ(otherTouches, 0);
 
     // Focus ends with the touch: the next touch is hit-tested again.
@@ -195,7 +195,8 @@ TEST(Touch, AnAlertTakesEveryTouchAndKeyUntilAnswered) {
     headless.advance(16ms);
     EXPECT_FALSE(headless.engine().isAlertShown());
 
-    headless.engine().alert("Sure?", "", {{"Yes"}, {"No"}}, [&](std::size_t answer) { answers.push_back(answer); });
+    headless.engine().alert("Sure?", "", {{"Yes"}, {"No"}},
+                            [&](std::size_t answer) { answers.push_back(answer); });
     auto* yes = headless.find("alertButton1");
     ASSERT_NE(yes, nullptr);
     Point centre = yes->toContent({0, 0});

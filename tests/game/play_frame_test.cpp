@@ -71,6 +71,21 @@ TEST(StartUp, ASecondGameOnTheSameFilesFindsTheFirstOnesStateAndRepairsOldKeys) 
     EXPECT_EQ(second.sceneName(), "scene_house_hallway");
 }
 
+TEST(StartUp, AResizeMovesTheVisibleEdgesButKeepsTheStartUpHeightAndFlags) {
+    Player::Options options;
+    options.pixels = {2340, 1080};
+    Player player(options);
+    Game& game = player.game();
+    EXPECT_TRUE(game.device.isWide);
+    const double startUpHeight = game.geometry.screenHeight;
+    player.engine().resize({1024, 768});
+    EXPECT_DOUBLE_EQ(game.geometry.screenTop, 0);
+    EXPECT_DOUBLE_EQ(game.geometry.screenBottom, 768);
+    EXPECT_DOUBLE_EQ(game.geometry.screenHeight, startUpHeight);
+    EXPECT_TRUE(game.device.isWide);
+    EXPECT_DOUBLE_EQ(game.hud.fastTravelTooltipBox->y, 768 - 223);
+}
+
 class Transitions : public ::testing::Test {
 protected:
     Rooms rooms;

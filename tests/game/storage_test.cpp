@@ -222,6 +222,39 @@ TEST_F(StorageTest, ThePatchAddsTheMapZoomOnlyWhereASaveLacksIt) {
     }
 }
 
+TEST_F(StorageTest, NoFileContentHarmsTheGame) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string contents[] = {
+        deep,
+        "{\"future\": " + deep + "}",
+        "{\"soundVolume\": 1e400, \"language\": null, \"puzzleLabBeachBox\": [[1], [2, 3, 4]], \"x\": "
+        "\"\xff\"}",
+        std::string("\x00\x01\x02garbage", 10),
+        "{\"currentScene\": \"../../../etc/passwd\", \"mapScale\": -3, \"cameraSlideNumber\": -2}",
+        "[\"hat\", null, [], {}, \"hat\"]",
+        "123",
+        "",
+    };
+    for (const std::string& content : contents)
+        for (Table table : {Table::settings, Table::steps, Table::items, Table::slideshow, Table::mapScenes,
+                            Table::postcards}) {
+            MemoryFiles caseFiles;
+            Storage caseStorage{caseFiles};
+            caseFiles.document(std::string(fileName(table))) = content;
+            Records caseRecords;
+            caseRecords.layOver(caseStorage, table);
+            EXPECT_TRUE(caseRecords.save(caseStorage, table));
+            Records reread;
+            reread.layOver(caseStorage, table);
+            EXPECT_FALSE(caseFiles.hasDocument(std::string(fileName(table)) + ".damaged.damaged"));
+            EXPECT_TRUE(caseFiles.hasDocument(std::string(fileName(table))));
+        }
+    files.document("table_settings.json") = R"({"currentScene": "../../../etc/passwd", "mapScale": -3})";
+    records.layOver(storage, Table::settings);
+    EXPECT_EQ(records.settings.currentScene, "scene_house_study");
+    EXPECT_DOUBLE_EQ(records.settings.mapScale, 0.6);
+}
+
 TEST_F(StorageTest, AnOldSaveWithoutPlayTimeKeepsItsAbsence) {
     files.document("table_settings.json") = R"({"language": "german"})";
     records.layOver(storage, Table::settings);

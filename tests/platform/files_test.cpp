@@ -20,22 +20,24 @@ struct FailingCalls {
         SystemCalls real = SystemCalls::real();
         auto failing = [this] { return ++count == failAt; };
         return {
-            .open = [=](const char* path, int flags, int mode) { return failing() ? (errno = EACCES, -1) : real.open(path, flags, mode); },
-            .write =
-                [=](int descriptor, const char* data, unsigned long size) -> long {
-                    if (failing()) {
-                        real.write(descriptor, data, size / 2);  // a full disk takes part of it first
-                        errno = ENOSPC;
-                        return -1;
-                    }
-                    return real.write(descriptor, data, size);
-                },
-            .fsync = [=](int descriptor) { return failing() ? (errno = EIO, -1) : real.fsync(descriptor); },
-            .close = [=](int descriptor) {
-                int result = real.close(descriptor);
-                return failing() ? (errno = EIO, -1) : result;
+            .open = [=](const char* path, int flags,
+                        int mode) { return failing() ? (errno = EACCES, -1) : real.open(path, flags, mode); },
+            .write = [=](int descriptor, const char* data, unsigned long size) -> long {
+                if (failing()) {
+                    real.write(descriptor, data, size / 2);  // a full disk takes part of it first
+                    errno = ENOSPC;
+                    return -1;
+                }
+                return real.write(descriptor, data, size);
             },
-            .rename = [=](const char* from, const char* to) { return failing() ? (errno = EXDEV, -1) : real.rename(from, to); },
+            .fsync = [=](int descriptor) { return failing() ? (errno = EIO, -1) : real.fsync(descriptor); },
+            .close =
+                [=](int descriptor) {
+                    int result = real.close(descriptor);
+                    return failing() ? (errno = EIO, -1) : result;
+                },
+            .rename = [=](const char* from,
+                          const char* to) { return failing() ? (errno = EXDEV, -1) : real.rename(from, to); },
             .unlink = [=](const char* path) { return real.unlink(path); },
         };
     }
@@ -44,8 +46,10 @@ struct FailingCalls {
 TEST(Files, ASaveFailingAtAnyStepLeavesTheOldTableWhole) {
     testing::HeadlessEngine headless;  // for its temporary folder
     FolderPaths paths = FolderPaths::below(headless.filesRoot() / "faults");
-    const std::string oldTable = R"({"houseBasementStopperPlaced":true,"steps":")" + std::string(5000, 'o') + "\"}";
-    const std::string newTable = R"({"houseBasementWaterPoured":true,"steps":")" + std::string(9000, 'n') + "\"}";
+    const std::string oldTable =
+        R"({"houseBasementStopperPlaced":true,"steps":")" + std::string(5000, 'o') + "\"}";
+    const std::string newTable =
+        R"({"houseBasementWaterPoured":true,"steps":")" + std::string(9000, 'n') + "\"}";
 
     // Count the calls a whole save makes, then fail each in turn.
     FailingCalls counting;

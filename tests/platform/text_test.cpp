@@ -23,7 +23,8 @@ std::pair<int, int> inkColumns(const TextPixels& pixels) {
 TEST(Text, JapaneseWrapsToItsWidthWithoutSpaces) {
     PangoText text;
     engine::TextStyle style{.font = "Georgia.ttf", .fontSize = 24, .width = 300};
-    engine::Size size = text.measure("図書館の奥に隠された部屋には、四つの本の文字盤が置かれたテーブルがあります。", style);
+    engine::Size size =
+        text.measure("図書館の奥に隠された部屋には、四つの本の文字盤が置かれたテーブルがあります。", style);
     EXPECT_EQ(size.width, 300);
     EXPECT_GT(size.height, 24 * 2.5) << "three lines or more";
     TextPixels pixels = text.render("図書館の奥に隠された部屋", style, 2);
@@ -34,7 +35,8 @@ TEST(Text, JapaneseWrapsToItsWidthWithoutSpaces) {
 TEST(Text, RightToLeftTextAlignsAsSeen) {
     PangoText text;
     const char* word = "مرحبا";
-    for (auto [align, inRightHalf] : {std::pair{engine::TextAlign::right, true}, std::pair{engine::TextAlign::left, false}}) {
+    for (auto [align, inRightHalf] :
+         {std::pair{engine::TextAlign::right, true}, std::pair{engine::TextAlign::left, false}}) {
         TextPixels pixels = text.render(word, {.fontSize = 30, .width = 600, .align = align}, 1);
         auto [left, right] = inkColumns(pixels);
         ASSERT_LT(left, right);

@@ -41,13 +41,17 @@ engine::Size EstimatedText::measure(std::string_view text, const engine::TextSty
 }
 
 std::optional<Milliseconds> mp3Duration(std::string_view bytes) {
-    static constexpr std::array<int, 16> bitratesMpeg1{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-    static constexpr std::array<int, 16> bitratesMpeg2{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    static constexpr std::array<int, 16> bitratesMpeg1{0,   32,  40,  48,  56,  64,  80,  96,
+                                                       112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr std::array<int, 16> bitratesMpeg2{0,  8,  16, 24,  32,  40,  48,  56,
+                                                       64, 80, 96, 112, 128, 144, 160, 0};
     static constexpr std::array<int, 4> ratesMpeg1{44100, 48000, 32000, 0};
     std::size_t at = 0;
     // Skip an ID3v2 tag.
     if (bytes.size() > 10 && bytes.substr(0, 3) == "ID3") {
-        auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i]) & 0x7F); };
+        auto byte = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i]) & 0x7F);
+        };
         at = 10 + ((byte(6) << 21) | (byte(7) << 14) | (byte(8) << 7) | byte(9));
     }
     double seconds = 0;
@@ -59,7 +63,7 @@ std::optional<Milliseconds> mp3Duration(std::string_view bytes) {
             continue;
         }
         int version = (b(1) >> 3) & 3;  // 3: MPEG 1, 2: MPEG 2, 0: MPEG 2.5
-        int layer = (b(1) >> 1) & 3;     // 1: layer III
+        int layer = (b(1) >> 1) & 3;    // 1: layer III
         int bitrateIndex = b(2) >> 4;
         int rateIndex = (b(2) >> 2) & 3;
         int padding = (b(2) >> 1) & 1;
@@ -87,17 +91,22 @@ RecordingAudio::RecordingAudio(const engine::Assets& assets, std::function<Milli
     : assets_(assets), clock_(std::move(clock)) {}
 
 engine::SoundId RecordingAudio::load(std::string_view path, engine::SoundKind) {
-    auto bytes = assets_.read(path);
-    if (!bytes)
+    if (!assets_.exists(path))
         return 0;
-    sounds_.push_back({std::string(path), mp3Duration(*bytes).value_or(Milliseconds(1000))});
+    sounds_.push_back({std::string(path), std::nullopt});
     return static_cast<engine::SoundId>(sounds_.size());
 }
 
+// Read when first needed: a game loads every sound at start-up but plays few in a test.
 Milliseconds RecordingAudio::duration(engine::SoundId sound) const {
     if (sound < 1 || static_cast<std::size_t>(sound) > sounds_.size())
         return Milliseconds(0);
-    return sounds_[static_cast<std::size_t>(sound) - 1].duration;
+    Sound& entry = sounds_[static_cast<std::size_t>(sound) - 1];
+    if (!entry.duration) {
+        auto bytes = assets_.read(entry.path);
+        entry.duration = bytes ? mp3Duration(*bytes).value_or(Milliseconds(1000)) : Milliseconds(1000);
+    }
+    return *entry.duration;
 }
 
 const RecordingAudio::Channel* RecordingAudio::channel(int number) const {
@@ -141,7 +150,8 @@ void RecordingAudio::play(int number, engine::SoundId sound, int loops) {
     state->sound = sound;
     state->loops = loops;
     state->started = clock_();
-    played_.push_back({clock_(), number, sounds_.at(static_cast<std::size_t>(sound) - 1).path, loops, state->volume});
+    played_.push_back(
+        {clock_(), number, sounds_.at(static_cast<std::size_t>(sound) - 1).path, loops, state->volume});
 }
 
 void RecordingAudio::stop(int number) {
@@ -208,14 +218,15 @@ engine::ServiceResult RecordingSystem::share(engine::Folder, std::string_view na
 
 bool RecordingCapture::savePng(const engine::DisplayObject&, engine::Folder folder, std::string_view name) {
     static constexpr unsigned char onePixel[] = {
-        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-        0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
-        0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D,
-        0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+        0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+        0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     if (fails)
         return false;
     saved.emplace_back(name);
-    return files_.replace(folder, name, std::string_view(reinterpret_cast<const char*>(onePixel), sizeof onePixel));
+    return files_.replace(folder, name,
+                          std::string_view(reinterpret_cast<const char*>(onePixel), sizeof onePixel));
 }
 
 namespace {
@@ -223,7 +234,8 @@ std::filesystem::path freshFolder() {
     std::random_device random;
     auto base = std::filesystem::temp_directory_path();
     for (;;) {
-        auto candidate = base / ("velmoria-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+        auto candidate =
+            base / ("velmoria-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate))
             return candidate;
     }
@@ -235,7 +247,8 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options)
       ownsFilesRoot_(options.filesRoot.empty()),
       assets_(options.assets) {
     files_ = std::make_unique<platform::DesktopFiles>(platform::FolderPaths::below(filesRoot_));
-    audio_ = std::make_unique<RecordingAudio>(assets_, [this] { return engine_ ? engine_->now() : Milliseconds(0); });
+    audio_ = std::make_unique<RecordingAudio>(assets_,
+                                              [this] { return engine_ ? engine_->now() : Milliseconds(0); });
     capture_ = std::make_unique<RecordingCapture>(*files_);
     engine_ = std::make_unique<engine::Engine>(
         engine::Machine{*files_, assets_, text_, *audio_, system_, *capture_});
@@ -276,7 +289,8 @@ void HeadlessEngine::tap(engine::Point point, engine::TouchId touch) {
     release(point, touch);
 }
 
-void HeadlessEngine::drag(engine::Point from, engine::Point to, Milliseconds time, int steps, engine::TouchId touch) {
+void HeadlessEngine::drag(engine::Point from, engine::Point to, Milliseconds time, int steps,
+                          engine::TouchId touch) {
     press(from, touch);
     steps = std::max(1, steps);
     for (int step = 1; step <= steps; ++step) {

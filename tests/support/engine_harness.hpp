@@ -57,7 +57,7 @@ public:
 private:
     struct Sound {
         std::string path;
-        engine::Milliseconds duration{1000};
+        mutable std::optional<engine::Milliseconds> duration;
     };
     struct Channel {
         engine::SoundId sound = 0;
@@ -77,7 +77,7 @@ private:
 
     const engine::Assets& assets_;
     std::function<engine::Milliseconds()> clock_;
-    std::vector<Sound> sounds_;
+    mutable std::vector<Sound> sounds_;
     mutable std::map<int, Channel> channels_;
     std::vector<Played> played_;
 };
@@ -137,7 +137,9 @@ public:
     void picture(const std::string& path, engine::Box, const std::array<engine::Point, 4>&, float) override {
         pictures.push_back(path);
     }
-    void text(const engine::Text& text, const engine::Transform&, float) override { texts.push_back(text.text()); }
+    void text(const engine::Text& text, const engine::Transform&, float) override {
+        texts.push_back(text.text());
+    }
     void pushClip(engine::Box) override {}
     void popClip() override {}
 };
@@ -183,7 +185,9 @@ public:
     void resize(engine::Size pixels) { engine_->resize(pixels); }
 
     engine::DisplayObject* find(std::string_view name) const { return engine_->find(name); }
-    std::vector<engine::DisplayObject*> objectsAt(engine::Point point) const { return engine_->objectsAt(point); }
+    std::vector<engine::DisplayObject*> objectsAt(engine::Point point) const {
+        return engine_->objectsAt(point);
+    }
     // Draws one frame into a counting renderer.
     CountingRenderer drawFrame();
 

@@ -76,6 +76,15 @@ void Core::load() {
     fadeWhiteRect_->name = "fadeWhiteRect";
 }
 
+void Core::unload() {
+    endCameraAnimation();
+    for (engine::Rectangle** rectangle : {&fadeRect_, &fadeWhiteRect_})
+        if (*rectangle) {
+            (*rectangle)->removeSelf();
+            *rectangle = nullptr;
+        }
+}
+
 // --- Saving ---
 
 bool Core::saveTable(const Json& table, std::string_view name, engine::Folder folder) {
@@ -335,42 +344,55 @@ bool Core::takePhoto(std::string_view photoId) {
     gameScope.after(850ms, [this] { playSoundFX(Sound::cameraSwipeOn, 0, 0.12); });
     gameScope.after(6500ms, [this] { playSoundFX(Sound::cameraSwipeOff, 0, 0.15); });
 
-    using engine::Easing;
+    camera_ = {&blocker, &camera, &viewfinder, &flash};
     gameScope
-        .tween(camera, {.x = 645, .y = 500, .rotation = 0, .alpha = 1}, 2000ms, {.easing = Easing::inOutBack})
-        .then([&, this] {
-            gameScope.tween(camera, {.x = 2500, .y = 1965, .xScale = 15, .yScale = 15}, 1000ms);
-            gameScope.after(100ms, [&] { gameScope.tween(viewfinder, {.alpha = 1}, 1400ms); });
-            gameScope.after(2100ms, [&, this] {
-                playSoundFX(Sound::cameraPhoto, 0, 0.5);
-                gameScope.tween(flash, {.alpha = 1}, 100ms).then([&, this] {
-                    gameScope.tween(flash, {.alpha = 0}, 100ms).then([&, this] {
-                        gameScope.after(500ms, [&, this] {
-                            gameScope.tween(viewfinder, {.alpha = 0}, 1100ms);
-                            blocker.isHitTestable = false;  // from here the room takes touches again
-                            gameScope.after(200ms, [&, this] {
-                                gameScope
-                                    .tween(camera, {.x = 645, .y = 500, .xScale = 1, .yScale = 1}, 1000ms)
-                                    .then([&, this] {
-                                        gameScope
-                                            .tween(camera,
-                                                   {.x = 1290, .y = 120, .rotation = 25, .alpha = 0.5},
-                                                   2000ms, {.easing = Easing::inOutBack})
-                                            .then([this] { endCameraAnimation(); });
-                                    });
-                            });
-                        });
-                    });
-                });
-            });
-        });
+        .tween(camera, {.x = 645, .y = 500, .rotation = 0, .alpha = 1}, 2000ms,
+               {.easing = engine::Easing::inOutBack})
+        .then([this] { zoomIntoViewfinder(); });
     return true;
+}
+
+// From 2000 ms: the camera grows far past the screen, as if the view went into its viewfinder.
+void Core::zoomIntoViewfinder() {
+    engine::Scope& gameScope = game_.engine.gameScope();
+    gameScope.tween(*camera_.camera, {.x = 2500, .y = 1965, .xScale = 15, .yScale = 15}, 1000ms);
+    gameScope.after(100ms,
+                    [this] { game_.engine.gameScope().tween(*camera_.viewfinder, {.alpha = 1}, 1400ms); });
+    gameScope.after(2100ms, [this] { flashPhoto(); });
+}
+
+// At 4100 ms the picture is taken with a white flash.
+void Core::flashPhoto() {
+    engine::Scope& gameScope = game_.engine.gameScope();
+    playSoundFX(Sound::cameraPhoto, 0, 0.5);
+    gameScope.tween(*camera_.flash, {.alpha = 1}, 100ms).then([this, &gameScope] {
+        gameScope.tween(*camera_.flash, {.alpha = 0}, 100ms).then([this, &gameScope] {
+            gameScope.after(500ms, [this] { leaveViewfinder(); });
+        });
+    });
+}
+
+// From 4800 ms the room takes touches again while the camera shrinks back and swings away.
+void Core::leaveViewfinder() {
+    engine::Scope& gameScope = game_.engine.gameScope();
+    gameScope.tween(*camera_.viewfinder, {.alpha = 0}, 1100ms);
+    camera_.blocker->isHitTestable = false;
+    gameScope.after(200ms, [this, &gameScope] {
+        gameScope.tween(*camera_.camera, {.x = 645, .y = 500, .xScale = 1, .yScale = 1}, 1000ms)
+            .then([this, &gameScope] {
+                gameScope
+                    .tween(*camera_.camera, {.x = 1290, .y = 120, .rotation = 25, .alpha = 0.5}, 2000ms,
+                           {.easing = engine::Easing::inOutBack})
+                    .then([this] { endCameraAnimation(); });
+            });
+    });
 }
 
 void Core::endCameraAnimation() {
     if (cameraGroup_)
         cameraGroup_->removeSelf();
     cameraGroup_ = nullptr;
+    camera_ = {};
 }
 
 void Core::removeCameraPhoto(std::string_view photoId) {

@@ -32,6 +32,8 @@ public:
 
     // When the module loads: the back-key and play-time handlers, and the two fade rectangles.
     void load();
+    // Takes the fade rectangles and any camera off the stage.
+    void unload();
 
     // --- Saving ---
     bool saveTable(const Json& table, std::string_view name,
@@ -113,6 +115,9 @@ private:
     void slide(std::string_view scene, engine::Effect effect, Milliseconds time,
                engine::Parameters parameters);
     void glowStep(engine::Scope& scene, engine::Handle<> object, double low, double high);
+    void zoomIntoViewfinder();
+    void flashPhoto();
+    void leaveViewfinder();
     void endCameraAnimation();
 
     Game& game_;
@@ -120,7 +125,14 @@ private:
     engine::Rectangle* fadeWhiteRect_ = nullptr;
     engine::SoundId soundtrackIds_[5] = {};
     std::vector<engine::SoundId> soundIds_;
+    // The camera animation's pieces, inside cameraGroup_, while it runs.
     engine::Group* cameraGroup_ = nullptr;
+    struct CameraPieces {
+        engine::Rectangle* blocker = nullptr;
+        engine::Picture* camera = nullptr;
+        engine::Picture* viewfinder = nullptr;
+        engine::Rectangle* flash = nullptr;
+    } camera_;
     // The running timer's value when the current stretch of play began, and whether one is under way.
     Milliseconds stretchBegin_{0};
     bool stretchUnderWay_ = true;

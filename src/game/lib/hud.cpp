@@ -64,6 +64,22 @@ void Hud::create() {
     scope().onResize([this] { placeFastTravelTooltip(); });
 }
 
+void Hud::destroy() {
+    game_.postcard.destroy();
+    for (engine::DisplayObject* object :
+         {static_cast<engine::DisplayObject*>(group),
+          static_cast<engine::DisplayObject*>(game_.postcard.groupPostcardDialog),
+          static_cast<engine::DisplayObject*>(fastTravelTooltipToucharea),
+          static_cast<engine::DisplayObject*>(fastTravelTooltip)})
+        if (object != nullptr)
+            object->removeSelf();
+    group = nullptr;
+    game_.postcard.groupPostcardDialog = nullptr;
+    fastTravelTooltip = nullptr;
+    fastTravelTooltipText = nullptr;
+    fastTravelTooltipToucharea = nullptr;
+}
+
 void Hud::buildBarButtons() {
     engine::Engine& engine = game_.engine;
     engine::Group& bar = *game_.inventory.groupItemsHolder;
@@ -183,12 +199,12 @@ void Hud::buildFastTravelTooltip() {
     fastTravelTooltip = &engine.stage().add<engine::Group>();
     fastTravelTooltip->name = "fastTravelTooltip";
     fastTravelTooltip->alpha = 0;
-    tooltipBox_ =
+    fastTravelTooltipBox =
         &fastTravelTooltip->add<engine::RoundedRectangle>(tooltipSize.width, tooltipSize.height, 10);
-    tooltipBox_->fill = engine::Paint::gradient(engine::Color::grey(0.9F), engine::Color::grey(0.95F));
-    tooltipBox_->strokeColor = engine::Color{1, 1, 1, 1};
-    tooltipBox_->strokeWidth = 6;
-    tooltipBox_->addTouchListener(
+    fastTravelTooltipBox->fill = engine::Paint::gradient(engine::Color::grey(0.9F), engine::Color::grey(0.95F));
+    fastTravelTooltipBox->strokeColor = engine::Color{1, 1, 1, 1};
+    fastTravelTooltipBox->strokeWidth = 6;
+    fastTravelTooltipBox->addTouchListener(
         [this](const engine::TouchEvent& event) { return game_.core.touchFastTravelToucharea(event); });
     tooltipArrow_ =
         &fastTravelTooltip->add<engine::Polygon>(std::vector<engine::Point>{{0, 0}, {40, 0}, {20, 20}});
@@ -206,8 +222,8 @@ void Hud::buildFastTravelTooltip() {
 
 void Hud::placeFastTravelTooltip() {
     const double boxY = game_.geometry.screenBottom - tooltipRise;
-    tooltipBox_->x = tooltipX;
-    tooltipBox_->y = boxY;
+    fastTravelTooltipBox->x = tooltipX;
+    fastTravelTooltipBox->y = boxY;
     // The arrow points down at the map button from just under the box's right end.
     tooltipArrow_->x = tooltipX + tooltipSize.width / 2 - 35;
     tooltipArrow_->y = boxY + tooltipSize.height / 2 + 9;

@@ -22,6 +22,8 @@ public:
     // Builds the display (hidden), the satchel bar, the hint and postcard dialogs, the message bar and
     // the fast-travel tooltip, and attaches their listeners for the whole run.
     void create();
+    // Takes the display and the dialogs above it off the stage when the game ends.
+    void destroy();
     // Rooms call this once they are on screen; calling it again only refreshes.
     void show();
     void hide();
@@ -65,6 +67,7 @@ public:
 
     // A box above the map button that says fast travel has opened; at alpha 0 when down.
     engine::Group* fastTravelTooltip = nullptr;
+    engine::RoundedRectangle* fastTravelTooltipBox = nullptr;
     engine::Text* fastTravelTooltipText = nullptr;
     // Full-screen and invisible; it takes touches only while the tooltip is up.
     engine::Rectangle* fastTravelTooltipToucharea = nullptr;
@@ -83,7 +86,6 @@ private:
 
     Game& game_;
     engine::Tween groupFade_;
-    engine::RoundedRectangle* tooltipBox_ = nullptr;
     engine::Polygon* tooltipArrow_ = nullptr;
 };
 

@@ -380,6 +380,18 @@ void Postcard::closeMaker(Fade fade) {
     game_.hud.show();
 }
 
+void Postcard::destroy() {
+    if (card_ == nullptr)
+        return;
+    if (engine::Group* room = room_.get(); room != nullptr && roomHome_ != nullptr)
+        roomHome_->insertAt(std::min(roomHomeIndex_, roomHome_->count()), room->parent()->release(*room));
+    room_ = {};
+    card_->removeSelf();
+    card_ = nullptr;
+    groupPostcard = nullptr;
+    postcardLoadingIndicator = nullptr;
+}
+
 void Postcard::onSystem(engine::SystemEvent event) {
     const bool android = game_.build.store == Store::google || game_.build.store == Store::amazon;
     if (event == engine::SystemEvent::resume && android && card_ != nullptr)

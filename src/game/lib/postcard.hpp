@@ -55,6 +55,8 @@ public:
     bool isMakerOpen() const { return card_ != nullptr; }
     void changeGreeting();
     void closeMaker(Fade fade);
+    // When the game ends: the room goes back to its scene and the maker's layer goes, silently.
+    void destroy();
 
     // The maker's buttons.
     bool touchBtnShare();

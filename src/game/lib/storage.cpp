@@ -17,7 +17,38 @@ void checkFolder(engine::Folder folder, const char* message) {
     throw InvalidLocation(message);
 }
 
+// No table of the game nests deeper than a few levels. A deeper document can only come from a damaged
+// or tampered file, and copying or writing such a tree would exhaust the stack.
+constexpr int deepestNesting = 64;
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > deepestNesting)
+                return true;
+        } else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
+
 std::optional<Json> decode(const std::string& text) {
+    if (nestsTooDeep(text))
+        return std::nullopt;
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded())
         return std::nullopt;

@@ -6,6 +6,29 @@
 
 namespace velmoria::game::fields {
 
+namespace {
+
+bool isKeepable(const Json& value, int depth, std::size_t& budget) {
+    if (depth > 16 || budget == 0)
+        return false;
+    --budget;
+    if (value.is_string())
+        return value.get_ref<const std::string&>().size() <= 4096;
+    if (!value.is_structured())
+        return true;
+    for (const Json& element : value)
+        if (!isKeepable(element, depth + 1, budget))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool isKeepable(const Json& value) {
+    std::size_t budget = 10000;
+    return isKeepable(value, 0, budget);
+}
+
 bool read(const Json& json, bool& value) {
     if (!json.is_boolean())
         return false;

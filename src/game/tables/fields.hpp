@@ -43,6 +43,10 @@ using OptionalNumber = std::optional<double>;
 
 namespace fields {
 
+// Whether a value that this game does not know may travel on in the saved file: one of modest depth
+// and size. Anything else came from a damaged file, and writing it back could only do harm.
+bool isKeepable(const Json& value);
+
 bool read(const Json& json, bool& value);
 bool read(const Json& json, int& value);
 bool read(const Json& json, double& value);

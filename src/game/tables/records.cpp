@@ -46,6 +46,7 @@ void Records::layOver(Storage& storage, Table table, ReadReport* report) {
     const auto saved = storage.loadSaved(fileName(table), objectTable ? isObjectShape : isListShape);
     if (!saved)
         return;
+    static const Json emptyObject = Json::object();
     switch (table) {
         case Table::settings:
             settings = settingsFromJson(saved->is_object() ? *saved : Json::object(), report);

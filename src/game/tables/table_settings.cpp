@@ -117,7 +117,7 @@ Settings settingsFromJson(const Json& json, ReadReport* report) {
         settings.gameplayTimerTime.reset();
     static const Json known = toJson(Settings{});
     for (const auto& [key, value] : json.items())
-        if (!known.contains(key) && key != "gameplayTimerTime")
+        if (!known.contains(key) && key != "gameplayTimerTime" && fields::isKeepable(value))
             settings.otherKeys[key] = value;
     return settings;
 }

@@ -46,7 +46,8 @@ Steps stepsFromJson(const Json& json, ReadReport* report) {
     for (const auto& [key, value] : json.items()) {
         bool* flag = stepNamed(steps, key);
         if (!flag) {
-            steps.otherKeys[key] = value;
+            if (fields::isKeepable(value))
+                steps.otherKeys[key] = value;
             continue;
         }
         if (value.is_boolean())

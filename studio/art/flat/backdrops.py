@@ -36,18 +36,33 @@ def fleuron(canvas, x, y, size, turn=0):
         angle = math.radians(turn + 90 * index)
         px, py = x + math.cos(angle) * size * 0.55, y + math.sin(angle) * size * 0.55
         mask = np.maximum(mask, canvas.shape(kit.circle(px, py, size * 0.3)))
-    mask = np.maximum(mask, canvas.shape(kit.polygon(kit.star_points(x, y, size * 1.2, size * 0.25, count=4, turn=turn - 45))))
+    mask = np.maximum(
+        mask,
+        canvas.shape(kit.polygon(kit.star_points(x, y, size * 1.2, size * 0.25, count=4, turn=turn - 45))),
+    )
     canvas.engrave(mask, depth=1.4, colour=GOLD_LEAF, amount=0.35, light=0.3)
 
 
 def tooled_border(canvas, inset, radius=18, double=True):
     """Gold tooled rules round the panel, the way a bookbinder finishes a leather cover."""
     for index, gap in enumerate((0, 9) if double else (0,)):
-        rule = canvas.stroke(kit.rounded_rectangle(inset + gap, inset + gap, WIDTH - 2 * (inset + gap), HEIGHT - 2 * (inset + gap),
-                                                   max(radius - gap, 2)), 2.4 if index == 0 else 1.3)
+        rule = canvas.stroke(
+            kit.rounded_rectangle(
+                inset + gap,
+                inset + gap,
+                WIDTH - 2 * (inset + gap),
+                HEIGHT - 2 * (inset + gap),
+                max(radius - gap, 2),
+            ),
+            2.4 if index == 0 else 1.3,
+        )
         canvas.engrave(rule, depth=1.2, colour=GOLD_LEAF, amount=0.3, light=0.35)
-    for x, y in ((inset + 28, inset + 28), (WIDTH - inset - 28, inset + 28), (inset + 28, HEIGHT - inset - 28),
-                 (WIDTH - inset - 28, HEIGHT - inset - 28)):
+    for x, y in (
+        (inset + 28, inset + 28),
+        (WIDTH - inset - 28, inset + 28),
+        (inset + 28, HEIGHT - inset - 28),
+        (WIDTH - inset - 28, HEIGHT - inset - 28),
+    ):
         fleuron(canvas, x, y, 11, turn=45)
 
 
@@ -87,7 +102,9 @@ def settings_backdrop():
 
         piece = canvas.shape(corner)
         canvas.shadow(piece, offset=(3, 5), softness=5, opacity=0.6)
-        canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=502 + turn, tarnish=0.6), piece, 10, 5, 0.5, 16), piece)
+        canvas.paint(
+            kit.bevel(kit.brass(*canvas.field(), seed=502 + turn, tarnish=0.6), piece, 10, 5, 0.5, 16), piece
+        )
         inward_x = x + (26 if x == 0 else -26)
         inward_y = y + (26 if y == 0 else -26)
         canvas.rivet(inward_x, inward_y, 5, seed=503)
@@ -97,7 +114,9 @@ def settings_backdrop():
 
 def postmark(canvas, x, y, radius, turn, seed):
     """A faded postmark: a double ring and wavy cancellation lines."""
-    ink = np.maximum(canvas.stroke(kit.circle(x, y, radius), 2.4), canvas.stroke(kit.circle(x, y, radius * 0.72), 1.4))
+    ink = np.maximum(
+        canvas.stroke(kit.circle(x, y, radius), 2.4), canvas.stroke(kit.circle(x, y, radius * 0.72), 1.4)
+    )
     for index in range(4):
         offset = (index - 1.5) * radius * 0.28
         angle = math.radians(turn)
@@ -128,10 +147,18 @@ def postcards_backdrop():
         canvas.darken(kit.blur(seam, 1.0), 0.8, colour=(0.02, 0.01, 0.0))
         canvas.lighten(kit.shift(seam, 0, 2) * (1 - seam), 0.08)
     # postmarks and stamp outlines, left and right of the cards
-    marks = [(62, 170, 40, -20), (960, 120, 34, 15), (70, 520, 36, 10), (958, 610, 42, -12), (40, 690, 30, 25), (980, 380, 30, -5)]
+    marks = [
+        (62, 170, 40, -20),
+        (960, 120, 34, 15),
+        (70, 520, 36, 10),
+        (958, 610, 42, -12),
+        (40, 690, 30, 25),
+        (980, 380, 30, -5),
+    ]
     for index, (x, y, radius, turn) in enumerate(marks):
         canvas.paint((0.62, 0.52, 0.38), postmark(canvas, x, y, radius, turn, 511 + index), 0.22)
     for x, y, turn in ((42, 330, 8), (985, 250, -10), (990, 500, 6)):
+
         def stamp(context, x=x, y=y, turn=turn):
             context.translate(x, y)
             context.rotate(math.radians(turn))
@@ -159,7 +186,10 @@ def howtoplay_backdrop():
     for index in range(24):
         angle = 2 * math.pi * index / 24
         x, y = cx + 243 * math.cos(angle), cy + 243 * math.sin(angle)
-        medallion = np.maximum(medallion, canvas.shape(kit.polygon(kit.star_points(x, y, 16, 5, count=4, turn=math.degrees(angle)))))
+        medallion = np.maximum(
+            medallion,
+            canvas.shape(kit.polygon(kit.star_points(x, y, 16, 5, count=4, turn=math.degrees(angle)))),
+        )
     canvas.engrave(medallion, depth=2.0, amount=0.35, light=0.12)
     for x in (cx - 380, cx + 380):
         fleuron(canvas, x, cy, 13)

@@ -32,7 +32,11 @@ def lettered_plaque(name, words, width, height, size, seed):
     canvas.engrave(letters, depth=2.4, colour=kit.ENGRAVING_BROWN, amount=0.5, light=0.45)
     for side in (-1, 1):
         x = width / 2 - 1 + side * (width / 2 - 26)
-        leaf = canvas.shape(kit.polygon([(x - 7, height / 2 - 2), (x, height / 2 - 9), (x + 7, height / 2 - 2), (x, height / 2 + 5)]))
+        leaf = canvas.shape(
+            kit.polygon(
+                [(x - 7, height / 2 - 2), (x, height / 2 - 9), (x + 7, height / 2 - 2), (x, height / 2 + 5)]
+            )
+        )
         canvas.engrave(leaf, depth=1.6, colour=kit.ENGRAVING_BROWN, amount=0.4)
     canvas.save_png(name)
 
@@ -80,7 +84,9 @@ def scroll_banner(name, words, footnote, seed=220):
     # the curled ends behind, then the band
     ends = []
     for side in (-1, 1):
-        ends.append(place([(side * 112, -26), (side * 140, -30), (side * 126, 2), (side * 140, 34), (side * 112, 30)]))
+        ends.append(
+            place([(side * 112, -26), (side * 140, -30), (side * 126, 2), (side * 140, 34), (side * 112, 30)])
+        )
     band = place([(-120, -36), (120, -36), (120, 34), (-120, 34)])
     band_shape = canvas.shape(lambda c: _smooth_band(c, band))
     end_shapes = np.maximum(canvas.shape(kit.polygon(ends[0])), canvas.shape(kit.polygon(ends[1])))
@@ -99,10 +105,19 @@ def scroll_banner(name, words, footnote, seed=220):
         else:
             canvas.darken(edge, amount)
     if words:
-        letters = canvas.text(words, 34 if footnote else 38, cx, cy - (6 if footnote else 0), font=kit.SERIF_BOLD, angle=10)
+        letters = canvas.text(
+            words, 34 if footnote else 38, cx, cy - (6 if footnote else 0), font=kit.SERIF_BOLD, angle=10
+        )
         canvas.engrave(letters, depth=2.0, colour=kit.ENGRAVING_BROWN, amount=0.4, light=0.4)
     if footnote:
-        small = canvas.text(footnote, 15, cx + 18 * math.sin(-turn) * -1, cy + 20 * math.cos(turn) + 2, font=kit.SERIF_ITALIC, angle=10)
+        small = canvas.text(
+            footnote,
+            15,
+            cx + 18 * math.sin(-turn) * -1,
+            cy + 20 * math.cos(turn) + 2,
+            font=kit.SERIF_ITALIC,
+            angle=10,
+        )
         canvas.engrave(small, depth=1.0, colour=(0.40, 0.18, 0.05), amount=0.3, light=0.3)
     canvas.save_png(name)
 
@@ -116,9 +131,23 @@ def _smooth_band(context, corners):
     """A band with a gentle wave along its long edges."""
     (x0, y0), (x1, y1), (x2, y2), (x3, y3) = corners
     context.move_to(x0, y0)
-    context.curve_to(x0 + (x1 - x0) * 0.33, y0 + (y1 - y0) * 0.33 - 6, x0 + (x1 - x0) * 0.66, y0 + (y1 - y0) * 0.66 + 6, x1, y1)
+    context.curve_to(
+        x0 + (x1 - x0) * 0.33,
+        y0 + (y1 - y0) * 0.33 - 6,
+        x0 + (x1 - x0) * 0.66,
+        y0 + (y1 - y0) * 0.66 + 6,
+        x1,
+        y1,
+    )
     context.line_to(x2, y2)
-    context.curve_to(x2 + (x3 - x2) * 0.33, y2 + (y3 - y2) * 0.33 + 6, x2 + (x3 - x2) * 0.66, y2 + (y3 - y2) * 0.66 - 6, x3, y3)
+    context.curve_to(
+        x2 + (x3 - x2) * 0.33,
+        y2 + (y3 - y2) * 0.33 + 6,
+        x2 + (x3 - x2) * 0.66,
+        y2 + (y3 - y2) * 0.66 - 6,
+        x3,
+        y3,
+    )
     context.close_path()
 
 
@@ -141,9 +170,29 @@ def door_glyph(canvas, x, y, size):
     """An open door with an arrow leaving through it."""
     s = size / 100
     frame = canvas.stroke(kit.rounded_rectangle(x - 34 * s, y - 44 * s, 44 * s, 88 * s, 3 * s), 7 * s)
-    leaf = canvas.shape(kit.polygon([(x - 30 * s, y - 40 * s), (x - 6 * s, y - 48 * s), (x - 6 * s, y + 50 * s), (x - 30 * s, y + 40 * s)]))
-    arrow = canvas.shape(kit.polygon([(x + 2 * s, y - 7 * s), (x + 26 * s, y - 7 * s), (x + 26 * s, y - 20 * s), (x + 46 * s, y),
-                                      (x + 26 * s, y + 20 * s), (x + 26 * s, y + 7 * s), (x + 2 * s, y + 7 * s)]))
+    leaf = canvas.shape(
+        kit.polygon(
+            [
+                (x - 30 * s, y - 40 * s),
+                (x - 6 * s, y - 48 * s),
+                (x - 6 * s, y + 50 * s),
+                (x - 30 * s, y + 40 * s),
+            ]
+        )
+    )
+    arrow = canvas.shape(
+        kit.polygon(
+            [
+                (x + 2 * s, y - 7 * s),
+                (x + 26 * s, y - 7 * s),
+                (x + 26 * s, y - 20 * s),
+                (x + 46 * s, y),
+                (x + 26 * s, y + 20 * s),
+                (x + 26 * s, y + 7 * s),
+                (x + 2 * s, y + 7 * s),
+            ]
+        )
+    )
     return np.clip(np.maximum(np.maximum(frame, leaf), arrow), 0, 1)
 
 
@@ -152,10 +201,23 @@ def exit_banner(name, words):
     left and, in English, the words at its right in pale gold."""
     width, height = 200, 76
     canvas = kit.Picture(width, height)
-    tab = lambda c: (c.move_to(4, -10), c.line_to(196, -10), c.line_to(196, 56), c.curve_to(196, 66, 190, 70, 180, 70),
-                     c.line_to(20, 70), c.curve_to(10, 70, 4, 66, 4, 56), c.close_path())
-    seam = lambda c: (c.move_to(11, -4), c.line_to(11, 55), c.curve_to(11, 60, 14, 63, 20, 63), c.line_to(180, 63),
-                      c.curve_to(186, 63, 189, 60, 189, 55), c.line_to(189, -4))
+    tab = lambda c: (
+        c.move_to(4, -10),
+        c.line_to(196, -10),
+        c.line_to(196, 56),
+        c.curve_to(196, 66, 190, 70, 180, 70),
+        c.line_to(20, 70),
+        c.curve_to(10, 70, 4, 66, 4, 56),
+        c.close_path(),
+    )
+    seam = lambda c: (
+        c.move_to(11, -4),
+        c.line_to(11, 55),
+        c.curve_to(11, 60, 14, 63, 20, 63),
+        c.line_to(180, 63),
+        c.curve_to(186, 63, 189, 60, 189, 55),
+        c.line_to(189, -4),
+    )
     parts.leather_tab(canvas, tab, 230, colour=(0.26, 0.13, 0.08), stitch=seam, shadow=0.75)
     door = door_glyph(canvas, 38, 32, 44)
     parts.brass_glyph(canvas, door, 231, depth=2.0)
@@ -189,20 +251,38 @@ def social_medallion(name, glyph, seed, leather):
 def letter_f_glyph(canvas, x, y, size):
     """A plain lowercase f of our own: a stem with a hooked top and a crossbar."""
     s = size / 100
-    stem = canvas.stroke(lambda c: (c.move_to(x - 4 * s, y + 46 * s), c.line_to(x - 4 * s, y - 18 * s),
-                                    c.curve_to(x - 4 * s, y - 40 * s, x + 8 * s, y - 46 * s, x + 26 * s, y - 42 * s)),
-                         17 * s, cap=cairo.LINE_CAP_BUTT)
+    stem = canvas.stroke(
+        lambda c: (
+            c.move_to(x - 4 * s, y + 46 * s),
+            c.line_to(x - 4 * s, y - 18 * s),
+            c.curve_to(x - 4 * s, y - 40 * s, x + 8 * s, y - 46 * s, x + 26 * s, y - 42 * s),
+        ),
+        17 * s,
+        cap=cairo.LINE_CAP_BUTT,
+    )
     bar = canvas.shape(kit.rounded_rectangle(x - 24 * s, y - 8 * s, 46 * s, 14 * s, 2 * s))
     return np.maximum(stem, bar)
 
 
 def camera_outline_glyph(canvas, x, y, size):
-    """A camera outline: a rounded square, a round lens and a small window."""
+    """A camera in outline: a wide body with the viewfinder's hump on top and a round lens."""
     s = size / 100
-    body = canvas.stroke(kit.rounded_rectangle(x - 40 * s, y - 40 * s, 80 * s, 80 * s, 22 * s), 10 * s)
-    lens = canvas.stroke(kit.circle(x, y, 18 * s), 10 * s)
-    window = canvas.shape(kit.circle(x + 24 * s, y - 24 * s, 6 * s))
-    return np.maximum(np.maximum(body, lens), window)
+
+    def body(context):
+        context.move_to(x - 46 * s, y - 18 * s)
+        context.line_to(x - 24 * s, y - 18 * s)
+        context.line_to(x - 16 * s, y - 32 * s)
+        context.line_to(x + 16 * s, y - 32 * s)
+        context.line_to(x + 24 * s, y - 18 * s)
+        context.line_to(x + 46 * s, y - 18 * s)
+        context.line_to(x + 46 * s, y + 32 * s)
+        context.line_to(x - 46 * s, y + 32 * s)
+        context.close_path()
+
+    outline = canvas.stroke(body, 8 * s)
+    lens = canvas.stroke(kit.circle(x, y + 6 * s, 15 * s), 8 * s)
+    button = canvas.shape(kit.rounded_rectangle(x - 40 * s, y - 27 * s, 12 * s, 6 * s, 2 * s))
+    return np.maximum(np.maximum(outline, lens), button)
 
 
 def bird_glyph(canvas, x, y, size):
@@ -227,11 +307,10 @@ def bird_glyph(canvas, x, y, size):
 
 
 def play_glyph(canvas, x, y, size):
-    """A play triangle in a rounded screen."""
+    """A bold play triangle with softened corners."""
     s = size / 100
-    screen = canvas.shape(kit.rounded_rectangle(x - 46 * s, y - 32 * s, 92 * s, 64 * s, 16 * s))
-    triangle = canvas.shape(parts.glyph_play(x + 3 * s, y, 48 * s))
-    return np.clip(screen - triangle, 0, 1)
+    triangle = canvas.shape(parts.glyph_play(x + 5 * s, y, 125 * s))
+    return kit.grow(kit.grow(triangle, -4 * s), 4 * s)
 
 
 @picture("buttons/btn_facebook.png")
@@ -260,23 +339,58 @@ def youtube():
 def tray_arrow_glyph(canvas, x, y, size, upward):
     """An open tray with an arrow leaving it (share) or entering it (save)."""
     s = size / 100
-    tray = canvas.stroke(lambda c: (c.move_to(x - 40 * s, y + 6 * s), c.line_to(x - 40 * s, y + 40 * s),
-                                    c.line_to(x + 40 * s, y + 40 * s), c.line_to(x + 40 * s, y + 6 * s)), 11 * s)
+    tray = canvas.stroke(
+        lambda c: (
+            c.move_to(x - 40 * s, y + 6 * s),
+            c.line_to(x - 40 * s, y + 40 * s),
+            c.line_to(x + 40 * s, y + 40 * s),
+            c.line_to(x + 40 * s, y + 6 * s),
+        ),
+        11 * s,
+    )
     if upward:
-        points = [(x - 7 * s, y + 22 * s), (x - 7 * s, y - 18 * s), (x - 24 * s, y - 18 * s), (x, y - 46 * s),
-                  (x + 24 * s, y - 18 * s), (x + 7 * s, y - 18 * s), (x + 7 * s, y + 22 * s)]
+        points = [
+            (x - 7 * s, y + 22 * s),
+            (x - 7 * s, y - 18 * s),
+            (x - 24 * s, y - 18 * s),
+            (x, y - 46 * s),
+            (x + 24 * s, y - 18 * s),
+            (x + 7 * s, y - 18 * s),
+            (x + 7 * s, y + 22 * s),
+        ]
     else:
-        points = [(x - 7 * s, y - 46 * s), (x - 7 * s, y - 4 * s), (x - 24 * s, y - 4 * s), (x, y + 26 * s),
-                  (x + 24 * s, y - 4 * s), (x + 7 * s, y - 4 * s), (x + 7 * s, y - 46 * s)]
+        points = [
+            (x - 7 * s, y - 46 * s),
+            (x - 7 * s, y - 4 * s),
+            (x - 24 * s, y - 4 * s),
+            (x, y + 26 * s),
+            (x + 24 * s, y - 4 * s),
+            (x + 7 * s, y - 4 * s),
+            (x + 7 * s, y - 46 * s),
+        ]
     return np.maximum(tray, canvas.shape(kit.polygon(points)))
 
 
 def bin_glyph(canvas, x, y, size):
     """A waste bin with its lid and handle."""
     s = size / 100
-    body = canvas.shape(kit.polygon([(x - 30 * s, y - 22 * s), (x + 30 * s, y - 22 * s), (x + 24 * s, y + 46 * s), (x - 24 * s, y + 46 * s)]))
+    body = canvas.shape(
+        kit.polygon(
+            [
+                (x - 30 * s, y - 22 * s),
+                (x + 30 * s, y - 22 * s),
+                (x + 24 * s, y + 46 * s),
+                (x - 24 * s, y + 46 * s),
+            ]
+        )
+    )
     for offset in (-13, 0, 13):
-        body = np.clip(body - canvas.shape(kit.rounded_rectangle(x + offset * s - 3 * s, y - 12 * s, 6 * s, 48 * s, 3 * s)), 0, 1)
+        body = np.clip(
+            body
+            - canvas.shape(kit.rounded_rectangle(x + offset * s - 3 * s, y - 12 * s, 6 * s, 48 * s, 3 * s)),
+            0,
+            1,
+        )
     lid = canvas.shape(kit.rounded_rectangle(x - 40 * s, y - 36 * s, 80 * s, 10 * s, 3 * s))
     handle = canvas.stroke(kit.rounded_rectangle(x - 12 * s, y - 46 * s, 24 * s, 14 * s, 4 * s), 6 * s)
     return np.clip(np.maximum(np.maximum(body, lid), handle), 0, 1)
@@ -292,12 +406,19 @@ def tool_medallion(name, glyph, seed, leather, size=140):
 
 @picture("buttons/btn_share.png")
 def share():
-    tool_medallion("buttons/btn_share.png", lambda c, x, y, s: tray_arrow_glyph(c, x, y, s, True), 250, (0.14, 0.26, 0.32))
+    tool_medallion(
+        "buttons/btn_share.png",
+        lambda c, x, y, s: tray_arrow_glyph(c, x, y, s, True),
+        250,
+        (0.14, 0.26, 0.32),
+    )
 
 
 @picture("buttons/btn_save.png")
 def save():
-    tool_medallion("buttons/btn_save.png", lambda c, x, y, s: tray_arrow_glyph(c, x, y, s, False), 251, kit.LEATHER_GREEN)
+    tool_medallion(
+        "buttons/btn_save.png", lambda c, x, y, s: tray_arrow_glyph(c, x, y, s, False), 251, kit.LEATHER_GREEN
+    )
 
 
 @picture("buttons/btn_trash.png")
@@ -307,7 +428,13 @@ def trash():
 
 @picture("buttons/btn_add.png")
 def add():
-    tool_medallion("buttons/btn_add.png", lambda c, x, y, s: c.shape(parts.glyph_plus(x, y, s * 1.1)), 253, kit.LEATHER_GREEN, size=72)
+    tool_medallion(
+        "buttons/btn_add.png",
+        lambda c, x, y, s: c.shape(parts.glyph_plus(x, y, s * 1.1)),
+        253,
+        kit.LEATHER_GREEN,
+        size=72,
+    )
 
 
 # --- settings --------------------------------------------------------------------------------
@@ -348,7 +475,9 @@ def slider_slot():
     canvas = kit.Picture(width, height)
     bar = canvas.shape(kit.rounded_rectangle(3, 4, width - 8, height - 10, 13))
     canvas.shadow(bar, offset=(1, 3), softness=3, opacity=0.6)
-    canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=270, tarnish=0.5), bar, 6, 6, 0.5, 20, profile="flat"), bar)
+    canvas.paint(
+        kit.bevel(kit.brass(*canvas.field(), seed=270, tarnish=0.5), bar, 6, 6, 0.5, 20, profile="flat"), bar
+    )
     groove = canvas.shape(kit.rounded_rectangle(18, 13, width - 38, 9, 4.5))
     canvas.paint((0.09, 0.05, 0.03), groove)
     canvas.darken(kit.inner_shadow(groove, 4), 0.9)
@@ -362,11 +491,24 @@ def slider_slot():
 def note_glyph(canvas, x, y, size):
     """Two beamed quavers."""
     s = size / 100
-    heads = np.maximum(canvas.shape(lambda c: _ellipse(c, x - 26 * s, y + 30 * s, 15 * s, 11 * s, -20)),
-                       canvas.shape(lambda c: _ellipse(c, x + 26 * s, y + 22 * s, 15 * s, 11 * s, -20)))
-    stems = np.maximum(canvas.shape(kit.rounded_rectangle(x - 16 * s, y - 38 * s, 7 * s, 68 * s, 2 * s)),
-                       canvas.shape(kit.rounded_rectangle(x + 36 * s, y - 46 * s, 7 * s, 68 * s, 2 * s)))
-    beam = canvas.shape(kit.polygon([(x - 16 * s, y - 38 * s), (x + 43 * s, y - 48 * s), (x + 43 * s, y - 32 * s), (x - 16 * s, y - 22 * s)]))
+    heads = np.maximum(
+        canvas.shape(lambda c: _ellipse(c, x - 26 * s, y + 30 * s, 15 * s, 11 * s, -20)),
+        canvas.shape(lambda c: _ellipse(c, x + 26 * s, y + 22 * s, 15 * s, 11 * s, -20)),
+    )
+    stems = np.maximum(
+        canvas.shape(kit.rounded_rectangle(x - 16 * s, y - 38 * s, 7 * s, 68 * s, 2 * s)),
+        canvas.shape(kit.rounded_rectangle(x + 36 * s, y - 46 * s, 7 * s, 68 * s, 2 * s)),
+    )
+    beam = canvas.shape(
+        kit.polygon(
+            [
+                (x - 16 * s, y - 38 * s),
+                (x + 43 * s, y - 48 * s),
+                (x + 43 * s, y - 32 * s),
+                (x - 16 * s, y - 22 * s),
+            ]
+        )
+    )
     return np.clip(np.maximum(np.maximum(heads, stems), beam), 0, 1)
 
 
@@ -382,11 +524,26 @@ def _ellipse(context, x, y, radius_x, radius_y, turn):
 def speaker_glyph(canvas, x, y, size):
     """A speaker with two sound waves."""
     s = size / 100
-    cone = canvas.shape(kit.polygon([(x - 44 * s, y - 14 * s), (x - 26 * s, y - 14 * s), (x - 2 * s, y - 36 * s),
-                                     (x - 2 * s, y + 36 * s), (x - 26 * s, y + 14 * s), (x - 44 * s, y + 14 * s)]))
+    cone = canvas.shape(
+        kit.polygon(
+            [
+                (x - 44 * s, y - 14 * s),
+                (x - 26 * s, y - 14 * s),
+                (x - 2 * s, y - 36 * s),
+                (x - 2 * s, y + 36 * s),
+                (x - 26 * s, y + 14 * s),
+                (x - 44 * s, y + 14 * s),
+            ]
+        )
+    )
     waves = np.zeros_like(cone)
     for radius in (20, 38):
-        waves = np.maximum(waves, canvas.stroke(lambda c, r=radius: c.arc(x + 2 * s, y, r * s, math.radians(-48), math.radians(48)), 8 * s))
+        waves = np.maximum(
+            waves,
+            canvas.stroke(
+                lambda c, r=radius: c.arc(x + 2 * s, y, r * s, math.radians(-48), math.radians(48)), 8 * s
+            ),
+        )
     return np.maximum(cone, waves)
 
 
@@ -402,7 +559,9 @@ def slider_knob(name, glyph, seed):
     canvas.paint(kit.bevel(metal, disc, 14, 5, 0.6, 18), disc)
     ridge = canvas.stroke(kit.circle(centre, centre, 28), 1.2)
     canvas.engrave(ridge, depth=1.0, amount=0.5)
-    canvas.engrave(glyph(canvas, centre, centre, 40), depth=2.2, colour=(0.25, 0.12, 0.04), amount=0.5, light=0.4)
+    canvas.engrave(
+        glyph(canvas, centre, centre, 40), depth=2.2, colour=(0.25, 0.12, 0.04), amount=0.5, light=0.4
+    )
     canvas.save_png(name)
 
 

@@ -3,7 +3,6 @@ star, the sunburst that turns behind the related games, and the tutorial's point
 
 import math
 
-import cairo
 import numpy as np
 
 import kit
@@ -42,7 +41,9 @@ def launch_logo():
     rim = np.maximum(rim, canvas.shape(kit.circle(c, c, outer - 3)))
     canvas.shadow(rim, offset=(3, 6), softness=8, opacity=0.7)
     metal = kit.brass(*canvas.field(), seed=400, tarnish=0.35, brushed=False)
-    canvas.paint(kit.bevel(metal * kit.sheen(*canvas.field(), 0.3, (0.35, 0.3))[..., None], rim, 16, 6, 0.6, 18), rim)
+    canvas.paint(
+        kit.bevel(metal * kit.sheen(*canvas.field(), 0.3, (0.35, 0.3))[..., None], rim, 16, 6, 0.6, 18), rim
+    )
     band = np.clip(canvas.shape(kit.circle(c, c, 120)) - canvas.shape(kit.circle(c, c, 84)), 0, 1)
     canvas.darken(band, 0.55, colour=(0.22, 0.13, 0.05))
     canvas.darken(kit.inner_shadow(band, 6), 0.6)
@@ -51,11 +52,16 @@ def launch_logo():
     for angle in (120, 150, 180, 210, 240):
         x = c + 102 * math.sin(math.radians(angle))
         y = c - 102 * math.cos(math.radians(angle))
-        star = canvas.shape(kit.polygon(kit.star_points(x, y, 8 if angle == 180 else 5.5, 3 if angle == 180 else 2.2)))
+        star = canvas.shape(
+            kit.polygon(kit.star_points(x, y, 8 if angle == 180 else 5.5, 3 if angle == 180 else 2.2))
+        )
         parts.brass_glyph(canvas, star, 402, depth=1.5, shadow=0.6)
     # the heart: a raised boss with a compass star
     boss = canvas.shape(kit.circle(c, c, 78))
-    canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=403, tarnish=0.5, brushed=False), boss, 10, 5, 0.5, 16), boss)
+    canvas.paint(
+        kit.bevel(kit.brass(*canvas.field(), seed=403, tarnish=0.5, brushed=False), boss, 10, 5, 0.5, 16),
+        boss,
+    )
     for radius in (70, 44):
         canvas.engrave(canvas.stroke(kit.circle(c, c, radius), 1.2), depth=1.0, amount=0.5)
     long_star = canvas.shape(kit.polygon(kit.star_points(c, c, 66, 13, count=4)))
@@ -97,8 +103,16 @@ def launch_text():
     for side in (-1, 1):
         near, far = width / 2 + side * (reach + 10), width / 2 + side * (width / 2 - 6)
         rule = canvas.shape(kit.polygon([(near, 46.5), (far, 48), (near, 49.5)]))
-        diamond = canvas.shape(kit.polygon([(width / 2 + side * reach, 41), (width / 2 + side * (reach + 7), 48),
-                                            (width / 2 + side * reach, 55), (width / 2 + side * (reach - 7), 48)]))
+        diamond = canvas.shape(
+            kit.polygon(
+                [
+                    (width / 2 + side * reach, 41),
+                    (width / 2 + side * (reach + 7), 48),
+                    (width / 2 + side * reach, 55),
+                    (width / 2 + side * (reach - 7), 48),
+                ]
+            )
+        )
         parts.brass_glyph(canvas, np.maximum(rule, diamond), 411, depth=1.4, shadow=0.7)
     canvas.save_png("objects_core/launch_text.png")
 
@@ -110,7 +124,11 @@ def title():
     width, height = 800, 360
     canvas = kit.Picture(width, height)
     word = canvas.text("Velmoria", 148, width / 2, 128, font=kit.SERIF_BLACK)
-    rule_path = lambda c: (c.move_to(110, 236), c.curve_to(200, 212, 300, 250, 400, 236), c.curve_to(500, 222, 600, 260, 690, 236))
+    rule_path = lambda c: (
+        c.move_to(110, 236),
+        c.curve_to(200, 212, 300, 250, 400, 236),
+        c.curve_to(500, 222, 600, 260, 690, 236),
+    )
     rule = canvas.stroke(rule_path, 7)
     ends = np.maximum(canvas.shape(kit.circle(104, 238, 10)), canvas.shape(kit.circle(696, 234, 10)))
     ornament = np.maximum(rule, ends)
@@ -157,7 +175,11 @@ def spinner():
     rays = kit.blur(rays, 1.0)
     fade = np.clip(1 - radius, 0, 1) ** 0.8 * np.clip(radius * 6 - 0.3, 0, 1)
     light = rays * fade * 0.24 + np.exp(-((radius / 0.35) ** 2)) * 0.18
-    colour = kit.mix(kit.tint(*canvas.field(), (1.0, 0.86, 0.50)), kit.tint(*canvas.field(), (0.95, 0.70, 0.30)), np.clip(radius, 0, 1))
+    colour = kit.mix(
+        kit.tint(*canvas.field(), (1.0, 0.86, 0.50)),
+        kit.tint(*canvas.field(), (0.95, 0.70, 0.30)),
+        np.clip(radius, 0, 1),
+    )
     canvas.paint(colour, np.clip(light, 0, 1))
     for index in range(32):
         a = 2 * math.pi * (index + 0.5) / 32
@@ -237,9 +259,15 @@ def hand():
     for mask in shapes:
         canvas.paint(kit.bevel(skin, mask, 10, 2.5, 0.15, 10), mask)
     # the lines between the curled fingers and at the nail
-    canvas.paint(kit.INK, canvas.stroke(lambda c: (pose(c), c.move_to(30, -76), c.line_to(30, -62)), 1.6), 0.8)
-    canvas.paint(kit.INK, canvas.stroke(lambda c: (pose(c), c.move_to(45, -80), c.line_to(45, -68)), 1.6), 0.8)
-    canvas.paint(kit.INK, canvas.stroke(lambda c: (pose(c), kit.rounded_rectangle(-6, -24, 12, 15, 5)(c)), 1.3), 0.55)
+    canvas.paint(
+        kit.INK, canvas.stroke(lambda c: (pose(c), c.move_to(30, -76), c.line_to(30, -62)), 1.6), 0.8
+    )
+    canvas.paint(
+        kit.INK, canvas.stroke(lambda c: (pose(c), c.move_to(45, -80), c.line_to(45, -68)), 1.6), 0.8
+    )
+    canvas.paint(
+        kit.INK, canvas.stroke(lambda c: (pose(c), kit.rounded_rectangle(-6, -24, 12, 15, 5)(c)), 1.3), 0.55
+    )
     canvas.paint(kit.INK, kit.grow(sleeve_shape, 2.2))
     cloth = kit.leather(*canvas.field(), colour=(0.18, 0.20, 0.30), seed=441, grain=0.6)
     canvas.paint(kit.bevel(cloth, sleeve_shape, 10, 3, 0.1), sleeve_shape)

@@ -32,19 +32,33 @@ def round_button(name, size, glyph, seed, leather=kit.LEATHER_BROWN, glyph_scale
 
 @picture("hud/hud_btn_back.png")
 def back_button():
-    round_button("hud/hud_btn_back.png", 110, lambda c, x, y, s: c.shape(parts.glyph_arrow_back(x, y, s)), 101)
+    round_button(
+        "hud/hud_btn_back.png", 110, lambda c, x, y, s: c.shape(parts.glyph_arrow_back(x, y, s)), 101
+    )
 
 
 @picture("hud/hud_btn_close.png")
 def close_button():
-    round_button("hud/hud_btn_close.png", 90, lambda c, x, y, s: c.shape(parts.glyph_cross(x, y, s)), 102,
-                 leather=kit.LEATHER_OXBLOOD, glyph_scale=0.7)
+    round_button(
+        "hud/hud_btn_close.png",
+        90,
+        lambda c, x, y, s: c.shape(parts.glyph_cross(x, y, s)),
+        102,
+        leather=kit.LEATHER_OXBLOOD,
+        glyph_scale=0.7,
+    )
 
 
 @picture("hud/hud_btn_reset.png")
 def reset_button():
-    round_button("hud/hud_btn_reset.png", 110, lambda c, x, y, s: c.shape(parts.glyph_circle_arrow(x, y, s)), 103,
-                 leather=kit.LEATHER_GREEN, glyph_scale=0.7)
+    round_button(
+        "hud/hud_btn_reset.png",
+        110,
+        lambda c, x, y, s: c.shape(parts.glyph_circle_arrow(x, y, s)),
+        103,
+        leather=kit.LEATHER_GREEN,
+        glyph_scale=0.7,
+    )
 
 
 @picture("hud/hud_btn_settings.png")
@@ -62,27 +76,6 @@ def hints_glyph(canvas, x, y, size):
     return parts.stroked_glyph(canvas, hook, dot, line)
 
 
-def camera_glyph(canvas, x, y, size):
-    """A box camera seen from the front: body, lens and viewfinder."""
-    import cairo
-
-    s = size / 100
-
-    def draw(context):
-        kit.rounded_rectangle(x - 44 * s, y - 24 * s, 88 * s, 58 * s, 8 * s)(context)
-        kit.rounded_rectangle(x - 30 * s, y - 36 * s, 26 * s, 16 * s, 3 * s)(context)
-        context.new_sub_path()
-        context.arc_negative(x + 4 * s, y + 6 * s, 20 * s, 2 * math.pi, 0)
-        context.close_path()
-        context.new_sub_path()
-        context.arc(x + 4 * s, y + 6 * s, 11 * s, 0, 2 * math.pi)
-        context.close_path()
-
-    body = canvas.shape(draw, fill_rule=cairo.FILL_RULE_EVEN_ODD)
-    flash = canvas.shape(kit.rounded_rectangle(x + 24 * s, y - 16 * s, 12 * s, 8 * s, 2 * s))
-    return np.clip(body - flash, 0, 1)
-
-
 def postcard_glyph(canvas, x, y, size):
     """A postcard with a stamp and address lines, cut out of the brass."""
     import cairo
@@ -97,12 +90,21 @@ def postcard_glyph(canvas, x, y, size):
     stamp = canvas.shape(kit.rounded_rectangle(x + 18 * s, y - 18 * s, 14 * s, 16 * s, 1 * s))
     lines = np.zeros_like(card)
     for row in (10, 22):
-        lines = np.maximum(lines, canvas.shape(kit.rounded_rectangle(x + 4 * s, y + row * s - 2.5 * s, 34 * s, 5 * s, 2 * s)))
+        lines = np.maximum(
+            lines, canvas.shape(kit.rounded_rectangle(x + 4 * s, y + row * s - 2.5 * s, 34 * s, 5 * s, 2 * s))
+        )
     divider = canvas.shape(kit.rounded_rectangle(x - 3 * s, y - 22 * s, 4 * s, 46 * s, 2 * s))
-    scribble = canvas.stroke(lambda c: (c.move_to(x - 36 * s, y - 10 * s), c.line_to(x - 14 * s, y - 10 * s),
-                                        c.move_to(x - 36 * s, y + 2 * s), c.line_to(x - 10 * s, y + 2 * s),
-                                        c.move_to(x - 36 * s, y + 14 * s), c.line_to(x - 18 * s, y + 14 * s)),
-                             5 * s)
+    scribble = canvas.stroke(
+        lambda c: (
+            c.move_to(x - 36 * s, y - 10 * s),
+            c.line_to(x - 14 * s, y - 10 * s),
+            c.move_to(x - 36 * s, y + 2 * s),
+            c.line_to(x - 10 * s, y + 2 * s),
+            c.move_to(x - 36 * s, y + 14 * s),
+            c.line_to(x - 18 * s, y + 14 * s),
+        ),
+        5 * s,
+    )
     del cairo
     return np.clip(card - holes - lines - divider - scribble + stamp, 0, 1)
 
@@ -122,7 +124,41 @@ def hints_button():
 
 @picture("hud/hud_btn_camera.png")
 def camera_button():
-    bar_button("hud/hud_btn_camera.png", camera_glyph, 112, kit.LEATHER_BROWN)
+    """The camera button: a little leather and brass camera seen from the front. The bar holds
+    it lower than its neighbours (it rests with its centre 10 units above the screen's foot), so
+    it is drawn short enough to stand whole in the bar."""
+    width, height = 80, 62
+    canvas = kit.Picture(width, height)
+    body = canvas.shape(kit.rounded_rectangle(4, 14, 70, 44, 8))
+    top = np.maximum(
+        canvas.shape(kit.rounded_rectangle(12, 5, 22, 14, 3)),
+        canvas.shape(kit.rounded_rectangle(52, 8, 12, 10, 2)),
+    )
+    canvas.shadow(np.maximum(body, top), offset=(1.5, 3), softness=3, opacity=0.75)
+    canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=112), top, 4, 5, 0.7, 18), top)
+    canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=113, tarnish=0.4), body, 8, 5, 0.5, 16), body)
+    hide = canvas.shape(kit.rounded_rectangle(6, 24, 66, 28, 4))
+    canvas.paint(
+        kit.bevel(kit.leather(*canvas.field(), colour=(0.20, 0.11, 0.07), seed=114), hide, 4, 3, 0.1), hide
+    )
+    window = canvas.shape(kit.rounded_rectangle(12, 17, 14, 8, 2))
+    canvas.paint((0.12, 0.18, 0.22), window)
+    canvas.lighten(canvas.shape(kit.rounded_rectangle(13, 18, 5, 3, 1)), 0.5)
+    barrel = canvas.shape(kit.circle(42, 37, 19))
+    canvas.shadow(barrel, offset=(1, 2), softness=2, opacity=0.7)
+    canvas.paint(
+        kit.bevel(kit.brass(*canvas.field(), seed=115, brushed=False), barrel, 6, 6, 0.8, 18), barrel
+    )
+    lens = canvas.shape(kit.circle(42, 37, 12.5))
+    rows = np.linspace(0, 1, canvas.rows)[:, None, None]
+    glass = np.broadcast_to(
+        0.10 + 0.25 * (1 - rows) * np.array([0.6, 0.8, 1.0]), (canvas.rows, canvas.columns, 3)
+    )
+    canvas.paint(glass.astype(np.float32), lens)
+    canvas.darken(kit.inner_shadow(lens, 4), 0.7)
+    canvas.lighten(canvas.shape(kit.circle(37.5, 32.5, 3.2)), 0.85, colour=(1.0, 1.0, 1.0))
+    canvas.lighten(canvas.stroke(lambda c: c.arc(42, 37, 8, math.radians(20), math.radians(80)), 1.2), 0.35)
+    canvas.save_png("hud/hud_btn_camera.png")
 
 
 @picture("hud/hud_btn_postcard.png")
@@ -138,7 +174,10 @@ def camera_count_bubble():
     canvas.shadow(disc, offset=(0.8, 1.2), softness=1.5, opacity=0.7)
     canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=120), disc, 3, 6, 0.6, 20), disc)
     enamel = canvas.shape(kit.circle(16.5, 16.5, 12.5))
-    red = kit.tint(*canvas.field(), (0.62, 0.07, 0.05)) * kit.sheen(*canvas.field(), 0.6, (0.35, 0.3))[..., None]
+    red = (
+        kit.tint(*canvas.field(), (0.62, 0.07, 0.05))
+        * kit.sheen(*canvas.field(), 0.6, (0.35, 0.3))[..., None]
+    )
     canvas.paint(kit.bevel(red, enamel, 8, 2.5, 0.55, 40), enamel)
     canvas.save_png("hud/hud_camera_count_bubble.png")
 
@@ -166,8 +205,12 @@ def items_holder():
         x = centre - 100 + 100 * slot
         well = canvas.shape(kit.rounded_rectangle(x - 44, 59 - 42, 88, 84, 9))
         frame = kit.grow(well, 4) - well
-        canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=140 + slot, tarnish=0.6), kit.grow(well, 4), 4, 5, 0.5, 20),
-                     np.clip(frame, 0, 1))
+        canvas.paint(
+            kit.bevel(
+                kit.brass(*canvas.field(), seed=140 + slot, tarnish=0.6), kit.grow(well, 4), 4, 5, 0.5, 20
+            ),
+            np.clip(frame, 0, 1),
+        )
         canvas.darken(well, 0.55, colour=(0.06, 0.03, 0.02))
         canvas.darken(kit.inner_shadow(well, 8), 0.8)
     # the page arrows' seats
@@ -199,7 +242,7 @@ def right_arrow():
 @picture("hud/hud_item_border.png")
 def item_border():
     """The selection border: a bright brass frame with a warm glow that says 'in hand'."""
-    canvas = kit.Picture(100, 100)
+    canvas = kit.Picture(100, 96)
     outer = canvas.shape(kit.rounded_rectangle(4, 4, 92, 88, 11))
     inner = canvas.shape(kit.rounded_rectangle(10, 10, 80, 76, 7))
     frame = np.clip(outer - inner, 0, 1)
@@ -224,7 +267,11 @@ def item_added_flash():
     core = np.exp(-((radius / 0.16) ** 2))
     halo = np.exp(-((radius / 0.42) ** 2)) * 0.45
     light = np.clip(rays + thin + core + halo, 0, 1)
-    colour = kit.mix(kit.tint(*canvas.field(), (1.0, 0.80, 0.40)), kit.tint(*canvas.field(), (1.0, 0.98, 0.90)), core + rays * 0.4)
+    colour = kit.mix(
+        kit.tint(*canvas.field(), (1.0, 0.80, 0.40)),
+        kit.tint(*canvas.field(), (1.0, 0.98, 0.90)),
+        core + rays * 0.4,
+    )
     canvas.paint(colour, light)
     canvas.save_png("hud/hud_item_added_flash.png")
 
@@ -261,54 +308,138 @@ def satchel(name, opened):
     body = canvas.shape(kit.rounded_rectangle(14, 40, 84, 62, 12))
     strap = canvas.stroke(lambda c: (c.move_to(22, 44), c.curve_to(22, 4, 90, 4, 90, 44)), 7)
     if opened:
-        flap_draw = lambda c: (c.move_to(16, 46), c.line_to(10, 14), c.curve_to(10, 6, 16, 4, 24, 4), c.line_to(88, 4),
-                               c.curve_to(96, 4, 102, 6, 102, 14), c.line_to(96, 46), c.close_path())
+        flap_draw = lambda c: (
+            c.move_to(16, 46),
+            c.line_to(10, 14),
+            c.curve_to(10, 6, 16, 4, 24, 4),
+            c.line_to(88, 4),
+            c.curve_to(96, 4, 102, 6, 102, 14),
+            c.line_to(96, 46),
+            c.close_path(),
+        )
         flap = canvas.shape(flap_draw)
         canvas.shadow(np.maximum(np.maximum(body, strap), flap), offset=(2, 4), softness=4, opacity=0.7)
         underside = kit.leather(*canvas.field(), colour=(0.56, 0.38, 0.22), seed=172, grain=0.7)
         canvas.paint(kit.bevel(underside, flap, 8, 3, 0.06), flap)
         canvas.darken(kit.blur(canvas.shape(kit.rounded_rectangle(14, 34, 84, 16, 6)), 3), 0.5)
-        canvas.stitches(lambda c: (c.move_to(19, 42), c.line_to(15, 16), c.curve_to(15, 11, 19, 9, 25, 9), c.line_to(87, 9),
-                                   c.curve_to(93, 9, 97, 11, 97, 16), c.line_to(93, 42)), line_width=1.1, length=4, gap=2.6)
+        canvas.stitches(
+            lambda c: (
+                c.move_to(19, 42),
+                c.line_to(15, 16),
+                c.curve_to(15, 11, 19, 9, 25, 9),
+                c.line_to(87, 9),
+                c.curve_to(93, 9, 97, 11, 97, 16),
+                c.line_to(93, 42),
+            ),
+            line_width=1.1,
+            length=4,
+            gap=2.6,
+        )
     else:
         canvas.shadow(np.maximum(body, strap), offset=(2, 4), softness=4, opacity=0.7)
-    canvas.paint(kit.bevel(kit.leather(*canvas.field(), colour=(0.30, 0.16, 0.08), seed=171), strap, 4, 3, 0.1, 10), strap)
+    canvas.paint(
+        kit.bevel(kit.leather(*canvas.field(), colour=(0.30, 0.16, 0.08), seed=171), strap, 4, 3, 0.1, 10),
+        strap,
+    )
     hide = kit.leather(*canvas.field(), colour=(0.50, 0.29, 0.14), seed=170)
     hide = hide * kit.sheen(*canvas.field(), 0.35, (0.35, 0.45))[..., None]
     if opened:
         mouth = canvas.shape(lambda c: kit.rounded_rectangle(16, 36, 80, 22, 10)(c))
         canvas.paint((0.07, 0.035, 0.02), mouth)
-        scroll = canvas.shape(lambda c: (c.translate(46, 40), c.rotate(math.radians(-24)), kit.rounded_rectangle(-7, -30, 14, 40, 5)(c)))
-        canvas.paint(kit.bevel(kit.parchment(*canvas.field(), seed=176, stains=0.4), scroll, 6, 3, 0.2), scroll)
-        canvas.paint((0.55, 0.42, 0.26), canvas.stroke(lambda c: (c.translate(46, 40), c.rotate(math.radians(-24)),
-                                                                   c.move_to(-7, -22), c.line_to(7, -22)), 1.2), 0.8)
+        scroll = canvas.shape(
+            lambda c: (
+                c.translate(46, 40),
+                c.rotate(math.radians(-24)),
+                kit.rounded_rectangle(-7, -30, 14, 40, 5)(c),
+            )
+        )
+        canvas.paint(
+            kit.bevel(kit.parchment(*canvas.field(), seed=176, stains=0.4), scroll, 6, 3, 0.2), scroll
+        )
+        canvas.paint(
+            (0.55, 0.42, 0.26),
+            canvas.stroke(
+                lambda c: (
+                    c.translate(46, 40),
+                    c.rotate(math.radians(-24)),
+                    c.move_to(-7, -22),
+                    c.line_to(7, -22),
+                ),
+                1.2,
+            ),
+            0.8,
+        )
         ring = canvas.stroke(kit.circle(70, 30, 7), 3.2)
         bit = canvas.stroke(lambda c: (c.move_to(66, 36), c.line_to(60, 50)), 3.2)
         key = np.maximum(ring, bit)
         canvas.shadow(key, offset=(1, 1.5), softness=1.5, opacity=0.6)
         canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=175), key, 2.5, 6, 0.9, 18), key)
-        front = canvas.shape(lambda c: (c.move_to(14, 50), c.curve_to(40, 56, 72, 56, 98, 50), c.line_to(98, 90),
-                                        c.curve_to(98, 97, 93, 102, 86, 102), c.line_to(26, 102), c.curve_to(19, 102, 14, 97, 14, 90),
-                                        c.close_path()))
+        front = canvas.shape(
+            lambda c: (
+                c.move_to(14, 50),
+                c.curve_to(40, 56, 72, 56, 98, 50),
+                c.line_to(98, 90),
+                c.curve_to(98, 97, 93, 102, 86, 102),
+                c.line_to(26, 102),
+                c.curve_to(19, 102, 14, 97, 14, 90),
+                c.close_path(),
+            )
+        )
         canvas.paint(kit.bevel(hide, front, 10, 3, 0.12, 10), front)
-        canvas.stitches(lambda c: (c.move_to(19, 57), c.curve_to(42, 62, 70, 62, 93, 57), c.line_to(93, 90),
-                                   c.curve_to(93, 94, 90, 97, 86, 97), c.line_to(26, 97), c.curve_to(22, 97, 19, 94, 19, 90),
-                                   c.close_path()), line_width=1.1, length=4, gap=2.6)
-        canvas.lighten(canvas.stroke(lambda c: (c.move_to(16, 51), c.curve_to(40, 57, 72, 57, 96, 51)), 1.6), 0.35)
+        canvas.stitches(
+            lambda c: (
+                c.move_to(19, 57),
+                c.curve_to(42, 62, 70, 62, 93, 57),
+                c.line_to(93, 90),
+                c.curve_to(93, 94, 90, 97, 86, 97),
+                c.line_to(26, 97),
+                c.curve_to(22, 97, 19, 94, 19, 90),
+                c.close_path(),
+            ),
+            line_width=1.1,
+            length=4,
+            gap=2.6,
+        )
+        canvas.lighten(
+            canvas.stroke(lambda c: (c.move_to(16, 51), c.curve_to(40, 57, 72, 57, 96, 51)), 1.6), 0.35
+        )
     else:
         canvas.paint(kit.bevel(hide, body, 12, 3, 0.12, 10), body)
         canvas.stitches(kit.rounded_rectangle(19, 45, 74, 52, 9), line_width=1.1, length=4, gap=2.6)
-        flap = canvas.shape(lambda c: (c.move_to(12, 42), c.line_to(100, 42), c.line_to(100, 62),
-                                       c.curve_to(100, 80, 70, 84, 56, 84), c.curve_to(42, 84, 12, 80, 12, 62),
-                                       c.close_path()))
+        flap = canvas.shape(
+            lambda c: (
+                c.move_to(12, 42),
+                c.line_to(100, 42),
+                c.line_to(100, 62),
+                c.curve_to(100, 80, 70, 84, 56, 84),
+                c.curve_to(42, 84, 12, 80, 12, 62),
+                c.close_path(),
+            )
+        )
         canvas.shadow(flap, offset=(0, 3), softness=3, opacity=0.6)
         flap_hide = kit.leather(*canvas.field(), colour=(0.44, 0.25, 0.12), seed=172)
-        canvas.paint(kit.bevel(flap_hide * kit.sheen(*canvas.field(), 0.4, (0.3, 0.4))[..., None], flap, 8, 3, 0.12), flap)
-        canvas.stitches(lambda c: (c.move_to(17, 46), c.line_to(95, 46), c.line_to(95, 62),
-                                   c.curve_to(95, 76, 68, 79, 56, 79), c.curve_to(44, 79, 17, 76, 17, 62),
-                                   c.close_path()), line_width=1.1, length=4, gap=2.6)
+        canvas.paint(
+            kit.bevel(flap_hide * kit.sheen(*canvas.field(), 0.4, (0.3, 0.4))[..., None], flap, 8, 3, 0.12),
+            flap,
+        )
+        canvas.stitches(
+            lambda c: (
+                c.move_to(17, 46),
+                c.line_to(95, 46),
+                c.line_to(95, 62),
+                c.curve_to(95, 76, 68, 79, 56, 79),
+                c.curve_to(44, 79, 17, 76, 17, 62),
+                c.close_path(),
+            ),
+            line_width=1.1,
+            length=4,
+            gap=2.6,
+        )
         tongue = canvas.shape(kit.rounded_rectangle(50, 62, 12, 34, 3))
-        canvas.paint(kit.bevel(kit.leather(*canvas.field(), colour=(0.30, 0.16, 0.08), seed=173), tongue, 3, 3, 0.1), tongue)
+        canvas.paint(
+            kit.bevel(kit.leather(*canvas.field(), colour=(0.30, 0.16, 0.08), seed=173), tongue, 3, 3, 0.1),
+            tongue,
+        )
         buckle = canvas.stroke(kit.rounded_rectangle(46, 72, 20, 16, 3), 3.2)
         canvas.shadow(buckle, offset=(1, 1.5), softness=1.5, opacity=0.7)
         canvas.paint(kit.bevel(kit.brass(*canvas.field(), seed=174), buckle, 2.5, 6, 0.9, 18), buckle)
@@ -344,11 +475,16 @@ def map_button():
         panel = canvas.shape(kit.polygon(points))
         shade = (1.0, 0.80, 0.93)[index]
         canvas.paint(kit.bevel(paper * shade, panel, 3, 2, 0.05, 8), panel)
-    coast = canvas.stroke(lambda c: (c.move_to(14, 58), c.curve_to(22, 40, 34, 62, 44, 44),
-                                     c.curve_to(52, 30, 62, 50, 72, 30)), 2.0)
+    coast = canvas.stroke(
+        lambda c: (c.move_to(14, 58), c.curve_to(22, 40, 34, 62, 44, 44), c.curve_to(52, 30, 62, 50, 72, 30)),
+        2.0,
+    )
     canvas.engrave(coast, depth=1.0, colour=(0.35, 0.24, 0.12), amount=0.3)
-    route = canvas.stroke(lambda c: (c.move_to(16, 70), c.curve_to(30, 62, 40, 70, 50, 58), c.curve_to(56, 50, 60, 46, 64, 40)),
-                          2.4, dash=[3.0, 3.5])
+    route = canvas.stroke(
+        lambda c: (c.move_to(16, 70), c.curve_to(30, 62, 40, 70, 50, 58), c.curve_to(56, 50, 60, 46, 64, 40)),
+        2.4,
+        dash=[3.0, 3.5],
+    )
     canvas.paint((0.30, 0.16, 0.08), route, 0.85)
     cross = canvas.shape(parts.glyph_cross(66, 34, 20))
     canvas.paint((0.70, 0.10, 0.06), cross)
@@ -372,7 +508,17 @@ def postcard_large():
     canvas.paint(np.broadcast_to(sky, (canvas.rows, canvas.columns, 3)).astype(np.float32), view)
     sea = canvas.shape(kit.rounded_rectangle(14, 78, 86, 42, 3)) * view
     canvas.paint((0.20, 0.42, 0.52), sea)
-    hill = canvas.shape(lambda c: (c.move_to(14, 84), c.curve_to(30, 56, 52, 60, 64, 80), c.line_to(14, 86), c.close_path())) * view
+    hill = (
+        canvas.shape(
+            lambda c: (
+                c.move_to(14, 84),
+                c.curve_to(30, 56, 52, 60, 64, 80),
+                c.line_to(14, 86),
+                c.close_path(),
+            )
+        )
+        * view
+    )
     canvas.paint((0.32, 0.44, 0.22), hill)
     tower = canvas.shape(kit.rounded_rectangle(72, 40, 9, 44, 1)) * view
     canvas.paint((0.93, 0.90, 0.82), tower)
@@ -383,18 +529,40 @@ def postcard_large():
     stamp = canvas.shape(kit.rounded_rectangle(150, 14, 32, 38, 2))
     perforation = np.zeros_like(stamp)
     for step in range(9):
-        for x, y in ((150 + step * 4, 14), (150 + step * 4, 52), (150, 14 + step * 4.5), (182, 14 + step * 4.5)):
+        for x, y in (
+            (150 + step * 4, 14),
+            (150 + step * 4, 52),
+            (150, 14 + step * 4.5),
+            (182, 14 + step * 4.5),
+        ):
             perforation = np.maximum(perforation, canvas.shape(kit.circle(x, y, 1.3)))
     canvas.paint((0.62, 0.16, 0.12), np.clip(stamp - perforation, 0, 1))
     canvas.paint((0.95, 0.88, 0.70), canvas.shape(kit.circle(166, 32, 8)), 0.8)
     postmark = canvas.stroke(kit.circle(146, 46, 14), 1.6)
     canvas.paint(kit.INK, postmark, 0.55)
     for offset in (-5, 0, 5):
-        canvas.paint(kit.INK, canvas.stroke(lambda c, o=offset: (c.move_to(118, 46 + o), c.curve_to(124, 42 + o, 130, 50 + o, 136, 46 + o)), 1.3), 0.5)
+        canvas.paint(
+            kit.INK,
+            canvas.stroke(
+                lambda c, o=offset: (
+                    c.move_to(118, 46 + o),
+                    c.curve_to(124, 42 + o, 130, 50 + o, 136, 46 + o),
+                ),
+                1.3,
+            ),
+            0.5,
+        )
     divider = canvas.stroke(lambda c: (c.move_to(108, 20), c.line_to(108, 118)), 1.2)
     canvas.paint(kit.INK, divider, 0.5)
     for y in (78, 94, 110):
         canvas.paint(kit.INK, canvas.stroke(lambda c, y=y: (c.move_to(116, y), c.line_to(184, y)), 1.2), 0.55)
-    scrawl = canvas.stroke(lambda c: (c.move_to(118, 74), c.curve_to(126, 64, 130, 80, 138, 70), c.curve_to(146, 62, 150, 78, 160, 70)), 1.6)
+    scrawl = canvas.stroke(
+        lambda c: (
+            c.move_to(118, 74),
+            c.curve_to(126, 64, 130, 80, 138, 70),
+            c.curve_to(146, 62, 150, 78, 160, 70),
+        ),
+        1.6,
+    )
     canvas.paint((0.14, 0.12, 0.30), scrawl, 0.8)
     canvas.save_png("hud/hud_btn_postcard_large.png")

@@ -24,7 +24,7 @@ LIGHT = np.array([-0.45, -0.65, 0.62])
 LIGHT = LIGHT / np.linalg.norm(LIGHT)
 
 # Colours of the family, 0 to 1.
-BRASS = (0.74, 0.56, 0.28)
+BRASS = (0.76, 0.54, 0.22)
 DARK_BRASS = (0.52, 0.37, 0.16)
 LEATHER_BROWN = (0.36, 0.20, 0.11)
 LEATHER_OXBLOOD = (0.38, 0.11, 0.09)
@@ -188,7 +188,9 @@ def text_on_circle(width, height, words, size, cx, cy, radius, middle=0.0, font=
     degrees (0 is up, clockwise), each letter as wide as it is plus `tracking` degrees."""
     mask = np.zeros((pixels(height), pixels(width)), np.float32)
     face = ImageFont.truetype(str(font), int(round(size * PIXELS_PER_UNIT)))
-    advances = [math.degrees(face.getlength(letter) / PIXELS_PER_UNIT / radius) + tracking for letter in words]
+    advances = [
+        math.degrees(face.getlength(letter) / PIXELS_PER_UNIT / radius) + tracking for letter in words
+    ]
     angle = middle - (sum(advances) - tracking) / 2
     for letter, advance in zip(words, advances):
         centre = angle + (advance - tracking) / 2
@@ -249,19 +251,26 @@ def leather(height, width, colour=LEATHER_BROWN, seed=1, grain=1.0):
 
 
 def brass(height, width, seed=1, colour=BRASS, tarnish=0.5, brushed=True):
-    """Brushed brass with tarnish gathered in patches."""
+    """Polished brass: fine brushing, the broad light and dark bands of a room reflected in it,
+    and tarnish gathered in patches."""
     base = tint(height, width, colour)
     if brushed:
         lines = noise(height, width, 2, seed, 2, stretch=(1.0, 60.0))
     else:
         lines = noise(height, width, 6, seed, 2)
+    rows = np.linspace(0, 1, height, dtype=np.float32)[:, None]
+    columns = np.linspace(0, 1, width, dtype=np.float32)[None, :]
+    phase = np.random.default_rng(seed).random() * 2 * math.pi
+    aspect = width / max(height, 1)
+    # reflections run across the shorter side, so a long bar shows bands along it, not one smear
+    across = rows * 1.0 + columns * 0.35 if aspect > 2 else rows * 0.8 + columns * 0.6
+    bands = 0.5 + 0.5 * np.sin(across * 2 * math.pi * 1.1 + phase)
+    reflection = 0.72 + 0.5 * bands**2
     patches = noise(height, width, 70, seed + 1, 4)
-    speckle = noise(height, width, 2, seed + 2, 1)
-    result = base * (0.93 + 0.10 * lines)[..., None]
-    dull = np.clip((patches - 0.5) * 1.6, 0, 1) * tarnish * 0.8
-    tarnished = result * np.array([0.66, 0.62, 0.50]) + np.array([0.01, 0.03, 0.02])
-    result = mix(result, tarnished, dull)
-    return result * (1 - 0.12 * (speckle > 0.9))[..., None]
+    result = base * ((0.94 + 0.08 * lines) * reflection)[..., None]
+    dull = np.clip((patches - 0.5) * 1.6, 0, 1) * tarnish * 0.7
+    tarnished = result * np.array([0.62, 0.56, 0.42]) + np.array([0.01, 0.02, 0.01])
+    return mix(result, tarnished, dull)
 
 
 def parchment(height, width, seed=1, colour=PARCHMENT, stains=1.0):
@@ -319,7 +328,9 @@ def bevel(colour, mask, depth, strength=6.0, shine=0.5, hardness=30, profile="ro
     half = LIGHT + np.array([0, 0, 1.0])
     half = half / np.linalg.norm(half)
     specular = np.clip(nx * half[0] + ny * half[1] + nz * half[2], 0, 1) ** hardness
-    lit = colour * (0.25 + 0.75 * lambert)[..., None] + shine * specular[..., None] * np.array([1.0, 0.95, 0.8])
+    lit = colour * (0.25 + 0.75 * lambert)[..., None] + shine * specular[..., None] * np.array(
+        [1.0, 0.95, 0.8]
+    )
     return np.clip(lit, 0, 1)
 
 
@@ -432,8 +443,19 @@ class Picture:
         rgba = np.dstack([np.clip(self.rgb, 0, 1), np.clip(self.alpha, 0, 1)[..., None]])
         Image.fromarray((rgba * 255 + 0.5).astype(np.uint8), "RGBA").save(path, optimize=True)
         result = subprocess.run(
-            ["pngquant", "--force", "--skip-if-larger", "--strip", "--quality", quality, "--speed", "1",
-             "--output", str(path), str(path)],
+            [
+                "pngquant",
+                "--force",
+                "--skip-if-larger",
+                "--strip",
+                "--quality",
+                quality,
+                "--speed",
+                "1",
+                "--output",
+                str(path),
+                str(path),
+            ],
             check=False,
         )
         # 98 and 99 mean quantising would have lost too much or saved nothing: keep the full file.

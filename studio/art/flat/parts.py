@@ -35,7 +35,12 @@ def glyph_cross(x, y, size):
             angle = math.radians(turn)
             cos, sin = math.cos(angle), math.sin(angle)
             half_length, half_width = 42 * s, 10 * s
-            corners = [(-half_length, -half_width), (half_length, -half_width), (half_length, half_width), (-half_length, half_width)]
+            corners = [
+                (-half_length, -half_width),
+                (half_length, -half_width),
+                (half_length, half_width),
+                (-half_length, half_width),
+            ]
             points = [(x + px * cos - py * sin, y + px * sin + py * cos) for px, py in corners]
             context.move_to(*points[0])
             for point in points[1:]:
@@ -114,15 +119,29 @@ def glyph_plus(x, y, size):
     s = size / 100
     w, h = 13 * s, 42 * s
     return kit.polygon(
-        [(x - w, y - h), (x + w, y - h), (x + w, y - w), (x + h, y - w), (x + h, y + w), (x + w, y + w),
-         (x + w, y + h), (x - w, y + h), (x - w, y + w), (x - h, y + w), (x - h, y - w), (x - w, y - w)]
+        [
+            (x - w, y - h),
+            (x + w, y - h),
+            (x + w, y - w),
+            (x + h, y - w),
+            (x + h, y + w),
+            (x + w, y + w),
+            (x + w, y + h),
+            (x - w, y + h),
+            (x - w, y + w),
+            (x - h, y + w),
+            (x - h, y - w),
+            (x - w, y - w),
+        ]
     )
 
 
 def glyph_chevron(x, y, size, direction):
     """A page arrow; `direction` -1 points left, 1 right."""
     s = size / 100 * direction
-    return kit.polygon([(x - 22 * s, y - 44 * abs(s)), (x + 34 * s, y), (x - 22 * s, y + 44 * abs(s)), (x - 8 * s, y)])
+    return kit.polygon(
+        [(x - 22 * s, y - 44 * abs(s)), (x + 34 * s, y), (x - 22 * s, y + 44 * abs(s)), (x - 8 * s, y)]
+    )
 
 
 # --- pieces ----------------------------------------------------------------------------------
@@ -139,12 +158,21 @@ def medallion(picture, x, y, radius, seed, leather=kit.LEATHER_BROWN, rim=0.2, s
     face = picture.shape(kit.circle(x, y, face_radius))
     # the leather sits below the ring: a shaded hollow, then the leather's own soft dome
     hide = kit.leather(*picture.field(), colour=leather, seed=seed + 7)
-    hide = hide * kit.sheen(*picture.field(), 0.35, ((x - radius * 0.35) / picture.width, (y - radius * 0.4) / picture.height))[..., None]
+    hide = (
+        hide
+        * kit.sheen(
+            *picture.field(), 0.35, ((x - radius * 0.35) / picture.width, (y - radius * 0.4) / picture.height)
+        )[..., None]
+    )
     picture.paint(kit.bevel(hide, face, face_radius * 0.5, 2.0, 0.08, 8), face)
     picture.darken(kit.inner_shadow(face, radius * 0.12), 0.7)
     if stitch:
-        picture.stitches(kit.circle(x, y, face_radius - radius * 0.09), line_width=max(radius * 0.035, 0.9),
-                         length=radius * 0.11, gap=radius * 0.075)
+        picture.stitches(
+            kit.circle(x, y, face_radius - radius * 0.09),
+            line_width=max(radius * 0.035, 0.9),
+            length=radius * 0.11,
+            gap=radius * 0.075,
+        )
     return face
 
 
@@ -168,8 +196,12 @@ def plaque(picture, x, y, width, height, seed, radius=10, rivets=True, colour=ki
     metal = metal * kit.sheen(*picture.field(), 0.25, (0.3, 0.2))[..., None]
     picture.paint(kit.bevel(metal, mask, min(height, width) * 0.16, 6, 0.55, 18, profile="flat"), mask)
     inset = 8
-    rule = picture.stroke(kit.rounded_rectangle(left + inset, top + inset, width - 2 * inset, height - 2 * inset,
-                                                max(radius - inset / 2, 2)), 1.3)
+    rule = picture.stroke(
+        kit.rounded_rectangle(
+            left + inset, top + inset, width - 2 * inset, height - 2 * inset, max(radius - inset / 2, 2)
+        ),
+        1.3,
+    )
     picture.engrave(rule, depth=1.2, amount=0.5)
     if rivets:
         for rx in (left + inset + 2, left + width - inset - 2):

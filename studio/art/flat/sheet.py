@@ -1,7 +1,6 @@
 """A contact sheet of the whole family in .preview/, each picture at the size the game shows it
 on a light and a dark ground, so the set can be judged as one."""
 
-import numpy as np
 from PIL import Image, ImageDraw
 
 import families
@@ -9,16 +8,34 @@ import kit
 
 # The scale each picture is usually shown at (most are drawn at their shown size).
 SHOWN = {
-    "hud/hud_btn_settings.png": 0.65, "hud/hud_btn_back.png": 0.8, "hud/hud_btn_close.png": 0.8,
-    "hud/hud_btn_reset.png": 0.8, "hud/hud_btn_postcard.png": 0.8, "hud/hud_btn_camera.png": 0.8,
-    "hud/hud_btn_hints.png": 0.8, "hud/hud_camera_count_bubble.png": 0.8, "hud/hud_satchel_closed.png": 0.8,
-    "hud/hud_satchel_open.png": 0.8, "hud/hud_btn_postcard_large.png": 0.7, "buttons/btn_add.png": 0.5,
-    "buttons/btn_share.png": 0.5, "buttons/btn_save.png": 0.5, "buttons/btn_trash.png": 0.5,
-    "buttons/btn_slider_music.png": 0.8, "buttons/btn_slider_sound.png": 0.8, "buttons/btn_facebook.png": 0.6,
-    "buttons/btn_twitter.png": 0.6, "buttons/btn_instagram.png": 0.6, "buttons/btn_youtube.png": 0.6,
-    "buttons/btn_banner_other_games.png": 0.9, "buttons/btn_banner_other_games_click.png": 0.9,
-    "buttons/btn_banner_other_games_no_text.png": 0.9, "objects_core/obj_main_menu_title.png": 0.6,
-    "objects_core/star.png": 0.8, "objects_core/hand.png": 0.53, "objects_core/launch_logo.png": 0.6,
+    "hud/hud_btn_settings.png": 0.65,
+    "hud/hud_btn_back.png": 0.8,
+    "hud/hud_btn_close.png": 0.8,
+    "hud/hud_btn_reset.png": 0.8,
+    "hud/hud_btn_postcard.png": 0.8,
+    "hud/hud_btn_camera.png": 0.8,
+    "hud/hud_btn_hints.png": 0.8,
+    "hud/hud_camera_count_bubble.png": 0.8,
+    "hud/hud_satchel_closed.png": 0.8,
+    "hud/hud_satchel_open.png": 0.8,
+    "hud/hud_btn_postcard_large.png": 0.7,
+    "buttons/btn_add.png": 0.5,
+    "buttons/btn_share.png": 0.5,
+    "buttons/btn_save.png": 0.5,
+    "buttons/btn_trash.png": 0.5,
+    "buttons/btn_slider_music.png": 0.8,
+    "buttons/btn_slider_sound.png": 0.8,
+    "buttons/btn_facebook.png": 0.6,
+    "buttons/btn_twitter.png": 0.6,
+    "buttons/btn_instagram.png": 0.6,
+    "buttons/btn_youtube.png": 0.6,
+    "buttons/btn_banner_other_games.png": 0.9,
+    "buttons/btn_banner_other_games_click.png": 0.9,
+    "buttons/btn_banner_other_games_no_text.png": 0.9,
+    "objects_core/obj_main_menu_title.png": 0.6,
+    "objects_core/star.png": 0.8,
+    "objects_core/hand.png": 0.53,
+    "objects_core/launch_logo.png": 0.6,
     "camera/obj_camera.png": 0.5,
 }
 WIDTH = 1800
@@ -58,5 +75,4 @@ def contact_sheet():
     out = kit.ROOT / ".preview" / "contact_sheet.png"
     out.parent.mkdir(exist_ok=True)
     sheet.save(out)
-    np.asarray(sheet)
     return out

@@ -21,9 +21,10 @@ protected:
 
     Player::Options withRoom(Player::Options options) {
         options.defineScenes = [this](Game& game) {
-            for (const char* name : {"scene_house_study", "scene_house_hallway", "scene_map", "scene_main_menu"})
-                game.engine.scenes().define(name,
-                                            [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
+            for (const char* name : {"scene_house_study", "scene_house_hallway", "scene_map",
+                                     "scene_main_menu", "scene_maze_left_right", "scene_maze_left_right_2"})
+                game.engine.scenes().define(
+                    name, [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
         };
         return options;
     }
@@ -82,8 +83,7 @@ protected:
         return picture;
     }
     void take(std::initializer_list<const char*> ids) {
-        for (const char* id : ids)
-            game().inventory.addItemToInventory(itemInRoom(id));
+        for (const char* id : ids) game().inventory.addItemToInventory(itemInRoom(id));
         player.wait(1000ms);
     }
     std::string text(Text key) { return game().core.getLangText(key); }

@@ -12,8 +12,7 @@ protected:
     Inventory& inventory() { return game().inventory; }
     std::vector<std::string> shownIds() {
         std::vector<std::string> ids;
-        for (auto* thumbnail : inventory().previousItemsList)
-            ids.push_back(thumbnail->name);
+        for (auto* thumbnail : inventory().previousItemsList) ids.push_back(thumbnail->name);
         return ids;
     }
     bool arrowShown(engine::Picture* arrow) { return arrow->isVisible; }
