@@ -234,10 +234,11 @@ void Room::door(engine::Rectangle& doorArea, bool& step, engine::DisplayObject& 
     });
 }
 
-engine::Rectangle& Room::edge(Side side, std::string_view neighbour, std::string_view boxName) {
+engine::Rectangle& Room::edge(Side side, std::string_view neighbour, std::string_view boxName,
+                              std::optional<Way> way) {
     // A left edge brings the neighbour in from the left, a right edge from the right.
-    const Way way = side == Side::left ? Way::slideRight : Way::slideLeft;
-    auto walk = [this, way, neighbour = std::string(neighbour)] { go(way, neighbour); };
+    const Way leave = way.value_or(side == Side::left ? Way::slideRight : Way::slideLeft);
+    auto walk = [this, leave, neighbour = std::string(neighbour)] { go(leave, neighbour); };
     if (!boxName.empty() && places_.box(boxName))
         return area(boxName, std::move(walk));
     constexpr double edgeWidth = 90;

@@ -107,7 +107,10 @@ protected:
     void door(engine::Rectangle& area, bool& step, engine::DisplayObject& picture, DoorPicture kind,
               std::function<void()> walkThrough);
     // A tall strip along the edge that slides to the neighbour on that side.
-    engine::Rectangle& edge(Side side, std::string_view neighbour, std::string_view boxName = "");
+    // Where the art gives no box of that name, a strip along the visible edge. A room entered like
+    // a close-up may leave by its edge another way (the top bedroom fades).
+    engine::Rectangle& edge(Side side, std::string_view neighbour, std::string_view boxName = "",
+                            std::optional<Way> way = std::nullopt);
     // Footsteps and a slide to the floor above or below.
     void stairs(engine::Rectangle& area, Floor floor, std::string_view room);
     // Taps on the picture take the item: the text, into the satchel (saved), then its step (saved).
