@@ -82,7 +82,7 @@ engine::Picture& Room::background() {
     return picture;
 }
 
-engine::Picture& Room::picture(std::string path, Start start) {
+engine::Picture& Room::picture(const std::string& path, Start start) {
     engine::Picture* made = nullptr;
     if (auto box = places_.picture(path)) {
         made = &engine().newPicture(*room_, path, {box->width, box->height});
@@ -106,7 +106,7 @@ engine::Size Room::naturalSize(std::string_view path) const {
     return unitsOf(*pixels);
 }
 
-engine::Picture& Room::pictureAt(std::string path, engine::Point centre, Start start) {
+engine::Picture& Room::pictureAt(const std::string& path, engine::Point centre, Start start) {
     auto& made = engine().newPicture(*room_, path, naturalSize(path));
     made.x = centre.x;
     made.y = centre.y;
@@ -143,7 +143,7 @@ engine::Group& Room::group(engine::Point at) {
     return made;
 }
 
-engine::Sprite& Room::sprite(std::string sheet, engine::Size frameSize, int frameCount,
+engine::Sprite& Room::sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
                              engine::FrameSequence sequence, Start start) {
     // The sheet is cut in its own pixels, and the frames drawn at their size in units.
     const engine::Size framePixels{frameSize.width * pixelsPerUnit, frameSize.height * pixelsPerUnit};
@@ -234,10 +234,11 @@ void Room::door(engine::Rectangle& doorArea, bool& step, engine::DisplayObject& 
     });
 }
 
-engine::Rectangle& Room::edge(Side side, std::string_view neighbour, std::string_view boxName) {
+engine::Rectangle& Room::edge(Side side, std::string_view neighbour, std::string_view boxName,
+                              std::optional<Way> way) {
     // A left edge brings the neighbour in from the left, a right edge from the right.
-    const Way way = side == Side::left ? Way::slideRight : Way::slideLeft;
-    auto walk = [this, way, neighbour = std::string(neighbour)] { go(way, neighbour); };
+    const Way leave = way.value_or(side == Side::left ? Way::slideRight : Way::slideLeft);
+    auto walk = [this, leave, neighbour = std::string(neighbour)] { go(leave, neighbour); };
     if (!boxName.empty() && places_.box(boxName))
         return area(boxName, std::move(walk));
     constexpr double edgeWidth = 90;

@@ -74,15 +74,15 @@ protected:
     engine::Picture& background();
     // A picture where the studio placed it, or centred on the content area when the places file
     // does not list it (full-size patches).
-    engine::Picture& picture(std::string path, Start start = Start::shown);
+    engine::Picture& picture(const std::string& path, Start start = Start::shown);
     // A picture centred at a fixed point of the room.
-    engine::Picture& pictureAt(std::string path, engine::Point centre, Start start = Start::shown);
+    engine::Picture& pictureAt(const std::string& path, engine::Point centre, Start start = Start::shown);
     // An item picture, carrying its item id, where the studio placed it or at a fixed point.
     engine::Picture& item(std::string id, Start start = Start::shown);
     engine::Picture& itemAt(std::string id, engine::Point centre, Start start = Start::shown);
     engine::Group& group(engine::Point at = {});
     // A frame animation where the studio placed its sheet (or its box of that name), not yet playing.
-    engine::Sprite& sprite(std::string sheet, engine::Size frameSize, int frameCount,
+    engine::Sprite& sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
                            engine::FrameSequence sequence, Start start = Start::shown);
     // An invisible touch area over the studio's box of that name, or over a fixed box.
     engine::Rectangle& area(std::string_view boxName, std::function<void()> onTouch);
@@ -107,7 +107,10 @@ protected:
     void door(engine::Rectangle& area, bool& step, engine::DisplayObject& picture, DoorPicture kind,
               std::function<void()> walkThrough);
     // A tall strip along the edge that slides to the neighbour on that side.
-    engine::Rectangle& edge(Side side, std::string_view neighbour, std::string_view boxName = "");
+    // Where the art gives no box of that name, a strip along the visible edge. A room entered like
+    // a close-up may leave by its edge another way (the top bedroom fades).
+    engine::Rectangle& edge(Side side, std::string_view neighbour, std::string_view boxName = "",
+                            std::optional<Way> way = std::nullopt);
     // Footsteps and a slide to the floor above or below.
     void stairs(engine::Rectangle& area, Floor floor, std::string_view room);
     // Taps on the picture take the item: the text, into the satchel (saved), then its step (saved).

@@ -18,9 +18,9 @@ from kit import world  # noqa: E402
 def main():
     recipe_name, job_name = sys.argv[sys.argv.index("--") + 1 :][:2]
     path = ART / "recipes" / f"{recipe_name}.py"
-    spec = importlib.util.spec_from_file_location(recipe_name, path)
-    recipe = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(recipe)
+    found = importlib.util.spec_from_file_location(recipe_name, path)
+    recipe = importlib.util.module_from_spec(found)
+    found.loader.exec_module(recipe)
     started = time.time()
     world.reset()
     getattr(recipe, job_name)()

@@ -254,7 +254,7 @@ def damask_paper():
 
 @finish
 def claret_paper():
-    """Claret striped wallpaper with a faint figure, for halls and stairs."""
+    """Claret striped wallpaper with a faint figure: the library, halls and stairs."""
     figure = patterns.stripes(figure=patterns.damask())
     colours = patterns.wallpaper_colours((0.09, 0.018, 0.015), (0.2, 0.09, 0.04), figure, 0.05)
     return surface(picture=colours, tile=(0.5, 0.5), roughness=0.9)

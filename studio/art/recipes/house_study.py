@@ -9,11 +9,13 @@ from types import SimpleNamespace
 
 import numpy as np
 from mathutils import Vector
+from PIL import Image
 
 from kit import materials as finish
-from kit import sheets
+from kit import sheets, view
 from kit.lights import light, sky
 from kit.output import Shoot
+from kit.places import Rectangle
 from kit.props import house
 from kit.recipe import job
 from kit.shapes import box
@@ -27,7 +29,7 @@ FLAME_FRAME = (100, 180)
 FLAME_FRAMES = 15
 ROOM_LOOK = dict(exposure=1.7)
 # In the close-up, where the middle of the grate's bed lies: everything to take must be above y 510.
-GRATE_ON_SCREEN = (512, 445)
+GRATE_ON_SCREEN = (512, 440)
 
 
 def study_camera():
@@ -35,12 +37,15 @@ def study_camera():
 
 
 def fireplace_camera(opening):
-    """Close on the grate, looking a little down, with the grate's bed at GRATE_ON_SCREEN, above the open satchel."""
+    """The chimneypiece from a step away, slightly from the right, the grate's bed at GRATE_ON_SCREEN above the open satchel."""
     grate = opening + Vector((0, 0.12, 0.235 - 0.475))
-    eye = grate + Vector((0, -1.45, 0.6))
-    camera(eye, focal=980, pitch=-14)
+    eye = grate + Vector((0.28, -2.25, 0.72))
+    camera(eye, turn=7, focal=600)
+    x, y = screen(grate)
+    eye += Vector((-(GRATE_ON_SCREEN[0] - x) * 2.25 / 600, 0, 0))
+    camera(eye, turn=7, focal=600)
     _, y = screen(grate)
-    return camera(eye, focal=980, horizon=384 + GRATE_ON_SCREEN[1] - y, pitch=-14)
+    return camera(eye, turn=7, focal=600, horizon=384 + GRATE_ON_SCREEN[1] - y)
 
 
 def build():
@@ -70,7 +75,7 @@ def build():
         house.book_stack((0.45, -0.25, 2.66), 2)
 
     with placed((x, opening.y, 0), seed="fireplace"):
-        house.fireplace()
+        grate_front = house.fireplace()
         house.mantel_garniture()
         with placed((0, 0.03, 0)):
             house.wall(-0.95, 0.95, bottom=1.05)
@@ -84,7 +89,7 @@ def build():
             house.wooden_box()
         with placed(seed="ashes") as ashes:
             house.ashes()
-        with placed((-0.13, 0.05, 0.245), -18, seed="handle") as handle:
+        with placed((-0.17, 0.03, 0.25), -12, scale=1.3, seed="handle") as handle:
             house.crank_handle()
         with placed((1.0, -0.3, 0)):
             house.fire_irons()
@@ -120,7 +125,10 @@ def build():
         house.painting(3.9, 1.8, 0.6, 0.7)
     with placed((doorway[0] - 0.3, back + 0.15, 0), -90, seed="library side"):
         house.wall(-2.6, 0, paper=finish.claret_paper())
-    light((doorway[0] + 0.5, back + 1.3, 2.4), 55, (1, 0.72, 0.42), 0.3)
+    light((doorway[0] + 1.2, back + 1.6, 2.4), 40, (1, 0.72, 0.42), 0.3)
+    with placed((doorway[0] + 0.75, back + 1.7, 0), seed="library table"):
+        house.round_table(0.3)
+        house.table_lamp((0.05, 0.05, 0.76), 10)
 
     with placed((x, 3.35, 0), seed="rug"):
         house.carpet()
@@ -140,13 +148,18 @@ def build():
         house.carafe((0, 0, 0))
     light(table + Vector((-0.45, -0.6, 0.5)), 3, (1, 0.85, 0.65), 0.1)  # a glint on the carafe, to draw the eye
     # Lamplight spilling into the grate, so what is laid or left there can be seen.
-    light(opening + Vector((0.1, -0.9, -0.05)), 5, (1, 0.75, 0.5), 0.2, opening + Vector((0, 0.2, -0.25)))
+    light(opening + Vector((0.1, -0.9, 0.1)), 8, (1, 0.75, 0.5), 0.2, opening + Vector((0, 0.2, -0.25)))
 
+    writing_table = at(930, 810, z=0) + Vector((0.25, 0, 0))  # in the foreground, for depth; nothing on it to take
+    with placed(writing_table, seed="writing table"):
+        house.round_table(0.5)
+        house.book_stack((0.12, 0.05, 0.76), 3, -30)
+        house.papers((-0.2, -0.15, 0.761), 3, 20)
     light((-0.6, 1.6, 3), 45, (1, 0.76, 0.52), 1.6, (-0.6, 4.2, 0.6))  # the room's soft overall lamplight
     light((x + 0.2, back - 2.6, 2.9), 25, (1, 0.8, 0.6), 0.8, (x, back, 1.6))  # on the chimney breast
     return SimpleNamespace(
         opening=opening, door_open=door_open, door_shut=door_shut, carafe=carafe, firewood=firewood,
-        wood_box=wood_box, ashes=ashes, handle=handle,
+        wood_box=wood_box, ashes=ashes, handle=handle, grate_front=grate_front, doorway=doorway, back=back,
     )  # fmt: skip
 
 
@@ -156,15 +169,17 @@ def opening_outline(opening):
     return [screen(opening + Vector((dx, 0, z - 0.475))) for dx, z in [(-0.36, 0.05)] + arch + [(0.36, 0.05)]]
 
 
-def flames(shoot, opening):
-    """The flames' sheet, standing on the firewood and hidden wherever the opening's surround is in front."""
+def flames(shoot, opening, grate_front):
+    """The flames' sheet, standing on the firewood, hidden outside the opening and behind the grate's bars and fender."""
     k = shoot.output.pixels_per_unit
     foot = screen(opening + Vector((0, 0.1, 0.26 - 0.475)))
     left, top = round(foot[0] - FLAME_FRAME[0] / 2), round(foot[1] + 6 - FLAME_FRAME[1])
     width, height = round(FLAME_FRAME[0] * k), round(FLAME_FRAME[1] * k)
     outline = [((sx - left) * k, (sy - top) * k) for sx, sy in opening_outline(opening)]
     inside = sheets.polygon_mask(outline, width, height)
-    frames = sheets.fire_frames(FLAME_FRAMES - 1, width, height, seed=7, opening=inside)
+    in_front = shoot.coverage(grate_front, Rectangle((left, top, left + FLAME_FRAME[0], top + FLAME_FRAME[1])))
+    in_front = np.asarray(Image.fromarray((in_front * 255).astype("u1")).resize((width, height))) / 255
+    frames = sheets.fire_frames(FLAME_FRAMES - 1, width, height, seed=7, opening=inside * (1 - in_front))
     dying = frames[0].copy()
     dying[..., 3] = (dying[..., 3] * 0.45).astype("u1")  # the last frame, a low fire, is not in the loop
     shoot.output.save("images/animations/flames.png", sheets.sheet(frames + [dying]))
@@ -184,8 +199,12 @@ def room():
     laid = shoot.patch("images/objects/obj_house_study_firewood.jpg", show=[model.firewood])
     shoot.cutout("images/objects/obj_house_study_wood_box.png", show=[model.firewood, model.wood_box], over=laid)
     shoot.cutout("images/objects/obj_house_study_metal_handle.png", show=[model.ashes, model.handle])
-    flames(shoot, model.opening)
+    flames(shoot, model.opening, model.grate_front)
     shoot.box("doorLeft", model.door_shut)
+    # The way to the library: the doorway on the right, and everything right of it to the screen's edge.
+    lintel = screen((model.doorway[0] - 0.13, model.back, 2.34))
+    threshold = screen((model.doorway[0], model.back, 0))
+    shoot.box("rightEdge", (lintel[0], lintel[1], view.CONTENT_WIDTH, threshold[1]))
     outline = np.array(opening_outline(model.opening))
     shoot.box("fireplace", (*outline.min(0).round(), *outline.max(0).round()))
     shoot.write_places()

@@ -164,10 +164,10 @@ TEST(BookDialTable, DestinationsAndTurns) {
              Case{BookDial::acropolis, "scene_acr_altar", WarpSoundtrack::acropolis, -150},
              Case{BookDial::zeppelin, "scene_story_exit", WarpSoundtrack::island, 130},
          }) {
-        const auto& spec = BookDialTable::spec(dial);
-        EXPECT_EQ(spec.destination, destination);
-        EXPECT_EQ(spec.soundtrack, soundtrack);
-        EXPECT_EQ(spec.turnTarget - spec.startRotation, turnBy) << spec.name;
+        const auto& dialInfo = BookDialTable::info(dial);
+        EXPECT_EQ(dialInfo.destination, destination);
+        EXPECT_EQ(dialInfo.soundtrack, soundtrack);
+        EXPECT_EQ(dialInfo.turnTarget - dialInfo.startRotation, turnBy) << dialInfo.name;
     }
 }
 

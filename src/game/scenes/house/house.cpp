@@ -26,8 +26,10 @@ void defineHouseScenes(engine::Scenes& scenes, Game& game) {
         {house::bedroomTop, makeBedroomTop},
         {house::bedroomTopShip, makeBedroomTopShip},
     };
-    for (const auto& [info, make] : made)
-        scenes.define(std::string(info.name), [&game, make] { return make(game); });
+    for (const auto& scene : made) {
+        const Make make = scene.second;
+        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
+    }
 }
 
 }  // namespace velmoria::game

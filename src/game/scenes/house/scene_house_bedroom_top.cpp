@@ -23,7 +23,7 @@ private:
         bathroomDoorOpen =
             &picture("images/objects/obj_house_bedroom_top_bathroom_door_open.jpg", Start::hidden);
         hat = &item("hat");
-        area("rightEdge", [this] { go(Way::fade, house::upstairsHallway.name); });
+        edge(Side::right, house::upstairsHallway.name, "rightEdge", Way::fade);
         area("bottle", [this] { zoomInto(house::bedroomTopShip.name, shipFocus, shipZoom); });
         pickup(*hat, steps.itemHatTaken, Text::takeHat);
     }

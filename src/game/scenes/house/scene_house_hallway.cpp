@@ -25,7 +25,7 @@ private:
         hat = &picture("images/objects/obj_house_hallway_hat_placed.jpg", Start::hidden);
         edge(Side::left, house::library.name, "leftEdge");
         stairs(area("stairs", {}), Floor::up, house::upstairsHallway.name);
-        stairs(area("stairsLower", {}), Floor::up, house::upstairsHallway.name);
+        stairs(area("stairsBottom", {}), Floor::up, house::upstairsHallway.name);
         area("statue", [this] { zoomInto(house::hallwayStatue.name, statueFocus, closeUpZoom); });
         area("backDoor", [this] { touchBackDoor(); });
     }

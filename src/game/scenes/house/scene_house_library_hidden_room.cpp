@@ -28,7 +28,7 @@ private:
         auto& dialGroup = group();
         for (auto dial : BookDialTable::dials) {
             const auto path = "images/objects/obj_house_library_hidden_room_dial_" +
-                              std::string(BookDialTable::spec(dial).name) + ".png";
+                              std::string(BookDialTable::info(dial).name) + ".png";
             // Across the room the dials stand where the numbers say; how high, the picture says.
             const auto box = places().picture(path);
             const double y = box ? centreOf(*box).y : tableArea.y;

@@ -42,12 +42,12 @@ private:
         for (auto dial : BookDialTable::dials) {
             auto& picture = static_cast<engine::Picture&>(
                 dialGroup.adopt(pictureAt("images/objects/obj_house_library_hidden_room_table_dial_" +
-                                              std::string(BookDialTable::spec(dial).name) + ".png",
+                                              std::string(BookDialTable::info(dial).name) + ".png",
                                           {dialXs[index(dial)], dialYs[index(dial)]})));
             picture.xScale = picture.yScale = dialScale;
             dials[index(dial)] = &picture;
         }
-        warp = &group({BookDialTable::spec(BookDial::lighthouse).warpCentreX, warpY});
+        warp = &group({BookDialTable::info(BookDial::lighthouse).warpCentreX, warpY});
         warpFront =
             &static_cast<engine::Picture&>(warp->adopt(pictureAt("images/objects/obj_timewarp_1.png", {})));
         warpBack =
@@ -98,31 +98,32 @@ private:
         reach(stepsOf(steps, dial).turned);
         lockTheTable();
         sound(Sound::slideObject10, 0.7);
-        tween(*dials[index(dial)], {.rotation = BookDialTable::spec(dial).turnTarget}, 1500ms)
+        tween(*dials[index(dial)], {.rotation = BookDialTable::info(dial).turnTarget}, 1500ms)
             .then([this, dial] { openTheWarp(dial); });
     }
 
     void place(BookDial dial) {
         auto& picture = *dials[index(dial)];
-        picture.rotation = BookDialTable::spec(dial).startRotation;
+        picture.rotation = BookDialTable::info(dial).startRotation;
         setShown(picture, true);
         sound(Sound::placeObject7);
-        spend(*stepsOf(steps, dial).placed, BookDialTable::spec(dial).item);
+        if (bool* placed = stepsOf(steps, dial).placed)
+            spend(*placed, BookDialTable::info(dial).item);
     }
 
     void openTheWarp(BookDial dial) {
-        const auto& spec = BookDialTable::spec(dial);
+        const auto& dialInfo = BookDialTable::info(dial);
         sound(Sound::flash4);
-        warp->x = spec.warpCentreX;
+        warp->x = dialInfo.warpCentreX;
         warp->y = warpY;
         tween(*warp, {.alpha = 1.0}, 1000ms);
         tween(*warp, {.xScale = warpEndScale, .yScale = warpEndScale}, 3000ms,
               {.easing = engine::Easing::inQuart});
-        after(2000ms, [this, &spec] {
+        after(2000ms, [this, &dialInfo] {
             game.core.fadeOutAudio(Soundtrack::puzzle);
-            game.core.playAudioDelay(soundtrackOf(spec.soundtrack));
+            game.core.playAudioDelay(soundtrackOf(dialInfo.soundtrack));
             sound(Sound::harp1, 2);
-            finishSequence(Way::fadeWhite, spec.destination, 800ms);
+            finishSequence(Way::fadeWhite, dialInfo.destination, 800ms);
         });
     }
 

@@ -206,8 +206,10 @@ def fireplace(cheek_tiles=6):
 
     The opening is x from -0.36 to 0.36, z from 0.05 to 0.9, in the plane y = 0; the surround is 1.66
     wide and the shelf 1.31 high. The grate's bed is at z 0.11 to 0.23, y 0 to 0.25: lay fires there.
+    Returns the group that stands in front of a fire (bars, finials, fender), for masking flames.
     """
     marble, iron, brass = finish.marble(), finish.iron(), finish.brass()
+    front = world.Group()
     box(-0.9, 0.9, -0.55, 0.5, 0, 0.045, marble, 0.01, (0.25, 0.25, 0.25))  # hearth stone
     box(-0.6, 0.6, 0.38, 0.4, 0, 1.2, iron)  # fireback
     for position, angle in [((0, 0.32, 0), 0), ((-0.4, 0.2, 0), 70), ((0.4, 0.2, 0), -70)]:
@@ -237,9 +239,10 @@ def fireplace(cheek_tiles=6):
             lathe(column, marble, (0.675, -0.125, 0), sides=84, flutes=(14, 0.14))
             rosette = [0.06, 0, 0.055, 0.014, 0.025, 0.006, 0.018, 0.022, 0, 0.025]
             lathe(rosette, marble, (0.675, -0.2, 1.125), sides=48, flutes=(8, 0.25), tilt=90)
-            with world.placed((0.25, -0.06, 0.045)):  # the grate's brass finials
+            with world.placed((0.25, -0.06, 0.045)) as finial:  # the grate's brass finials
                 lathe(BALUSTER, brass, scale=(0.32, 0.32, 0.28), sides=16)
                 ball((0, 0, 0.3), 0.028, brass)
+            front.extend(finial)
             swag = [(0, -0.112, 1.09), (0.1, -0.112, 1.18), (0.28, -0.112, 1.02), (0.47, -0.112, 1.18)]
             tube(swag, [0.008, 0.008, 0.02, 0.008], finish.gilt())
     for side in (-1, 1):
@@ -257,13 +260,16 @@ def fireplace(cheek_tiles=6):
     )
     for x in np.arange(-0.54, 0.54, 0.04):  # dentils under the shelf
         box(x, x + 0.024, -0.125, 0, 1.19, 1.22, marble, 0.002, rounding=1)
-    for z in (0.11, 0.17, 0.23):  # the grate's front bars
-        tube([(-0.26, 0, z), (-0.15, -0.09, z), (0.15, -0.09, z), (0.26, 0, z)], 0.008, iron)
-    for z, radius in [(0.06, 0.016), (0.17, 0.011)]:  # fender
-        rail = [(-0.7, -0.22, z), (-0.7, -0.5, z), (-0.6, -0.5, z), (0.6, -0.5, z), (0.7, -0.5, z), (0.7, -0.22, z)]
-        tube(rail, radius, brass)
-    for x in np.linspace(-0.6, 0.6, 21):
-        lathe(BALUSTER, brass, (x, -0.5, 0.06), 0.11, 8)
+    with world.placed() as bars_and_fender:
+        for z in (0.11, 0.17, 0.23):  # the grate's front bars
+            tube([(-0.26, 0, z), (-0.15, -0.09, z), (0.15, -0.09, z), (0.26, 0, z)], 0.008, iron)
+        for z, radius in [(0.06, 0.016), (0.17, 0.011)]:  # fender
+            rail = [(-0.7, -0.22, z), (-0.7, -0.5, z), (-0.6, -0.5, z), (0.6, -0.5, z), (0.7, -0.5, z), (0.7, -0.22, z)]
+            tube(rail, radius, brass)
+        for x in np.linspace(-0.6, 0.6, 21):
+            lathe(BALUSTER, brass, (x, -0.5, 0.06), 0.11, 8)
+    front.extend(bars_and_fender)
+    return front
 
 
 def mantel_garniture():
@@ -471,6 +477,15 @@ def carafe(at, filled=True):
             inside = [0, 0.011, 0.05, 0.011, 0.075, 0.028, 0.0865, 0.054, 0.0895, 0.08, 0.086, 0.102, 0.08, 0.115, 0,
                       0.115]  # fmt: skip
             lathe(inside, finish.water(), sides=48)
+
+
+def papers(at, count=3, turn=0):
+    """Loose written sheets lying on a table, a little fanned."""
+    for i in range(count):
+        with world.placed(np.add(at, (0, 0, 0.0008 * i)), turn + chance.uniform(-25, 25)):
+            box(-0.105, 0.105, -0.148, 0.148, 0, 0.0006, finish.paper(), 0)
+            for y in np.arange(-0.12, 0.13, 0.016):  # lines of ink
+                box(-0.085, chance.uniform(0.02, 0.085), y, y + 0.0025, 0.0006, 0.0009, finish.iron(), 0)
 
 
 def tumbler(at):

@@ -6,7 +6,7 @@ namespace velmoria::game {
 namespace {
 
 // Left to right on the table. The lighthouse's name is spelt as its pictures are.
-constexpr std::array<BookDialSpec, 4> table{{
+constexpr std::array<BookDialInfo, 4> table{{
     {"lighthose", "", 220, 360, 178, "scene_island_fountain_1", WarpSoundtrack::island},
     {"submarine", "brass_dial_submarine", 100, 0, 411, "scene_lab_trail", WarpSoundtrack::lab},
     {"acropolis", "brass_dial_acropolis", 150, 0, 644, "scene_acr_altar", WarpSoundtrack::acropolis},
@@ -15,7 +15,7 @@ constexpr std::array<BookDialSpec, 4> table{{
 
 }  // namespace
 
-const BookDialSpec& BookDialTable::spec(BookDial dial) {
+const BookDialInfo& BookDialTable::info(BookDial dial) {
     return table[index(dial)];
 }
 
@@ -33,7 +33,7 @@ DialAnswer BookDialTable::touch(BookDial dial, std::string_view selectedItem) {
         current = DialState::turned;
         return DialAnswer::turn;
     }
-    if (selectedItem == spec(dial).item) {
+    if (selectedItem == info(dial).item) {
         current = DialState::placed;
         return DialAnswer::place;
     }

@@ -14,7 +14,7 @@ enum class WarpSoundtrack { island, lab, acropolis };
 // What a touch on a dial does. Lighthouse: only replayWarp or turn.
 enum class DialAnswer { replayWarp, turn, place, wrongItem, describeMissing };
 
-struct BookDialSpec {
+struct BookDialInfo {
     std::string_view name;  // as in the dials' picture names
     std::string_view item;  // "" for the lighthouse dial, which is never placed
     double startRotation;
@@ -29,7 +29,7 @@ public:
     static constexpr std::array<BookDial, 4> dials{BookDial::lighthouse, BookDial::submarine,
                                                    BookDial::acropolis, BookDial::zeppelin};
 
-    static const BookDialSpec& spec(BookDial dial);
+    static const BookDialInfo& info(BookDial dial);
 
     // The lighthouse dial is placed whatever the saved state says.
     explicit BookDialTable(std::array<DialState, 4> states);
@@ -38,7 +38,7 @@ public:
     bool isShown(BookDial dial) const { return state(dial) != DialState::absent; }
     // A turned dial stands upright whenever the table is drawn again.
     double shownRotation(BookDial dial) const {
-        return state(dial) == DialState::turned ? 0.0 : spec(dial).startRotation;
+        return state(dial) == DialState::turned ? 0.0 : info(dial).startRotation;
     }
 
     // Decides a touch and moves the dial on: a placed dial is turned even with an item in
