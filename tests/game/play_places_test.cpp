@@ -169,5 +169,28 @@ TEST_F(Places, FishCrossWithinTheirBandAndStopWithTheirRoom) {
     EXPECT_EQ(view.count(), 1u);  // the room's own touch area is all that stays
 }
 
+TEST_F(Places, AShakePutsTheRoomBackExactlyAndAGlowStaysWithinItsBounds) {
+    visit("scene_house_study");
+    engine::Scene& room = *player.engine().scenes().current();
+    engine::Group& view = room.view();
+    view.x = 10;
+    view.y = 20;
+    game.core.shakeScreen(room, view, 15, 7);
+    player.wait(529ms);
+    EXPECT_TRUE(view.x <= 10 && view.y <= 20 && view.x >= 3 && view.y >= 13);
+    player.wait(1ms);
+    EXPECT_EQ(view.x, 10);
+    EXPECT_EQ(view.y, 20);
+    EXPECT_EQ(view.xScale, 1);
+
+    auto& lamp = view.add<engine::Circle>(20);
+    game.core.glow(room, lamp);
+    for (int step = 0; step < 200; ++step) {
+        player.wait(37ms);
+        EXPECT_GE(lamp.alpha, 0.5);
+        EXPECT_LE(lamp.alpha, 1);
+    }
+}
+
 }  // namespace
 }  // namespace velmoria::game

@@ -114,11 +114,18 @@ private:
     void requestPopup(Popup popup, Milliseconds delay);
     void slide(std::string_view scene, engine::Effect effect, Milliseconds time,
                engine::Parameters parameters);
-    void glowStep(engine::Scope& scene, engine::Handle<> object, double low, double high);
+    void glowStep(engine::Scope& scene, const engine::Handle<>& object, double low, double high);
     void zoomIntoViewfinder();
     void flashPhoto();
     void leaveViewfinder();
     void endCameraAnimation();
+    struct Shake {
+        engine::Handle<> target;
+        double x, y, xScale, yScale;
+        int most;  // the largest jolt, drawn once per shake
+    };
+    double joltOffset(const Shake& shake);
+    void jolt(engine::Scope& scene, const Shake& shake, int left);
 
     Game& game_;
     engine::Rectangle* fadeRect_ = nullptr;
