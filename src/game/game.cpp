@@ -44,6 +44,7 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       storage(engine.files()),
       analytics(build, device, services.analytics),
       core(*this),
+      hints(*this),
       inventory(*this),
       hud(*this),
       localization(settings, [this] { core.saveSettings(); }),

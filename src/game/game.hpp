@@ -14,6 +14,7 @@
 #include "game/lib/analytics.hpp"
 #include "game/lib/core.hpp"
 #include "game/lib/device.hpp"
+#include "game/lib/hints.hpp"
 #include "game/lib/hud.hpp"
 #include "game/lib/inventory.hpp"
 #include "game/lib/localization.hpp"
@@ -73,7 +74,8 @@ public:
 
     Analytics analytics;
     Core core;
-    // The play interface's modules; `postcard`, `hints`, `message` and `maze` join these with it.
+    Hints hints;
+    // The play interface's modules; `postcard`, `message` and `maze` join these with it.
     Inventory inventory;
     Hud hud;
     Localization localization;

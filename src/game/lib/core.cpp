@@ -448,6 +448,19 @@ bool Core::touchFastTravelToucharea(const engine::TouchEvent& event) {
     return false;  // the same touch goes on to what lies beneath
 }
 
+bool Core::showHelpDialog(std::string_view hint) {
+    Hud& hud = game_.hud;
+    if (!hud.groupHelpDialog)
+        return true;
+    hud.helpDialogHeaderText->setText(getLangText(Text::titleHint));
+    hud.helpDialogText->setText(std::string(hint));
+    hud.helpDialogNeedMoreHelpText->setText(getLangText(Text::hintsNeedMoreHelp));
+    hud.btnHelpDialogWatchVideoText->setText(getLangText(Text::hintsWatchVideoForHint));
+    playSoundFX(Sound::menuButtonClick);
+    game_.engine.gameScope().tween(*hud.groupHelpDialog, {.alpha = 1}, 500ms);
+    return true;
+}
+
 // --- Screen effects ---
 
 void Core::glow(engine::Scope& scene, engine::DisplayObject& object, double low, double high) {

@@ -94,6 +94,8 @@ public:
     void updateMap(std::string_view mapKey);
     void showFastTravelTooltip(bool Steps::*tooltipShown);
     bool touchFastTravelToucharea(const engine::TouchEvent& event);
+    // Fills the hint dialog in the current language and fades it in.
+    bool showHelpDialog(std::string_view hint);
 
     // --- Screen effects, started on the calling scene so they end with it ---
     void glow(engine::Scope& scene, engine::DisplayObject& object, double low = 0.5, double high = 1);

@@ -11,6 +11,31 @@ void Hud::create() {
     group->name = "hud";
     group->anchorX = group->anchorY = 0;
 
+    groupHelpDialog = &group->add<engine::Group>();
+    groupHelpDialog->name = "groupHelpDialog";
+    groupHelpDialog->anchorX = groupHelpDialog->anchorY = 0;
+    groupHelpDialog->alpha = 0;
+    auto& panel = groupHelpDialog->add<engine::RoundedRectangle>(600, 320, 8);
+    panel.x = game_.geometry.centerX;
+    panel.y = game_.geometry.centerY;
+    panel.fill = engine::Color::bytes(0, 0, 0, 0.85f);
+    auto dialogText = [&](double y, double size, const char* font) {
+        engine::Text& text = engine.newText(*groupHelpDialog, "",
+                                            {.font = font,
+                                             .fontSize = size,
+                                             .fill = engine::Color::bytes(224, 202, 118),
+                                             .width = 540,
+                                             .align = engine::TextAlign::center,
+                                             .emboss = std::nullopt});
+        text.x = game_.geometry.centerX;
+        text.y = game_.geometry.centerY + y;
+        return &text;
+    };
+    helpDialogHeaderText = dialogText(-120, 30, "GeorgiaBold.ttf");
+    helpDialogText = dialogText(-40, 24, "Georgia.ttf");
+    helpDialogNeedMoreHelpText = dialogText(50, 20, "Georgia.ttf");
+    btnHelpDialogWatchVideoText = dialogText(110, 22, "GeorgiaBold.ttf");
+
     fastTravelTooltipToucharea = &engine.stage().add<engine::Rectangle>(contentWidth, contentHeight);
     fastTravelTooltipToucharea->name = "fastTravelTooltipToucharea";
     fastTravelTooltipToucharea->x = game_.geometry.centerX;
