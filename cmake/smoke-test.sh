@@ -31,6 +31,15 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+# Without a screen the game must say so in a line and fail, not hang or crash.
+if env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game" >"$work/headless.log" 2>&1; then
+  echo "the game started without a screen"; exit 1
+fi
+if ! grep -q "velmoria2: " "$work/headless.log"; then
+  echo "no word on why the game could not open its window:"; cat "$work/headless.log"; exit 1
+fi
+echo "without a screen: $(grep 'velmoria2: ' "$work/headless.log" | head -1)"
+
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=""

@@ -69,6 +69,7 @@ struct Desktop::Parts {
     std::unique_ptr<SdlRenderer> renderer;
     bool running = true;
     bool mouseDown = false;
+    bool suspended = false;
     Uint64 startTicks = 0;
     Uint64 lastFrame = 0;
 
@@ -185,10 +186,18 @@ void Desktop::Parts::handle(const SDL_Event& event) {
                     engine->resize(pixelSize());
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    engine->system(engine::SystemEvent::suspend);
+                    if (!suspended) {
+                        suspended = true;
+                        engine->system(engine::SystemEvent::suspend);
+                    }
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    engine->system(engine::SystemEvent::resume);
+                case SDL_WINDOWEVENT_SHOWN:
+                    // Restoring from maximised is no return from the background.
+                    if (suspended) {
+                        suspended = false;
+                        engine->system(engine::SystemEvent::resume);
+                    }
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     engine->requestDraw();
@@ -205,6 +214,21 @@ void Desktop::Parts::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // A mouse's thumb button is the desktop's back key.
+            if (event.button.button == SDL_BUTTON_X1) {
+                engine->key({"back", event.type == SDL_MOUSEBUTTONDOWN ? engine::KeyPhase::down
+                                                                       : engine::KeyPhase::up});
+                break;
+            }
+            if (event.type == SDL_MOUSEBUTTONUP) {
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    engine->touch({engine::mouseTouch, engine::TouchPhase::ended,
+                                   toContent(event.button.x, event.button.y)});
+                }
+                break;
+            }
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 mouseDown = true;
                 engine->touch({engine::mouseTouch, engine::TouchPhase::began,
@@ -215,13 +239,6 @@ void Desktop::Parts::handle(const SDL_Event& event) {
             if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
                 engine->touch({engine::mouseTouch, engine::TouchPhase::moved,
                                toContent(event.motion.x, event.motion.y)});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                mouseDown = false;
-                engine->touch({engine::mouseTouch, engine::TouchPhase::ended,
-                               toContent(event.button.x, event.button.y)});
-            }
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0;

@@ -129,23 +129,12 @@ public:
         auto full = assets_.locate(path);
         if (!full || !assets_.exists(path))
             return 0;
-        Sound sound{std::string(path), kind};
-        sound.path = full->string();
-        if (kind == engine::SoundKind::whole) {
-            Decoder decoder;
-            if (!decoder.open(sound.path))
-                return 0;
-            std::vector<unsigned char> pcm;
-            std::vector<unsigned char> chunk;
-            while (decoder.read(chunk, 1 << 16) > 0) pcm.insert(pcm.end(), chunk.begin(), chunk.end());
-            alGenBuffers(1, &sound.buffer);
-            alBufferData(sound.buffer, decoder.format(), pcm.data(), static_cast<ALsizei>(pcm.size()),
-                         static_cast<ALsizei>(decoder.rate));
-        } else {
-            Decoder probe;  // a stream that cannot be decoded is refused now, not when it plays
-            if (!probe.open(sound.path))
-                return 0;
-        }
+        Sound sound{full->string(), kind};
+        // A file that cannot be decoded is refused now; a whole sound is decoded when first played,
+        // so start-up does not wait for every effect of the game.
+        Decoder probe;
+        if (!probe.open(sound.path))
+            return 0;
         sounds_.push_back(std::move(sound));
         return static_cast<engine::SoundId>(sounds_.size());
     }
@@ -155,7 +144,9 @@ public:
         if (channel == nullptr || soundId < 1 || static_cast<std::size_t>(soundId) > sounds_.size())
             return;
         stopChannel(*channel);
-        const Sound& sound = sounds_[static_cast<std::size_t>(soundId) - 1];
+        Sound& sound = sounds_[static_cast<std::size_t>(soundId) - 1];
+        if (sound.kind == engine::SoundKind::whole && sound.buffer == 0 && !decodeWhole(sound))
+            return;
         channel->sound = soundId;
         alSourcef(channel->source, AL_GAIN, channel->volume);
         if (sound.kind == engine::SoundKind::whole) {
@@ -285,6 +276,22 @@ private:
         }
         channel.sound = 0;
         channel.fading = false;
+    }
+
+    static bool decodeWhole(Sound& sound) {
+        Decoder decoder;
+        if (!decoder.open(sound.path))
+            return false;
+        std::vector<unsigned char> pcm;
+        std::vector<unsigned char> chunk;
+        while (decoder.read(chunk, std::size_t{1} << 16) > 0)
+            pcm.insert(pcm.end(), chunk.begin(), chunk.end());
+        if (pcm.empty())
+            return false;
+        alGenBuffers(1, &sound.buffer);
+        alBufferData(sound.buffer, decoder.format(), pcm.data(), static_cast<ALsizei>(pcm.size()),
+                     static_cast<ALsizei>(decoder.rate));
+        return true;
     }
 
     // Fills one buffer from the stream, rewinding at the end while loops remain.

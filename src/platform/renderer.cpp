@@ -58,7 +58,24 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
+namespace {
+// Pictures stay loaded while they fit in this; beyond it the longest unused go first.
+constexpr std::size_t pictureBudget = std::size_t{384} << 20;
+}  // namespace
+
 void SdlRenderer::endFrame() {
+    while (pictureBytes_ > pictureBudget) {
+        auto oldest = pictures_.end();
+        for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry)
+            if (entry->second.texture != nullptr && entry->second.lastFrame < frame_ &&
+                (oldest == pictures_.end() || entry->second.lastFrame < oldest->second.lastFrame))
+                oldest = entry;
+        if (oldest == pictures_.end())
+            break;  // everything is on screen now
+        pictureBytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
+        SDL_DestroyTexture(oldest->second.texture);
+        pictures_.erase(oldest);
+    }
     // Texts unused for a few seconds give their textures back.
     for (auto entry = texts_.begin(); entry != texts_.end();) {
         if (frame_ - entry->second.lastFrame > 300) {
@@ -88,8 +105,10 @@ void SdlRenderer::triangles(std::span<const engine::Vertex> vertices) {
 
 const SdlRenderer::Picture* SdlRenderer::loadPicture(const std::string& path) {
     auto found = pictures_.find(path);
-    if (found != pictures_.end())
+    if (found != pictures_.end()) {
+        found->second.lastFrame = frame_;
         return found->second.texture != nullptr ? &found->second : nullptr;
+    }
     Picture picture;
     std::optional<std::filesystem::path> full;
     if (auto saved = engine::savedPictureOf(path))
@@ -100,12 +119,14 @@ const SdlRenderer::Picture* SdlRenderer::loadPicture(const std::string& path) {
         picture.texture = IMG_LoadTexture(renderer_, full->c_str());
         if (picture.texture != nullptr) {
             SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+            pictureBytes_ += static_cast<std::size_t>(picture.width) * picture.height * 4;
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
         } else {
             std::cerr << "velmoria2: cannot read picture " << path << ": " << IMG_GetError() << '\n';
         }
     }
+    picture.lastFrame = frame_;
     auto& stored = pictures_[path] = picture;
     return stored.texture != nullptr ? &stored : nullptr;
 }

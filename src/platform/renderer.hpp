@@ -43,6 +43,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        std::uint64_t lastFrame = 0;
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
@@ -64,6 +65,7 @@ private:
     std::map<std::string, CachedText> texts_;
     std::vector<SDL_Rect> clips_;
     std::uint64_t frame_ = 0;
+    std::size_t pictureBytes_ = 0;
     SDL_BlendMode premultiplied_;
 };
 

@@ -103,6 +103,8 @@ TEST_F(Loopback, ASoundtrackLoopsWithoutAGapMixesWithAnEffectAndFadesOut) {
     ASSERT_NE(track, 0);
     ASSERT_NE(chime, 0);
     EXPECT_EQ(audio.load("audio/music/none.mp3", engine::SoundKind::stream), 0);
+    std::ofstream(root / "audio/sfx/not_sound.mp3") << "not a sound";
+    EXPECT_EQ(audio.load("audio/sfx/not_sound.mp3", engine::SoundKind::whole), 0);
 
     audio.setVolume(1, 0.5F);
     audio.play(1, track, engine::playForever);
@@ -135,6 +137,13 @@ TEST_F(Loopback, ASoundtrackLoopsWithoutAGapMixesWithAnEffectAndFadesOut) {
     EXPECT_NEAR(threeQuarters, steady * 0.25, steady * 0.12);
     EXPECT_LT(strength(heard, frameAt(fadeStart + 1100ms), frameAt(50ms), 441), steady * 0.02);
     EXPECT_FALSE(audio.isPlaying(1)) << "the fade ends by stopping the channel";
+}
+
+TEST(SoundLength, TheHeadlessSpeakerTimesAnMp3ByItsFrames) {
+    auto length = testing::mp3Duration(sineMp3(441, 1.0, 0.5));
+    ASSERT_TRUE(length);
+    EXPECT_NEAR(static_cast<double>(length->count()), 1000, 80) << "a second, and the encoder's padding";
+    EXPECT_FALSE(testing::mp3Duration("not a sound"));
 }
 
 TEST_F(Loopback, ALoopCountPlaysTheSoundThatManyTimesMore) {

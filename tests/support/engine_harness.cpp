@@ -91,17 +91,22 @@ RecordingAudio::RecordingAudio(const engine::Assets& assets, std::function<Milli
     : assets_(assets), clock_(std::move(clock)) {}
 
 engine::SoundId RecordingAudio::load(std::string_view path, engine::SoundKind) {
-    auto bytes = assets_.read(path);
-    if (!bytes)
+    if (!assets_.exists(path))
         return 0;
-    sounds_.push_back({std::string(path), mp3Duration(*bytes).value_or(Milliseconds(1000))});
+    sounds_.push_back({std::string(path), std::nullopt});
     return static_cast<engine::SoundId>(sounds_.size());
 }
 
+// Read when first needed: a game loads every sound at start-up but plays few in a test.
 Milliseconds RecordingAudio::duration(engine::SoundId sound) const {
     if (sound < 1 || static_cast<std::size_t>(sound) > sounds_.size())
         return Milliseconds(0);
-    return sounds_[static_cast<std::size_t>(sound) - 1].duration;
+    Sound& entry = sounds_[static_cast<std::size_t>(sound) - 1];
+    if (!entry.duration) {
+        auto bytes = assets_.read(entry.path);
+        entry.duration = bytes ? mp3Duration(*bytes).value_or(Milliseconds(1000)) : Milliseconds(1000);
+    }
+    return *entry.duration;
 }
 
 const RecordingAudio::Channel* RecordingAudio::channel(int number) const {
@@ -199,7 +204,15 @@ engine::ServiceResult RecordingSystem::openAddress(std::string_view address) {
 }
 
 engine::ServiceResult RecordingSystem::savePictureToPhotoLibrary(engine::Folder, std::string_view name) {
-    savedToPhotoLibrary.emplace_back(name);
+    if (photoLibraryAnswer == engine::ServiceResult::done)
+        savedToPhotoLibrary.emplace_back(name);
+    return photoLibraryAnswer;
+}
+
+engine::ServiceResult RecordingSystem::share(engine::Folder, std::string_view name) {
+    if (!hasShareSheet)
+        return engine::ServiceResult::unavailable;
+    shared.emplace_back(name);
     return engine::ServiceResult::done;
 }
 
@@ -209,6 +222,8 @@ bool RecordingCapture::savePng(const engine::DisplayObject&, engine::Folder fold
         0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
         0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
         0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    if (fails)
+        return false;
     saved.emplace_back(name);
     return files_.replace(folder, name,
                           std::string_view(reinterpret_cast<const char*>(onePixel), sizeof onePixel));

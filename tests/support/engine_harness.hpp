@@ -57,7 +57,7 @@ public:
 private:
     struct Sound {
         std::string path;
-        engine::Milliseconds duration{1000};
+        mutable std::optional<engine::Milliseconds> duration;
     };
     struct Channel {
         engine::SoundId sound = 0;
@@ -77,7 +77,7 @@ private:
 
     const engine::Assets& assets_;
     std::function<engine::Milliseconds()> clock_;
-    std::vector<Sound> sounds_;
+    mutable std::vector<Sound> sounds_;
     mutable std::map<int, Channel> channels_;
     std::vector<Played> played_;
 };
@@ -94,14 +94,16 @@ public:
     engine::Size screen{768, 1024};
     std::vector<std::string> openedAddresses;
     std::vector<std::string> savedToPhotoLibrary;
+    std::vector<std::string> shared;
     bool exitRequested = false;
+    // How the machine answers: a photo library that refuses, a share sheet that exists.
+    engine::ServiceResult photoLibraryAnswer = engine::ServiceResult::done;
+    bool hasShareSheet = false;
 
     engine::ServiceResult openAddress(std::string_view address) override;
     engine::ServiceResult savePictureToPhotoLibrary(engine::Folder folder, std::string_view name) override;
-    bool canShowShareSheet() const override { return false; }
-    engine::ServiceResult share(engine::Folder, std::string_view) override {
-        return engine::ServiceResult::unavailable;
-    }
+    bool canShowShareSheet() const override { return hasShareSheet; }
+    engine::ServiceResult share(engine::Folder folder, std::string_view name) override;
     std::string deviceModel() const override { return model; }
     bool isSimulator() const override { return simulator; }
     std::string preferredLanguage() const override { return language; }
@@ -116,6 +118,8 @@ public:
     explicit RecordingCapture(engine::Files& files) : files_(files) {}
     bool savePng(const engine::DisplayObject& object, engine::Folder folder, std::string_view name) override;
     std::vector<std::string> saved;
+    // A disk that is full: nothing is written and the capture reports it.
+    bool fails = false;
 
 private:
     engine::Files& files_;
