@@ -32,6 +32,7 @@ struct Options {
     bool outline = false;
     bool satchel = false;
     bool hud = false;
+    bool play = false;
     int columns = 3;
 };
 
@@ -40,7 +41,9 @@ const char* usage =
     "                     [--tables FOLDER] [--outline] [--satchel] [--hud] [--columns N] [--out FILE.png]\n"
     "  --tables   a folder of saved table_*.json laid over a new game before it starts\n"
     "  --outline  draws a box round everything that takes a touch\n"
-    "  --satchel  opens the satchel bar; --hud shows the heads-up display even where the screen would not\n";
+    "  --satchel  opens the satchel bar; --hud shows the heads-up display even where the screen would not\n"
+    "  --play     instead of a sheet, opens the window on the first scene to be played by hand; the saves\n"
+    "             (postcards among them) are kept, and their folder is printed at the end\n";
 
 std::optional<Options> parse(int count, char** arguments) {
     Options options;
@@ -58,6 +61,8 @@ std::optional<Options> parse(int count, char** arguments) {
             options.satchel = true;
         } else if (argument == "--hud") {
             options.hud = true;
+        } else if (argument == "--play") {
+            options.play = true;
         } else if ((argument == "--scene" || argument == "--shape" || argument == "--language" ||
                     argument == "--tables" || argument == "--out" || argument == "--columns") &&
                    (given = value())) {
@@ -97,7 +102,7 @@ std::optional<engine::Size> pixelsFor(const std::string& shape) {
 fs::path prepareSaves(const Options& options) {
     fs::path home = fs::temp_directory_path() / ("velmoria-sheet-" + std::to_string(::getpid()));
     fs::remove_all(home);
-    fs::path documents = home / "velmoria2" / "documents";
+    fs::path documents = home / "velmoria2";
     fs::create_directories(documents);
     if (!options.tables.empty())
         for (const auto& entry : fs::directory_iterator(options.tables))
@@ -124,8 +129,7 @@ void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& b
         if (!object.isVisible || object.alpha <= 0)
             return;
         const auto& group = static_cast<const engine::Group&>(object);
-        for (std::size_t index = 0; index < group.count(); ++index)
-            touchAreas(group.at(index), boxes);
+        for (std::size_t index = 0; index < group.count(); ++index) touchAreas(group.at(index), boxes);
         return;
     }
     const bool takesTouches = (object.isVisible && object.alpha > 0) || object.isHitTestable;
@@ -134,9 +138,10 @@ void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& b
     const engine::Box local = object.localBox();
     const engine::Transform toContent = object.contentTransform();
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (engine::Point corner : {engine::Point{local.x, local.y}, engine::Point{local.x + local.width, local.y},
-                                 engine::Point{local.x, local.y + local.height},
-                                 engine::Point{local.x + local.width, local.y + local.height}}) {
+    for (engine::Point corner :
+         {engine::Point{local.x, local.y}, engine::Point{local.x + local.width, local.y},
+          engine::Point{local.x, local.y + local.height},
+          engine::Point{local.x + local.width, local.y + local.height}}) {
         engine::Point at = toContent.apply(corner);
         left = std::min(left, at.x);
         top = std::min(top, at.y);
@@ -152,12 +157,11 @@ void outlineBox(SDL_Surface* surface, SDL_Rect box, Uint32 colour) {
                         {box.x, box.y + box.h - thickness, box.w, thickness},
                         {box.x, box.y, thickness, box.h},
                         {box.x + box.w - thickness, box.y, thickness, box.h}};
-    for (const SDL_Rect& edge : edges)
-        SDL_FillRect(surface, &edge, colour);
+    for (const SDL_Rect& edge : edges) SDL_FillRect(surface, &edge, colour);
 }
 
 // One screen as the player sees it: the visible part of the content area, with its label.
-SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::string& scene, const fs::path& home) {
+SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::string& scene) {
     engine::Engine& engine = game.engine;
     if (!engine.scenes().isDefined(scene)) {
         std::cerr << "contact-sheet: no scene named " << scene << '\n';
@@ -183,26 +187,33 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
     backdrop->y = visible.y + visible.height / 2;
     backdrop->fill = engine::Color{0, 0, 0, 1};
     stage.insertAt(0, std::move(backdrop));
-    auto& label = engine.newText(stage, scene + "   " + options.shape + "   " + options.language,
-                                 {.font = "GeorgiaBold.ttf", .fontSize = 16, .fill = engine::Color{1, 1, 0.4F, 1}});
+    auto& label =
+        engine.newText(stage, scene + "   " + options.shape + "   " + options.language,
+                       {.font = "GeorgiaBold.ttf", .fontSize = 16, .fill = engine::Color{1, 1, 0.4F, 1}});
     label.anchorX = 0;
     label.anchorY = 0;
-    label.x = visible.x + 8;
-    label.y = visible.y + visible.height - 24;
+    label.x = visible.x + 100;
+    label.y = visible.y + 8;
 
     const std::optional<engine::Box> bounds = engine::contentBounds(stage);
     const std::string name = "contact-sheet-screen.png";
     const bool captured = engine.capturePng(stage, engine::Folder::documents, name);
     label.removeSelf();
     stage.at(0).removeSelf();
-    if (!captured || !bounds)
+    if (!captured || !bounds) {
+        std::cerr << "contact-sheet: " << scene << " could not be drawn\n";
         return nullptr;
-    SDL_Surface* whole = IMG_Load((home / "velmoria2" / "documents" / name).c_str());
-    if (whole == nullptr)
+    }
+    const auto bytes = engine.files().read(engine::Folder::documents, name);
+    engine.files().remove(engine::Folder::documents, name);
+    SDL_Surface* whole =
+        bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+    if (whole == nullptr) {
+        std::cerr << "contact-sheet: " << scene << ": " << IMG_GetError() << '\n';
         return nullptr;
-    SDL_Surface* screen =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(visible.width), static_cast<int>(visible.height), 32,
-                                       SDL_PIXELFORMAT_ARGB8888);
+    }
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(visible.width), static_cast<int>(visible.height), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect from{static_cast<int>(visible.x - bounds->x), static_cast<int>(visible.y - bounds->y),
                   static_cast<int>(visible.width), static_cast<int>(visible.height)};
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -213,8 +224,9 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
         // The full-screen blockers of fades and dialogs would only frame the whole picture.
         if (area.width >= visible.width * 0.95 && area.height >= visible.height * 0.95)
             continue;
-        outlineBox(screen, {static_cast<int>(area.x - visible.x), static_cast<int>(area.y - visible.y),
-                            static_cast<int>(area.width), static_cast<int>(area.height)},
+        outlineBox(screen,
+                   {static_cast<int>(area.x - visible.x), static_cast<int>(area.y - visible.y),
+                    static_cast<int>(area.width), static_cast<int>(area.height)},
                    magenta);
     }
     return screen;
@@ -237,15 +249,25 @@ int main(int count, char** arguments) {
     int status = 0;
     {
         platform::Desktop desktop;
-        if (!desktop.open({.title = "Contact sheet", .windowSize = *pixels, .sourceAssets = VELMORIA_SOURCE_ASSETS}))
+        if (!desktop.open(
+                {.title = "Contact sheet", .windowSize = *pixels, .sourceAssets = VELMORIA_SOURCE_ASSETS}))
             return 1;
         engine::Engine& engine = desktop.engine();
         engine.resize(*pixels);
         try {
             auto game = game::startGame(engine, game::BuildConstants{});
+            if (options->play) {
+                engine.scenes().go(options->scenes.front());
+                if (options->hud)
+                    game->hud.show();
+                status = desktop.run();
+                game.reset();
+                std::cout << (home / "velmoria2").string() << '\n';
+                return status;
+            }
             std::vector<SDL_Surface*> screens;
             for (const std::string& scene : options->scenes)
-                if (SDL_Surface* screen = drawScreen(*game, *options, scene, home))
+                if (SDL_Surface* screen = drawScreen(*game, *options, scene))
                     screens.push_back(screen);
             if (screens.empty()) {
                 status = 1;
@@ -255,9 +277,9 @@ int main(int count, char** arguments) {
                 constexpr int gap = 8;
                 const int width = screens[0]->w;
                 const int height = screens[0]->h;
-                SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
-                    0, columns * width + (columns + 1) * gap, rows * height + (rows + 1) * gap, 32,
-                    SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * width + (columns + 1) * gap,
+                                                                    rows * height + (rows + 1) * gap, 32,
+                                                                    SDL_PIXELFORMAT_ARGB8888);
                 SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 40, 40, 255));
                 for (std::size_t index = 0; index < screens.size(); ++index) {
                     const int column = static_cast<int>(index) % columns;
