@@ -53,14 +53,14 @@ void Hud::create() {
     buildBarButtons();
     buildButtons();
     buildMazeControls();
-    game_.hints.build(*group);
+    game_.hintDialog.build(*group);
     game_.message.load(*group);
     game_.postcard.buildDialog(engine.stage());
     buildFastTravelTooltip();
     place();
     game_.inventory.loadItems();
 
-    scope().onKey([this](const engine::KeyEvent& event) { return game_.hints.key(event); });
+    scope().onKey([this](const engine::KeyEvent& event) { return game_.hintDialog.key(event); });
     scope().onResize([this] { placeFastTravelTooltip(); });
 }
 
@@ -113,7 +113,7 @@ void Hud::buildBarButtons() {
     btnHUDHints->x = 265;
     btnHUDHints->y = buttonRestY;
     btnHUDHints->addTouchListener(
-        [this](const engine::TouchEvent& event) { return !onBegan(event) || game_.hints.open(); });
+        [this](const engine::TouchEvent& event) { return !onBegan(event) || game_.hintDialog.open(); });
 
     for (auto* button : {btnHUDPostcard, btnHUDCamera, btnHUDHints}) button->xScale = button->yScale = 0.8;
     hudCameraCountBubble->xScale = hudCameraCountBubble->yScale = 0.8;
@@ -201,7 +201,8 @@ void Hud::buildFastTravelTooltip() {
     fastTravelTooltip->alpha = 0;
     fastTravelTooltipBox =
         &fastTravelTooltip->add<engine::RoundedRectangle>(tooltipSize.width, tooltipSize.height, 10);
-    fastTravelTooltipBox->fill = engine::Paint::gradient(engine::Color::grey(0.9F), engine::Color::grey(0.95F));
+    fastTravelTooltipBox->fill =
+        engine::Paint::gradient(engine::Color::grey(0.9F), engine::Color::grey(0.95F));
     fastTravelTooltipBox->strokeColor = engine::Color{1, 1, 1, 1};
     fastTravelTooltipBox->strokeWidth = 6;
     fastTravelTooltipBox->addTouchListener(

@@ -71,6 +71,12 @@ public:
     engine::Text* fastTravelTooltipText = nullptr;
     // Full-screen and invisible; it takes touches only while the tooltip is up.
     engine::Rectangle* fastTravelTooltipToucharea = nullptr;
+    // The hint dialog, at alpha 0 while closed; its texts are filled each time it opens.
+    engine::Group* groupHelpDialog = nullptr;
+    engine::Text* helpDialogHeaderText = nullptr;
+    engine::Text* helpDialogText = nullptr;
+    engine::Text* helpDialogNeedMoreHelpText = nullptr;
+    engine::Text* btnHelpDialogWatchVideoText = nullptr;
 
 private:
     void buildButtons();
