@@ -1,49 +1,156 @@
-// Placeholder game: a single scene that shows the engine draws, takes clicks and plays on.
+// The start-up sequence, in the order the rest of the game relies on.
 #include "game/game.hpp"
 
 namespace velmoria::game {
 
 namespace {
-class TestScene final : public engine::Scene {
-public:
-    using Scene::Scene;
-    void create(const engine::Parameters&) override {
-        auto& backdrop = view().add<engine::Rectangle>(1024, 768);
-        backdrop.x = 512;
-        backdrop.y = 384;
-        backdrop.fill =
-            engine::Paint::gradient(engine::Color::bytes(30, 40, 70), engine::Color::bytes(10, 10, 20));
-        auto& title = engine().newText(view(), "Velmoria 2",
-                                       {.font = "GeorgiaBold.ttf",
-                                        .fontSize = 64,
-                                        .fill = engine::Color::bytes(224, 202, 118),
-                                        .align = engine::TextAlign::center});
-        title.x = 512;
-        title.y = 300;
-        marker_ = &view().add<engine::Circle>(30);
-        marker_->x = 512;
-        marker_->y = 480;
-        marker_->fill = engine::Color::bytes(72, 155, 224);
-        backdrop.addTouchListener([this](const engine::TouchEvent& event) {
-            if (event.phase == engine::TouchPhase::began)
-                tween(*marker_, {.x = event.point.x, .y = event.point.y}, std::chrono::milliseconds(400),
-                      {.easing = engine::Easing::outBack});
-            return true;
-        });
-    }
 
-private:
-    engine::Circle* marker_ = nullptr;
-};
+Geometry geometryOf(const engine::Viewport& viewport) {
+    Geometry geometry;
+    geometry.screenLeft = viewport.left();
+    geometry.screenRight = viewport.right();
+    geometry.screenTop = viewport.top();
+    geometry.screenBottom = viewport.bottom();
+    geometry.screenWidth = viewport.visible.width;
+    geometry.screenHeight = viewport.visible.height;
+    return geometry;
+}
+
+DeviceReport reportOf(engine::System& system) {
+    DeviceReport report;
+    report.model = system.deviceModel();
+    report.simulator = system.isSimulator();
+    report.pixelWidth = system.screenPixels().width;
+    report.pixelHeight = system.screenPixels().height;
+    return report;
+}
+
 }  // namespace
 
-Game::Game(engine::Engine& engineToUse, const BuildConstants& buildToUse)
-    : engine(engineToUse), build(buildToUse) {}
+Build buildFrom(const BuildConstants& constants) {
+    Build build;
+    if (constants.publishForAppStore >= 1 && constants.publishForAppStore <= 5)
+        build.store = static_cast<Store>(constants.publishForAppStore);
+    build.desktop = constants.publishOnDesktop;
+    build.skipIntro = constants.appSkipIntro;
+    return build;
+}
 
-std::unique_ptr<Game> startGame(engine::Engine& engine, const BuildConstants& build) {
-    auto game = std::make_unique<Game>(engine, build);
-    engine.scenes().define("scene_test", [&engine] { return std::make_unique<TestScene>(engine); });
-    engine.scenes().go("scene_test");
+Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
+    : engine(engineToUse),
+      build(std::move(buildToUse)),
+      geometry(geometryOf(engine.viewport())),
+      device(Device::from(build, reportOf(engine.machineSystem()), geometry)),
+      storage(engine.files()),
+      analytics(build, device, services.analytics),
+      core(*this),
+      hints(*this),
+      postcard(*this),
+      hintDialog(*this),
+      inventory(*this),
+      message(*this),
+      maze(*this),
+      hud(*this),
+      localization(settings, [this] { core.saveSettings(); }),
+      random(services.seed) {}
+
+Game::~Game() {
+    engine.gameScope().end();
+    hud.destroy();
+    core.unload();
+}
+
+const Language& Game::language() const {
+    static const Language none;
+    auto found = languages.find(settings.language);
+    if (found == languages.end())
+        found = languages.find("english");
+    return found == languages.end() ? none : found->second;
+}
+
+void Game::loadLanguages() {
+    const TouchWords words = build.desktop ? TouchWords::click : TouchWords::tap;
+    for (const char* key : languageKeys)
+        if (const auto content = engine.assets().read("texts/" + std::string(key) + ".json"))
+            languages[key] = parseLanguage(*content, words);
+}
+
+void Game::start() {
+    // The build constants, the device and the geometry were taken when the game was made. The
+    // status bar and immersive mode are the mobile platforms' own; the desktop has neither.
+    // Resize handlers run oldest first: the geometry is brought up to date before anything is
+    // placed by it.
+    engine.gameScope().onResize([this] { onResize(); });
+    loadLanguages();
+
+    analytics.start();
+    core.load();
+    // The satchel lays the saved progress over its defaults first, so that every module after it
+    // finds the saved state in place.
+    records.layOver(storage, Table::steps);
+    records.layOver(storage, Table::items);
+    ReadReport settingsRead;
+    records.layOver(storage, Table::settings, &settingsRead);
+    inventory.itemsHolderOpen = false;
+    inventory.currentSelectedItem.clear();
+    inventory.startItemNumber = 1;
+    hud.groupHUDVisible = false;
+    localization.repairOnLoad();
+
+    introAnimationCompleted = false;
+    preventPopups = false;
+    hud.create();
+
+    std::string firstScene = "scene_launch";
+    // The other three saved records; progress, satchel and settings were laid over above.
+    for (Table table : {Table::slideshow, Table::mapScenes, Table::postcards})
+        records.layOver(storage, table);
+    if (build.skipIntro && !settings.currentScene.empty())
+        firstScene = settings.currentScene;
+    runPatchfile(records, settingsRead, storage);
+    inventory.removeItemFromInventory("camera");
+    inventory.removeItemFromInventory("hints");
+    core.prepareAudio();
+    localization.loadLanguage(build, DeviceLanguages{engine.machineSystem().preferredLanguage(),
+                                                     engine.machineSystem().preferredLanguage()});
+
+    if (!engine.scenes().isDefined(firstScene))
+        firstScene = "scene_launch";
+    if (engine.scenes().isDefined(firstScene))
+        engine.scenes().go(firstScene);
+
+    // Bringing the system bars back on return from the background is the mobile platforms' own; an
+    // unhandled error reaches the game through reportUnhandledError from the program's entry point.
+    engine.gameScope().onResize([this] { hud.place(); });
+}
+
+void Game::resetGame() {
+    const std::string language = settings.language;
+    for (Table table : {Table::settings, Table::steps, Table::items, Table::slideshow, Table::mapScenes})
+        storage.deleteTable(fileName(table));
+    records.resetForNewGame();
+    inventory.startItemNumber = 1;
+    inventory.loadItems();
+    engine.gameScope().after(4000ms, [this, language] {
+        core.fadeToScene("scene_main_menu", 450ms, {{"gameReset", true}, {"language", language}});
+    });
+}
+
+bool Game::reportUnhandledError(std::string_view error, std::string_view trace) {
+    analytics.reportError(engine.scenes().currentName(), error, trace);
+    return build.passErrorsToPlatform;
+}
+
+void Game::onResize() {
+    const double startUpHeight = geometry.screenHeight;
+    geometry = geometryOf(engine.viewport());
+    geometry.screenHeight = startUpHeight;
+}
+
+std::unique_ptr<Game> startGame(engine::Engine& engine, const Build& build, GameServices services) {
+    auto game = std::make_unique<Game>(engine, build, services);
+    defineScenes(*game);
+    game->start();
     return game;
 }
 

@@ -1,27 +1,121 @@
-// Placeholder for the game's entry point until the game itself lands: it shows one test scene.
+// The game: one object that owns the records and the shared modules, made and started through
+// startGame. Scenes reach everything by its plain name on the game (steps, core, hud, inventory...).
+// Nothing lives in process globals, so a second game can be started on the first one's files.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "engine/engine.hpp"
+#include "game/build.hpp"
+#include "game/lib/analytics.hpp"
+#include "game/lib/core.hpp"
+#include "game/lib/device.hpp"
+#include "game/lib/hint_dialog.hpp"
+#include "game/lib/hints.hpp"
+#include "game/lib/hud.hpp"
+#include "game/lib/inventory.hpp"
+#include "game/lib/localization.hpp"
+#include "game/lib/maze.hpp"
+#include "game/lib/message.hpp"
+#include "game/lib/postcard.hpp"
+#include "game/lib/storage.hpp"
+#include "game/tables/records.hpp"
+#include "game/tables/table_languages.hpp"
 
 namespace velmoria::game {
 
-// The build's constants, handed to the game as a value so one test executable can play every store.
+// What the machine gives the game beyond the engine.
+struct GameServices {
+    AnalyticsServices analytics;
+    // The seed of every random draw in play (bird flights, footsteps, fish), so a run can be replayed.
+    std::uint32_t seed = 1;
+};
+
+class Game {
+public:
+    Game(engine::Engine& engine, Build build, GameServices services = {});
+    // Ends what the game started on the engine and takes its layers off the stage, so the engine
+    // never calls into a game that is gone.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The start-up sequence, once: the records laid over by the saved files, audio and language
+    // prepared, the first scene shown.
+    void start();
+
+    // The language table of the chosen language; an unknown key reads as English.
+    const Language& language() const;
+
+    // The settings screen's reset: five saved files deleted (the postcards stay), fresh records, and
+    // after a pause long enough to read "Resetting", the main menu with the language the player had.
+    // The pause runs on the game, so it completes whatever the screen does meanwhile.
+    void resetGame();
+
+    // An error no code caught, while a scene was shown: reported except on desktop builds and in the
+    // simulator. True when the platform's own handling should follow.
+    bool reportUnhandledError(std::string_view message, std::string_view trace);
+
+    engine::Engine& engine;
+    const Build build;
+    Geometry geometry;
+    Device device;
+    Storage storage;
+    Records records;
+
+    // The six records under the names the rooms use.
+    Settings& settings = records.settings;
+    Steps& steps = records.steps;
+    Items& items = records.items;
+    Slideshow& slideshow = records.slideshow;
+    MapScenes& mapScenes = records.mapScenes;
+    Postcards& postcards = records.postcards;
+    std::map<std::string, Language, std::less<>> languages;
+
+    Analytics analytics;
+    Core core;
+    Hints hints;
+    // The play interface's modules.
+    Postcard postcard;
+    HintDialog hintDialog;
+    Inventory inventory;
+    Message message;
+    Maze maze;
+    Hud hud;
+    Localization localization;
+
+    // Set by the main menu once its title animation has run, so that it runs once per start.
+    bool introAnimationCompleted = false;
+    // Set by a scripted sequence while it hops between scenes, so that no popup opens in between.
+    bool preventPopups = false;
+
+    std::mt19937 random;
+
+private:
+    void loadLanguages();
+    void onResize();
+};
+
+// Makes the game on the engine, defines its scenes and runs its start-up; the game lives as long as
+// the result.
+std::unique_ptr<Game> startGame(engine::Engine& engine, const Build& build, GameServices services = {});
+
+// The build system's constants, in the form the program's entry point passes them.
 struct BuildConstants {
     int publishForAppStore = 5;
     bool publishOnDesktop = true;
     bool appSkipIntro = false;
 };
+Build buildFrom(const BuildConstants& constants);
+inline std::unique_ptr<Game> startGame(engine::Engine& engine, const BuildConstants& constants) {
+    return startGame(engine, buildFrom(constants));
+}
 
-class Game {
-public:
-    Game(engine::Engine& engine, const BuildConstants& build);
-    engine::Engine& engine;
-    BuildConstants build;
-};
-
-// Runs the game's start-up on the engine and shows the first scene; the game lives as long as the result.
-std::unique_ptr<Game> startGame(engine::Engine& engine, const BuildConstants& build);
+// Every scene of the game, defined on the engine's scene manager.
+void defineScenes(Game& game);
 
 }  // namespace velmoria::game

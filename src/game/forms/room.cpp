@@ -1,0 +1,456 @@
+// The room form: how every scene is built, restored, recorded, touched and left.
+#include "game/forms/room.hpp"
+
+#include <utility>
+
+namespace velmoria::game {
+
+using engine::Milliseconds;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The places file the studio writes beside a scene's pictures: the scene's name less "scene_".
+std::string placesPath(std::string_view sceneName) {
+    constexpr std::string_view prefix = "scene_";
+    if (sceneName.starts_with(prefix))
+        sceneName.remove_prefix(prefix.size());
+    return "images/places/" + std::string(sceneName) + ".json";
+}
+
+constexpr engine::Size fullScreen{1024, 768};
+
+// The studio's pictures carry one and a half pixels for each content unit, so that they stay
+// sharp on large screens; the room draws them at their size in units.
+constexpr double pixelsPerUnit = 1.5;
+
+engine::Size unitsOf(engine::Size pixels) {
+    return {pixels.width / pixelsPerUnit, pixels.height / pixelsPerUnit};
+}
+
+}  // namespace
+
+Room::Room(Game& owner, SceneInfo info)
+    : engine::Scene(owner.engine), game(owner), steps(owner.steps), settings(owner.settings), info_(info) {}
+
+void Room::create(const engine::Parameters&) {
+    if (auto text = engine().assets().read(placesPath(info_.name)))
+        if (auto read = Places::parse(*text))
+            places_ = std::move(*read);
+    room_ = &view().add<engine::Group>();
+    build();
+}
+
+void Room::show(engine::Phase phase) {
+    if (phase == engine::Phase::will) {
+        restore();
+        return;
+    }
+    if (info_.fastTravelTooltip)
+        game.core.showFastTravelTooltip(info_.fastTravelTooltip);
+    arrived();
+    game.core.saveCurrentScene(info_.name, info_.music);
+    if (!info_.mapKey.empty())
+        game.core.updateMap(info_.mapKey);
+    live_ = departure_ == Departure::none;
+    if (linkRunning_)
+        return;
+    // Whatever way the last scene was left, mid-sequence or not, the satchel and the map come
+    // back here, and no popup stays barred by a chain that never reached its end.
+    game.preventPopups = false;
+    game.hud.showControls(Fade::atOnce);
+    game.hud.show();
+}
+
+void Room::hide(engine::Phase phase) {
+    if (phase != engine::Phase::will)
+        return;
+    live_ = false;
+    leaving();
+    if (loopChannel_)
+        stopLoopSound(loopFadeOutTime_);
+    game.message.hide();
+}
+
+// --- Building ---
+
+engine::Picture& Room::background() {
+    auto& picture =
+        engine().newPicture(*room_, "images/scenes/" + std::string(info_.name) + ".jpg", fullScreen);
+    picture.x = fullScreen.width / 2;
+    picture.y = fullScreen.height / 2;
+    return picture;
+}
+
+engine::Picture& Room::picture(const std::string& path, Start start) {
+    engine::Picture* made = nullptr;
+    if (auto box = places_.picture(path)) {
+        made = &engine().newPicture(*room_, path, {box->width, box->height});
+        const auto centre = centreOf(*box);
+        made->x = centre.x;
+        made->y = centre.y;
+    } else {
+        made = &engine().newPicture(*room_, path, naturalSize(path));
+        made->x = fullScreen.width / 2;
+        made->y = fullScreen.height / 2;
+    }
+    made->name = path;
+    setShown(*made, start == Start::shown);
+    return *made;
+}
+
+engine::Size Room::naturalSize(std::string_view path) const {
+    const auto pixels = engine().pictureSize(path);
+    if (!pixels)
+        throw engine::MissingAsset(std::string(path));
+    return unitsOf(*pixels);
+}
+
+engine::Picture& Room::pictureAt(const std::string& path, engine::Point centre, Start start) {
+    auto& made = engine().newPicture(*room_, path, naturalSize(path));
+    made.x = centre.x;
+    made.y = centre.y;
+    made.name = path;
+    setShown(made, start == Start::shown);
+    return made;
+}
+
+namespace {
+
+std::string itemPicturePath(const engine::Assets& assets, std::string_view id) {
+    const std::string stem = "images/items/item_" + std::string(id);
+    return assets.exists(stem + ".png") ? stem + ".png" : stem + ".jpg";
+}
+
+}  // namespace
+
+engine::Picture& Room::item(std::string id, Start start) {
+    auto& made = picture(itemPicturePath(engine().assets(), id), start);
+    made.name = std::move(id);
+    return made;
+}
+
+engine::Picture& Room::itemAt(std::string id, engine::Point centre, Start start) {
+    auto& made = pictureAt(itemPicturePath(engine().assets(), id), centre, start);
+    made.name = std::move(id);
+    return made;
+}
+
+engine::Group& Room::group(engine::Point at) {
+    auto& made = room_->add<engine::Group>();
+    made.x = at.x;
+    made.y = at.y;
+    return made;
+}
+
+engine::Sprite& Room::sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
+                             engine::FrameSequence sequence, Start start) {
+    // The sheet is cut in its own pixels, and the frames drawn at their size in units.
+    const engine::Size framePixels{frameSize.width * pixelsPerUnit, frameSize.height * pixelsPerUnit};
+    auto& made = engine().newSprite(*room_, engine().frameSheet(sheet, framePixels, frameCount), sequence);
+    made.xScale = made.yScale = 1 / pixelsPerUnit;
+    auto box = places_.picture(sheet);
+    const auto centre = box ? centreOf(*box) : engine::Point{fullScreen.width / 2, fullScreen.height / 2};
+    made.x = centre.x;
+    made.y = centre.y;
+    made.name = sheet;
+    setShown(made, start == Start::shown);
+    return made;
+}
+
+engine::Rectangle& Room::area(std::string_view boxName, std::function<void()> onTouchAction) {
+    const auto box = places_.box(boxName);
+    auto& made = areaAt(box.value_or(engine::Box{}), std::move(onTouchAction));
+    made.name = std::string(boxName);
+    return made;
+}
+
+engine::Rectangle& Room::areaAt(engine::Box box, std::function<void()> onTouchAction, double tilt) {
+    return areaCentredAt(centreOf(box), {box.width, box.height}, std::move(onTouchAction), tilt);
+}
+
+engine::Rectangle& Room::areaCentredAt(engine::Point centre, engine::Size size,
+                                       std::function<void()> onTouchAction, double tilt) {
+    auto& made = room_->add<engine::Rectangle>(size.width, size.height);
+    made.x = centre.x;
+    made.y = centre.y;
+    made.rotation = tilt;
+    made.alpha = 0;
+    made.isHitTestable = true;
+    areas_.emplace_back(made);
+    if (onTouchAction)
+        onTouch(made, std::move(onTouchAction));
+    return made;
+}
+
+void Room::onTouch(engine::DisplayObject& object, std::function<void()> action) {
+    object.addTouchListener([this, action = std::move(action)](const engine::TouchEvent& event) {
+        // Touches act only while the room is on screen and not being left; a tap is the
+        // beginning of a touch, and it reaches nothing below.
+        if (event.phase != engine::TouchPhase::began || !live_)
+            return false;
+        action();
+        return true;
+    });
+}
+
+void Room::onDrag(engine::DisplayObject& object, Drag drag) {
+    object.addTouchListener([this, &object, drag = std::move(drag)](const engine::TouchEvent& event) {
+        switch (event.phase) {
+            case engine::TouchPhase::began:
+                if (!live_)
+                    return false;
+                setFocus(object, event.id);
+                if (drag.began)
+                    drag.began(event.point);
+                return true;
+            case engine::TouchPhase::moved:
+                if (drag.moved)
+                    drag.moved(event.point);
+                return true;
+            case engine::TouchPhase::ended:
+            case engine::TouchPhase::cancelled:
+                if (drag.ended)
+                    drag.ended(event.point);
+                return true;
+        }
+        return false;
+    });
+}
+
+// --- The shared idioms ---
+
+void Room::door(engine::Rectangle& doorArea, bool& step, engine::DisplayObject& doorPicture, DoorPicture kind,
+                std::function<void()> walkThrough) {
+    onTouch(doorArea, [this, &step, &doorPicture, kind, walkThrough = std::move(walkThrough)] {
+        if (step)
+            return walkThrough();
+        sound(Sound::doorOpen, 0.5);
+        if (kind == DoorPicture::closedFadesOut)
+            fadeOut(doorPicture, 400ms);
+        else
+            fadeIn(doorPicture, 400ms);
+        reach(step);
+    });
+}
+
+engine::Rectangle& Room::edge(Side side, std::string_view neighbour, std::string_view boxName,
+                              std::optional<Way> way) {
+    // A left edge brings the neighbour in from the left, a right edge from the right.
+    const Way leave = way.value_or(side == Side::left ? Way::slideRight : Way::slideLeft);
+    auto walk = [this, leave, neighbour = std::string(neighbour)] { go(leave, neighbour); };
+    if (!boxName.empty() && places_.box(boxName))
+        return area(boxName, std::move(walk));
+    constexpr double edgeWidth = 90;
+    const double left = side == Side::left ? game.geometry.screenLeft : game.geometry.screenRight - edgeWidth;
+    auto& made = areaAt({left, 100, edgeWidth, 560}, std::move(walk));
+    made.name = side == Side::left ? "leftEdge" : "rightEdge";
+    return made;
+}
+
+void Room::stairs(engine::Rectangle& stairsArea, Floor floor, std::string_view destination) {
+    // The upper room comes in from the top, the lower one from below.
+    const Way way = floor == Floor::up ? Way::slideDown : Way::slideUp;
+    onTouch(stairsArea, [this, way, destination = std::string(destination)] {
+        if (isLeaving())
+            return;
+        sound(Sound::footstepsSoft, 0.5);
+        go(way, destination);
+    });
+}
+
+void Room::pickup(engine::Picture& itemPicture, bool& step, Text text, std::function<void()> then) {
+    onTouch(itemPicture, [this, &itemPicture, &step, text, then = std::move(then)] {
+        say(text);
+        // The item is saved before its step: a stop between the two leaves the item in the
+        // satchel, and the picture comes back hidden only once the step is saved too.
+        game.inventory.addItemToInventory(itemPicture);
+        reach(step);
+        if (then)
+            then();
+    });
+}
+
+void Room::useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
+                   OtherItems others) {
+    if (holding(id))
+        return effect();
+    if (holdingAnything() && others == OtherItems::wrongItemLine)
+        return wrongItem();
+    say(placeText);
+}
+
+bool Room::holding(std::string_view id) const {
+    return game.inventory.currentSelectedItem == id;
+}
+
+bool Room::holdingAnything() const {
+    return !game.inventory.currentSelectedItem.empty();
+}
+
+void Room::spend(bool& step, std::string_view id) {
+    reach(step);
+    game.inventory.removeItemFromInventory(id);
+}
+
+void Room::reach(bool& step) {
+    step = true;
+    game.core.saveSteps();
+}
+
+void Room::say(Text text) {
+    game.message.show(game.core.getLangText(text));
+}
+
+void Room::wrongItem() {
+    game.message.wrongItem();
+}
+
+void Room::sound(Sound name, double factor, int loops) {
+    game.core.playSoundFX(name, loops, factor);
+}
+
+void Room::loopSound(Sound name, double factor, Milliseconds fadeOutTime) {
+    stopLoopSound(0ms);
+    loopFadeOutTime_ = fadeOutTime;
+    const int channel = game.core.playSoundFX(name, engine::playForever, factor);
+    if (channel == 0)
+        return;
+    // Held by the room, no effect is played over it, and it stops when the room has gone.
+    holdChannel(channel);
+    loopChannel_ = channel;
+}
+
+void Room::stopLoopSound(Milliseconds fadeOutTime) {
+    if (!loopChannel_)
+        return;
+    if (fadeOutTime == 0ms)
+        engine().audio().stop(*loopChannel_);
+    else
+        game.core.fadeOutAudioChannel(*loopChannel_, fadeOutTime);
+    loopChannel_.reset();
+}
+
+engine::Tween Room::fadeIn(engine::DisplayObject& object, Milliseconds time, double to) {
+    return tween(object, {.alpha = to}, time);
+}
+
+engine::Tween Room::fadeOut(engine::DisplayObject& object, Milliseconds time) {
+    return tween(object, {.alpha = 0.0}, time);
+}
+
+// --- Leaving ---
+
+namespace {
+
+void change(Game& game, Way way, std::string_view scene, Milliseconds time) {
+    const bool isFade = way == Way::fade || way == Way::fadeWhite;
+    if (time == 0ms)
+        time = isFade ? 400ms : 850ms;
+    switch (way) {
+        case Way::fade:
+            game.core.fadeToScene(scene, time);
+            break;
+        case Way::fadeWhite:
+            game.core.fadeWhiteToScene(scene, time);
+            break;
+        case Way::slideLeft:
+            game.core.slideLeftToScene(scene, time);
+            break;
+        case Way::slideRight:
+            game.core.slideRightToScene(scene, time);
+            break;
+        case Way::slideUp:
+            game.core.slideUpToScene(scene, time);
+            break;
+        case Way::slideDown:
+            game.core.slideDownToScene(scene, time);
+            break;
+    }
+}
+
+}  // namespace
+
+void Room::go(Way way, std::string_view scene, Milliseconds time) {
+    if (departure_ != Departure::none)
+        return;
+    departure_ = Departure::changing;
+    live_ = false;
+    change(game, way, scene, time);
+}
+
+void Room::zoomInto(std::string_view scene, engine::Point focus, double scale) {
+    if (departure_ != Departure::none)
+        return;
+    departure_ = Departure::changing;
+    live_ = false;
+    game.core.zoomFadeToScene(scene, focus.x, focus.y, *room_, scale);
+}
+
+void Room::zoomIntoPuzzle(std::string_view scene, engine::Point focus, double scale) {
+    if (departure_ != Departure::none)
+        return;
+    game.core.fadeOutAudio(soundtrackFor(info_.music));
+    game.core.playAudioDelay(Soundtrack::puzzle);
+    zoomInto(scene, focus, scale);
+}
+
+void Room::beginSequenceToScene() {
+    departure_ = Departure::sequence;
+    live_ = false;
+}
+
+void Room::finishSequence(Way way, std::string_view scene, Milliseconds time) {
+    if (departure_ == Departure::changing)
+        return;
+    departure_ = Departure::changing;
+    live_ = false;
+    change(game, way, scene, time);
+}
+
+// --- Cut-scenes ---
+
+void Room::setAreasLive(bool live) {
+    if (!live) {
+        areaWasLive_.clear();
+        for (auto& handle : areas_) {
+            areaWasLive_.push_back(handle && handle->isHitTestable);
+            if (handle)
+                handle->isHitTestable = false;
+        }
+        return;
+    }
+    for (std::size_t index = 0; index < areas_.size() && index < areaWasLive_.size(); ++index)
+        if (areas_[index])
+            areas_[index]->isHitTestable = areaWasLive_[index];
+}
+
+void Room::lock() {
+    if (locked_)
+        return;
+    locked_ = true;
+    game.hud.hide();
+    setAreasLive(false);
+}
+
+void Room::unlock() {
+    if (!locked_)
+        return;
+    locked_ = false;
+    setAreasLive(true);
+    game.hud.show();
+}
+
+void Room::playLink(bool& ownStep, LinkLock lockKind, const std::function<void()>& sequence) {
+    reach(ownStep);
+    if (lockKind == LinkLock::lockRoom) {
+        // Played after a restart, the link finds the display as the room left it; in unbroken
+        // play the scene before had hidden it, and a live map button would let the player leave
+        // half-way.
+        linkRunning_ = true;
+        lock();
+    }
+    sequence();
+}
+
+}  // namespace velmoria::game

@@ -1,0 +1,186 @@
+// What every room and close-up of the game shares: its picture built from the studio's places,
+// restored from the steps, doors, edges, stairs, close-ups, pickups and item use, the sequences
+// that play in it, and how it is left. A scene's own file holds only what is special to it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scenes.hpp"
+#include "game/forms/places.hpp"
+#include "game/game.hpp"
+
+namespace velmoria::game {
+
+// What the scene manager and the resume point need to know of a scene.
+struct SceneInfo {
+    std::string_view name;
+    std::string_view music = "main";           // the music type saved with the resume point
+    std::string_view mapKey;                   // "" for close-ups, which mark no place on the map
+    bool Steps::*fastTravelTooltip = nullptr;  // the step of a room that offers fast travel
+};
+
+// How a picture starts: part of the room as it is, or of a later (or earlier) state.
+enum class Start { shown, hidden };
+
+// A door's picture either fades out over a background that shows the door open, or fades in
+// over a background that shows it shut.
+enum class DoorPicture { closedFadesOut, openFadesIn };
+
+// What an item other than the right one gets at a place: the wrong-item line, or the place's
+// own descriptive text, as for every item but the right one at the statue or the ship.
+enum class OtherItems { wrongItemLine, placeText };
+
+enum class Side { left, right };
+
+// The ways from one scene to the next.
+enum class Way { fade, fadeWhite, slideLeft, slideRight, slideUp, slideDown };
+enum class Floor { up, down };
+
+// Whether a cut-scene that plays when the room is shown locks it (display hidden, touch areas
+// off) as the scenes before it left it in unbroken play, or plays over a live room.
+enum class LinkLock { lockRoom, liveRoom };
+
+class Room : public engine::Scene {
+public:
+    Room(Game& owner, SceneInfo info);
+
+    void create(const engine::Parameters& parameters) final;
+    void show(engine::Phase phase) final;
+    void hide(engine::Phase phase) final;
+
+    const SceneInfo& info() const { return info_; }
+
+    // The touch areas and item pictures the room built, for the room itself and for tests.
+    engine::Group& room() const { return *room_; }
+
+protected:
+    // The scene's own parts, called in this order on every visit.
+    virtual void build() = 0;  // pictures, items, touch areas
+    virtual void restore() {}  // the picture as the steps say, before it comes on screen
+    virtual void arrived() {}  // on screen, before the resume point: cut-scene links
+    virtual void leaving() {}  // about to leave: the room's own loops
+
+    // The game's records and modules, by their plain names.
+    Game& game;
+    Steps& steps;
+    Settings& settings;
+
+    // --- Building ---
+    // The group that holds the room's pictures and areas (a room may move it, as the basement does).
+    engine::Picture& background();
+    // A picture where the studio placed it, or centred on the content area when the places file
+    // does not list it (full-size patches).
+    engine::Picture& picture(const std::string& path, Start start = Start::shown);
+    // A picture centred at a fixed point of the room.
+    engine::Picture& pictureAt(const std::string& path, engine::Point centre, Start start = Start::shown);
+    // An item picture, carrying its item id, where the studio placed it or at a fixed point.
+    engine::Picture& item(std::string id, Start start = Start::shown);
+    engine::Picture& itemAt(std::string id, engine::Point centre, Start start = Start::shown);
+    engine::Group& group(engine::Point at = {});
+    // A frame animation where the studio placed its sheet (or its box of that name), not yet playing.
+    engine::Sprite& sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
+                           engine::FrameSequence sequence, Start start = Start::shown);
+    // An invisible touch area over the studio's box of that name, or over a fixed box.
+    engine::Rectangle& area(std::string_view boxName, std::function<void()> onTouch);
+    engine::Rectangle& areaAt(engine::Box box, std::function<void()> onTouch, double tilt = 0);
+    engine::Rectangle& areaCentredAt(engine::Point centre, engine::Size size, std::function<void()> onTouch,
+                                     double tilt = 0);
+    // Answers touches on an object that is not an area (an item picture, a tile).
+    void onTouch(engine::DisplayObject& object, std::function<void()> action);
+    // Follows a touch that begins on the object wherever it goes; a cancelled touch counts as
+    // ended, so a piece is never left half-dragged.
+    struct Drag {
+        std::function<void(engine::Point)> began;
+        std::function<void(engine::Point)> moved;
+        std::function<void(engine::Point)> ended;
+    };
+    void onDrag(engine::DisplayObject& object, Drag drag);
+    // On screen and not being left: touches and keys act.
+    bool isLive() const { return live_; }
+
+    // --- The shared idioms ---
+    // Opens on the first tap and saves its step; later taps walk through.
+    void door(engine::Rectangle& area, bool& step, engine::DisplayObject& picture, DoorPicture kind,
+              std::function<void()> walkThrough);
+    // A tall strip along the edge that slides to the neighbour on that side.
+    // Where the art gives no box of that name, a strip along the visible edge. A room entered like
+    // a close-up may leave by its edge another way (the top bedroom fades).
+    engine::Rectangle& edge(Side side, std::string_view neighbour, std::string_view boxName = "",
+                            std::optional<Way> way = std::nullopt);
+    // Footsteps and a slide to the floor above or below.
+    void stairs(engine::Rectangle& area, Floor floor, std::string_view room);
+    // Taps on the picture take the item: the text, into the satchel (saved), then its step (saved).
+    void pickup(engine::Picture& itemPicture, bool& step, Text text, std::function<void()> then = {});
+    // The right item gives the effect; others give the wrong-item line or the place's text;
+    // nothing in hand gives the place's text.
+    void useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
+                 OtherItems others = OtherItems::wrongItemLine);
+    bool holding(std::string_view id) const;
+    bool holdingAnything() const;
+    // An item used up: its step saved first, then the item taken from the satchel, so that a stop
+    // between the two writes never costs the player the item without its effect.
+    void spend(bool& step, std::string_view id);
+    // A step reached and saved at once.
+    void reach(bool& step);
+    void say(Text text);
+    void wrongItem();
+    void sound(Sound name, double factor = 1, int loops = 0);
+    // The room's own endless sound, on a channel of its own, faded out when the room is left.
+    void loopSound(Sound name, double factor, engine::Milliseconds fadeOutTime = engine::Milliseconds{400});
+    void stopLoopSound(engine::Milliseconds fadeOutTime);
+    bool isLoopSoundPlaying() const { return loopChannel_.has_value(); }
+
+    // --- Pictures by step ---
+    static void setShown(engine::DisplayObject& object, bool shown) { object.alpha = shown ? 1 : 0; }
+    engine::Tween fadeIn(engine::DisplayObject& object, engine::Milliseconds time, double to = 1);
+    engine::Tween fadeOut(engine::DisplayObject& object, engine::Milliseconds time);
+    static void setLive(engine::Rectangle& area, bool live) { area.isHitTestable = live; }
+
+    // --- Leaving ---
+    // From a touch: refused once the room is being left or a sequence that leaves it runs.
+    // A time of zero is the way's own (400 ms for fades, 850 ms for slides).
+    void go(Way way, std::string_view scene, engine::Milliseconds time = engine::Milliseconds{0});
+    void zoomInto(std::string_view scene, engine::Point focus, double scale);
+    // The same, with the soundtrack of a puzzle screen taking over from the room's.
+    void zoomIntoPuzzle(std::string_view scene, engine::Point focus, double scale);
+    // A sequence that ends in a change of scene: from now on the back and escape keys are
+    // ignored and nothing in the room can start another change.
+    void beginSequenceToScene();
+    // Its last step.
+    void finishSequence(Way way, std::string_view scene, engine::Milliseconds time = engine::Milliseconds{0});
+    bool isLeaving() const { return departure_ != Departure::none; }
+
+    // --- Cut-scenes ---
+    // The display hidden, the touch areas off; a room hides its back button too.
+    virtual void lock();
+    void unlock();
+    // A cut-scene the room plays once on being shown: its own step is saved before anything moves.
+    void playLink(bool& ownStep, LinkLock lockKind, const std::function<void()>& sequence);
+    bool isLocked() const { return locked_; }
+
+    // Where the room's pictures and boxes are, from the studio.
+    const Places& places() const { return places_; }
+
+private:
+    enum class Departure { none, sequence, changing };
+    engine::Size naturalSize(std::string_view path) const;
+    void setAreasLive(bool live);
+
+    SceneInfo info_;
+    Places places_;
+    engine::Group* room_ = nullptr;
+    std::vector<engine::Handle<engine::Rectangle>> areas_;
+    std::vector<bool> areaWasLive_;
+    bool live_ = false;
+    bool locked_ = false;
+    bool linkRunning_ = false;
+    Departure departure_ = Departure::none;
+    std::optional<int> loopChannel_;
+    engine::Milliseconds loopFadeOutTime_{400};
+};
+
+}  // namespace velmoria::game

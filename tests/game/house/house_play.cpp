@@ -1,0 +1,111 @@
+// Playing the house in tests.
+#include "game/house/house_play.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/scenes/house/house.hpp"
+
+namespace velmoria::testing {
+
+HousePlay::HousePlay(Player::Options options)
+    : player([&options] {
+          auto defineOthers = options.defineScenes;
+          options.defineScenes = [defineOthers](game::Game& made) {
+              if (!made.engine.scenes().isDefined("scene_house_study"))
+                  game::defineHouseScenes(made.engine.scenes(), made);
+              if (defineOthers)
+                  defineOthers(made);
+          };
+          return options;
+      }()),
+      game(player.game()),
+      steps(player.game().steps) {}
+
+HousePlay::~HousePlay() {
+    player.engine().scenes().go("scene_launch");
+    player.wait(10ms);
+}
+
+void HousePlay::enter(std::string_view scene) {
+    game.core.fadeToScene(scene);
+    player.wait(1000ms);
+}
+
+engine::DisplayObject* HousePlay::find(std::string_view name) const {
+    auto* current = player.engine().scenes().current();
+    return current ? current->view().find(name) : nullptr;
+}
+
+bool HousePlay::touch(std::string_view name) {
+    auto* object = find(name);
+    if (object == nullptr)
+        return false;
+    const auto box = object->localBox();
+    const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
+    player.tap(middle.x, middle.y);
+    return true;
+}
+
+bool HousePlay::select(std::string_view item) {
+    const auto& items = game.items;
+    if (std::find(items.begin(), items.end(), item) == items.end())
+        return false;
+    if (holds(item))
+        return true;
+    auto& inventory = game.inventory;
+    auto tapObject = [this](engine::DisplayObject& object) {
+        const auto box = object.localBox();
+        const auto middle = object.toContent({box.x + box.width / 2, box.y + box.height / 2});
+        player.tap(middle.x, middle.y);
+        player.wait(500ms);
+    };
+    if (!inventory.itemsHolderOpen)
+        tapObject(*game.hud.satchelClosed);
+    // Page back to the start, then forward until the item shows.
+    for (int turns = 0; turns < 20 && inventory.startItemNumber > 1; ++turns)
+        tapObject(*game.hud.group->find("btnItemsLeft"));
+    for (int turns = 0; turns < 20; ++turns) {
+        if (auto* thumbnail = game.hud.group->find(item); thumbnail != nullptr && thumbnail->isShown()) {
+            tapObject(*thumbnail);
+            return holds(item);
+        }
+        tapObject(*game.hud.group->find("btnItemsRight"));
+    }
+    return false;
+}
+
+bool HousePlay::holds(std::string_view item) const {
+    return game.inventory.currentSelectedItem == item;
+}
+
+int HousePlay::timesPlayed(game::Sound sound) const {
+    const auto sounds = player.soundsPlayed();
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), game::fileOf(sound)));
+}
+
+void HousePlay::carry(std::initializer_list<std::string_view> items) {
+    for (auto item : items) game.items.emplace_back(item);
+    game.core.save(game::Table::items);
+    game.inventory.loadItems();
+}
+
+std::string HousePlay::message() const {
+    const auto* bar = game.message.group();
+    return bar == nullptr || bar->alpha <= 0 ? std::string() : game.message.text();
+}
+
+bool HousePlay::controlsShown() const {
+    return game.hud.groupHUDBtnMap->alpha == 1 && game.hud.groupHUDBtnSatchel->alpha == 1 &&
+           game.inventory.groupItemsHolder->alpha == 1;
+}
+
+bool HousePlay::hasArt(std::string_view scene) const {
+    std::string recipe(scene);
+    recipe.erase(0, std::string_view("scene_").size());
+    const auto assets = std::filesystem::path(VELMORIA_SOURCE_ASSETS);
+    return std::filesystem::exists(assets / "images/places" / (recipe + ".json")) &&
+           std::filesystem::exists(assets / "images/scenes" / (std::string(scene) + ".jpg"));
+}
+
+}  // namespace velmoria::testing
