@@ -1,4 +1,5 @@
-"""Stack a view's pictures over its background at their places, to look at a game state as the player will see it.
+"""Stack a view's pictures over its background at their places, to look at a game state as the player will see
+it.
 
     composite.py [--preview] VIEW [PICTURE ...] [--out FILE]
 
@@ -45,7 +46,8 @@ def main():
     options = parser.parse_args()
     assets = ROOT / ".preview" / "assets" if options.preview else ROOT / "assets"
     out = pathlib.Path(
-        options.out or ROOT / ".preview" / "states" / f"{options.view}-{'-'.join(options.pictures) or 'empty'}.png"
+        options.out
+        or ROOT / ".preview" / "states" / f"{options.view}-{'-'.join(options.pictures) or 'empty'}.png"
     )
     out.parent.mkdir(parents=True, exist_ok=True)
     Image.fromarray(compose(assets, options.view, options.pictures)).save(out)

@@ -1,5 +1,5 @@
-"""The render queue: finds the jobs of the recipes asked for, skips those already up to date, and runs the rest
-in parallel, each in its own headless Blender, printing a line as each starts, writes and ends.
+"""The render queue: finds the jobs of the recipes asked for, skips those already up to date, and runs the
+rest in parallel, each in its own headless Blender, printing a line as each starts, writes and ends.
 
 Run through ./render (which installs what is lacking); see README.md.
 """
@@ -20,7 +20,8 @@ ROOT = ART.parent.parent
 RECIPES = ART / "recipes"
 CACHE = ART / "cache"
 PREVIEW = ROOT / ".preview"
-FLAT_COMMAND = ART / "flat" / "draw"  # the 2D interface art's own command, run by `render flat` and `render all`
+# The 2D interface art's own command, run by `render flat` and `render all`.
+FLAT_COMMAND = ART / "flat" / "draw"
 
 
 @dataclass(frozen=True)
@@ -45,7 +46,8 @@ def jobs_of(recipe_path):
 
 
 def select(words, recipes_folder=RECIPES):
-    """Jobs for the words: "all", an area ("house"), a recipe ("house_study") or one job ("house_study:room")."""
+    """Jobs for the words: "all", an area ("house"), a recipe ("house_study") or one job
+    ("house_study:room")."""
     recipes = sorted(recipes_folder.glob("*.py"))
     chosen = []
     for word in words:
@@ -58,7 +60,9 @@ def select(words, recipes_folder=RECIPES):
             if not job_word or job.name == job_word
         ]
         if not matched:
-            raise SystemExit(f"render: nothing is called {word!r}; recipes: {', '.join(p.stem for p in recipes)}")
+            raise SystemExit(
+                f"render: nothing is called {word!r}; recipes: {', '.join(p.stem for p in recipes)}"
+            )
         chosen += [job for job in matched if job not in chosen]
     return chosen
 
@@ -132,14 +136,19 @@ def run_job(job, environment, log_folder, report):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(prog="render", description="Render the studio's recipes into the game's pictures.")
+    parser = argparse.ArgumentParser(
+        prog="render", description="Render the studio's recipes into the game's pictures."
+    )
     parser.add_argument(
         "what", nargs="*", default=["all"], help='"all", an area, a recipe or recipe:job (default: all)'
     )
     parser.add_argument("--preview", action="store_true", help="half size, into .preview/ instead of assets/")
     parser.add_argument("--force", action="store_true", help="render even what is up to date")
     parser.add_argument(
-        "--threads", type=int, default=min(8, max(4, (os.cpu_count() or 8) // 2)), help="threads for all jobs together"
+        "--threads",
+        type=int,
+        default=min(8, max(4, (os.cpu_count() or 8) // 2)),
+        help="threads for all jobs together",
     )
     parser.add_argument("--threads-per-job", type=int, default=2)
     parser.add_argument("--samples", type=int, help="override every picture's samples (quick looks)")
@@ -168,7 +177,9 @@ def main(argv=None):
 
     if run_flat and FLAT_COMMAND.exists():
         report("flat: drawing the 2D art")
-        if subprocess.run([str(FLAT_COMMAND)] + (["--preview"] if options.preview else []), cwd=ROOT).returncode:
+        if subprocess.run(
+            [str(FLAT_COMMAND)] + (["--preview"] if options.preview else []), cwd=ROOT
+        ).returncode:
             report("flat: FAILED")
             return 1
     for job in jobs:

@@ -201,23 +201,24 @@ def exit_banner(name, words):
     left and, in English, the words at its right in pale gold."""
     width, height = 200, 76
     canvas = kit.Picture(width, height)
-    tab = lambda c: (
-        c.move_to(4, -10),
-        c.line_to(196, -10),
-        c.line_to(196, 56),
-        c.curve_to(196, 66, 190, 70, 180, 70),
-        c.line_to(20, 70),
-        c.curve_to(10, 70, 4, 66, 4, 56),
-        c.close_path(),
-    )
-    seam = lambda c: (
-        c.move_to(11, -4),
-        c.line_to(11, 55),
-        c.curve_to(11, 60, 14, 63, 20, 63),
-        c.line_to(180, 63),
-        c.curve_to(186, 63, 189, 60, 189, 55),
-        c.line_to(189, -4),
-    )
+
+    def tab(c):
+        c.move_to(4, -10)
+        c.line_to(196, -10)
+        c.line_to(196, 56)
+        c.curve_to(196, 66, 190, 70, 180, 70)
+        c.line_to(20, 70)
+        c.curve_to(10, 70, 4, 66, 4, 56)
+        c.close_path()
+
+    def seam(c):
+        c.move_to(11, -4)
+        c.line_to(11, 55)
+        c.curve_to(11, 60, 14, 63, 20, 63)
+        c.line_to(180, 63)
+        c.curve_to(186, 63, 189, 60, 189, 55)
+        c.line_to(189, -4)
+
     parts.leather_tab(canvas, tab, 230, colour=(0.26, 0.13, 0.08), stitch=seam, shadow=0.75)
     door = door_glyph(canvas, 38, 32, 44)
     parts.brass_glyph(canvas, door, 231, depth=2.0)

@@ -124,11 +124,12 @@ def title():
     width, height = 800, 360
     canvas = kit.Picture(width, height)
     word = canvas.text("Velmoria", 148, width / 2, 128, font=kit.SERIF_BLACK)
-    rule_path = lambda c: (
-        c.move_to(110, 236),
-        c.curve_to(200, 212, 300, 250, 400, 236),
-        c.curve_to(500, 222, 600, 260, 690, 236),
-    )
+
+    def rule_path(c):
+        c.move_to(110, 236)
+        c.curve_to(200, 212, 300, 250, 400, 236)
+        c.curve_to(500, 222, 600, 260, 690, 236)
+
     rule = canvas.stroke(rule_path, 7)
     ends = np.maximum(canvas.shape(kit.circle(104, 238, 10)), canvas.shape(kit.circle(696, 234, 10)))
     ornament = np.maximum(rule, ends)

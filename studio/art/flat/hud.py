@@ -308,15 +308,16 @@ def satchel(name, opened):
     body = canvas.shape(kit.rounded_rectangle(14, 40, 84, 62, 12))
     strap = canvas.stroke(lambda c: (c.move_to(22, 44), c.curve_to(22, 4, 90, 4, 90, 44)), 7)
     if opened:
-        flap_draw = lambda c: (
-            c.move_to(16, 46),
-            c.line_to(10, 14),
-            c.curve_to(10, 6, 16, 4, 24, 4),
-            c.line_to(88, 4),
-            c.curve_to(96, 4, 102, 6, 102, 14),
-            c.line_to(96, 46),
-            c.close_path(),
-        )
+
+        def flap_draw(c):
+            c.move_to(16, 46)
+            c.line_to(10, 14)
+            c.curve_to(10, 6, 16, 4, 24, 4)
+            c.line_to(88, 4)
+            c.curve_to(96, 4, 102, 6, 102, 14)
+            c.line_to(96, 46)
+            c.close_path()
+
         flap = canvas.shape(flap_draw)
         canvas.shadow(np.maximum(np.maximum(body, strap), flap), offset=(2, 4), softness=4, opacity=0.7)
         underside = kit.leather(*canvas.field(), colour=(0.56, 0.38, 0.22), seed=172, grain=0.7)

@@ -1,6 +1,7 @@
 """Satchel pictures: a prop alone, lit like a still life, framed square on a dark backdrop.
 
-Thumbnails are the same prop models that stand in the rooms, so a carafe in the satchel is the carafe on the table.
+Thumbnails are the same prop models that stand in the rooms, so a carafe in the satchel is the carafe on the
+table.
 """
 
 import math
@@ -20,7 +21,11 @@ BACKDROP = ((0.09, 0.06, 0.04), (0.015, 0.01, 0.008))  # warm centre, dark corne
 
 def _sphere(objects):
     points = np.concatenate(
-        [np.array([made.matrix_world @ v.co for v in made.data.vertices]) for made in objects if made.type == "MESH"]
+        [
+            np.array([made.matrix_world @ v.co for v in made.data.vertices])
+            for made in objects
+            if made.type == "MESH"
+        ]
     )
     low, high = points.min(0), points.max(0)
     centre = (low + high) / 2
@@ -33,7 +38,9 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
     scene = world.scene()
     centre, radius = _sphere(objects)
     distance = radius * 6
-    heading = Vector((math.sin(math.radians(turn)), -math.cos(math.radians(turn)), math.tan(math.radians(elevation))))
+    heading = Vector(
+        (math.sin(math.radians(turn)), -math.cos(math.radians(turn)), math.tan(math.radians(elevation)))
+    )
     heading.normalize()
     lens = bpy.data.cameras.new("still life")
     lens.sensor_fit = "HORIZONTAL"
@@ -53,7 +60,11 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
         towards=centre,
     )
     lights.light(
-        centre + Vector((0.3, 1.5, 1.0)) * radius * 3, 40 * radius * radius * 9, (1, 0.9, 0.8), radius, towards=centre
+        centre + Vector((0.3, 1.5, 1.0)) * radius * 3,
+        40 * radius * radius * 9,
+        (1, 0.9, 0.8),
+        radius,
+        towards=centre,
     )
     if scene.world is None:  # a warm room around the prop, for glass and metal to reflect
         lights.sky([(0.25, 0.2, 0.15), (0.35, 0.3, 0.25)])
@@ -81,7 +92,11 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
     y, x = np.mgrid[-1 : 1 : big * 1j, -1 : 1 : big * 1j]
     falloff = np.clip(np.hypot(x, y * 1.1 + 0.15) / 1.3, 0, 1)[..., None]
     backdrop = (np.array(BACKDROP[0]) * (1 - falloff) + np.array(BACKDROP[1]) * falloff) ** (1 / 2.2)
-    shadow = 1 - 0.5 * np.exp(-((x / 0.55) ** 2) - ((y - 0.62) / 0.12) ** 2)[..., None]  # a soft contact shadow
+    shadow = (
+        1 - 0.5 * np.exp(-((x / 0.55) ** 2) - ((y - 0.62) / 0.12) ** 2)[..., None]
+    )  # a soft contact shadow
     composed = colour * alpha + backdrop * shadow * (1 - alpha)
-    small = Image.fromarray((np.clip(composed, 0, 1) * 255 + 0.5).astype("u1")).resize((pixels, pixels), Image.LANCZOS)
+    small = Image.fromarray((np.clip(composed, 0, 1) * 255 + 0.5).astype("u1")).resize(
+        (pixels, pixels), Image.LANCZOS
+    )
     out.save(name, np.asarray(small))

@@ -12,7 +12,8 @@ DAYLIGHT = (0.66, 0.8, 1)
 
 
 def light(position, watts, colour=WARM, size=0.05, towards=None, kind=None, spread=180):
-    """A lamp (point), a window or skylight (area, aimed `towards` a point) or the sun; never seen by the camera itself."""
+    """A lamp (point), a window or skylight (area, aimed `towards` a point) or the sun; never seen by the
+    camera itself."""
     data = bpy.data.lights.new("light", kind or ("AREA" if towards else "POINT"))
     data.energy = watts
     data.color = colour
@@ -25,13 +26,18 @@ def light(position, watts, colour=WARM, size=0.05, towards=None, kind=None, spre
         data.shadow_soft_size = size
     made = world.add(data)
     made.visible_camera = False
-    aim = (Vector(towards) - Vector(position)).to_track_quat("-Z", "Y").to_matrix().to_4x4() if towards else Matrix()
+    aim = (
+        (Vector(towards) - Vector(position)).to_track_quat("-Z", "Y").to_matrix().to_4x4()
+        if towards
+        else Matrix()
+    )
     made.matrix_world = world.current() @ Matrix.Translation(position) @ aim
     return made
 
 
 def sky(colours, clouds=None):
-    """The world's colour: a ramp from the horizon (`colours[0]`) up; `clouds` a ramp of cloud colours for open skies."""
+    """The world's colour: a ramp from the horizon (`colours[0]`) up; `clouds` a ramp of cloud colours for
+    open skies."""
     scene = world.scene()
     scene.world = sky_world = bpy.data.worlds.new("sky")
     nodes = materials.Nodes(sky_world)

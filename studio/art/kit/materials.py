@@ -15,7 +15,8 @@ BLACK, WHITE = (0, 0, 0), (1, 1, 1)
 
 
 class Nodes:
-    """Builds a node tree by calls: nodes("BsdfDiffuse", {"Color": other_output}) returns the new node's output."""
+    """Builds a node tree by calls: nodes("BsdfDiffuse", {"Color": other_output}) returns the new node's
+    output."""
 
     def __init__(self, owner):
         owner.use_nodes = True
@@ -55,7 +56,9 @@ class Nodes:
     def noise(self, coordinates, scale, detail=3, roughness=0.65, **inputs):
         scales = scale if hasattr(scale, "__len__") else (scale,) * 3
         stretched = self("VectorMath", {0: coordinates, 1: scales}, operation="MULTIPLY")
-        return self("TexNoise", {"Vector": stretched, "Scale": 1, "Detail": detail, "Roughness": roughness, **inputs})
+        return self(
+            "TexNoise", {"Vector": stretched, "Scale": 1, "Detail": detail, "Roughness": roughness, **inputs}
+        )
 
 
 def image(colours):
@@ -115,7 +118,10 @@ def surface(
     if worn:
         edges = nodes("NewGeometry", output="Pointiness")
         colour = nodes.mix(
-            1, colour, nodes.ramp(edges, [(0.12, 0.11, 0.08), WHITE, (1.25, 1.25, 1.2)], 0.45, 0.55), "MULTIPLY"
+            1,
+            colour,
+            nodes.ramp(edges, [(0.12, 0.11, 0.08), WHITE, (1.25, 1.25, 1.2)], 0.45, 0.55),
+            "MULTIPLY",
         )
     if leaf:
         lit_through = nodes.mix(1, colour, (1.7, 1.6, 0.6), "MULTIPLY")
@@ -129,7 +135,14 @@ def surface(
         glow = {"Emission": colour, "Emission Strength": emit} if emit else {}
         shader = nodes(
             "BsdfPrincipled",
-            {"Base Color": colour, "Roughness": roughness, "Metallic": metal, "Specular": specular, **glow, **extra},
+            {
+                "Base Color": colour,
+                "Roughness": roughness,
+                "Metallic": metal,
+                "Specular": specular,
+                **glow,
+                **extra,
+            },
         )
     nodes("OutputMaterial", {0: shader})
     material.cycles.sample_as_light = False
@@ -241,7 +254,9 @@ def brick():
 @finish
 def ash():
     """Grey wood ash with charred flecks."""
-    return surface([(0.015, 0.014, 0.013), (0.1, 0.095, 0.09), (0.3, 0.29, 0.27)], 0.95, 45, 5, 0.006, world_space=True)
+    return surface(
+        [(0.015, 0.014, 0.013), (0.1, 0.095, 0.09), (0.3, 0.29, 0.27)], 0.95, 45, 5, 0.006, world_space=True
+    )
 
 
 # ---- cloth and hide
@@ -263,7 +278,9 @@ def claret_paper():
 @finish
 def leather():
     """Oxblood buttoned leather, darker in the creases."""
-    return surface([(0.025, 0.007, 0.005), (0.115, 0.027, 0.014)], 0.47, 17, 5, 0.004, worn=True, specular=0.3)
+    return surface(
+        [(0.025, 0.007, 0.005), (0.115, 0.027, 0.014)], 0.47, 17, 5, 0.004, worn=True, specular=0.3
+    )
 
 
 @finish
@@ -286,7 +303,9 @@ def rug():
 @finish
 def china():
     """Blue and white porcelain."""
-    return surface(picture=patterns.blend((0.7, 0.68, 0.6), (0.02, 0.05, 0.25), patterns.damask()), roughness=0.12)
+    return surface(
+        picture=patterns.blend((0.7, 0.68, 0.6), (0.02, 0.05, 0.25), patterns.damask()), roughness=0.12
+    )
 
 
 @finish
@@ -353,7 +372,8 @@ def fern():
 
 
 def glowing_shade(colours, strength=1.1):
-    """A lamp shade lit from inside: dark silk seen from without, glowing by the picture where the lamp shines through."""
+    """A lamp shade lit from inside: dark silk seen from without, glowing by the picture where the lamp shines
+    through."""
     material = surface(picture=colours, emit=strength, roughness=0.2, specular=0.2)
     nodes = material.node_tree
     principled = nodes.nodes["Principled BSDF"]

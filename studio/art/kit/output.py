@@ -1,4 +1,5 @@
-"""Rendering a view's pictures: the background, state patches, cut-outs, foreground masks, and where each lies.
+"""Rendering a view's pictures: the background, state patches, cut-outs, foreground masks, and where each
+lies.
 
 A `Shoot` is one camera on one model. It renders the background first; every later picture is a border
 render of just its region, graded over the full frame so it matches the background pixel for pixel,
@@ -22,7 +23,10 @@ from kit import places, post, view, world
 from kit.places import Rectangle
 
 PIXELS_PER_UNIT = 1.5
-PASSES = "Image Alpha Normal Mist DiffDir DiffInd DiffCol GlossDir GlossInd GlossCol TransDir TransInd TransCol Emit Env".split()
+PASSES = (
+    "Image Alpha Normal Mist DiffDir DiffInd DiffCol GlossDir GlossInd GlossCol "
+    "TransDir TransInd TransCol Emit Env"
+).split()
 JPEG_QUALITY = 87
 # A patch edge may differ from what lies beneath by this much (8-bit levels) before it would show.
 SEAM_LEVELS = 4
@@ -82,7 +86,8 @@ def output_from_environment():
 
 
 class Layer:
-    """One state of the frame: its filtered light, its passes and its graded picture, for the next patch to stack on."""
+    """One state of the frame: its filtered light, its passes and its graded picture, for the next patch to
+    stack on."""
 
     def __init__(self, light, passes, picture):
         self.light, self.passes, self.picture = light, passes, picture
@@ -227,7 +232,8 @@ class Shoot:
         return layer, things, region, over
 
     def _changed(self, layer, over, region):
-        """Where the new state differs visibly from the one beneath, within the region (a boolean mask, pixels)."""
+        """Where the new state differs visibly from the one beneath, within the region (a boolean mask,
+        pixels)."""
         k = self.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
         new, old = (
@@ -237,7 +243,10 @@ class Shoot:
         difference = np.abs(new - old).max(2)  # blurred first, so that mere noise does not count as change
         changed = ndimage.binary_opening(difference > SEAM_LEVELS, iterations=2)
         if changed[0].any() or changed[-1].any() or changed[:, 0].any() or changed[:, -1].any():
-            print(f"WARNING {self.name}: a change reaches the edge of its region; give it more reach", flush=True)
+            print(
+                f"WARNING {self.name}: a change reaches the edge of its region; give it more reach",
+                flush=True,
+            )
         return changed, difference
 
     def patch(self, name, show=(), hide=(), over=None, reach=40, tight=False):
@@ -256,7 +265,8 @@ class Shoot:
         return layer
 
     def cutout(self, name, show, hide=(), over=None, reach=30):
-        """A cut-out (PNG with alpha): the things in `show`, with their shadow as soft alpha, cropped tight."""
+        """A cut-out (PNG with alpha): the things in `show`, with their shadow as soft alpha, cropped
+        tight."""
         started = time.time()
         objects = [made for group in show for made in group]
         layer, things, region, over = self._state(show, hide, over, reach, objects)
@@ -275,7 +285,8 @@ class Shoot:
         return layer
 
     def foreground(self, name, objects):
-        """A foreground mask: the background's own pixels of `objects` with their coverage as alpha, for drawing over animations."""
+        """A foreground mask: the background's own pixels of `objects` with their coverage as alpha, for
+        drawing over animations."""
         region = Rectangle.around(*view.bounds(objects), margin=2)
         shape = self.coverage(objects, region)
         k = self.output.pixels_per_unit

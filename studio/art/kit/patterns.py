@@ -28,7 +28,8 @@ def blend(low, high, amount):
 
 
 def damask(size=512):
-    """A symmetrical leaf-and-stem figure on a half-drop repeat, 0 to 1: the figure of wallpaper, tiles and china."""
+    """A symmetrical leaf-and-stem figure on a half-drop repeat, 0 to 1: the figure of wallpaper, tiles and
+    china."""
     canvas = Image.new("L", (size, size))
     pen = ImageDraw.Draw(canvas)
     k = size / 512
@@ -67,7 +68,8 @@ def stripes(size=512, count=8, figure=None):
 
 
 def wallpaper_colours(ground, figure, pattern=None, shimmer=0.07):
-    """A wallpaper print: `figure` colour over `ground` by the pattern, with a faint mottling of hand printing."""
+    """A wallpaper print: `figure` colour over `ground` by the pattern, with a faint mottling of hand
+    printing."""
     pattern = damask() if pattern is None else pattern
     twice = np.maximum(pattern, np.roll(pattern, pattern.shape[1] // 2, 1)[::-1] * 0.35)
     return blend(ground, figure, twice) * (1 + shimmer * clouds(pattern.shape[0], 0.8))[..., None]
@@ -133,6 +135,8 @@ def landscape(size=512):
     colour += np.exp(-((x - 0.62) ** 2 + (y - 0.48) ** 2) * 50)[..., None] * np.array([0.3, 0.27, 0.15])
     for height, tone in [(0.54, (0.25, 0.22, 0.17)), (0.63, (0.11, 0.11, 0.07)), (0.78, (0.04, 0.04, 0.015))]:
         hill = y > height + clouds(size, 1.7, 1, rng)[0] * 0.03 - (x - 0.6) ** 2 * height
-        colour = np.where(hill[..., None], np.array(tone) * (1 + 0.25 * clouds(size, 1.1, 1, rng))[..., None], colour)
+        colour = np.where(
+            hill[..., None], np.array(tone) * (1 + 0.25 * clouds(size, 1.1, 1, rng))[..., None], colour
+        )
     tree = np.hypot(x - 0.13, (y - 0.42) * 0.55) + clouds(size, 1, 1, rng) * 0.025 < 0.15
     return np.where(tree[..., None], np.array((0.035, 0.035, 0.012)), colour).clip(0, 1)

@@ -1,4 +1,5 @@
-"""Where pictures lie on screen: whole-unit rectangles, and the places file the game reads beside a view's pictures.
+"""Where pictures lie on screen: whole-unit rectangles, and the places file the game reads beside a view's
+pictures.
 
 No Blender here, so the contract can be tested on its own.
 """
@@ -20,7 +21,8 @@ class Rectangle(tuple):
 
     @classmethod
     def around(cls, left, top, right, bottom, margin=0):
-        """The smallest whole-unit rectangle holding the given one grown by `margin`, clipped to the screen."""
+        """The smallest whole-unit rectangle holding the given one grown by `margin`, clipped to the
+        screen."""
         return cls(
             (
                 max(0, int(np.floor(left - margin))),
@@ -50,7 +52,8 @@ class Rectangle(tuple):
 
 
 def write(assets, view, pictures, boxes):
-    """Write images/places/<view>.json under `assets`: pictures and boxes by name, sorted, in content units."""
+    """Write images/places/<view>.json under `assets`: pictures and boxes by name, sorted, in content
+    units."""
     document = {
         "pictures": {name: Rectangle(r).place() for name, r in sorted(pictures.items())},
         "boxes": {name: Rectangle(r).place() for name, r in sorted(boxes.items())},

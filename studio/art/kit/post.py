@@ -17,7 +17,8 @@ FILTER_LIBRARY = ART / "cache" / "atrous.so"
 LUMINANCE = np.float32([0.3, 0.55, 0.15])
 
 # Light passes, the colour pass they are multiplied by, and the filter's strength:
-# (rounds, luminance sigma, normal weight, albedo weight). Indirect light is smooth, so it is filtered hardest.
+# (rounds, luminance sigma, normal weight, albedo weight). Indirect light is smooth, so it is filtered
+# hardest.
 LIGHT_PASSES = (
     (("DiffDir",), "DiffCol", (5, 3.2, 30, 8)),
     (("DiffInd",), "DiffCol", (5, 11, 10, 4)),
@@ -52,7 +53,9 @@ def filter_light(light, guide, rounds, luminance_sigma, normal_weight, albedo_we
     height, width = brightness.shape
     strengths = [ctypes.c_float(v) for v in (luminance_sigma, normal_weight, albedo_weight)]
     for level in range(rounds):
-        library.filter_step(_pointer(current), _pointer(spare), _pointer(guide), width, height, 1 << level, *strengths)
+        library.filter_step(
+            _pointer(current), _pointer(spare), _pointer(guide), width, height, 1 << level, *strengths
+        )
         current, spare = spare, current
     return current[..., :3]
 
@@ -70,7 +73,8 @@ def denoise(passes):
 
 
 def grade(picture, passes, exposure=1.0, haze=None, bloom=0.1):
-    """Linear picture to 8-bit sRGB: optional haze, exposure, bloom, vignette, a touch of desaturation, filmic curve.
+    """Linear picture to 8-bit sRGB: optional haze, exposure, bloom, vignette, a touch of desaturation, filmic
+    curve.
 
     `haze` = (colour, distance in metres) fades far things into air.
     """

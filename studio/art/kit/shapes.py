@@ -82,7 +82,9 @@ def smoothed(points, rounds=2):
     """Corner-cutting: each round replaces every corner of a polyline by two points, keeping its ends."""
     points = np.asarray(points, float)
     for _ in range(rounds):
-        quarter = np.stack([0.75 * points[:-1] + 0.25 * points[1:], 0.25 * points[:-1] + 0.75 * points[1:]], 1)
+        quarter = np.stack(
+            [0.75 * points[:-1] + 0.25 * points[1:], 0.25 * points[:-1] + 0.75 * points[1:]], 1
+        )
         points = np.r_[points[:1], quarter.reshape(-1, points.shape[1]), points[-1:]]
     return points
 
@@ -137,7 +139,8 @@ OGEE = [(0, 0), (0, 0.8), (0.1, 1), (0.25, 1), (0.32, 0.7), (0.5, 0.45), (0.7, 0
 
 
 def frame(x0, x1, z0, z1, y, width, material, depth=None, profile=OGEE):
-    """A mitred moulding round a rectangle in the plane y, standing out towards -y: picture frames, door cases, panels."""
+    """A mitred moulding round a rectangle in the plane y, standing out towards -y: picture frames, door
+    cases, panels."""
     depth = depth or width * 0.6
     loops = [
         [
@@ -190,7 +193,9 @@ def sculpt(parts, material, cell=0.01, mirror=True, roughness=0, **options):
             axis = np.array(part[1]) - part[0]
             along = np.clip(offsets @ axis / (axis @ axis), 0, 1)
             distance = (
-                np.linalg.norm(offsets - along[..., None] * axis, axis=-1) - part[2] - (part[3] - part[2]) * along
+                np.linalg.norm(offsets - along[..., None] * axis, axis=-1)
+                - part[2]
+                - (part[3] - part[2]) * along
             )
         else:
             distance = (np.linalg.norm(offsets / part[1], axis=-1) - 1) * np.min(part[1])
@@ -215,7 +220,8 @@ def sculpt(parts, material, cell=0.01, mirror=True, roughness=0, **options):
         quad[outward] = quad[outward, ::-1]
         quads.append(quad)
     corners, faces = np.unique(
-        np.ravel_multi_index(np.concatenate(quads).reshape(-1, 3).T, field.shape, mode="clip"), return_inverse=True
+        np.ravel_multi_index(np.concatenate(quads).reshape(-1, 3).T, field.shape, mode="clip"),
+        return_inverse=True,
     )
     points = np.array(np.unravel_index(corners, field.shape), float) + 0.5
     gradient = np.gradient(field)

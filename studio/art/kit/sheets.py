@@ -1,4 +1,5 @@
-"""Pictures made from other pictures, in numpy alone: animation sheets, a looping fire, and tiles cut from one picture."""
+"""Pictures made from other pictures, in numpy alone: animation sheets, a looping fire, and tiles cut from one
+picture."""
 
 import numpy as np
 from PIL import Image, ImageDraw
@@ -27,7 +28,8 @@ TONGUES = ((-0.45, 0.55, 0.2), (-0.15, 0.85, 0.26), (0.12, 0.95, 0.28), (0.42, 0
 
 
 def fire_frames(frames, width, height, seed=0, opening=None):
-    """A fire that loops after `frames` frames: RGBA frames width by height pixels, tongues of flame rising from the foot.
+    """A fire that loops after `frames` frames: RGBA frames width by height pixels, tongues of flame rising
+    from the foot.
 
     `opening` (height by width, 0 to 1) hides what would show outside the fireplace's opening.
     """
@@ -57,7 +59,9 @@ def fire_frames(frames, width, height, seed=0, opening=None):
         halo = np.array([230, 90, 20]) * np.ones_like(colour)
         alpha = np.clip(heat * 2, 0, 1)
         shown = np.maximum(alpha, glow)
-        colour = (colour * alpha[..., None] + halo * (shown - alpha)[..., None]) / np.maximum(shown, 1e-4)[..., None]
+        colour = (colour * alpha[..., None] + halo * (shown - alpha)[..., None]) / np.maximum(shown, 1e-4)[
+            ..., None
+        ]
         if opening is not None:
             shown = shown * opening
         result.append(np.dstack([np.clip(colour, 0, 255), shown * 255]).astype("u1"))
@@ -77,7 +81,8 @@ def sheet(frames):
 
 
 def tiles(picture, columns, rows, gap=0):
-    """Cut a picture into columns by rows equal tiles, row by row from the top left; `gap` pixels trimmed off each side."""
+    """Cut a picture into columns by rows equal tiles, row by row from the top left; `gap` pixels trimmed off
+    each side."""
     height, width = picture.shape[:2]
     pieces = []
     for row in range(rows):

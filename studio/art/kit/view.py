@@ -1,4 +1,5 @@
-"""The camera and placing by screen position: which world point lies behind a screen spot, and where a model lands on screen.
+"""The camera and placing by screen position: which world point lies behind a screen spot, and where a model
+lands on screen.
 
 Screen positions are content units: 1024 by 768, top-left origin, as the game places its pictures.
 """
@@ -61,11 +62,14 @@ def current():
 def ray(sx, sy):
     """The direction seen at screen (sx, sy), one unit deep along the view axis."""
     m = _camera.matrix()
-    return m.to_3x3() @ Vector(((sx - CONTENT_WIDTH / 2) / _camera.focal, (_camera.horizon - sy) / _camera.focal, -1))
+    return m.to_3x3() @ Vector(
+        ((sx - CONTENT_WIDTH / 2) / _camera.focal, (_camera.horizon - sy) / _camera.focal, -1)
+    )
 
 
 def at(sx, sy, depth=None, x=None, y=None, z=None):
-    """The world point seen at screen (sx, sy): at a depth along the view axis, or where the ray meets x=, y= or z=."""
+    """The world point seen at screen (sx, sy): at a depth along the view axis, or where the ray meets x=, y=
+    or z=."""
     origin = _camera.matrix().translation
     direction = ray(sx, sy)
     for axis, value in enumerate((x, y, z)):
@@ -86,14 +90,17 @@ def screen(point):
 
 
 def bounds(objects, hidden_too=False):
-    """Screen box (left, top, right, bottom) of the meshes among `objects` (the rendered ones, unless `hidden_too`)."""
+    """Screen box (left, top, right, bottom) of the meshes among `objects` (the rendered ones, unless
+    `hidden_too`)."""
     points = []
     for made in objects:
         if made.type != "MESH" or (made.hide_render and not hidden_too):
             continue
         corners = np.array([v.co[:] for v in made.data.vertices])
         if len(corners):
-            world_points = corners @ np.array(made.matrix_world.to_3x3()).T + np.array(made.matrix_world.translation)
+            world_points = corners @ np.array(made.matrix_world.to_3x3()).T + np.array(
+                made.matrix_world.translation
+            )
             points.extend(screen(p) for p in world_points)
     points = np.array(points)
     return (*points.min(0), *points.max(0))

@@ -1,4 +1,5 @@
-"""The Blender scene a recipe fills: a fresh file, nested placements, groups of made objects, and randomness seeded per prop."""
+"""The Blender scene a recipe fills: a fresh file, nested placements, groups of made objects, and randomness
+seeded per prop."""
 
 import random
 import zlib
@@ -22,7 +23,9 @@ def scene():
 def transform(at=(0, 0, 0), turn=0, scale=1, tilt=0, roll=0):
     """A placement: move to `at`, turn about z, tilt about x and roll about y (degrees), and scale."""
     scales = scale if hasattr(scale, "__len__") else (scale, scale, scale)
-    return Matrix.LocRotScale(Vector(at), Euler([radians(tilt), radians(roll), radians(turn)]), Vector(scales))
+    return Matrix.LocRotScale(
+        Vector(at), Euler([radians(tilt), radians(roll), radians(turn)]), Vector(scales)
+    )
 
 
 class Group(list):

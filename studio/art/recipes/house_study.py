@@ -37,7 +37,8 @@ def study_camera():
 
 
 def fireplace_camera(opening):
-    """The chimneypiece from a step away, slightly from the right, the grate's bed at GRATE_ON_SCREEN above the open satchel."""
+    """The chimneypiece from a step away, slightly from the right, the grate's bed at GRATE_ON_SCREEN above
+    the open satchel."""
     grate = opening + Vector((0, 0.12, 0.235 - 0.475))
     eye = grate + Vector((0.28, -2.25, 0.72))
     camera(eye, turn=7, focal=600)
@@ -146,11 +147,15 @@ def build():
     house.tray(table + Vector((-0.1, -0.06, 0)), 0.14)
     with placed(table + Vector((-0.1, -0.06, 0.006)), scale=1.25, seed="carafe") as carafe:
         house.carafe((0, 0, 0))
-    light(table + Vector((-0.45, -0.6, 0.5)), 3, (1, 0.85, 0.65), 0.1)  # a glint on the carafe, to draw the eye
+    light(
+        table + Vector((-0.45, -0.6, 0.5)), 3, (1, 0.85, 0.65), 0.1
+    )  # a glint on the carafe, to draw the eye
     # Lamplight spilling into the grate, so what is laid or left there can be seen.
     light(opening + Vector((0.1, -0.9, 0.1)), 8, (1, 0.75, 0.5), 0.2, opening + Vector((0, 0.2, -0.25)))
 
-    writing_table = at(930, 810, z=0) + Vector((0.25, 0, 0))  # in the foreground, for depth; nothing on it to take
+    writing_table = at(930, 810, z=0) + Vector(
+        (0.25, 0, 0)
+    )  # in the foreground, for depth; nothing on it to take
     with placed(writing_table, seed="writing table"):
         house.round_table(0.5)
         house.book_stack((0.12, 0.05, 0.76), 3, -30)
@@ -170,14 +175,17 @@ def opening_outline(opening):
 
 
 def flames(shoot, opening, grate_front):
-    """The flames' sheet, standing on the firewood, hidden outside the opening and behind the grate's bars and fender."""
+    """The flames' sheet, standing on the firewood, hidden outside the opening and behind the grate's bars and
+    fender."""
     k = shoot.output.pixels_per_unit
     foot = screen(opening + Vector((0, 0.1, 0.26 - 0.475)))
     left, top = round(foot[0] - FLAME_FRAME[0] / 2), round(foot[1] + 6 - FLAME_FRAME[1])
     width, height = round(FLAME_FRAME[0] * k), round(FLAME_FRAME[1] * k)
     outline = [((sx - left) * k, (sy - top) * k) for sx, sy in opening_outline(opening)]
     inside = sheets.polygon_mask(outline, width, height)
-    in_front = shoot.coverage(grate_front, Rectangle((left, top, left + FLAME_FRAME[0], top + FLAME_FRAME[1])))
+    in_front = shoot.coverage(
+        grate_front, Rectangle((left, top, left + FLAME_FRAME[0], top + FLAME_FRAME[1]))
+    )
     in_front = np.asarray(Image.fromarray((in_front * 255).astype("u1")).resize((width, height))) / 255
     frames = sheets.fire_frames(FLAME_FRAMES - 1, width, height, seed=7, opening=inside * (1 - in_front))
     dying = frames[0].copy()
@@ -194,10 +202,14 @@ def room():
     shoot = Shoot("house_study", samples=16, **ROOM_LOOK)
     states = [model.door_shut, model.carafe, model.firewood, model.wood_box, model.ashes, model.handle]
     shoot.background("images/scenes/scene_house_study.jpg", hide=states)
-    shoot.patch("images/objects/obj_house_study_door_left_closed.jpg", show=[model.door_shut], hide=[model.door_open])
+    shoot.patch(
+        "images/objects/obj_house_study_door_left_closed.jpg", show=[model.door_shut], hide=[model.door_open]
+    )
     shoot.patch("images/items/item_water_carafe.jpg", show=[model.carafe], reach=12, tight=True)
     laid = shoot.patch("images/objects/obj_house_study_firewood.jpg", show=[model.firewood])
-    shoot.cutout("images/objects/obj_house_study_wood_box.png", show=[model.firewood, model.wood_box], over=laid)
+    shoot.cutout(
+        "images/objects/obj_house_study_wood_box.png", show=[model.firewood, model.wood_box], over=laid
+    )
     shoot.cutout("images/objects/obj_house_study_metal_handle.png", show=[model.ashes, model.handle])
     flames(shoot, model.opening, model.grate_front)
     shoot.box("doorLeft", model.door_shut)

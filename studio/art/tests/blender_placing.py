@@ -1,4 +1,5 @@
-"""Checks of placing by screen position, run inside Blender: blender -b --python-exit-code 1 -P studio/art/tests/blender_placing.py
+"""Checks of placing by screen position, run inside Blender:
+blender -b --python-exit-code 1 -P studio/art/tests/blender_placing.py
 
 `at` and `screen` must undo each other, and `fit` must stand a model inside the box it is given,
 since the game's fixed touch areas and zoom points are met this way.

@@ -1,4 +1,5 @@
-"""Tests of the studio's numpy-only parts: the looping fire, sheets and tiles, the places rectangles, and the queue's choices.
+"""Tests of the studio's numpy-only parts: the looping fire, sheets and tiles, the places rectangles, and the
+queue's choices.
 
 Run with: /usr/bin/python3 -m unittest discover studio/art/tests
 """
@@ -82,14 +83,19 @@ class PlacesTest(unittest.TestCase):
         self.assertEqual(path.name, "house_test.json")
         self.assertEqual(list(written), ["pictures", "boxes"])
         self.assertEqual(list(written["pictures"]), ["images/objects/a.jpg", "images/objects/b.png"])
-        self.assertEqual(written["pictures"]["images/objects/b.png"], {"x": 2, "y": 4, "width": 10, "height": 20})
+        self.assertEqual(
+            written["pictures"]["images/objects/b.png"], {"x": 2, "y": 4, "width": 10, "height": 20}
+        )
         self.assertEqual(written["boxes"]["door"], {"x": 1, "y": 2, "width": 2, "height": 2})
 
 
 class QueueTest(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp())
-        recipe = "from kit.recipe import job\n\n\ndef build():\n    pass\n\n\n@job\ndef room():\n    pass\n\n\n@job\ndef items():\n    pass\n"
+        recipe = (
+            "from kit.recipe import job\n\n\ndef build():\n    pass\n\n\n"
+            "@job\ndef room():\n    pass\n\n\n@job\ndef items():\n    pass\n"
+        )
         for name in ("house_study", "house_office", "island_beach"):
             (self.folder / f"{name}.py").write_text(recipe)
 

@@ -1,4 +1,5 @@
-"""The house's props: Victorian walls, floors, doors, bookcases, fireplaces, lamps and the things on their shelves.
+"""The house's props: Victorian walls, floors, doors, bookcases, fireplaces, lamps and the things on their
+shelves.
 
 Everything faces -y (towards a camera placed in front) and stands on z = 0; place it with `world.placed`.
 """
@@ -15,8 +16,8 @@ from kit.shapes import ball, box, frame, grid, lathe, mesh, ring, sculpt, sheet,
 chance = world.chance
 
 # A turned baluster's profile (radius, height), used for chair legs, columns and candlesticks.
-BALUSTER = [0, 0, 0.035, 0, 0.05, 0.04, 0.03, 0.08, 0.045, 0.12, 0.04, 0.16, 0.075, 0.55, 0.1, 0.66, 0.04, 0.72,
-            0.085, 0.76, 0.04, 0.8, 0.08, 0.84, 0.08, 1]  # fmt: skip
+BALUSTER = [0, 0, 0.035, 0, 0.05, 0.04, 0.03, 0.08, 0.045, 0.12, 0.04, 0.16, 0.075, 0.55, 0.1, 0.66, 0.04,
+            0.72, 0.085, 0.76, 0.04, 0.8, 0.08, 0.84, 0.08, 1]  # fmt: skip
 BINDINGS = [(0.16, 0.02, 0.012), (0.09, 0.035, 0.015), (0.02, 0.06, 0.035), (0.02, 0.03, 0.07),
             (0.25, 0.12, 0.045), (0.035, 0.02, 0.015), (0.35, 0.25, 0.13), (0.12, 0.015, 0.015)]  # fmt: skip
 CEILING = 3.2
@@ -118,14 +119,16 @@ def book_stack(at, count, turn=0):
 
 def vase(at, size=0.3, material=None):
     """A baluster vase; on china the pattern wraps once round it."""
-    profile = [0, 0, 0.2, 0, 0.2, 0.03, 0.14, 0.08, 0.33, 0.45, 0.3, 0.68, 0.11, 0.78, 0.12, 0.92, 0.2, 1, 0.1, 0.97]
+    profile = [0, 0, 0.2, 0, 0.2, 0.03, 0.14, 0.08, 0.33, 0.45, 0.3, 0.68, 0.11, 0.78, 0.12, 0.92, 0.2, 1,
+               0.1, 0.97]  # fmt: skip
     made = lathe(profile, material or finish.china(), at, size, smooth=2).data
     wrap = [(abs(atan2(v.co.x, -v.co.y)) * 2 / pi, v.co.z * 2.2, 0) for v in made.vertices]
     made.attributes["P"].data.foreach_set("vector", np.array(wrap).ravel())
 
 
 def bookcase(width, height=2.55):
-    """A glazed-less library bookcase: panelled cupboard below, five shelves of books, vases and piles above."""
+    """A glazed-less library bookcase: panelled cupboard below, five shelves of books, vases and piles
+    above."""
     bays = max(1, round(width / 0.85))
     bay = width / bays
     wood = finish.mahogany()
@@ -174,15 +177,19 @@ def painting(x, z, width, height, canvas=None, moulding=0.08):
     """An oil painting in a gilt frame, hung flat on the wall plane y = 0."""
     frame(x - width / 2, x + width / 2, z - height / 2, z + height / 2, 0, moulding, finish.gilt())
     inset = moulding * 0.9
-    sheet(x - width / 2 + inset, x + width / 2 - inset, z - height / 2 + inset, z + height / 2 - inset, -0.008,
-          canvas or finish.landscape_canvas())  # fmt: skip
+    sheet(x - width / 2 + inset, x + width / 2 - inset, z - height / 2 + inset, z + height / 2 - inset,
+          -0.008, canvas or finish.landscape_canvas())  # fmt: skip
 
 
 def sconce(x, z, watts=7):
     """A brass wall light with a glowing tulip shade, on the wall plane y = 0."""
     with world.placed((x, 0, z)):
         lathe([0.06, 0, 0.05, 0.015, 0.015, 0.025, 0, 0.03], finish.brass(), tilt=90)
-        tube([(0, 0, 0), (0, -0.1, 0.05), (0, -0.12, -0.12), (0, -0.22, -0.1), (0, -0.21, 0.03)], 0.008, finish.brass())
+        tube(
+            [(0, 0, 0), (0, -0.1, 0.05), (0, -0.12, -0.12), (0, -0.22, -0.1), (0, -0.21, 0.03)],
+            0.008,
+            finish.brass(),
+        )
         lathe([0, 0.02, 0.035, 0.03, 0.04, 0.05], finish.brass(), (0, -0.21, 0))
         shade = lathe([0.03, 0.05, 0.08, 0.09, 0.07, 0.16, 0.045, 0.18, 0.065, 0.21],
                       finish.surface((1, 0.6, 0.25), emit=1.6), (0, -0.21, 0), smooth=2)  # fmt: skip
@@ -195,7 +202,8 @@ def curtain(x0, x1, height):
     rows = []
     for z in np.linspace(0.02, height, 30):
         gather = exp(-((z - 1) ** 2) * (1 if z > 1 else 0.4))
-        rows.append([(x0 + (x1 - x0) * u * (1 - 0.45 * gather), -0.12 + 0.045 * sin(u * 38 + sin(z * 2 + u * 9)), z)
+        rows.append([(x0 + (x1 - x0) * u * (1 - 0.45 * gather),
+                      -0.12 + 0.045 * sin(u * 38 + sin(z * 2 + u * 9)), z)
                      for u in np.linspace(0, 1, 90)])  # fmt: skip
     grid(rows, finish.velvet(), smooth_angle=180)
 
@@ -229,7 +237,9 @@ def fireplace(cheek_tiles=6):
     for side in (-1, 1):
         with world.placed(scale=(side, 1, 1)):
             for j in range(cheek_tiles):
-                box(0.38, 0.54, -0.012, 0.02, 0.045 + j * 0.16, 0.203 + j * 0.16, finish.hearth_tiles(), 0.004)
+                box(
+                    0.38, 0.54, -0.012, 0.02, 0.045 + j * 0.16, 0.203 + j * 0.16, finish.hearth_tiles(), 0.004
+                )
             box(0.355, 0.56, 0, 0.03, 0, 1.05, iron)
             box(0.54, 0.797, -0.097, 0.05, 0, 1.05, marble)
             box(0.525, 0.82, -0.2, 0.05, 0.045, 0.19, marble, 0.012)
@@ -264,7 +274,14 @@ def fireplace(cheek_tiles=6):
         for z in (0.11, 0.17, 0.23):  # the grate's front bars
             tube([(-0.26, 0, z), (-0.15, -0.09, z), (0.15, -0.09, z), (0.26, 0, z)], 0.008, iron)
         for z, radius in [(0.06, 0.016), (0.17, 0.011)]:  # fender
-            rail = [(-0.7, -0.22, z), (-0.7, -0.5, z), (-0.6, -0.5, z), (0.6, -0.5, z), (0.7, -0.5, z), (0.7, -0.22, z)]
+            rail = [
+                (-0.7, -0.22, z),
+                (-0.7, -0.5, z),
+                (-0.6, -0.5, z),
+                (0.6, -0.5, z),
+                (0.7, -0.5, z),
+                (0.7, -0.22, z),
+            ]
             tube(rail, radius, brass)
         for x in np.linspace(-0.6, 0.6, 21):
             lathe(BALUSTER, brass, (x, -0.5, 0.06), 0.11, 8)
@@ -314,7 +331,9 @@ def log(length, radius, split=False):
     rings = []
     for x in np.linspace(-length / 2, length / 2, 6):
         wobble = 1 + 0.06 * sin(x * 17 + bumps[0] * 5)
-        outline = [(x, radius * r * wobble * cos(a), radius * r * wobble * sin(a)) for a, r in zip(angles, bumps)]
+        outline = [
+            (x, radius * r * wobble * cos(a), radius * r * wobble * sin(a)) for a, r in zip(angles, bumps)
+        ]
         if split:
             outline.append((x, 0, 0))
         rings.append(outline)
@@ -322,7 +341,9 @@ def log(length, radius, split=False):
     count = rings.shape[1]
     index = np.arange(rings.shape[0] * count).reshape(rings.shape[0], count)
     index = np.c_[index, index[:, 0]]
-    sides_faces = np.stack([index[:-1, :-1], index[:-1, 1:], index[1:, 1:], index[1:, :-1]], -1).reshape(-1, 4).tolist()
+    sides_faces = (
+        np.stack([index[:-1, :-1], index[:-1, 1:], index[1:, 1:], index[1:, :-1]], -1).reshape(-1, 4).tolist()
+    )
     ends = [index[0, :-1][::-1].tolist(), index[-1, :-1].tolist()]
     mesh(rings.reshape(-1, 3), sides_faces + ends, finish.bark(), smooth_angle=50)
     if split:  # the split faces show pale heartwood
@@ -362,7 +383,8 @@ def ashes(spread=0.26):
 
 
 def wooden_box():
-    """A small hinged box of polished wood with brass corners, about 0.22 by 0.14 by 0.1: the kind that holds a secret."""
+    """A small hinged box of polished wood with brass corners, about 0.22 by 0.14 by 0.1: the kind that holds
+    a secret."""
     wood = finish.mahogany()
     brass = finish.brass()
     box(-0.11, 0.11, -0.07, 0.07, 0, 0.075, wood, 0.004, (1.4, 1.25, 1.1))
@@ -376,7 +398,8 @@ def wooden_box():
 
 
 def crank_handle():
-    """A steel crank lying flat, 0.34 long: a square-socketed boss, a bent arm and a turned wooden grip standing up."""
+    """A steel crank lying flat, 0.34 long: a square-socketed boss, a bent arm and a turned wooden grip
+    standing up."""
     steel = finish.steel()
     box(-0.03, 0.03, -0.03, 0.03, 0, 0.05, steel, 0.008)  # the socket's boss
     box(-0.012, 0.012, -0.012, 0.012, 0.049, 0.051, finish.iron(), 0)  # its square hole
@@ -384,15 +407,19 @@ def crank_handle():
     tube(arm, [0.017, 0.014, 0.016], steel, 1, 10)
     ball((0.27, 0, 0.025), 0.02, steel)
     with world.placed((0.27, 0, 0.03)):
-        lathe([0.014, 0, 0.02, 0.02, 0.018, 0.06, 0.022, 0.1, 0.014, 0.12, 0, 0.122], finish.mahogany(), smooth=1)
+        lathe(
+            [0.014, 0, 0.02, 0.02, 0.018, 0.06, 0.022, 0.1, 0.014, 0.12, 0, 0.122],
+            finish.mahogany(),
+            smooth=1,
+        )
 
 
 # ---- on the shelf and the table
 def candlestick(at, lit=True):
     """A brass candlestick with a wax candle, lit or not."""
     with world.placed(at):
-        stem = [0, 0, 0.06, 0, 0.06, 0.012, 0.012, 0.03, 0.025, 0.06, 0.008, 0.08, 0.022, 0.16, 0.008, 0.2, 0.035,
-                0.21, 0.014, 0.22, 0.018, 0.25]  # fmt: skip
+        stem = [0, 0, 0.06, 0, 0.06, 0.012, 0.012, 0.03, 0.025, 0.06, 0.008, 0.08, 0.022, 0.16, 0.008, 0.2,
+                0.035, 0.21, 0.014, 0.22, 0.018, 0.25]  # fmt: skip
         lathe(stem, finish.brass(), smooth=1)
         lathe([0.011, 0.24, 0.011, 0.39, 0, 0.388], finish.wax())
         if lit:
@@ -450,8 +477,9 @@ def armchair():
 def round_table(radius, height=0.76):
     """A tripod table with a moulded round top."""
     wood = finish.mahogany()
-    top = [0, height - 0.1, radius - 0.06, height - 0.1, radius - 0.06, height - 0.035, radius - 0.01, height - 0.03,
-           radius, height - 0.018, radius - 0.004, height - 0.006, radius - 0.02, height, 0, height]  # fmt: skip
+    top = [0, height - 0.1, radius - 0.06, height - 0.1, radius - 0.06, height - 0.035,
+           radius - 0.01, height - 0.03, radius, height - 0.018, radius - 0.004, height - 0.006,
+           radius - 0.02, height, 0, height]  # fmt: skip
     lathe(top, wood, sides=72, tint=(1.5, 1.4, 1.3), smooth_angle=15)
     lathe(BALUSTER, wood, (0, 0, 0.15), (1.1 * min(1, radius * 2),) * 2 + (height - 0.25,), smooth=1)
     for angle in (20, 140, 260):
@@ -469,13 +497,13 @@ def tray(at, radius=0.17):
 def carafe(at, filled=True):
     """A cut-glass water carafe (0.29 tall), three-quarters full."""
     with world.placed(at):
-        outside = [0, 0.001, 0.05, 0.001, 0.085, 0.03, 0.095, 0.09, 0.06, 0.15, 0.022, 0.19, 0.02, 0.26, 0.04, 0.29,
-                   0.036, 0.29, 0.017, 0.26, 0.019, 0.19, 0.057, 0.148, 0.091, 0.09, 0.081, 0.033, 0.05, 0.012, 0,
-                   0.012]  # fmt: skip
+        outside = [0, 0.001, 0.05, 0.001, 0.085, 0.03, 0.095, 0.09, 0.06, 0.15, 0.022, 0.19, 0.02, 0.26, 0.04,
+                   0.29, 0.036, 0.29, 0.017, 0.26, 0.019, 0.19, 0.057, 0.148, 0.091, 0.09, 0.081, 0.033, 0.05,
+                   0.012, 0, 0.012]  # fmt: skip
         lathe(outside, finish.glass(), smooth=2, sides=48)
         if filled:
-            inside = [0, 0.011, 0.05, 0.011, 0.075, 0.028, 0.0865, 0.054, 0.0895, 0.08, 0.086, 0.102, 0.08, 0.115, 0,
-                      0.115]  # fmt: skip
+            inside = [0, 0.011, 0.05, 0.011, 0.075, 0.028, 0.0865, 0.054, 0.0895, 0.08, 0.086, 0.102, 0.08,
+                      0.115, 0, 0.115]  # fmt: skip
             lathe(inside, finish.water(), sides=48)
 
 
@@ -495,8 +523,8 @@ def tumbler(at):
 def table_lamp(at, watts=20):
     """A brass oil lamp with a glass chimney and a glowing amber shade."""
     with world.placed(at):
-        body = [0, 0, 0.09, 0, 0.09, 0.018, 0.04, 0.035, 0.015, 0.07, 0.035, 0.1, 0.014, 0.13, 0.02, 0.2, 0.08,
-                0.24, 0.075, 0.29, 0.02, 0.31, 0.03, 0.35]  # fmt: skip
+        body = [0, 0, 0.09, 0, 0.09, 0.018, 0.04, 0.035, 0.015, 0.07, 0.035, 0.1, 0.014, 0.13, 0.02, 0.2,
+                0.08, 0.24, 0.075, 0.29, 0.02, 0.31, 0.03, 0.35]  # fmt: skip
         lathe(body, finish.brass(), smooth=2)
         lathe([0.025, 0.35, 0.035, 0.42, 0.02, 0.5, 0.02, 0.6], finish.glass())
         t = np.linspace(0, 1, 17)
@@ -515,7 +543,10 @@ def globe():
     """A library globe on a turned stand with a brass meridian."""
     round_table(0.06, 0.5)
     earth = finish.surface(
-        [(0.1, 0.14, 0.11), (0.16, 0.2, 0.15), (0.16, 0.2, 0.15), (0.5, 0.35, 0.15), (0.35, 0.2, 0.08)], 0.3, 1.4, 5
+        [(0.1, 0.14, 0.11), (0.16, 0.2, 0.15), (0.16, 0.2, 0.15), (0.5, 0.35, 0.15), (0.35, 0.2, 0.08)],
+        0.3,
+        1.4,
+        5,
     )
     ball((0, 0, 0.78), 0.23, earth, smooth_angle=180)
     with world.placed((0, 0, 0.78), 30):
@@ -538,7 +569,8 @@ def frond(length, material, droop=1, leaflets=22, width=0.16):
         for side in (-1, 1):
             step = spine[i + 1] - spine[i]
             reach = (
-                np.array([0, side, -chance.uniform(0.15, 0.6)]) * length * width * sin(pi * t[i] ** 0.8) + step * 1.2
+                np.array([0, side, -chance.uniform(0.15, 0.6)]) * length * width * sin(pi * t[i] ** 0.8)
+                + step * 1.2
             )
             corners += [
                 spine[i],
@@ -569,12 +601,24 @@ def carpet(half_width=1.7, half_depth=1.2):
 
 
 def staircase(steps=14, rise=0.19, tread=0.26, width=1.0):
-    """A straight flight rising along +y, with a carpet runner held by brass rods and a turned balustrade on +x."""
+    """A straight flight rising along +y, with a carpet runner held by brass rods and a turned balustrade on
+    +x."""
     wood, brass = finish.mahogany(), finish.brass()
     for i in range(steps):
         z, y = i * rise, i * tread
         box(0, width, y, y + tread + 0.03, z, z + rise, wood, 0.008)
-        box(0.15, width - 0.15, y - 0.004, y + tread, z + rise - 0.005, z + rise + 0.004, finish.velvet(), 0.004)
-        tube([(0.13, y - 0.006, z + rise + 0.01), (width - 0.13, y - 0.006, z + rise + 0.01)], 0.006, brass, 0)
+        box(
+            0.15,
+            width - 0.15,
+            y - 0.004,
+            y + tread,
+            z + rise - 0.005,
+            z + rise + 0.004,
+            finish.velvet(),
+            0.004,
+        )
+        tube(
+            [(0.13, y - 0.006, z + rise + 0.01), (width - 0.13, y - 0.006, z + rise + 0.01)], 0.006, brass, 0
+        )
         lathe(BALUSTER, wood, (width - 0.05, y + tread / 2, z + rise), (0.25, 0.25, 0.85), 12)
     tube([(width - 0.05, 0, 1.05), (width - 0.05, steps * tread, steps * rise + 1.05)], 0.035, wood, 0)
