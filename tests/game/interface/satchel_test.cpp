@@ -86,6 +86,7 @@ TEST_F(Satchel, TheArrowsPageThroughEveryItemEvenBeyondSevenPages) {
 
 TEST_F(Satchel, ATapSelectsAndNamesAnItemAndASecondTapLetsItGo) {
     game().languages["english"].items["hat"] = "Top Hat";
+    game().languages["english"].items.erase("water_carafe");
     holding({"hat", "water_carafe"});
     tapThumbnail(0);
     player.wait(300ms);

@@ -211,8 +211,10 @@ private:
             auto& made = button(view(), entry.key ? "" : front::websiteDomain(game.build), entry.fill,
                                 {260, 50}, entry.action);
             made.name = entry.key ? std::string(keyOf(*entry.key)) : "btnWebsite";
+            // Two buttons to a row: the left column, then the right.
+            const std::size_t row = index / 2;
             made.x = index % 2 == 0 ? 290 : 570;
-            made.y = geometry.centerY + 30 + 65 * static_cast<double>(index / 2);
+            made.y = geometry.centerY + 30 + 65 * static_cast<double>(row);
             if (entry.key)
                 labelled_.push_back({&made, *entry.key});
         }
