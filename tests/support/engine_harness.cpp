@@ -91,7 +91,8 @@ RecordingAudio::RecordingAudio(const engine::Assets& assets, std::function<Milli
     : assets_(assets), clock_(std::move(clock)) {}
 
 engine::SoundId RecordingAudio::load(std::string_view path, engine::SoundKind) {
-    if (!assets_.exists(path))
+    // A file that exists, or one the assets can stand in for when read.
+    if (!assets_.exists(path) && !assets_.read(path))
         return 0;
     sounds_.push_back({std::string(path), std::nullopt});
     return static_cast<engine::SoundId>(sounds_.size());

@@ -1,0 +1,121 @@
+// The real drawing path, without a screen: SDL's offscreen video driver and software renderer draw
+// a turned picture and a shape, captured to a PNG and read back pixel by pixel.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "platform/renderer.hpp"
+#include "support/engine_harness.hpp"
+
+namespace velmoria::platform {
+namespace {
+
+struct Offscreen : ::testing::Test {
+    testing::HeadlessEngine headless;
+    std::filesystem::path assetsRoot = headless.filesRoot() / "assets";
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // The graphics driver keeps allocations for the whole process, behind frames the leak
+        // checker cannot name; what this test itself allocates is freed by its destructors.
+        __lsan_disable();
+#endif
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
+        sdl = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        if (sdl == nullptr)
+            GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+        // A 40 by 20 picture, red on its left half and blue on its right.
+        std::filesystem::create_directories(assetsRoot / "images");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 20, 20};
+        SDL_Rect right{20, 0, 20, 20};
+        SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+        SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        IMG_SavePNG(surface, (assetsRoot / "images/halves.png").c_str());
+        SDL_FreeSurface(surface);
+    }
+    void TearDown() override {
+        if (sdl != nullptr)
+            SDL_DestroyRenderer(sdl);
+        if (window != nullptr)
+            SDL_DestroyWindow(window);
+            // SDL stays up: quitting would unload the graphics driver under the leak checker's feet.
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+};
+
+SDL_Color pixelAt(SDL_Surface* surface, int x, int y) {
+    SDL_Color color{};
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    SDL_GetRGBA(value, surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+TEST_F(Offscreen, ATurnedPictureAndAShapeAreCapturedAsDrawn) {
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group card;
+    auto& picture = card.add<engine::Picture>("images/halves.png", engine::Size{40, 20});
+    picture.x = 100;
+    picture.y = 100;
+    picture.rotation = 90;  // clockwise: the red left half goes to the top
+    auto& dot = card.add<engine::Circle>(4);
+    dot.x = 100;
+    dot.y = 100;
+    dot.fill = engine::Color{0, 1, 0, 1};
+    std::string path = (headless.filesRoot() / "card.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(read->w, 20);
+    EXPECT_EQ(read->h, 40);
+    SDL_Color top = pixelAt(read, 10, 5);
+    SDL_Color bottom = pixelAt(read, 10, 34);
+    SDL_Color centre = pixelAt(read, 10, 20);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 50);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 50);
+    EXPECT_GT(centre.g, 200) << "the circle is drawn over the picture";
+    SDL_FreeSurface(read);
+}
+
+TEST_F(Offscreen, AHalfTransparentShapeKeepsItsColourInTheCapture) {
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group card;
+    auto& glass = card.add<engine::Rectangle>(10, 10);
+    glass.fill = engine::Color{1, 0.5F, 0, 0.5F};
+    std::string path = (headless.filesRoot() / "glass.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    SDL_Color middle = pixelAt(read, 5, 5);
+    EXPECT_NEAR(middle.a, 128, 2);
+    EXPECT_NEAR(middle.r, 255, 3) << "not darkened by the transparent background";
+    EXPECT_NEAR(middle.g, 128, 3);
+    SDL_FreeSurface(read);
+}
+
+}  // namespace
+}  // namespace velmoria::platform
