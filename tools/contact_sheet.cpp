@@ -266,9 +266,17 @@ int main(int count, char** arguments) {
                 return status;
             }
             std::vector<SDL_Surface*> screens;
-            for (const std::string& scene : options->scenes)
-                if (SDL_Surface* screen = drawScreen(*game, *options, scene))
-                    screens.push_back(screen);
+            for (const std::string& scene : options->scenes) {
+                // A screen whose art is not all there yet is left out, and the others still drawn.
+                try {
+                    if (SDL_Surface* screen = drawScreen(*game, *options, scene))
+                        screens.push_back(screen);
+                } catch (const engine::MissingAsset& missing) {
+                    std::cerr << "contact-sheet: " << scene << " needs " << missing.path()
+                              << ", which is missing\n";
+                    engine.scenes().go("scene_launch");
+                }
+            }
             if (screens.empty()) {
                 status = 1;
             } else {

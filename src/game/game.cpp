@@ -44,8 +44,9 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       storage(engine.files()),
       analytics(build, device, services.analytics),
       core(*this),
-      postcard(*this),
       hints(*this),
+      postcard(*this),
+      hintDialog(*this),
       inventory(*this),
       message(*this),
       maze(*this),
@@ -101,6 +102,7 @@ void Game::start() {
     hud.create();
 
     std::string firstScene = "scene_launch";
+    // The other three saved records; progress, satchel and settings were laid over above.
     for (Table table : {Table::slideshow, Table::mapScenes, Table::postcards})
         records.layOver(storage, table);
     if (build.skipIntro && !settings.currentScene.empty())
@@ -117,6 +119,8 @@ void Game::start() {
     if (engine.scenes().isDefined(firstScene))
         engine.scenes().go(firstScene);
 
+    // Bringing the system bars back on return from the background is the mobile platforms' own; an
+    // unhandled error reaches the game through reportUnhandledError from the program's entry point.
     engine.gameScope().onResize([this] { hud.place(); });
 }
 

@@ -15,6 +15,7 @@
 #include "game/lib/core.hpp"
 #include "game/lib/device.hpp"
 #include "game/lib/hint_dialog.hpp"
+#include "game/lib/hints.hpp"
 #include "game/lib/hud.hpp"
 #include "game/lib/inventory.hpp"
 #include "game/lib/localization.hpp"
@@ -77,9 +78,10 @@ public:
 
     Analytics analytics;
     Core core;
+    Hints hints;
     // The play interface's modules.
     Postcard postcard;
-    Hints hints;
+    HintDialog hintDialog;
     Inventory inventory;
     Message message;
     Maze maze;

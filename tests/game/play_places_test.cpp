@@ -169,5 +169,52 @@ TEST_F(Places, FishCrossWithinTheirBandAndStopWithTheirRoom) {
     EXPECT_EQ(view.count(), 1u);  // the room's own touch area is all that stays
 }
 
+TEST_F(Places, TheHintDialogSpeaksTheCurrentLanguageEachTimeItOpens) {
+    game.hud.show();
+    const Hint hint = game.hints.findNext();
+    EXPECT_EQ(hint.text, "An item can be found at place 1");
+    EXPECT_EQ(game.hints.walkthroughAddress(hint.clip),
+              "https://example.org/embed/" + std::string(hint.clip) +
+                  "?&controls=0&fs=0&modestbranding=1&rel=0&playsinline=1");
+    game.core.showHelpDialog(hint.text);
+    player.wait(500ms);
+    EXPECT_DOUBLE_EQ(game.hud.groupHelpDialog->alpha, 1);
+    EXPECT_EQ(game.hud.helpDialogHeaderText->text(), "Hint");
+    EXPECT_EQ(game.hud.helpDialogText->text(), hint.text);
+    EXPECT_EQ(player.soundsPlayed().back(), "audio/sfx/menu_click.mp3");
+
+    game.languages["danish"] = parseLanguage(
+        R"({"titleHint": "Ledetråd", "hints": {"itemCanBeFound": "Find "}})", TouchWords::click);
+    game.settings.language = "danish";
+    game.steps.itemWaterCarafeTaken = true;
+    game.core.showHelpDialog(game.hints.findNext().text);
+    EXPECT_EQ(game.hud.helpDialogHeaderText->text(), "Ledetråd");
+    EXPECT_EQ(game.hud.helpDialogText->text(), "Find 6");
+    EXPECT_EQ(game.hud.helpDialogNeedMoreHelpText->text(), "");
+}
+
+TEST_F(Places, AShakePutsTheRoomBackExactlyAndAGlowStaysWithinItsBounds) {
+    visit("scene_house_study");
+    engine::Scene& room = *player.engine().scenes().current();
+    engine::Group& view = room.view();
+    view.x = 10;
+    view.y = 20;
+    game.core.shakeScreen(room, view, 15, 7);
+    player.wait(529ms);
+    EXPECT_TRUE(view.x <= 10 && view.y <= 20 && view.x >= 3 && view.y >= 13);
+    player.wait(1ms);
+    EXPECT_EQ(view.x, 10);
+    EXPECT_EQ(view.y, 20);
+    EXPECT_EQ(view.xScale, 1);
+
+    auto& lamp = view.add<engine::Circle>(20);
+    game.core.glow(room, lamp);
+    for (int step = 0; step < 200; ++step) {
+        player.wait(37ms);
+        EXPECT_GE(lamp.alpha, 0.5);
+        EXPECT_LE(lamp.alpha, 1);
+    }
+}
+
 }  // namespace
 }  // namespace velmoria::game

@@ -27,7 +27,7 @@ public:
     bool exists(std::string_view path) const override {
         if (real_.exists(path))
             return true;
-        return (isPicture(path) || path.ends_with(".mp3")) && note(path);
+        return isPicture(path) && note(path);
     }
     std::optional<engine::Size> pictureSize(std::string_view path) const override {
         if (auto size = real_.pictureSize(path))

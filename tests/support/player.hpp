@@ -64,6 +64,8 @@ public:
     // --- Looking ---
     std::string sceneName() const { return engine_->scenes().currentName(); }
     std::string overlayName() const { return engine_->scenes().overlayName(); }
+    // An object of the screen by its name, anywhere on the stage; nullptr when there is none.
+    engine::DisplayObject* find(std::string_view name) const { return engine_->find(name); }
     // The topmost object the point reaches that takes touches, by name ("" for none or unnamed).
     std::string topObjectAt(double x, double y) const;
     // The files of the effects played since the game started, in order.

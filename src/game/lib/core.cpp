@@ -448,13 +448,26 @@ bool Core::touchFastTravelToucharea(const engine::TouchEvent& event) {
     return false;  // the same touch goes on to what lies beneath
 }
 
+bool Core::showHelpDialog(std::string_view hint) {
+    Hud& hud = game_.hud;
+    if (!hud.groupHelpDialog)
+        return true;
+    hud.helpDialogHeaderText->setText(getLangText(Text::titleHint));
+    hud.helpDialogText->setText(std::string(hint));
+    hud.helpDialogNeedMoreHelpText->setText(getLangText(Text::hintsNeedMoreHelp));
+    hud.btnHelpDialogWatchVideoText->setText(getLangText(Text::hintsWatchVideoForHint));
+    playSoundFX(Sound::menuButtonClick);
+    game_.engine.gameScope().tween(*hud.groupHelpDialog, {.alpha = 1}, 500ms);
+    return true;
+}
+
 // --- Screen effects ---
 
 void Core::glow(engine::Scope& scene, engine::DisplayObject& object, double low, double high) {
     glowStep(scene, engine::Handle<>(object), low, high);
 }
 
-void Core::glowStep(engine::Scope& scene, engine::Handle<> object, double low, double high) {
+void Core::glowStep(engine::Scope& scene, const engine::Handle<>& object, double low, double high) {
     engine::DisplayObject* target = object.get();
     if (!target)
         return;
@@ -470,32 +483,40 @@ void Core::glowStep(engine::Scope& scene, engine::Handle<> object, double low, d
 }
 
 bool Core::shakeScreen(engine::Scope& scene, engine::DisplayObject& object, int count, int magnitude) {
-    const double x = object.x, y = object.y, xScale = object.xScale, yScale = object.yScale;
-    const int most = std::uniform_int_distribution<int>(1, std::max(1, magnitude))(game_.random);
-    auto offset = [this, most] {
-        return static_cast<double>(std::uniform_int_distribution<int>(-most, 0)(game_.random));
-    };
-    engine::Handle<> target(object);
-    // Each jolt starts when the one before lands, so the shake lasts exactly 50 + count x 30 + 30 ms.
-    auto jolt = std::make_shared<std::function<void(int)>>();
-    *jolt = [=, &scene](int left) mutable {
-        engine::DisplayObject* shaken = target.get();
-        if (!shaken)
-            return;
-        if (left == 0) {
-            scene.tween(*shaken, {.x = x, .y = y, .xScale = xScale, .yScale = yScale}, 30ms);
-            return;
-        }
-        scene.tween(*shaken, {.x = x + offset(), .y = y + offset()}, 30ms).then([jolt, left] {
-            (*jolt)(left - 1);
-        });
-    };
+    const Shake shake{engine::Handle<>(object),
+                      object.x,
+                      object.y,
+                      object.xScale,
+                      object.yScale,
+                      std::uniform_int_distribution<int>(1, std::max(1, magnitude))(game_.random)};
     scene
         .tween(object,
-               {.x = x + offset(), .y = y + offset(), .xScale = xScale * 1.005, .yScale = yScale * 1.005},
+               {.x = shake.x + joltOffset(shake),
+                .y = shake.y + joltOffset(shake),
+                .xScale = shake.xScale * 1.005,
+                .yScale = shake.yScale * 1.005},
                50ms)
-        .then([jolt, count] { (*jolt)(count); });
+        .then([this, &scene, shake, count] { jolt(scene, shake, count); });
     return true;
+}
+
+// Jolts only ever move the room up and to the left of its place.
+double Core::joltOffset(const Shake& shake) {
+    return std::uniform_int_distribution<int>(-shake.most, 0)(game_.random);
+}
+
+// Each jolt starts when the one before lands, so a shake lasts exactly 50 + count x 30 + 30 ms.
+void Core::jolt(engine::Scope& scene, const Shake& shake, int left) {
+    engine::DisplayObject* shaken = shake.target.get();
+    if (!shaken)
+        return;
+    if (left == 0) {
+        scene.tween(*shaken, {.x = shake.x, .y = shake.y, .xScale = shake.xScale, .yScale = shake.yScale},
+                    30ms);
+        return;
+    }
+    scene.tween(*shaken, {.x = shake.x + joltOffset(shake), .y = shake.y + joltOffset(shake)}, 30ms)
+        .then([this, &scene, shake, left] { jolt(scene, shake, left - 1); });
 }
 
 std::unique_ptr<SwimmingFish> Core::insertSwimmingFish(engine::Scope& room, engine::Group& view) {

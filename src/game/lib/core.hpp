@@ -94,6 +94,8 @@ public:
     void updateMap(std::string_view mapKey);
     void showFastTravelTooltip(bool Steps::*tooltipShown);
     bool touchFastTravelToucharea(const engine::TouchEvent& event);
+    // Fills the hint dialog in the current language and fades it in.
+    bool showHelpDialog(std::string_view hint);
 
     // --- Screen effects, started on the calling scene so they end with it ---
     void glow(engine::Scope& scene, engine::DisplayObject& object, double low = 0.5, double high = 1);
@@ -114,11 +116,18 @@ private:
     void requestPopup(Popup popup, Milliseconds delay);
     void slide(std::string_view scene, engine::Effect effect, Milliseconds time,
                engine::Parameters parameters);
-    void glowStep(engine::Scope& scene, engine::Handle<> object, double low, double high);
+    void glowStep(engine::Scope& scene, const engine::Handle<>& object, double low, double high);
     void zoomIntoViewfinder();
     void flashPhoto();
     void leaveViewfinder();
     void endCameraAnimation();
+    struct Shake {
+        engine::Handle<> target;
+        double x, y, xScale, yScale;
+        int most;  // the largest jolt, drawn once per shake
+    };
+    double joltOffset(const Shake& shake);
+    void jolt(engine::Scope& scene, const Shake& shake, int left);
 
     Game& game_;
     engine::Rectangle* fadeRect_ = nullptr;

@@ -13,15 +13,13 @@ const engine::Paint silver = engine::Paint::gradient(engine::Color{1, 1, 1, 1}, 
 
 }  // namespace
 
-Hint Hints::findNext() const {
-    return findNextHint(game_.steps, game_.language());
-}
-
-void Hints::build(engine::Group& hud) {
+void HintDialog::build(engine::Group& hud) {
     engine::Engine& engine = game_.engine;
     const Geometry& geometry = game_.geometry;
 
-    groupHelpDialog = &hud.add<engine::Group>();
+    Hud& display = game_.hud;
+    engine::Group* groupHelpDialog = &hud.add<engine::Group>();
+    display.groupHelpDialog = groupHelpDialog;
     groupHelpDialog->name = "groupHelpDialog";
     groupHelpDialog->alpha = 0;
 
@@ -52,11 +50,12 @@ void Hints::build(engine::Group& hud) {
         text.y = y;
         return &text;
     };
-    helpDialogHeaderText =
+    display.helpDialogHeaderText =
         addText("helpDialogHeaderText", {.font = "GeorgiaBold.ttf", .fontSize = 50, .fill = silver}, 240);
-    helpDialogText = addText("helpDialogText", {.font = "Georgia.ttf", .fontSize = 28, .fill = gold}, 340);
-    helpDialogNeedMoreHelpText = addText("helpDialogNeedMoreHelpText",
-                                         {.font = "GeorgiaBold.ttf", .fontSize = 26, .fill = silver}, 430);
+    display.helpDialogText =
+        addText("helpDialogText", {.font = "Georgia.ttf", .fontSize = 28, .fill = gold}, 340);
+    display.helpDialogNeedMoreHelpText = addText(
+        "helpDialogNeedMoreHelpText", {.font = "GeorgiaBold.ttf", .fontSize = 26, .fill = silver}, 430);
 
     btnHelpDialogWatchVideo = &engine.newButton(
         *groupHelpDialog,
@@ -68,8 +67,16 @@ void Hints::build(engine::Group& hud) {
     btnHelpDialogWatchVideo->name = "btnHelpDialogWatchVideo";
     btnHelpDialogWatchVideo->x = geometry.centerX;
     btnHelpDialogWatchVideo->y = 490;
+    // The label lies over the button, where the core module fills it in the current language.
+    display.btnHelpDialogWatchVideoText = &engine.newText(*groupHelpDialog, "",
+                                                          {.font = "Georgia.ttf",
+                                                           .fontSize = 16,
+                                                           .fill = engine::Color{1, 1, 1, 1},
+                                                           .align = engine::TextAlign::center});
+    display.btnHelpDialogWatchVideoText->x = geometry.centerX;
+    display.btnHelpDialogWatchVideoText->y = 490;
 
-    btnHelpClose = &engine.newPicture(*groupHelpDialog, "images/hud/hud_btn_close.png");
+    btnHelpClose = &artPicture(engine, *groupHelpDialog, "images/hud/hud_btn_close.png");
     btnHelpClose->name = "btnHelpClose";
     btnHelpClose->xScale = btnHelpClose->yScale = 0.7;
     btnHelpClose->x = geometry.centerX + 390;
@@ -81,46 +88,32 @@ void Hints::build(engine::Group& hud) {
     });
 }
 
-bool Hints::open() {
-    return showHelpDialog(findNext().text);
+bool HintDialog::open() {
+    closing_.cancel();
+    return game_.core.showHelpDialog(game_.hints.findNext().text);
 }
 
-bool Hints::showHelpDialog(const std::string& hint) {
-    Core& core = game_.core;
-    helpDialogHeaderText->setText(core.getLangText(Text::titleHint));
-    helpDialogText->setText(hint);
-    helpDialogNeedMoreHelpText->setText(core.getLangText(Text::hintsNeedMoreHelp));
-    btnHelpDialogWatchVideo->setLabel(core.getLangText(Text::hintsWatchVideoForHint));
-    core.playSoundFX(Sound::menuButtonClick);
-    fadeTo(1);
-    return true;
-}
-
-void Hints::fadeTo(double alpha) {
-    fade_.cancel();
-    fade_ = game_.engine.gameScope().tween(*groupHelpDialog, {.alpha = alpha}, 500ms);
-}
-
-void Hints::close() {
+void HintDialog::close() {
     game_.core.playSoundFX(Sound::menuButtonClick);
-    fadeTo(0);
+    closing_.cancel();
+    game_.engine.schedule().cancelTweens(*game_.hud.groupHelpDialog);
+    closing_ = game_.engine.gameScope().tween(*game_.hud.groupHelpDialog, {.alpha = 0}, 500ms);
 }
 
-bool Hints::key(const engine::KeyEvent& event) {
+bool HintDialog::key(const engine::KeyEvent& event) {
     if (event.phase != engine::KeyPhase::down || (event.name != "back" && event.name != "escape"))
         return false;
     // Only a dialog the player can see answers: not while it is still opening, nor under a hidden display.
-    if (groupHelpDialog->alpha != 1 || !game_.hud.isVisible())
+    if (game_.hud.groupHelpDialog->alpha != 1 || !game_.hud.isVisible())
         return false;
     close();
     return true;
 }
 
-void Hints::watchVideo() {
+void HintDialog::watchVideo() {
     game_.core.playSoundFX(Sound::menuButtonClick);
-    const Addresses& addresses = game_.build.addresses;
-    game_.engine.machineSystem().openAddress(addresses.walkthroughVideoBase + findNext().clip +
-                                             addresses.walkthroughVideoOptions);
+    // Asked again now: a step may have been done while the dialog stood open.
+    game_.engine.machineSystem().openAddress(game_.hints.walkthroughAddress(game_.hints.findNext().clip));
 }
 
 }  // namespace velmoria::game

@@ -3,43 +3,33 @@
 #pragma once
 
 #include "engine/engine.hpp"
-#include "game/tables/table_hints.hpp"
 
 namespace velmoria::game {
 
 class Game;
 
-class Hints {
+class HintDialog {
 public:
-    explicit Hints(Game& game) : game_(game) {}
+    explicit HintDialog(Game& game) : game_(game) {}
 
-    // The next unfinished step, worked out afresh from the progress and the language at each call.
-    Hint findNext() const;
-
-    // Builds the dialog, closed, inside the heads-up display. Called once.
+    // Builds the dialog, closed, inside the heads-up display, and hands its texts to the display for
+    // the core module to fill. Called once.
     void build(engine::Group& hud);
 
-    // The hint button: fills the dialog with the next step and fades it in.
+    // The hint button: the next step, worked out afresh, in the dialog.
     bool open();
-    // Fills the dialog's texts in the current language and fades it in.
-    bool showHelpDialog(const std::string& hint);
     void close();
     // The back and escape keys close the dialog once it has fully opened.
     bool key(const engine::KeyEvent& event);
 
-    engine::Group* groupHelpDialog = nullptr;
-    engine::Text* helpDialogHeaderText = nullptr;
-    engine::Text* helpDialogText = nullptr;
-    engine::Text* helpDialogNeedMoreHelpText = nullptr;
     engine::Button* btnHelpDialogWatchVideo = nullptr;
     engine::Picture* btnHelpClose = nullptr;
 
 private:
     void watchVideo();
-    void fadeTo(double alpha);
 
     Game& game_;
-    engine::Tween fade_;
+    engine::Tween closing_;
 };
 
 }  // namespace velmoria::game

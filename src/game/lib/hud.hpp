@@ -9,6 +9,9 @@ namespace velmoria::game {
 
 class Game;
 
+// The studio draws pictures at 1.5 pixels per content unit; this places one at its size in units.
+engine::Picture& artPicture(engine::Engine& engine, engine::Group& parent, std::string_view path);
+
 // Whether the controls change at once or fade.
 enum class Fade { atOnce, gently };
 
@@ -71,6 +74,12 @@ public:
     engine::Text* fastTravelTooltipText = nullptr;
     // Full-screen and invisible; it takes touches only while the tooltip is up.
     engine::Rectangle* fastTravelTooltipToucharea = nullptr;
+    // The hint dialog, at alpha 0 while closed; its texts are filled each time it opens.
+    engine::Group* groupHelpDialog = nullptr;
+    engine::Text* helpDialogHeaderText = nullptr;
+    engine::Text* helpDialogText = nullptr;
+    engine::Text* helpDialogNeedMoreHelpText = nullptr;
+    engine::Text* btnHelpDialogWatchVideoText = nullptr;
 
 private:
     void buildButtons();

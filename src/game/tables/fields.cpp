@@ -81,7 +81,7 @@ bool read(const Json& json, SymbolState& value) {
     SymbolState symbol;
     if (!read(json[0], symbol.set) || !read(json[1], symbol.side))
         return false;
-    if (symbol.side != "" && symbol.side != "left" && symbol.side != "right")
+    if (!symbol.side.empty() && symbol.side != "left" && symbol.side != "right")
         return false;
     value = std::move(symbol);
     return true;

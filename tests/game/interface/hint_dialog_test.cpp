@@ -5,9 +5,10 @@
 namespace velmoria::game {
 namespace {
 
-class HintDialog : public InRoom {
+class HintDialogOnScreen : public InRoom {
 protected:
-    Hints& hints() { return game().hints; }
+    Hud& hud() { return game().hud; }
+    HintDialog& dialog() { return game().hintDialog; }
     void openFromTheBar() {
         game().inventory.showItemsHolder();
         player.wait(1000ms);
@@ -22,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(HintDialog, NamesTheNextUnfinishedStepAsPlayHasLeftIt) {
+TEST_F(HintDialogOnScreen, NamesTheNextUnfinishedStepAsPlayHasLeftIt) {
     struct Case {
         std::size_t met;
         std::string text;
@@ -36,17 +37,17 @@ TEST_F(HintDialog, NamesTheNextUnfinishedStepAsPlayHasLeftIt) {
         meetFirst(met);
         openFromTheBar();
         player.wait(500ms);
-        EXPECT_EQ(hints().helpDialogText->text(), expected) << met;
-        EXPECT_EQ(hints().helpDialogHeaderText->text(), text(Text::titleHint));
-        EXPECT_EQ(hints().groupHelpDialog->alpha, 1);
-        tapOn(*hints().btnHelpClose);
+        EXPECT_EQ(hud().helpDialogText->text(), expected) << met;
+        EXPECT_EQ(hud().helpDialogHeaderText->text(), text(Text::titleHint));
+        EXPECT_EQ(hud().groupHelpDialog->alpha, 1);
+        tapOn(*dialog().btnHelpClose);
         player.wait(500ms);
-        EXPECT_EQ(hints().groupHelpDialog->alpha, 0);
+        EXPECT_EQ(hud().groupHelpDialog->alpha, 0);
     }
     EXPECT_EQ(touches, 0);
 }
 
-TEST_F(HintDialog, TheBackKeyClosesItOnlyOnceItHasOpened) {
+TEST_F(HintDialogOnScreen, TheBackKeyClosesItOnlyOnceItHasOpened) {
     openFromTheBar();
     player.wait(300ms);
     EXPECT_FALSE(player.key("escape", engine::KeyPhase::down));
@@ -54,25 +55,25 @@ TEST_F(HintDialog, TheBackKeyClosesItOnlyOnceItHasOpened) {
     EXPECT_FALSE(player.key("escape", engine::KeyPhase::up));
     EXPECT_TRUE(player.key("back", engine::KeyPhase::down));
     player.wait(500ms);
-    EXPECT_EQ(hints().groupHelpDialog->alpha, 0);
+    EXPECT_EQ(hud().groupHelpDialog->alpha, 0);
 }
 
-TEST_F(HintDialog, TheShadeTakesEveryTouchAndTheVideoButtonOpensTheStepsClip) {
+TEST_F(HintDialogOnScreen, TheShadeTakesEveryTouchAndTheVideoButtonOpensTheStepsClip) {
     openFromTheBar();
     player.wait(500ms);
     player.tap(60, 700);  // beside the panel, over where the satchel icon stands
     EXPECT_TRUE(game().inventory.itemsHolderOpen);
-    EXPECT_EQ(hints().groupHelpDialog->alpha, 1);
+    EXPECT_EQ(hud().groupHelpDialog->alpha, 1);
 
     // The clip is looked up again when the button is pressed.
     game().steps.itemWaterCarafeTaken = true;
-    tapOn(*hints().btnHelpDialogWatchVideo);
+    tapOn(*dialog().btnHelpDialogWatchVideo);
     const Addresses& addresses = game().build.addresses;
     ASSERT_EQ(player.system().openedAddresses.size(), 1u);
     EXPECT_EQ(player.system().openedAddresses[0], addresses.walkthroughVideoBase +
                                                       std::string(hintChain()[1].clip) +
                                                       addresses.walkthroughVideoOptions);
-    EXPECT_EQ(hints().groupHelpDialog->alpha, 1);
+    EXPECT_EQ(hud().groupHelpDialog->alpha, 1);
     EXPECT_EQ(touches, 0);
 }
 

@@ -175,6 +175,25 @@ TEST_F(Postcards, TheGalleryListsNewestFirstAndDeletingARowMovesTheOnesBelowUp) 
     EXPECT_EQ(player.sceneName(), "scene_house_study");
 }
 
+TEST_F(Postcards, TheWheelScrollsTheColumnWithinItsEnds) {
+    for (const char* name :
+         {"postcard_2026-1-1_1.1.1.png", "postcard_2026-1-1_1.1.2.png", "postcard_2026-1-1_1.1.3.png"})
+        writePostcard(name);
+    openDialog();
+    tapOn(named("postcardBtnAll1"));
+    player.wait(1000ms);
+    auto& scroll = static_cast<engine::ScrollView&>(named("postcardScroll"));
+    auto wheel = [&](double amount) { player.engine().wheel({.scrollY = amount, .point = {512, 384}}); };
+    wheel(-50);  // up, at the top already
+    EXPECT_EQ(scroll.contentOffset(), 0);
+    wheel(100);
+    EXPECT_EQ(scroll.contentOffset(), -200);
+    for (int turn = 0; turn < 20; ++turn) wheel(100);
+    EXPECT_EQ(scroll.contentOffset(), 768 - scroll.scrollHeight);
+    wheel(-100);
+    EXPECT_EQ(scroll.contentOffset(), 768 - scroll.scrollHeight + 200);
+}
+
 TEST_F(Postcards, AListedFileThatHasGoneIsDroppedAndAFileThatIsNoPictureShowsNoRow) {
     writePostcard("postcard_2026-1-1_1.1.1.png");
     writePostcard("postcard_2026-1-1_1.1.2.png");

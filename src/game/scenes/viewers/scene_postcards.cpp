@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/picture_size.hpp"
+#include <optional>
 #include "game/scenes/viewers/viewer.hpp"
 #include "game/scenes/viewers/viewers.hpp"
 
@@ -25,7 +25,7 @@ public:
     void create(const engine::Parameters&) override {
         engine::Engine& engine = game_.engine;
         const Geometry& geometry = game_.geometry;
-        auto& background = engine.newPicture(view(), "images/scenes_core/scene_postcards.jpg");
+        auto& background = artPicture(engine, view(), "images/scenes_core/scene_postcards.jpg");
         background.x = geometry.centerX;
         background.y = geometry.centerY;
         scroll_ = &engine.newScrollView(view(), {1024, geometry.screenHeight});
@@ -33,7 +33,7 @@ public:
         scroll_->x = 0;
         scroll_->y = geometry.screenTop;
         scroll_->scrollHeight = 800;
-        back_ = &engine.newPicture(view(), "images/hud/hud_btn_back.png");
+        back_ = &artPicture(engine, view(), "images/hud/hud_btn_back.png");
         back_->name = "btnBack";
         back_->xScale = back_->yScale = 0.7;
         placeBack();
@@ -79,27 +79,30 @@ private:
                 continue;
             }
             // A file that is not a picture shows no row; it stays, in case the player wants it back.
-            auto size = engine::pictureSizeFromBytes(*bytes);
-            if (!size || size->width <= 0 || size->height <= 0)
+            auto row = makeRow(*name, nextTop);
+            if (!row)
                 continue;
-            rows_.push_back(makeRow(*name, *size, nextTop));
+            rows_.push_back(*row);
             nextTop += rows_.back().height + rowGap;
         }
         scroll_->scrollHeight = std::max(800.0, topMargin + nextTop + bottomMargin);
     }
 
-    Row makeRow(const std::string& fileName, engine::Size size, double top) {
+    std::optional<Row> makeRow(const std::string& fileName, double top) {
         engine::Engine& engine = game_.engine;
-        const double scale = rowWidth / size.width;
-        Row row{.fileName = fileName, .top = top, .height = size.height * scale};
-        row.group = &scroll_->content().add<engine::Group>();
+        auto& group = scroll_->content().add<engine::Group>();
+        engine::Picture* picture = engine.newSavedPicture(group, engine::Folder::documents, fileName);
+        if (picture == nullptr || picture->width() <= 0 || picture->height() <= 0) {
+            group.removeSelf();
+            return std::nullopt;
+        }
+        const double scale = rowWidth / picture->width();
+        Row row{.fileName = fileName, .group = &group, .top = top, .height = picture->height() * scale};
         row.group->name = fileName;
         row.group->x = scroll_->viewSize().width / 2 - rowWidth / 2;
         row.group->y = topMargin + top;
-
-        auto& picture = row.group->add<engine::Picture>(savedPicturePath(fileName), size);
-        picture.anchorX = picture.anchorY = 0;
-        picture.xScale = picture.yScale = scale;
+        picture->anchorX = picture->anchorY = 0;
+        picture->xScale = picture->yScale = scale;
         row.frame = &row.group->add<engine::Rectangle>(rowWidth, row.height);
         row.frame->anchorX = row.frame->anchorY = 0;
         row.frame->fill = engine::Color{0, 0, 0, 0};
@@ -107,7 +110,7 @@ private:
 
         const bool appleDesktop = game_.build.store == Store::apple && game_.build.desktop;
         auto icon = [&](const char* path, const char* name, double y) -> engine::Picture& {
-            auto& button = engine.newPicture(*row.group, path);
+            auto& button = artPicture(engine, *row.group, path);
             button.name = name;
             button.xScale = button.yScale = iconScale;
             button.x = rowWidth + 40;
