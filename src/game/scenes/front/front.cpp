@@ -243,7 +243,8 @@ Overlook::Overlook(Game& game, engine::Scope& owner, engine::Group& parent, Over
 void Overlook::startSounds() {
     ambienceChannel_ = game_.core.playSoundFX(Sound::ambienceWaves, engine::playForever, ambienceShare);
     if (ambienceChannel_ != 0) {
-        owner_.holdChannel(ambienceChannel_);
+        // Kept from the effects while the menu is up; let go again when the menu leaves.
+        game_.engine.audio().hold(ambienceChannel_);
         game_.engine.audio().setVolume(ambienceChannel_,
                                        static_cast<float>(game_.settings.soundVolume * ambienceShare));
     }
@@ -277,8 +278,11 @@ void Overlook::stop() {
         cloudTween_.cancel();
         owner_.tween(*clouds_, {.alpha = 0}, 100ms);
     }
-    if (ambienceChannel_ != 0)
+    if (ambienceChannel_ != 0) {
         game_.core.fadeOutAudioChannel(ambienceChannel_, 400ms);
+        game_.engine.audio().release(ambienceChannel_);
+        ambienceChannel_ = 0;
+    }
 }
 
 }  // namespace velmoria::game::front

@@ -89,6 +89,19 @@ public:
 
 private:
     static constexpr double trackLeft = 233;
+
+    // Wide screens show less height, so the sliders and buttons close up to stay in view.
+    struct Layout {
+        double sliderOffset[2];
+        double noteOffset;
+        double buttonsOffset;
+        double buttonStep;
+    };
+    const Layout& layout() const {
+        static constexpr Layout normal{{-190, -90}, -40, 30, 65};
+        static constexpr Layout wide{{-175, -120}, -85, -40, 55};
+        return game.device.isWide ? wide : normal;
+    }
     static constexpr double trackLength = 441;
 
     void buildLanguageList() {
@@ -134,7 +147,7 @@ private:
     void buildSliders() {
         const Geometry& geometry = game.geometry;
         for (Slider slider : {Slider::music, Slider::sound}) {
-            const double y = geometry.centerY + (slider == Slider::music ? -190 : -90);
+            const double y = geometry.centerY + layout().sliderOffset[index(slider)];
             picture(view(), "images/buttons/slider_slot.png", trackLeft + trackLength / 2, y);
             auto& knob = picture(view(),
                                  slider == Slider::music ? "images/buttons/btn_slider_music.png"
@@ -158,7 +171,7 @@ private:
                           .align = engine::TextAlign::center,
                           .emboss = engine::Emboss{.highlight = engine::Color{1, 1, 1, 0.2F},
                                                    .shadow = engine::Color::grey(0.2F)}},
-                         460, geometry.centerY - 40);
+                         460, geometry.centerY + layout().noteOffset);
     }
 
     void buildButtons() {
@@ -214,7 +227,8 @@ private:
             // Two buttons to a row: the left column, then the right.
             const std::size_t row = index / 2;
             made.x = index % 2 == 0 ? 290 : 570;
-            made.y = geometry.centerY + 30 + 65 * static_cast<double>(row);
+            made.y =
+                geometry.centerY + layout().buttonsOffset + layout().buttonStep * static_cast<double>(row);
             if (entry.key)
                 labelled_.push_back({&made, *entry.key});
         }
