@@ -16,17 +16,20 @@ class Hallway final : public engine::Scene {
 public:
     Hallway(Game& game, int& doorTouches) : Scene(game.engine), game_(game), doorTouches_(doorTouches) {}
     void create(const engine::Parameters&) override {
-        auto& door = view().add<engine::Rectangle>(200, 300);
-        door.name = "door";
-        door.x = 200;
-        door.y = 400;
-        door.alpha = 0;
-        door.isHitTestable = true;
-        door.addTouchListener([this](const engine::TouchEvent& event) {
-            if (event.phase == engine::TouchPhase::began)
-                ++doorTouches_;
-            return true;
-        });
+        // A door on the left, and one where the tooltip's box settles.
+        for (engine::Point at : {engine::Point{200, 400}, engine::Point{820, 575}}) {
+            auto& door = view().add<engine::Rectangle>(200, 300);
+            door.name = "door";
+            door.x = at.x;
+            door.y = at.y;
+            door.alpha = 0;
+            door.isHitTestable = true;
+            door.addTouchListener([this](const engine::TouchEvent& event) {
+                if (event.phase == engine::TouchPhase::began)
+                    ++doorTouches_;
+                return true;
+            });
+        }
     }
     void show(engine::Phase phase) override {
         if (phase != engine::Phase::did)
@@ -102,6 +105,14 @@ TEST_F(Places, TheTooltipTakesTouchesWhileArrivingThenLetsTheFirstOnePassOn) {
     EXPECT_DOUBLE_EQ(game.hud.fastTravelTooltip->alpha, 0);
     player.tap(200, 400);
     EXPECT_EQ(doorTouches, 2);
+}
+
+TEST_F(Places, ATouchOnTheSettledTooltipsBoxDismissesItAndPassesOn) {
+    visit("scene_house_hallway");
+    player.wait(1500ms);
+    player.tap(820, 575);
+    EXPECT_DOUBLE_EQ(game.hud.fastTravelTooltip->alpha, 0);
+    EXPECT_EQ(doorTouches, 1);
 }
 
 TEST_F(Places, LeavingAPuzzleForItsRoomSavesTheRoomsMusic) {

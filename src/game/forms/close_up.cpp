@@ -53,6 +53,11 @@ void CloseUp::lock() {
     showBackButton(false);
 }
 
+void CloseUp::unlock() {
+    Room::unlock();
+    showBackButton(true);
+}
+
 void CloseUp::showBackButton(bool shown) {
     if (auto* button = backButton_.get())
         setShown(*button, shown);

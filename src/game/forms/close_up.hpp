@@ -24,6 +24,7 @@ protected:
     virtual double backButtonInset() const;
 
     void lock() override;
+    void unlock() override;
     void showBackButton(bool shown);
 
 private:

@@ -53,7 +53,8 @@ void Room::show(engine::Phase phase) {
     if (!info_.mapKey.empty())
         game.core.updateMap(info_.mapKey);
     live_ = departure_ == Departure::none;
-    if (linkRunning_)
+    // A cut-scene, or a solve that began on arrival, keeps the display away until it ends.
+    if (linkRunning_ || isLocked())
         return;
     // Whatever way the last scene was left, mid-sequence or not, the satchel and the map come
     // back here, and no popup stays barred by a chain that never reached its end.

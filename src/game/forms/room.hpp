@@ -157,7 +157,7 @@ protected:
     // --- Cut-scenes ---
     // The display hidden, the touch areas off; a room hides its back button too.
     virtual void lock();
-    void unlock();
+    virtual void unlock();
     // A cut-scene the room plays once on being shown: its own step is saved before anything moves.
     void playLink(bool& ownStep, LinkLock lockKind, const std::function<void()>& sequence);
     bool isLocked() const { return locked_; }

@@ -439,6 +439,10 @@ bool Core::touchFastTravelToucharea(const engine::TouchEvent& event) {
     if (event.phase != engine::TouchPhase::began)
         return false;
     Hud& hud = game_.hud;
+    // The box and the full-screen area both take the touch: once one has dismissed the tooltip,
+    // the other lets the touch go on.
+    if (!hud.fastTravelTooltipToucharea->isHitTestable)
+        return false;
     const bool settled = hud.fastTravelTooltip->alpha == 1 && hud.fastTravelTooltip->y == 30;
     if (!settled)
         return true;  // still arriving: the touch ends here

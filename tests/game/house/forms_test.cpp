@@ -163,6 +163,7 @@ TEST(HouseForms, ASolvedWallWhoseStepWasNeverSavedOpensWhenShownAndOnlyOnce) {
     play.game.settings.puzzleHouseOfficeWall.assign(24, 0);
     play.enter("scene_house_office_wall_puzzle");
     EXPECT_TRUE(play.steps.houseOfficeWallPuzzleSolved);
+    EXPECT_FALSE(play.hudShown()) << "the map button must not be live while the solve runs";
     play.wait(3000ms);
     EXPECT_EQ(play.timesPlayed(Sound::unlock1), 1);
     EXPECT_TRUE(play.hudShown());

@@ -188,7 +188,6 @@ private:
         after(1100ms, [this] { tween(*tiles, {.y = wallDownY}, 1800ms); });
         after(2900ms, [this] {
             unlock();
-            showBackButton(true);
             setLive(*mechanism, true);
         });
     }
