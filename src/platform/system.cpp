@@ -17,8 +17,9 @@ extern char** environ;
 
 namespace velmoria::platform {
 
-DesktopSystem::DesktopSystem(DesktopFiles& files, std::function<void()> onExitRequest)
-    : files_(files), onExitRequest_(std::move(onExitRequest)) {}
+DesktopSystem::DesktopSystem(DesktopFiles& files, std::function<void()> onExitRequest,
+                             std::filesystem::path pictures)
+    : files_(files), onExitRequest_(std::move(onExitRequest)), pictures_(std::move(pictures)) {}
 
 bool isSafeAddress(std::string_view address) {
     if (!(address.starts_with("https://") || address.starts_with("http://") ||
@@ -57,6 +58,11 @@ std::filesystem::path picturesFolder() {
     std::filesystem::path homePath = home != nullptr ? home : "/tmp";
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::filesystem::path configPath = config != nullptr && config[0] == '/' ? config : homePath / ".config";
+    return picturesFolder(homePath, configPath);
+}
+
+std::filesystem::path picturesFolder(const std::filesystem::path& homePath,
+                                     const std::filesystem::path& configPath) {
     std::ifstream dirs(configPath / "user-dirs.dirs");
     std::string line;
     while (std::getline(dirs, line)) {
@@ -64,6 +70,8 @@ std::filesystem::path picturesFolder() {
         if (!line.starts_with(key) || !line.ends_with("\""))
             continue;
         std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value == "$HOME")
+            break;  // pictures would land loose in the home folder: keep them in Pictures
         if (value.starts_with("$HOME/"))
             return homePath / value.substr(6);
         if (value.starts_with("/"))
@@ -77,7 +85,7 @@ engine::ServiceResult DesktopSystem::savePictureToPhotoLibrary(engine::Folder fo
     if (!source)
         return engine::ServiceResult::failed;
     std::error_code error;
-    std::filesystem::path target = picturesFolder();
+    const std::filesystem::path& target = pictures_;
     std::filesystem::create_directories(target, error);
     std::filesystem::copy_file(*source, target / std::string(name),
                                std::filesystem::copy_options::overwrite_existing, error);

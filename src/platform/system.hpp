@@ -10,9 +10,15 @@ namespace velmoria::platform {
 
 class DesktopFiles;
 
+// The user's Pictures folder ($XDG_PICTURES_DIR from user-dirs.dirs, else ~/Pictures).
+std::filesystem::path picturesFolder();
+std::filesystem::path picturesFolder(const std::filesystem::path& home,
+                                     const std::filesystem::path& configHome);
+
 class DesktopSystem final : public engine::System {
 public:
-    DesktopSystem(DesktopFiles& files, std::function<void()> onExitRequest);
+    DesktopSystem(DesktopFiles& files, std::function<void()> onExitRequest,
+                  std::filesystem::path pictures = picturesFolder());
 
     engine::ServiceResult openAddress(std::string_view address) override;
     engine::ServiceResult savePictureToPhotoLibrary(engine::Folder folder, std::string_view name) override;
@@ -32,11 +38,10 @@ public:
 private:
     DesktopFiles& files_;
     std::function<void()> onExitRequest_;
+    std::filesystem::path pictures_;
     engine::Size screenPixels_{768, 1024};
 };
 
-// The user's Pictures folder ($XDG_PICTURES_DIR from user-dirs.dirs, else ~/Pictures).
-std::filesystem::path picturesFolder();
 // Whether an address may be handed to the browser: http, https or mailto, no control characters.
 bool isSafeAddress(std::string_view address);
 

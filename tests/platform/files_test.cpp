@@ -1,10 +1,12 @@
-// Saves on a desktop: whatever system call of a save fails, the file holds the old table or the new,
-// never a mixture, and a failed save says so.
+// Desktop files: a save failing at any system call leaves the old table or the new, never a mixture,
+// and a picture for the photo library lands in the user's Pictures folder.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "platform/files.hpp"
+#include "platform/system.hpp"
 #include "support/engine_harness.hpp"
 
 namespace velmoria::platform {
@@ -97,6 +99,44 @@ TEST(Files, ReadsReplacesRenamesListsAndRemoves) {
     files.remove(Folder::documents, "kept.png");
     files.remove(Folder::documents, "kept.png");  // already gone: no failure
     EXPECT_TRUE(files.list(Folder::documents).empty());
+}
+
+}  // namespace
+}  // namespace velmoria::platform
+
+namespace velmoria::platform {
+namespace {
+
+TEST(PhotoLibrary, APictureIsCopiedIntoTheUsersPicturesFolder) {
+    testing::HeadlessEngine headless;
+    std::filesystem::path home = headless.filesRoot() / "home";
+    std::filesystem::create_directories(home / ".config");
+    struct Case {
+        const char* line;
+        std::filesystem::path folder;
+    };
+    for (const Case& c :
+         {Case{"XDG_PICTURES_DIR=\"$HOME/Bilder\"", home / "Bilder"},
+          Case{"XDG_PICTURES_DIR=\"/srv/photos\"", "/srv/photos"},
+          Case{"XDG_PICTURES_DIR=\"$HOME\"", home / "Pictures"}, Case{"# nothing set", home / "Pictures"}}) {
+        std::ofstream(home / ".config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                       << c.line << "\n";
+        EXPECT_EQ(picturesFolder(home, home / ".config"), c.folder) << c.line;
+    }
+
+    DesktopFiles files(FolderPaths::below(headless.filesRoot() / "saves"));
+    ASSERT_TRUE(files.replace(engine::Folder::documents, "postcard_2026-12-29_10.5.0.png", "png bytes"));
+    DesktopSystem system(files, nullptr, home / "Pictures");
+    EXPECT_EQ(system.savePictureToPhotoLibrary(engine::Folder::documents, "postcard_2026-12-29_10.5.0.png"),
+              engine::ServiceResult::done);
+    std::ifstream copied(home / "Pictures" / "postcard_2026-12-29_10.5.0.png");
+    std::string content((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "png bytes");
+    EXPECT_EQ(system.savePictureToPhotoLibrary(engine::Folder::documents, "missing.png"),
+              engine::ServiceResult::failed);
+    EXPECT_FALSE(system.canShowShareSheet());
+    EXPECT_EQ(system.share(engine::Folder::documents, "postcard_2026-12-29_10.5.0.png"),
+              engine::ServiceResult::unavailable);
 }
 
 }  // namespace
