@@ -12,6 +12,24 @@
 namespace velmoria::platform {
 
 namespace {
+
+// Blending onto the capture's transparent ground leaves every colour multiplied by its coverage;
+// a PNG wants the colour itself.
+void unpremultiply(SDL_Surface& surface) {
+    for (int row = 0; row < surface.h; ++row) {
+        auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + row * surface.pitch);
+        for (int column = 0; column < surface.w; ++column, ++pixel) {
+            const Uint32 alpha = *pixel >> 24;
+            if (alpha == 0 || alpha == 255)
+                continue;
+            auto channel = [&](int shift) {
+                const Uint32 value = ((*pixel >> shift) & 0xFF) * 255 / alpha;
+                return (value > 255 ? 255U : value) << shift;
+            };
+            *pixel = (alpha << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
 Uint8 toByte(double value) {
     return static_cast<Uint8>(std::clamp(std::lround(value * 255.0), 0L, 255L));
 }
@@ -100,6 +118,8 @@ void SdlRenderer::triangles(std::span<const engine::Vertex> vertices) {
                              {toByte(vertex.color.red), toByte(vertex.color.green), toByte(vertex.color.blue),
                               toByte(vertex.color.alpha)},
                              {0, 0}});
+    // Shapes without a picture blend by the draw mode, which starts as "none": fades and fog need it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }
 
@@ -246,10 +266,12 @@ bool SdlRenderer::savePng(const engine::DisplayObject& object, const std::string
         object.parent() != nullptr ? object.parent()->contentTransform() : engine::Transform{};
     engine::drawObject(*this, object, parent, 1);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool saved = surface != nullptr &&
-                 SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                      surface->pitch) == 0 &&
-                 IMG_SavePNG(surface, path.c_str()) == 0;
+    bool saved = surface != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                            surface->pixels, surface->pitch) == 0;
+    if (saved) {
+        unpremultiply(*surface);
+        saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
     if (surface != nullptr)
         SDL_FreeSurface(surface);
     SDL_SetRenderTarget(renderer_, previousTarget);

@@ -117,5 +117,26 @@ TEST_F(Offscreen, AHalfTransparentShapeKeepsItsColourInTheCapture) {
     SDL_FreeSurface(read);
 }
 
+TEST_F(Offscreen, AHalfTransparentShapeDimsWhatLiesBeneath) {
+    // Fades, fog tiles and an alert's veil are plain shapes over pictures: they must blend.
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group card;
+    card.add<engine::Picture>("images/halves.png", engine::Size{40, 20});
+    auto& veil = card.add<engine::Rectangle>(40, 20);
+    veil.fill = engine::Color{0, 0, 0, 0.5F};
+    std::string path = (headless.filesRoot() / "veiled.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    SDL_Color left = pixelAt(read, 5, 10);
+    EXPECT_NEAR(left.r, 128, 4) << "the red half shows through the veil, dimmed";
+    EXPECT_NEAR(left.a, 255, 2);
+    SDL_FreeSurface(read);
+}
+
 }  // namespace
 }  // namespace velmoria::platform

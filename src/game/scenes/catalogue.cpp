@@ -2,6 +2,7 @@
 #include "game/game.hpp"
 #include "game/scenes/front/front.hpp"
 #include "game/scenes/house/house.hpp"
+#include "game/scenes/map/scene_map.hpp"
 #include "game/scenes/viewers/viewers.hpp"
 
 namespace velmoria::game {
@@ -11,6 +12,7 @@ void defineScenes(Game& game) {
     defineFrontScenes(game);
     defineViewerScenes(game);
     defineHouseScenes(engine.scenes(), game);
+    defineMapScenes(game);
 }
 
 }  // namespace velmoria::game
