@@ -46,7 +46,7 @@ BOOK_SCALE, BOOK_FOOT, BOOK_FOCAL = 1260, 613, 1800
 BOOK_COLOURS = [(0.2, 0.035, 0.03), (0.025, 0.075, 0.04), (0.17, 0.1, 0.05), (0.03, 0.04, 0.1),
                 (0.2, 0.13, 0.04), (0.09, 0.025, 0.055), (0.035, 0.07, 0.07), (0.12, 0.05, 0.025)]  # fmt: skip
 # A pulled book comes out a little and tips its top towards the room, showing its head as the soap does.
-PULL_OUT, PULL_TIP = 0.05, 9
+PULL_OUT, PULL_TIP = 0.06, 13
 # The handle's arm points lower left when fitted; the game turns it a quarter turn clockwise.
 HANDLE_FITTED, HANDLE_TURNED = 225, 135
 ROOM_LOOK = dict(exposure=1.6)
@@ -112,7 +112,7 @@ def build():
             props.tambour(closed=True)
         with placed(seed="rolled") as rolled:
             props.tambour(closed=False)
-        with placed((-0.08, -0.5, props.BED + 0.002), 24, seed="matches") as matches:
+        with placed((-0.08, -0.5, props.BED + 0.002), 24, scale=2.2, seed="matches") as matches:
             props.matches()
     light(desk_at + Vector((0.2, -1.3, 1.6)), 5, (1, 0.8, 0.55), 0.3, desk_at + Vector((0, -0.5, 0.8)))
     with placed(at(CHAIR_CENTRE[0], CHAIR_CENTRE[1] + 110, z=0), 20, seed="chair") as chair:
@@ -139,12 +139,16 @@ def build():
     panel_centre = Vector(((hole[0] + hole[1]) / 2, BACK, (hole[2] + hole[3]) / 2))
     light(panel_centre + Vector((-0.3, -1.2, 0.6)), 3, (1, 0.8, 0.6), 0.2, panel_centre)
 
-    bookcase_left = at(858, 300, y=hole_face).x
-    case_width = at(1022, 300, y=hole_face - 0.405).x - bookcase_left
+    # Wider than the screen's edge, so that slid aside at full size a strip of it still shows at the right.
+    bookcase_left = at(826, 300, y=hole_face).x
+    case_width = 1.32
     shelves = [0.8, 1.29, 1.74, 2.06]
-    with placed((bookcase_left, hole_face, 0), seed="bookcase") as bookcase:
+    case_back = hole_face - 0.045  # clear of the housing's mouldings, which would show through its back
+    with placed((bookcase_left, case_back, 0), seed="bookcase") as bookcase:
         props.office_bookcase(case_width, 2.36, 0.38, shelves, 1.29)
-    spine = hole_face - 0.36
+        with placed(seed="puzzle shelf's far end"):
+            house.shelve_books(0.98, case_width - 0.05, 1.29)
+    spine = case_back - 0.36
     close_eye = Vector((bookcase_left + 0.055 + (512 - drawings.BOOKS[0][0] + drawings.BOOKS[0][1] / 2) / BOOK_SCALE,
                         spine - BOOK_FOCAL / BOOK_SCALE, 1.29 + (BOOK_FOOT - 384) / BOOK_SCALE))  # fmt: skip
     pushed, pulled = [], []
@@ -315,6 +319,8 @@ def wall_puzzle():
     wall_camera(model)
     centre = Vector(model.wheel_at)
     light(centre + Vector((0, -0.9, 0.05)), 5, (1, 0.85, 0.68), 0.5, centre)  # from the front: turning shows nothing
+    for made in model.handle_fitted:  # nor a shadow that would turn with the handle's picture
+        made.visible_shadow = False
     shoot = Shoot("house_office_wall_puzzle", samples=16, exposure=1.3)
     base = shoot.background(
         "images/scenes/scene_house_office_wall_puzzle.jpg",
@@ -328,6 +334,7 @@ def wall_puzzle():
     shoot.output.save(folder + "front.png", front)
     stood, place = props.centred_cutout(shoot, folder + "circle.png", WHEEL_CENTRE, [model.wheel])
     shoot.place(folder + "circle.png", Rectangle.around(*place))
+    model.wheel.show()  # the handle is cut over the wheel it is fitted to
     _, place = props.centred_cutout(shoot, folder + "handle.png", WHEEL_CENTRE, [model.handle_fitted], over=stood)
     shoot.place(folder + "handle.png", Rectangle.around(*place))
     shoot.write_places()

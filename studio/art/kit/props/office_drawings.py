@@ -71,6 +71,7 @@ def mural(tile_pixels):
     # sea: green-blue at the horizon, deep below, with the sun's path of light
     sea = _blend((0.2, 0.42, 0.5), (0.03, 0.13, 0.22), np.clip((v - horizon) / (ROWS - horizon), 0, 1) ** 0.7)
     path = np.exp(-(((u - sun[0]) / (0.25 + 0.35 * (v - horizon))) ** 2)) * (v > horizon)
+    sea = _blend(sea, (0.55, 0.5, 0.35), path * 0.35)
     picture = np.where((v < horizon)[..., None], sky, sea)
     mottle = _noise(height, width, 24, 3)[..., None] * 0.035 + _noise(height, width, 5, 4)[..., None] * 0.02
     picture = np.clip(picture * (1 + mottle), 0, 1)
@@ -310,19 +311,26 @@ def soft_shadow(width, height, blur, strength=0.6, hole=None):
 
 
 # ---- the soap's engraving: the eight books as the bookcase holds them, five of them pulled out
-def soap_engraving(pixels):
-    """A height map (0 to 1, 1 the soap's face) of a shelf of the eight books: the pushed-in ones cut deep,
-    the pulled-out ones standing proud and forward with their tops showing, as on the shelf in the office."""
-    k = 3
-    width, height = pixels * k, int(pixels * 0.62) * k
-    canvas = Image.new("L", (width, height), 255)
-    pen = ImageDraw.Draw(canvas)
+def soap_layout(width, height):
+    """Where the engraving's books go: the scale from the close-up's units, the left offset, the shelf line,
+    and how much lower a pulled book stands (nearer the viewer)."""
     row = BOOKS[-1][0] + BOOKS[-1][1] / 2 - (BOOKS[0][0] - BOOKS[0][1] / 2)
     shelf = height * 0.84
     lift = 0.09 * height  # a pulled book stands nearer, drawn lower and with its top and side showing
     tallest = max(book[2] for book in BOOKS)
     scale = min(width * 0.8 / row, (shelf - lift - 0.07 * height) / tallest)
     left = (width - (row + 0.9 * lift / scale) * scale) / 2 - (BOOKS[0][0] - BOOKS[0][1] / 2) * scale
+    return scale, left, shelf, lift
+
+
+def soap_engraving(pixels):
+    """A height map (0 to 1, 1 the soap's face) of a shelf of the eight books: the pushed-in ones cut deep,
+    the pulled-out ones standing proud and forward with their tops showing, as on the shelf in the office."""
+    k = 3
+    width, height = pixels * k, int(pixels * 0.62) * k  # drawn three times larger, then shrunk
+    canvas = Image.new("L", (width, height), 255)
+    pen = ImageDraw.Draw(canvas)
+    scale, left, shelf, lift = soap_layout(width, height)
     groove = max(3, int(width * 0.012))
     # the pushed-in books first, then the pulled-out ones over them, left to right
     order = [n for n in range(8) if not PULLED[n]] + [n for n in range(8) if PULLED[n]]
@@ -351,5 +359,5 @@ def soap_engraving(pixels):
         else:
             pen.polygon(corners, fill=120, outline=0, width=groove)  # set back, in shadow
     pen.line([(width * 0.04, shelf + lift), (width * 0.96, shelf + lift)], fill=0, width=groove * 2)
-    small = canvas.filter(ImageFilter.GaussianBlur(k * 0.8)).resize((pixels, int(pixels * 0.62)), Image.LANCZOS)
+    small = canvas.filter(ImageFilter.GaussianBlur(k * 0.8)).resize((width // k, height // k), Image.LANCZOS)
     return np.asarray(small).astype("f") / 255
