@@ -165,6 +165,9 @@ def build():
         props.bookend((end + 0.012, spine + 0.15, 1.29))
         house.vase((end + 0.12, spine + 0.12, 1.29), 0.22, finish.china())
     bookcase.extend([made for group in [*pushed, shelf_end] for made in group])
+    front = case_back - 0.38
+    (face_left, face_top), (face_right, face_bottom) = (
+        view.screen((bookcase_left + 0.01, front, 2.3)), view.screen((bookcase_left + case_width - 0.01, front, 0.02)))
     light((bookcase_left + 0.5, BACK - 1.9, 2.9), 12, (1, 0.8, 0.6), 0.4, (bookcase_left + 0.45, BACK, 1.5))
 
     # the study, beyond the doorway: its wall, its door standing open, its globe, lamplit
@@ -185,7 +188,7 @@ def build():
     return SimpleNamespace(
         lid=lid, rolled=rolled, matches=matches, chair=chair, bookcase=bookcase, pushed=pushed, pulled=pulled,
         wheel=wheel, handle_fitted=handle_fitted, handle_turned=handle_turned, hole=hole, hole_face=hole_face,
-        wheel_at=wheel_at, desk_at=desk_at, close_eye=close_eye,
+        wheel_at=wheel_at, desk_at=desk_at, close_eye=close_eye, bookcase_face=(face_left, face_top, face_right, face_bottom),
     )  # fmt: skip
 
 
@@ -239,7 +242,7 @@ def room():
     x0, y0, x1, y1 = view.bounds(model.bookcase, hidden_too=True)
     props.regional_base(larger, (x0 - 30, y0 - 30, x1 + 30, y1 + 30), hide=states)
     stood, place = props.centred_cutout(larger, "images/objects/obj_house_office_bookcase.png", BOOKCASE_CENTRE,
-                                        [model.bookcase])  # fmt: skip
+                                        [model.bookcase], solid=model.bookcase_face)  # fmt: skip
     shoot.place("images/objects/obj_house_office_bookcase.png", Rectangle.around(*place))
     centre = (BOOKCASE_CENTRE[0] + PULLED_OFFSET[0] * BOOKCASE_SCALE, BOOKCASE_CENTRE[1] + PULLED_OFFSET[1] * BOOKCASE_SCALE)
     for n, (book_in, book_out) in enumerate(zip(model.pushed, model.pulled), 1):
@@ -322,20 +325,25 @@ def wall_puzzle():
     for made in model.handle_fitted:  # nor a shadow that would turn with the handle's picture
         made.visible_shadow = False
     shoot = Shoot("house_office_wall_puzzle", samples=16, exposure=1.3)
+    for made in model.wheel:  # unseen, but still shading the cavity behind it, which does not turn
+        made.visible_camera = False
     base = shoot.background(
         "images/scenes/scene_house_office_wall_puzzle.jpg",
-        hide=[model.wheel, model.handle_fitted, model.handle_turned, model.bookcase, *model.pulled],
+        hide=[model.handle_fitted, model.handle_turned, model.bookcase, *model.pulled],
     )
+    for made in model.wheel:
+        made.visible_camera = True
     k = shoot.output.pixels_per_unit
     folder = "images/puzzles/house_office_wall/"
     front = np.dstack([base.picture, np.full(base.picture.shape[:2], 255, "u1")])
     x0, y0 = int(round(GRID_LEFT * k)), int(round(GRID_TOP * k))
     front[y0 : y0 + int(round(4 * TILE * k)), x0 : x0 + int(round(6 * TILE * k)), 3] = 0
     shoot.output.save(folder + "front.png", front)
-    stood, place = props.centred_cutout(shoot, folder + "circle.png", WHEEL_CENTRE, [model.wheel])
+    stood, place = props.centred_cutout(shoot, folder + "circle.png", WHEEL_CENTRE, [model.wheel], shadow=False)
     shoot.place(folder + "circle.png", Rectangle.around(*place))
     model.wheel.show()  # the handle is cut over the wheel it is fitted to
-    _, place = props.centred_cutout(shoot, folder + "handle.png", WHEEL_CENTRE, [model.handle_fitted], over=stood)
+    _, place = props.centred_cutout(shoot, folder + "handle.png", WHEEL_CENTRE, [model.handle_fitted], over=stood,
+                                    shadow=False)  # fmt: skip
     shoot.place(folder + "handle.png", Rectangle.around(*place))
     shoot.write_places()
     flat_pieces(shoot.output)

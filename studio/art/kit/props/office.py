@@ -448,16 +448,25 @@ def centred_patch(shoot, name, centre, show=(), hide=(), over=None, reach=20, ho
     return layer, placed_at
 
 
-def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30):
-    """A cut-out (PNG with alpha, its shadow as soft alpha) centred on a fixed point."""
+def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30, solid=None, shadow=True):
+    """A cut-out (PNG with alpha, its shadow as soft alpha) centred on a fixed point; `solid`, a rectangle
+    (units) known to be wholly covered, such as the face of a carcass, is kept opaque whatever the samples say."""
     objects = [made for group in show for made in group]
     layer, things, region, over = shoot._state(show, hide, over, reach, objects)
     _, difference = shoot._changed(layer, over, region)
+    for group in show:  # shown again while their coverage is measured: the state render has hidden them
+        group.show()
     shape = shoot.coverage(objects, region)
-    shadow = np.clip((difference - 4) / 10, 0, 1)
-    alpha = np.maximum(shape, shadow)
+    for group in show:
+        group.hide()
+    # `shadow` False keeps only the things themselves: a picture the game turns must not carry what lies round it
+    cast = np.clip((difference - 4) / 10, 0, 1) if shadow else 0
+    alpha = np.maximum(shape, cast)
     k = shoot.output.pixels_per_unit
     left, top, right, bottom = region.pixels(k)
+    if solid is not None:
+        x0, y0, x1, y1 = (int(round(v * k)) for v in solid)
+        alpha[max(0, y0 - top) : max(0, y1 - top), max(0, x0 - left) : max(0, x1 - left)] = 1
     full = np.zeros((*layer.picture.shape[:2], 4), "u1")
     full[top:bottom, left:right] = np.dstack([layer.picture[top:bottom, left:right], (alpha * 255 + 0.5).astype("u1")])
     rectangle = shoot._bounding(alpha > 1 / 255, region)
