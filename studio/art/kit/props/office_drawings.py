@@ -361,3 +361,37 @@ def soap_engraving(pixels):
     pen.line([(width * 0.04, shelf + lift), (width * 0.96, shelf + lift)], fill=0, width=groove * 2)
     small = canvas.filter(ImageFilter.GaussianBlur(k * 0.8)).resize((width // k, height // k), Image.LANCZOS)
     return np.asarray(small).astype("f") / 255
+
+
+def loose_tile(face, light=(1.0, 1.0, 1.0), edge=0.07, shadow=0.16):
+    """A wall tile out of the wall, seen face on, as 8-bit RGBA: its painted face (one of `tile_faces`) lit by
+    `light` from the upper left, the glazed edge showing below and to the right, and a soft shadow where it rests."""
+    size = face.shape[0]
+    thick, blur = max(2, int(round(size * edge))), max(2, int(round(size * shadow * 0.5)))
+    width = size + thick + 2 * blur
+    left = top = blur
+    # the face brightens towards the light and dims away from it, with a glint on its upper left bevel
+    y, x = np.mgrid[0:size, 0:size] / size
+    falloff = 1.08 - 0.22 * (x + y) / 2
+    _, bevel = _tile_rim(size)
+    glint = 0.25 * bevel * np.clip(1.2 - (x + y) * 1.5, 0, 1)
+    lit = face.astype("f") / 255 * falloff[..., None] * np.array(light) + glint[..., None]
+    picture = np.zeros((width, width, 4), "f")
+    # the shadow: the tile's square, offset down and right, blurred
+    mask = Image.new("L", (width, width), 0)
+    drop = int(thick * 1.5)
+    ImageDraw.Draw(mask).rectangle((left + thick, top + drop, left + size + thick, top + size + drop), fill=255)
+    picture[..., 3] = np.asarray(mask.filter(ImageFilter.GaussianBlur(blur))).astype("f") / 255 * 0.7
+    # the edge: the biscuit's glazed side, a step down and right, darker than the face
+    for step in range(thick, 0, -1):
+        shade = 0.42 + 0.18 * step / thick
+        side = np.array((0.78, 0.72, 0.62)) * np.array(light) * shade
+        picture[top + step : top + step + size, left + step : left + step + size] = (*side, 1)
+    picture[top : top + size, left : left + size] = np.dstack([lit, np.ones((size, size))])
+    return (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")
+
+
+def over(ground, picture):
+    """`picture` (RGBA) laid over `ground` (RGB) of the same size, as 8-bit RGB."""
+    alpha = picture[..., 3:].astype("f") / 255
+    return (picture[..., :3] * alpha + ground[..., :3] * (1 - alpha) + 0.5).astype("u1")
