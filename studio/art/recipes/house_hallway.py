@@ -182,6 +182,9 @@ def build():
     light(
         door_centre + Vector((-0.3, -1.6, 0.2)), 9, (1, 0.8, 0.6), 0.4, door_centre
     )  # on the door's latch side
+    light(
+        door_centre + Vector((0.9, -0.7, 0.9)), 4, (1, 0.75, 0.5), 0.3, door_centre
+    )  # the lantern's light on its iron
     return SimpleNamespace(
         door_ajar=door_ajar, door_open=door_open, firewood=firewood, mirror=mirror, mirror_on_floor=mirror_on_floor,
         cellar=cellar, bust=bust,
@@ -284,7 +287,7 @@ def back_door():
     """The back door close up: the gap, what the mirror brings into it, and the door's front over them."""
     model = build()
     back_door_camera(model.gap)
-    shoot = Shoot("house_hallway_back_door", samples=16, exposure=1.5)
+    shoot = Shoot("house_hallway_back_door", samples=16, exposure=1.8)
     shoot.background(
         "images/scenes/scene_house_hallway_back_door.jpg",
         hide=[model.door_open, model.firewood, model.mirror, model.mirror_on_floor, model.hat, model.tile],
@@ -307,8 +310,11 @@ def back_door():
     ]
     shoot.foreground("images/objects/obj_house_hallway_back_door_mirror_mask.png", front)
     props.full_frame(shoot, "images/objects/obj_house_hallway_back_door_mirror_mask.png")
+    # A large square over the door's middle that covers the gap, and the firewood once it has come into it.
     x0, y0, x1, y1 = view.bounds(model.door_ajar)
-    shoot.box("door", (max(x0, 200), max(y0, 90), min(x1, 824), min(y1, 560)))
+    firewood = shoot.pictures["images/items/item_firewood_1.png"]
+    left = min(max(x0, 200), firewood[0] + MIRROR_SLIDE[0])
+    shoot.box("door", (left, max(y0, 90), min(x1, 824), min(y1, 560)))
     shoot.write_places()
 
 

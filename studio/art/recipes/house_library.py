@@ -499,11 +499,13 @@ def room():
     )
     shoot.box("bookcase", model.bookcase)
     shoot.box("doorway", tuple(opening))
-    left_way = screen((-SIDE, 2.55, 2.2 + 0.1))
-    right_way = screen((SIDE, 2.55, 2.2 + 0.1))
-    floor = screen((-SIDE, 2.55, 0))
-    shoot.box("leftEdge", (0, left_way[1], 110, floor[1]))
-    shoot.box("rightEdge", (view.CONTENT_WIDTH - 110, right_way[1], view.CONTENT_WIDTH, floor[1]))
+    # The ways to the study and the hallway: each doorway and everything beyond it to the screen's edge,
+    # up to the great bookcase, whose own area takes the touches over it.
+    left, _, right, _ = shoot.boxes["bookcase"]
+    top = screen((-WAYS[1], BACK, 2.35))[1]
+    bottom = screen((-SIDE, 2.55, 0))[1]
+    shoot.box("leftEdge", (0, top, left, bottom))
+    shoot.box("rightEdge", (right, top, view.CONTENT_WIDTH, bottom))
     shoot.write_places()
 
 
