@@ -34,7 +34,7 @@ WATER_RISE = 114
 WATER_SURFACE_Y = 548  # where the low water's surface stands on screen, just under the floating tile
 PIPE_DEPTH = 2.4
 INNER_RADIUS = 0.16
-GLASS = (0.7, 1.1)  # the glass section's foot and head
+GLASS = (0.45, 1.1)  # the glass section's foot and head
 CEILING = 4.0
 
 
@@ -66,8 +66,8 @@ def standpipe(mouth_z):
               INNER_RADIUS, GLASS[1] + 0.02]  # fmt: skip
     lathe(collar, iron, sides=48)
     tube([(outer, 0, mouth_z - 0.02), (outer + 0.1, -0.02, mouth_z - 0.03), (outer + 0.16, -0.02, mouth_z - 0.06)],
-         [0.045, 0.03], iron, 1, 12)  # the lip the water spills over  # fmt: skip
-    outlet_z = 0.66
+         [0.026, 0.018], iron, 1, 12)  # the lip the water spills over  # fmt: skip
+    outlet_z = 0.3
     end = Vector((outer + 0.22, -0.12, outlet_z))
     tube([(0, 0, outlet_z), (outer + 0.1, -0.05, outlet_z), end], 0.05, iron, 1, 16)
     lathe([0.06, 0, 0.06, 0.03, 0.045, 0.03, 0.045, 0], iron, end, tilt=90, sides=24)
@@ -94,17 +94,22 @@ def build():
     steps, rise, tread = 10, 0.2, 0.27
     stairs_at = Vector((right - 1.0, back - steps * tread - 0.3, 0))
     with placed(stairs_at, seed="stairs"):
-        props.flight(steps, rise, tread, 1.0, rails=(True, False))
+        props.flight(steps, rise, tread, 1.0, rails=(True, False), open_sides=True)
     top = stairs_at + Vector((0, steps * tread, steps * rise))
     box(right - 1.05, right, top.y, back, 0, top.z, finish.pine(), 0.01)  # the landing
     with placed((0, back, top.z), seed="back door"):
         house.doorway(right - 0.95, right - 0.1, 2.0, CEILING - top.z, paper=props.stone())
-        with placed((right - 0.95 + 0.012, 0, 0), -80):
+        with placed((right - 0.95 + 0.012, 0.05, 0), 80):  # open out into the hall, its light spilling down
             house.door(0.83, 1.95)
         box(right - 1.5, right + 0.5, 0.15, 2, -0.02, 0, finish.oak())
         with placed((0, 1.5, 0)):
             house.wall(right - 2, right + 1, 3.2, paper=finish.claret_paper())
         door_light = light((right - 0.5, 1.0, 1.6), 60, (1, 0.72, 0.42), 0.6)
+
+    with placed((-0.9, back, 2.45), seed="grating"):  # a high grating to the yard, moonlit
+        props.window(0.8, 0.45, 0)
+        for x in np.linspace(-0.34, 0.34, 7):
+            box(x - 0.008, x + 0.008, -0.03, 0, 0, 0.45, finish.iron(), 0.002)
 
     # the switch on the post at the stairs' foot, and the bulb
     post_at = Vector((stairs_at.x - 0.12, stairs_at.y + 0.8, 0))
@@ -116,10 +121,10 @@ def build():
     with placed((post_at.x, post_at.y - 0.08, 1.35)):
         tube([(0, 0.01, 0.07), (0, 0.012, 0.6), (0.02, 0.012, CEILING - 1.35)], 0.007, finish.iron(), 1, 6)
     light((post_at.x - 0.5, post_at.y - 0.9, 1.9), 3, (1, 0.85, 0.65), 0.1, (post_at.x, post_at.y, 1.35))
-    with placed((-0.2, 2.9, CEILING - 0.05), seed="bulb") as bulb_lit:
-        props.hanging_bulb(0.9, lit=True)
-    with placed((-0.2, 2.9, CEILING - 0.05), seed="bulb") as bulb_dark:
-        props.hanging_bulb(0.9, lit=False)
+    with placed((-0.3, 3.4, CEILING - 0.05), seed="bulb") as bulb_lit:
+        props.hanging_bulb(1.5, lit=True)
+    with placed((-0.3, 3.4, CEILING - 0.05), seed="bulb") as bulb_dark:
+        props.hanging_bulb(1.5, lit=False)
     fill = light((-0.2, 2.0, 2.6), 30, (1, 0.76, 0.5), 1.2, (-0.3, 4.5, 0.3))
 
     # the stores along the back and left
@@ -162,42 +167,42 @@ def glass_inside(pipe_at):
     return left[0] + 3, left[1] + 2, right[0] - 3, right[1] - 2
 
 
-def water_picture(background, inside, k):
+def water_picture(background, inside, k, step):
     """Water standing in the glass, drawn from what the glass shows: tinted, darker at the sides, a bright meniscus.
 
-    Centred at WATER_LOW_Y, transparent above WATER_SURFACE_Y, and long enough to stay behind the pipe's foot once risen.
+    Centred at WATER_LOW_Y, transparent above WATER_SURFACE_Y, and long enough to stay behind the pipe's foot once
+    risen, even where that runs below the screen. Returns the picture and its place in units.
     """
     left, _, right, glass_bottom = inside
+    left, right = int(left) - int(left) % step, int(np.ceil(right)) + (-int(np.ceil(right))) % step
     half = int(np.ceil(max(WATER_LOW_Y - (WATER_SURFACE_Y - 8), glass_bottom + WATER_RISE + 12 - WATER_LOW_Y)))
-    half += half % 2
-    rectangle = Rectangle.around(left, WATER_LOW_Y - half, right, WATER_LOW_Y + half)
-    x0, y0, x1, y1 = rectangle.pixels(k)
-    width, height = x1 - x0, y1 - y0
+    half += (-half) % step
+    top = WATER_LOW_Y - half
+    width, height = int(round((right - left) * k)), int(round(2 * half * k))
+    x0 = int(round(left * k))
     sample_top = int(round((WATER_SURFACE_Y + 8) * k))
-    behind = background[sample_top : sample_top + int(20 * k), x0:x1].astype("f").mean(0)
+    behind = background[sample_top : sample_top + int(20 * k), x0 : x0 + width].astype("f").mean(0)
     across = np.linspace(-1, 1, width)
     shade = (0.55 + 0.45 * np.sqrt(np.clip(1 - across**2, 0, 1)))[:, None]
-    tint = np.array([0.7, 0.9, 0.86])
+    tint = np.array([0.62, 0.86, 0.84])
     row = behind * tint * shade + np.array([4, 10, 9]) * shade
     streak = np.exp(-(((across + 0.45) / 0.08) ** 2))[:, None] * 60  # the glass's highlight, seen through water
     row = np.clip(row + streak, 0, 255)
     colour = np.repeat(row[None], height, 0)
-    y = (np.arange(height) + y0) / k
+    y = top + np.arange(height) / k
     depth = np.clip((y - WATER_SURFACE_Y) / 140, 0, 1)[:, None, None]
     colour = colour * (1 - 0.35 * depth)
     meniscus = np.exp(-(((y - WATER_SURFACE_Y - 1.5) / 1.6) ** 2))[:, None, None]
-    colour = colour + meniscus * 90
+    colour = colour + meniscus * 110
     rng = np.random.default_rng(5)
+    yy, xx = np.ogrid[:height, :width]
     for _ in range(14):  # a few bubbles clinging to the glass
-        bx, by = rng.uniform(0.1, 0.9) * width, rng.uniform(WATER_SURFACE_Y + 10, glass_bottom) * k - y0
-        yy, xx = np.ogrid[:height, :width]
+        bx, by = rng.uniform(0.1, 0.9) * width, (rng.uniform(WATER_SURFACE_Y + 10, glass_bottom) - top) * k
         ring = np.exp(-(((np.hypot(xx - bx, yy - by) - 2.2 * k) / (0.7 * k)) ** 2))
         colour = colour + ring[..., None] * 50
     alpha = np.clip((y - WATER_SURFACE_Y + 1) / 1.5, 0, 1)[:, None] * np.ones(width) * 200
-    full = np.zeros((*background.shape[:2], 4), "u1")
-    full[y0:y1, x0:x1, :3] = np.clip(colour, 0, 255).astype("u1")
-    full[y0:y1, x0:x1, 3] = alpha.astype("u1")
-    return full, rectangle
+    picture = np.dstack([np.clip(colour, 0, 255), alpha]).astype("u1")
+    return picture, (left, top, right, WATER_LOW_Y + half)
 
 
 @job
@@ -214,8 +219,9 @@ def room():
 
     k = shoot.output.pixels_per_unit
     inside = glass_inside(model.pipe_at)
-    water, water_place = water_picture(base.picture, inside, k)
-    shoot._keep("images/objects/obj_house_basement_water.png", water, water_place)
+    water, water_place = water_picture(base.picture, inside, k, shoot.output.unit_step)
+    shoot.output.save("images/objects/obj_house_basement_water.png", water)
+    shoot.place("images/objects/obj_house_basement_water.png", water_place)
     # The pipe's front: the background's pixels everywhere the water and the floating tile may pass, but the glass's inside.
     height, width = base.picture.shape[:2]
     alpha = np.full((height, width), 255, "u1")

@@ -28,8 +28,8 @@ LOOK = dict(exposure=1.7)
 SOAP_REST = (530, 494)
 WATER_CENTRE_Y = 514
 WATER_SINK = 116
+WATER_SURFACE = props.TUB_FLOOR + 0.39  # how full the bath stands
 SOAP_OFFSET = -0.28  # where the soap comes to rest along the bath, from its middle: near the drain
-WATER_LEVEL = 0.5  # how full the bath stands, above the floor
 WATER_OPACITY = 0.72  # of the water's own picture, which the game draws at alpha 0.7: the stopper shows through
 
 
@@ -89,15 +89,15 @@ def build():
     tub_at = Vector((-0.25, back - 0.44, 0))
     with placed(tub_at, seed="tub") as tub:
         props.clawfoot_tub()
-    with placed(tub_at + Vector((-props.TUB_HALF[0] + 0.27, 0, props.TUB_FLOOR + 0.002)), seed="stopper") as stopper:
+    with placed(tub_at + Vector((-props.TUB_HALF[0] + 0.27, 0, props.TUB_FLOOR + 0.002)), scale=1.3, seed="stopper") as stopper:
         props.rubber_stopper()
     with placed(tub_at, seed="bath water") as water:
-        props.tub_water(props.TUB_FLOOR + WATER_LEVEL * 0.78, material=bath_water())
+        props.tub_water(WATER_SURFACE, material=bath_water())
     with placed(tub_at + Vector((-0.2, 0, 0)), seed="puddle") as puddle:
         props.tub_water(props.TUB_FLOOR + 0.006, shrink=0.31, material=bath_water())
     with placed((1.13, back, 0), seed="washstand"):
         props.washstand(1.0)
-    with placed((1.48, back - 0.3, 0.8), -28, seed="hand mirror") as mirror:
+    with placed((1.45, back - 0.3, 0.8), -28, scale=1.3, seed="hand mirror") as mirror:
         props.hand_mirror()
     light((1.0, back - 1.4, 1.8), 4, (1, 0.88, 0.7), 0.1, (1.5, back - 0.3, 0.82))  # a glint on the hand mirror
 
@@ -141,7 +141,7 @@ def tub_camera(tub_at):
     The soap's picture is 150 units wide: seen at about 800 units a metre, it is a generous bath bar.
     """
     rest = tub_at + Vector((SOAP_OFFSET, 0, props.TUB_FLOOR))
-    eye = rest + Vector((0.05, -0.8, 1.25))
+    eye = rest + Vector((0.05, -0.42, 1.3))
     offset = rest - eye
     pitch = -degrees(atan2(-offset.z, offset.y))
     focal = 800 * offset.length
@@ -188,8 +188,17 @@ def tub():
     # The bath water: its own colours where it lies, a little see-through, in a picture centred where the game
     # expects it; everything below its surface's reach is transparent.
     layer, things, region, _ = shoot._state([model.water], [], None, 4, list(model.water))
-    cover = shoot.coverage(list(model.water), region)
+    # Glass-like water holds out of a coverage render, so its outline is drawn from the bath's shape instead.
     k = shoot.output.pixels_per_unit
+    a, b = props.TUB_HALF
+    inset = props.tub_inset(WATER_SURFACE)
+    angles = np.linspace(0, 2 * np.pi, 120, endpoint=False)
+    x, y = props._superellipse(a - inset, b - inset, angles)
+    outline = [screen(model.tub_at + Vector((px, py, WATER_SURFACE))) for px, py in zip(x, y)]
+    height, width = base.picture.shape[:2]
+    cover_full = sheets.polygon_mask([(sx * k, sy * k) for sx, sy in outline], width, height)
+    x0, y0, x1, y1 = region.pixels(k)
+    cover = cover_full[y0:y1, x0:x1]
     step = shoot.output.unit_step
     left, top, right, bottom = things
     left, right = left - left % step, right + (-right) % step
@@ -221,10 +230,10 @@ def tub():
 def items():
     from kit.items import still_life
 
-    with placed(seed="hand mirror") as mirror:
+    with placed(scale=1.3, seed="hand mirror") as mirror:
         props.hand_mirror()
     still_life("images/item_thumbs/hand_mirror.jpg", mirror, turn=-15, elevation=55)
     mirror.hide()
-    with placed(seed="stopper") as stopper:
+    with placed(scale=1.3, seed="stopper") as stopper:
         props.rubber_stopper()
     still_life("images/item_thumbs/rubber_stopper.jpg", stopper, turn=-20, elevation=30)

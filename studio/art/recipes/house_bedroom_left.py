@@ -13,6 +13,7 @@ from kit.output import Shoot
 from kit.props import house
 from kit.props import upstairs as props
 from kit.recipe import job
+from kit.shapes import box
 from kit.view import camera, screen
 from kit.world import placed
 
@@ -57,15 +58,17 @@ def build():
             house.wall(-2, 4, 4.0, paper=finish.claret_paper())
             house.sconce(back - far - 0.2, 2.3, 6)
         light((back - far - 0.6, 0.8, 2.3), 25, (1, 0.72, 0.44), 0.4)
-        with placed((0, 0.0, 0), seed="landing floor"):
-            house.floorboards(back - far - 1.5, back - near + 1.5, 0.15, 1.6)
+        box(back - far - 3, back - near + 1.5, 0.15, 1.8, -0.02, 0, finish.oak())
     chest_at = Vector((1.25, back - 0.03, 0))
     with placed(chest_at, seed="chest"):
         props.chest_of_drawers(0.95, 0.9, 0.5)
     house.table_lamp(chest_at + Vector((0.72, -0.22, 0.9)), 16)
-    with placed(chest_at + Vector((0.34, -0.25, 0.9)), -14, seed="wood box") as wood_box:
+    stand = Vector((0.95, 2.9, 0))  # a tall lamp stand by the window, bringing the box within reach
+    with placed(stand, seed="stand"):
+        house.round_table(0.24, 0.92)
+    with placed(stand + Vector((0, 0, 0.92)), -18, scale=1.25, seed="wood box") as wood_box:
         house.wooden_box()
-    light(chest_at + Vector((0.1, -1.1, 1.5)), 4, (1, 0.85, 0.65), 0.1, chest_at + Vector((0.34, -0.25, 0.95)))
+    light(stand + Vector((-0.5, -0.9, 1.6)), 4, (1, 0.85, 0.65), 0.1, stand + Vector((0, 0, 0.98)))
     with placed((0.2, 2.6, 0), seed="rug"):
         with placed(scale=0.75):
             house.carpet()
@@ -95,6 +98,6 @@ def room():
 def items():
     from kit.items import still_life
 
-    with placed(seed="wood box") as wood_box:
+    with placed(scale=1.25, seed="wood box") as wood_box:
         house.wooden_box()
     still_life("images/item_thumbs/wood_box.jpg", wood_box, turn=-25, elevation=30)

@@ -110,15 +110,17 @@ def build():
     # the tall chest by the left wall, and the ship in a bottle on it
     bottle = at(*BOTTLE_FOCUS, x=-1.9)
     top = bottle.z - 0.147
-    with placed((left, bottle.y + 0.4, 0), 90, seed="tallboy"):
+    with placed((left, bottle.y - 0.4, 0), 90, seed="tallboy"):
         props.chest_of_drawers(0.8, top, 0.55)
     with placed((bottle.x, bottle.y, top), seed="cradle"):
         props.bottle_cradle()
+    with placed(seed="books by the bottle"):
+        house.book_stack((bottle.x + 0.02, bottle.y + 0.3, top), 2, 80)
     with placed((bottle.x, bottle.y, top), 12, seed="ship bottle") as whole:
         glass, _ = props.ship_in_bottle()
     with placed((bottle.x, bottle.y, top), 12, seed="ship bottle") as broken:
         props.ship_in_bottle(broken=True)
-    with placed((bottle.x + 0.02, bottle.y - 0.13, top + 0.001), 30, seed="key") as key:
+    with placed((bottle.x + 0.05, bottle.y - 0.075, top + 0.001), 30, seed="key") as key:
         props.brass_key()
     light((bottle.x + 0.9, bottle.y - 1.0, top + 0.9), 5, (1, 0.85, 0.65), 0.15, (bottle.x, bottle.y, top + 0.1))
 
@@ -186,7 +188,7 @@ def items():
 
     with placed(seed="hat") as hat:
         props.top_hat()
-    still_life("images/item_thumbs/hat.jpg", hat, turn=-20, elevation=22)
+    still_life("images/item_thumbs/hat.jpg", hat, turn=-20, elevation=12)
     hat.hide()
     with placed(seed="key") as key:
         props.brass_key()

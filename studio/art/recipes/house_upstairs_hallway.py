@@ -88,6 +88,9 @@ def build():
             with placed((0, 2.2, 0)):
                 house.wall(near - 2, far + 2, 2.9, paper=props.blue_paper())
                 house.painting(near + 0.4, 1.6, 0.5, 0.6, moulding=0.05)
+            with placed((far + 1.4, 0, 0), -90):  # the bedroom's far wall, which the door looks onto
+                house.wall(-2.3, 0, 2.9, paper=props.blue_paper())
+                house.painting(-1.1, 1.6, 0.5, 0.6, moulding=0.05)
             light((near - 0.6, 1.0, 2.4), 12, (1, 0.74, 0.46), 0.3)
 
     # the right wall and the bathroom's door
@@ -105,7 +108,10 @@ def build():
             with placed((0, 2.0, 0)):
                 box(far_r - 2, near_r + 2, 0, 0.1, 0, 2.9, props.white_tiles(), 0)
                 box(far_r - 2, near_r + 2, -0.02, 0, 1.0, 1.06, finish.hearth_tiles(), 0.004)
-                with placed((far_r + 0.6, -0.1, 1.2)):
+            with placed((far_r - 1.4, 0, 0), 90):  # the bathroom's far wall, which the door looks onto
+                box(0, 2.3, 0, 0.1, 0, 2.9, props.white_tiles(), 0)
+                box(0, 2.3, -0.02, 0, 1.0, 1.06, finish.hearth_tiles(), 0.004)
+                with placed((1.1, -0.02, 1.25)):
                     props.wall_mirror(0.45, 0.6)
             light((near_r + 0.6, 1.0, 2.4), 14, (1, 0.82, 0.6), 0.3)
 
@@ -153,13 +159,15 @@ def room():
     )
     for side, shut, open_ in [("left", model.left_shut, model.left_open), ("center", model.centre_shut, model.centre_open),
                               ("right", model.right_shut, model.right_open)]:  # fmt: skip
-        shoot.patch(f"images/objects/obj_house_upstairs_hallway_door_{side}_open.jpg", show=[open_], hide=[shut], reach=30)
+        shoot.patch(f"images/objects/obj_house_upstairs_hallway_door_{side}_open.jpg", show=[open_], hide=[shut], reach=60)
     shoot.box("doorLeft", model.left_shut)
     shoot.box("doorCenter", model.centre_shut)
     shoot.box("doorRight", model.right_shut)
-    # The way down: the stairwell beyond the gallery rail on the right, and the landing's near edge.
+    # The way down: the stairwell beyond the gallery rail on the right, left of the bathroom door, and the
+    # landing's near edge across the bottom, under that door; the two do the same, so they may overlap.
     newel = screen((model.well[0], model.well[1], 1.2))
-    shoot.box("stairs", (newel[0] - 20, newel[1], view.CONTENT_WIDTH, view.CONTENT_HEIGHT))
-    shoot.box("stairsBottom", (300, 640, newel[0] - 20, view.CONTENT_HEIGHT))
+    door = view.bounds(model.right_shut)
+    shoot.box("stairs", (newel[0] - 20, newel[1], door[0] - 2, view.CONTENT_HEIGHT))
+    shoot.box("stairsBottom", (300, door[3] + 4, view.CONTENT_WIDTH, view.CONTENT_HEIGHT))
     shoot.write_places()
 

@@ -4,7 +4,7 @@ the things the player takes there, and the basement's glass-sided pipe, switch, 
 Everything faces -y (towards a camera placed in front) and stands on z = 0, as the house's props do.
 """
 
-from math import cos, pi, sin
+from math import atan2, cos, degrees, pi, sin
 
 import numpy as np
 
@@ -57,13 +57,13 @@ def painted_iron():
 
 @finish.finish
 def rubber():
-    return finish.surface([(0.05, 0.012, 0.008), (0.09, 0.025, 0.015)], 0.55, 40, specular=0.3)
+    return finish.surface([(0.09, 0.015, 0.01), (0.17, 0.035, 0.02)], 0.5, 40, specular=0.35)
 
 
 @finish.finish
 def felt():
     """Black silk-felt of a top hat."""
-    return finish.surface([(0.008, 0.008, 0.009), (0.03, 0.028, 0.03)], 0.45, 90, 2, specular=0.4)
+    return finish.surface([(0.006, 0.006, 0.007), (0.022, 0.02, 0.022)], 0.62, 90, 2, specular=0.18)
 
 
 @finish.finish
@@ -116,12 +116,21 @@ def wallpaper(colours):
 
 
 # ---- furniture
-def flight(steps, rise, tread, width, rails=(True, True)):
-    """A solid flight of stairs rising along +y with a claret runner, brass rods and turned balusters on either side."""
+def flight(steps, rise, tread, width, rails=(True, True), open_sides=False):
+    """A flight of stairs rising along +y with a claret runner, brass rods and turned balusters on either side.
+
+    Solid to the floor, or with `open_sides` treads and risers on two sloping strings, to see under.
+    """
     wood, brass = finish.mahogany(), finish.brass()
+    if open_sides:
+        length = ((steps * rise) ** 2 + (steps * tread) ** 2) ** 0.5
+        slope = degrees(atan2(rise, tread))
+        for x in (0, width - 0.05):
+            with world.placed((x, steps * tread / 2, steps * rise / 2 - 0.06), tilt=slope):
+                box(0, 0.05, -length / 2, length / 2, -0.16, 0.06, wood, 0.008)
     for i in range(steps):
         z, y = i * rise, i * tread
-        box(0, width, y, y + tread + 0.03, 0, z + rise, wood, 0.008)
+        box(0, width, y, y + tread + 0.03, z if open_sides else 0, z + rise, wood, 0.008)
         box(0.14, width - 0.14, y - 0.004, y + tread, z + rise - 0.005, z + rise + 0.004, finish.velvet(), 0.004)
         box(0.14, width - 0.14, y - 0.006, y + 0.004, z, z + rise, finish.velvet(), 0.003)
         tube([(0.12, y - 0.008, z + rise + 0.01), (width - 0.12, y - 0.008, z + rise + 0.01)], 0.006, brass, 0)
@@ -324,7 +333,7 @@ def rubber_stopper():
     """A red rubber bath plug with a brass ring to pull it by, standing in its drain (about 0.07 across)."""
     lathe([0, 0, 0.028, 0, 0.034, 0.022, 0.036, 0.026, 0, 0.026], rubber(), smooth=1, sides=32)
     lathe([0.006, 0.026, 0.006, 0.036], finish.brass())
-    with world.placed((0, 0, 0.052), 20, tilt=70):
+    with world.placed((0, 0, 0.052), 20):  # the pull ring, standing on its stem
         ring(0.018, 0.003, finish.brass())
 
 
@@ -403,7 +412,7 @@ def ship_in_bottle(broken=False):
     with world.placed((-0.03, 0, 0.072), scale=0.55) as hull:
         ship()
     if broken:
-        with world.placed((-0.14, -0.13, 0.028), 8, roll=92) as neck:  # the neck, snapped off, lying beside
+        with world.placed((-0.2, 0.1, 0.028), -25, roll=92) as neck:  # the neck, snapped off, lying beside
             _bottle_surface((0, 360), (0.6, 1.0), bottle_glass())
             lathe([0.02, 0.47, 0.021, 0.51, 0.012, 0.52], finish.surface((0.25, 0.15, 0.07), 0.7))
         glass.extend(neck)
@@ -478,13 +487,17 @@ def clawfoot_tub():
     return a - 0.045, b - 0.045
 
 
+def tub_inset(level):
+    """How far the bath's inside lies within its outline at a height, read from the inside's profile."""
+    heights = [0.17, 0.175, 0.19, 0.26, 0.42, 0.6, 0.66]
+    shrinks = [0.3, 0.26, 0.18, 0.12, 0.08, 0.06, 0.045]
+    return float(np.interp(level, heights, shrinks)) + 0.002
+
+
 def tub_water(level, shrink=None, material=None):
     """A water surface filling the bath's inside at height `level` (a flat superellipse)."""
     a, b = TUB_HALF
-    # the inside's radius at this height, read from the inside profile
-    heights = [0.17, 0.175, 0.19, 0.26, 0.42, 0.6, 0.66]
-    shrinks = [b, 0.26, 0.18, 0.12, 0.08, 0.06, 0.045]
-    inset = shrink if shrink is not None else float(np.interp(level, heights, shrinks)) + 0.002
+    inset = shrink if shrink is not None else tub_inset(level)
     angles = np.linspace(0, 2 * pi, 96, endpoint=False)
     rings = []
     for k in np.linspace(1, 0.02, 8):
