@@ -34,7 +34,7 @@ WATER_RISE = 114
 WATER_SURFACE_Y = 548  # where the low water's surface stands on screen, just under the floating tile
 PIPE_DEPTH = 2.4
 INNER_RADIUS = 0.16
-GLASS = (0.45, 1.1)  # the glass section's foot and head
+GLASS = (0.55, 1.1)  # the glass section's foot and head
 CEILING = 4.0
 
 
@@ -67,7 +67,7 @@ def standpipe(mouth_z):
     lathe(collar, iron, sides=48)
     tube([(outer, 0, mouth_z - 0.02), (outer + 0.1, -0.02, mouth_z - 0.03), (outer + 0.16, -0.02, mouth_z - 0.06)],
          [0.026, 0.018], iron, 1, 12)  # the lip the water spills over  # fmt: skip
-    outlet_z = 0.3
+    outlet_z = 0.46
     end = Vector((outer + 0.22, -0.12, outlet_z))
     tube([(0, 0, outlet_z), (outer + 0.1, -0.05, outlet_z), end], 0.05, iron, 1, 16)
     lathe([0.06, 0, 0.06, 0.03, 0.045, 0.03, 0.045, 0], iron, end, tilt=90, sides=24)

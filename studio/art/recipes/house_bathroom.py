@@ -97,9 +97,9 @@ def build():
         props.tub_water(props.TUB_FLOOR + 0.006, shrink=0.31, material=bath_water())
     with placed((1.13, back, 0), seed="washstand"):
         props.washstand(1.0)
-    with placed((1.45, back - 0.3, 0.8), -28, scale=1.3, seed="hand mirror") as mirror:
+    with placed((1.45, back - 0.1, 0.87), 4, scale=1.3, tilt=72, seed="hand mirror") as mirror:  # propped on the splashback
         props.hand_mirror()
-    light((1.0, back - 1.4, 1.8), 4, (1, 0.88, 0.7), 0.1, (1.5, back - 0.3, 0.82))  # a glint on the hand mirror
+    light((1.0, back - 1.4, 1.8), 4, (1, 0.88, 0.7), 0.1, (1.5, back - 0.1, 0.9))  # a glint on the hand mirror
 
     near, far = 3.55, 4.4
     with placed((left, 0, 0), 90, seed="left wall"):
