@@ -1,10 +1,10 @@
 """The basement: a stone cellar under a beamed ceiling, wooden stairs up the right side to the open back door,
-a bare bulb, shelves of preserves, barrels and crates, the workbench where the mallet lies, and on the left the
-glass-sided standpipe whose water floats the office's wall tile up to its mouth.
+a bare bulb, shelves of preserves, barrels and crates, the workbench where the mallet lies, and on the left
+the glass-sided standpipe whose water floats the office's wall tile up to its mouth.
 
 It starts dark: the darkness is the same room with the bulb off, lit only from the door at the stairs' head.
-The pipe's water is drawn in numpy from the glass it stands in, and the pipe's front (everything but the glass's
-inside) is the background's own pixels, so that the water and the tile move behind it.
+The pipe's water is drawn in numpy from the glass it stands in, and the pipe's front (everything but the
+glass's inside) is the background's own pixels, so that the water and the tile move behind it.
 """
 
 from types import SimpleNamespace
@@ -44,34 +44,89 @@ def basement_camera():
 
 @finish.finish
 def iron_paint():
-    return finish.surface([(0.015, 0.018, 0.02), (0.05, 0.055, 0.05)], 0.45, 30, 3, 0.002, metal=0.5, worn=True)
+    return finish.surface(
+        [(0.015, 0.018, 0.02), (0.05, 0.055, 0.05)], 0.45, 30, 3, 0.002, metal=0.5, worn=True
+    )
 
 
 def standpipe(mouth_z):
-    """A cast-iron standpipe with a glass middle: base and flange, the glass, a collar and a flared mouth with its lip
-    to +x, and a side outlet low on the base that the stopper plugs. Returns the outlet's open end."""
+    """A cast-iron standpipe with a glass middle: base and flange, the glass, a collar and a flared mouth with
+    its lip to +x, and a side outlet low on the base that the stopper plugs. Returns the outlet's open end."""
     iron = iron_paint()
     outer = INNER_RADIUS + 0.02
-    lathe([outer + 0.06, 0, outer + 0.06, 0.05, outer, 0.07, outer, GLASS[0] - 0.05, outer + 0.04, GLASS[0] - 0.04,
-           outer + 0.04, GLASS[0] + 0.01, 0, GLASS[0] + 0.01], iron, sides=48)  # fmt: skip
+    lathe(
+        [
+            outer + 0.06,
+            0,
+            outer + 0.06,
+            0.05,
+            outer,
+            0.07,
+            outer,
+            GLASS[0] - 0.05,
+            outer + 0.04,
+            GLASS[0] - 0.04,
+            outer + 0.04,
+            GLASS[0] + 0.01,
+            0,
+            GLASS[0] + 0.01,
+        ],
+        iron,
+        sides=48,
+    )
     for angle in range(0, 360, 45):
         with placed(turn=angle):
             lathe([0.012, 0, 0.012, 0.02, 0, 0.022], finish.brass(), (outer + 0.025, 0, GLASS[0] + 0.01))
     lathe([INNER_RADIUS + 0.01, GLASS[0], INNER_RADIUS + 0.01, GLASS[1], INNER_RADIUS, GLASS[1], INNER_RADIUS,
            GLASS[0]], finish.glass(), sides=64)  # fmt: skip
     for x in (-1, 1):  # the straps that hold the glass between the flanges
-        box(x * (outer + 0.005) - 0.012, x * (outer + 0.005) + 0.012, -0.012, 0.012, GLASS[0], GLASS[1], iron, 0.003)
-    collar = [outer + 0.04, GLASS[1] - 0.01, outer + 0.04, GLASS[1] + 0.04, outer, GLASS[1] + 0.05, outer + 0.01,
-              mouth_z - 0.03, outer + 0.025, mouth_z, INNER_RADIUS + 0.03, mouth_z, INNER_RADIUS, mouth_z - 0.04,
-              INNER_RADIUS, GLASS[1] + 0.02]  # fmt: skip
+        box(
+            x * (outer + 0.005) - 0.012,
+            x * (outer + 0.005) + 0.012,
+            -0.012,
+            0.012,
+            GLASS[0],
+            GLASS[1],
+            iron,
+            0.003,
+        )
+    collar = [
+        outer + 0.04,
+        GLASS[1] - 0.01,
+        outer + 0.04,
+        GLASS[1] + 0.04,
+        outer,
+        GLASS[1] + 0.05,
+        outer + 0.01,
+        mouth_z - 0.03,
+        outer + 0.025,
+        mouth_z,
+        INNER_RADIUS + 0.03,
+        mouth_z,
+        INNER_RADIUS,
+        mouth_z - 0.04,
+        INNER_RADIUS,
+        GLASS[1] + 0.02,
+    ]
     lathe(collar, iron, sides=48)
-    tube([(outer, 0, mouth_z - 0.02), (outer + 0.1, -0.02, mouth_z - 0.03), (outer + 0.16, -0.02, mouth_z - 0.06)],
-         [0.026, 0.018], iron, 1, 12)  # the lip the water spills over  # fmt: skip
+    tube(
+        [
+            (outer, 0, mouth_z - 0.02),
+            (outer + 0.1, -0.02, mouth_z - 0.03),
+            (outer + 0.16, -0.02, mouth_z - 0.06),
+        ],
+        [0.026, 0.018],
+        iron,
+        1,
+        12,
+    )  # the lip the water spills over  # fmt: skip
     outlet_z = 0.46
     end = Vector((outer + 0.22, -0.12, outlet_z))
     tube([(0, 0, outlet_z), (outer + 0.1, -0.05, outlet_z), end], 0.05, iron, 1, 16)
     lathe([0.06, 0, 0.06, 0.03, 0.045, 0.03, 0.045, 0], iron, end, tilt=90, sides=24)
-    tube([(0, 0.0, 0.3), (0, 0.5, 0.3), (0, 0.6, 0.2), (0, 0.6, -0.1)], 0.04, iron, 1, 12)  # the feed into the floor
+    tube(
+        [(0, 0.0, 0.3), (0, 0.5, 0.3), (0, 0.6, 0.2), (0, 0.6, -0.1)], 0.04, iron, 1, 12
+    )  # the feed into the floor
     return end
 
 
@@ -82,12 +137,26 @@ def build():
     with placed(seed="flags"):
         for i, x in enumerate(np.arange(left, right, 0.55)):
             for j, y in enumerate(np.arange(front, back, 0.5)):
-                box(x, x + 0.545, y + (i % 2) * 0.25, y + (i % 2) * 0.25 + 0.495, -0.04, 0, props.flags(), 0.01,
-                    (props.chance.uniform(0.7, 1.2),) * 3, 1)  # fmt: skip
+                box(
+                    x,
+                    x + 0.545,
+                    y + (i % 2) * 0.25,
+                    y + (i % 2) * 0.25 + 0.495,
+                    -0.04,
+                    0,
+                    props.flags(),
+                    0.01,
+                    (props.chance.uniform(0.7, 1.2),) * 3,
+                    1,
+                )
     box(left, right, front, back, CEILING, CEILING + 0.1, finish.plaster())
     for y in np.arange(0.6, back, 1.1):  # joists
         box(left, right, y, y + 0.16, CEILING - 0.22, CEILING, finish.pine(), 0.01, (0.5, 0.45, 0.4))
-    for x0, x1, y0, y1 in [(left - 0.14, left, front, back), (right, right + 0.14, front, back), (left, right, back, back + 0.14)]:
+    for x0, x1, y0, y1 in [
+        (left - 0.14, left, front, back),
+        (right, right + 0.14, front, back),
+        (left, right, back, back + 0.14),
+    ]:
         box(x0, x1, y0, y1, 0, CEILING, props.stone(), 0)
 
     # the stairs up the right side to the back door
@@ -113,7 +182,17 @@ def build():
 
     # the switch on the post at the stairs' foot, and the bulb
     post_at = Vector((stairs_at.x - 0.12, stairs_at.y + 0.8, 0))
-    box(post_at.x - 0.08, post_at.x + 0.08, post_at.y - 0.08, post_at.y + 0.08, 0, CEILING, finish.pine(), 0.01, (0.7, 0.65, 0.6))
+    box(
+        post_at.x - 0.08,
+        post_at.x + 0.08,
+        post_at.y - 0.08,
+        post_at.y + 0.08,
+        0,
+        CEILING,
+        finish.pine(),
+        0.01,
+        (0.7, 0.65, 0.6),
+    )
     with placed((post_at.x, post_at.y - 0.08, 1.35), seed="switch off") as switch_off:
         props.light_switch(on=False, wire=False)
     with placed((post_at.x, post_at.y - 0.08, 1.35), seed="switch on") as switch_on:
@@ -136,7 +215,11 @@ def build():
     mallet_glint = light(mallet_at + Vector((0.5, -1.0, 0.8)), 4, (1, 0.85, 0.65), 0.1, mallet_at)
     with placed((left + 0.1, back, 0), seed="shelves"):
         props.shelves_of_jars(1.6, 2.2)
-    for x, y, z, seed in [(-1.75, 3.3, 0, "barrel 1"), (-1.65, 4.0, 0, "barrel 2"), (-1.7, 3.65, 0.8, "barrel 3")]:
+    for x, y, z, seed in [
+        (-1.75, 3.3, 0, "barrel 1"),
+        (-1.65, 4.0, 0, "barrel 2"),
+        (-1.7, 3.65, 0.8, "barrel 3"),
+    ]:
         with placed((x, y, z), seed=seed):
             props.barrel(0.8, 0.3)
     with placed((-0.3, 4.2, 0), -8, seed="crates"):
@@ -168,14 +251,17 @@ def glass_inside(pipe_at):
 
 
 def water_picture(background, inside, k, step):
-    """Water standing in the glass, drawn from what the glass shows: tinted, darker at the sides, a bright meniscus.
+    """Water standing in the glass, drawn from what the glass shows: tinted, darker at the sides, a bright
+    meniscus.
 
-    Centred at WATER_LOW_Y, transparent above WATER_SURFACE_Y, and long enough to stay behind the pipe's foot once
-    risen, even where that runs below the screen. Returns the picture and its place in units.
+    Centred at WATER_LOW_Y, transparent above WATER_SURFACE_Y, and long enough to stay behind the pipe's foot
+    once risen, even where that runs below the screen. Returns the picture and its place in units.
     """
     left, _, right, glass_bottom = inside
     left, right = int(left) - int(left) % step, int(np.ceil(right)) + (-int(np.ceil(right))) % step
-    half = int(np.ceil(max(WATER_LOW_Y - (WATER_SURFACE_Y - 8), glass_bottom + WATER_RISE + 12 - WATER_LOW_Y)))
+    half = int(
+        np.ceil(max(WATER_LOW_Y - (WATER_SURFACE_Y - 8), glass_bottom + WATER_RISE + 12 - WATER_LOW_Y))
+    )
     half += (-half) % step
     top = WATER_LOW_Y - half
     width, height = int(round((right - left) * k)), int(round(2 * half * k))
@@ -186,7 +272,9 @@ def water_picture(background, inside, k, step):
     shade = (0.55 + 0.45 * np.sqrt(np.clip(1 - across**2, 0, 1)))[:, None]
     tint = np.array([0.62, 0.86, 0.84])
     row = behind * tint * shade + np.array([4, 10, 9]) * shade
-    streak = np.exp(-(((across + 0.45) / 0.08) ** 2))[:, None] * 60  # the glass's highlight, seen through water
+    streak = (
+        np.exp(-(((across + 0.45) / 0.08) ** 2))[:, None] * 60
+    )  # the glass's highlight, seen through water
     row = np.clip(row + streak, 0, 255)
     colour = np.repeat(row[None], height, 0)
     y = top + np.arange(height) / k
@@ -211,9 +299,15 @@ def room():
     basement_camera()
     shoot = Shoot("house_basement", samples=16, **LOOK)
     base = shoot.background(
-        "images/scenes/scene_house_basement.jpg", hide=[model.switch_on, model.bulb_dark, model.mallet, model.stopper]
+        "images/scenes/scene_house_basement.jpg",
+        hide=[model.switch_on, model.bulb_dark, model.mallet, model.stopper],
     )
-    shoot.patch("images/objects/obj_house_basement_switch.jpg", show=[model.switch_on], hide=[model.switch_off], reach=4)
+    shoot.patch(
+        "images/objects/obj_house_basement_switch.jpg",
+        show=[model.switch_on],
+        hide=[model.switch_off],
+        reach=4,
+    )
     shoot.patch("images/objects/obj_house_basement_stopper.jpg", show=[model.stopper], reach=10)
     shoot.patch("images/items/item_wood_mallet.jpg", show=[model.mallet], reach=8, tight=True)
 
@@ -222,7 +316,8 @@ def room():
     water, water_place = water_picture(base.picture, inside, k, shoot.output.unit_step)
     shoot.output.save("images/objects/obj_house_basement_water.png", water)
     shoot.place("images/objects/obj_house_basement_water.png", water_place)
-    # The pipe's front: the background's pixels everywhere the water and the floating tile may pass, but the glass's inside.
+    # The pipe's front: the background's pixels everywhere the water and the floating tile may pass, but the
+    # glass's inside.
     height, width = base.picture.shape[:2]
     alpha = np.full((height, width), 255, "u1")
     left, top, right, bottom = (int(round(v * k)) for v in inside)

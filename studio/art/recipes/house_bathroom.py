@@ -1,7 +1,7 @@
-"""The bathroom: white and green tiles, a chequered floor, the roll-top bath under a copper geyser, a washstand
-with its looking-glass and the hand mirror on the marble; the doorway back to the landing on the left. And the
-bath close-up: the stopper seen through the water, the water itself, the rim it sinks behind, and the puddle the
-drain leaves.
+"""The bathroom: white and green tiles, a chequered floor, the roll-top bath under a copper geyser, a
+washstand with its looking-glass and the hand mirror on the marble; the doorway back to the landing on the
+left. And the bath close-up: the stopper seen through the water, the water itself, the rim it sinks behind,
+and the puddle the drain leaves.
 """
 
 from math import atan2, degrees
@@ -30,7 +30,9 @@ WATER_CENTRE_Y = 514
 WATER_SINK = 116
 WATER_SURFACE = props.TUB_FLOOR + 0.39  # how full the bath stands
 SOAP_OFFSET = -0.28  # where the soap comes to rest along the bath, from its middle: near the drain
-WATER_OPACITY = 0.72  # of the water's own picture, which the game draws at alpha 0.7: the stopper shows through
+WATER_OPACITY = (
+    0.72  # of the water's own picture, which the game draws at alpha 0.7: the stopper shows through
+)
 
 
 @finish.finish
@@ -47,7 +49,9 @@ def bath_water():
 
 def sea_green_paper():
     return finish.surface(
-        picture=patterns.wallpaper_colours((0.05, 0.1, 0.09), (0.17, 0.2, 0.14)), tile=(0.3, 0.45), roughness=0.9
+        picture=patterns.wallpaper_colours((0.05, 0.1, 0.09), (0.17, 0.2, 0.14)),
+        tile=(0.3, 0.45),
+        roughness=0.9,
     )
 
 
@@ -61,7 +65,12 @@ def tiled_wall(x0, x1, paper):
 
 def geyser():
     """A copper water heater on the wall with its flue and brass swan-neck spout over the bath's taps."""
-    lathe([0, 0, 0.2, 0, 0.22, 0.05, 0.22, 0.75, 0.2, 0.8, 0.06, 0.86, 0.06, 1.2], copper(), (0, -0.28, 0), smooth=1)
+    lathe(
+        [0, 0, 0.2, 0, 0.22, 0.05, 0.22, 0.75, 0.2, 0.8, 0.06, 0.86, 0.06, 1.2],
+        copper(),
+        (0, -0.28, 0),
+        smooth=1,
+    )
     for z in (0.1, 0.4, 0.7):
         lathe([0.225, z - 0.015, 0.225, z + 0.015], finish.brass(), (0, -0.28, 0))
     tube([(0, -0.28, 0.02), (0, -0.28, -0.15), (0, -0.48, -0.2), (0, -0.52, -0.3)], 0.018, finish.brass())
@@ -89,7 +98,9 @@ def build():
     tub_at = Vector((-0.25, back - 0.44, 0))
     with placed(tub_at, seed="tub") as tub:
         props.clawfoot_tub()
-    with placed(tub_at + Vector((-props.TUB_HALF[0] + 0.27, 0, props.TUB_FLOOR + 0.002)), scale=1.3, seed="stopper") as stopper:
+    with placed(
+        tub_at + Vector((-props.TUB_HALF[0] + 0.27, 0, props.TUB_FLOOR + 0.002)), scale=1.3, seed="stopper"
+    ) as stopper:
         props.rubber_stopper()
     with placed(tub_at, seed="bath water") as water:
         props.tub_water(WATER_SURFACE, material=bath_water())
@@ -97,9 +108,13 @@ def build():
         props.tub_water(props.TUB_FLOOR + 0.006, shrink=0.31, material=bath_water())
     with placed((1.13, back, 0), seed="washstand"):
         props.washstand(1.0)
-    with placed((1.45, back - 0.1, 0.87), 4, scale=1.3, tilt=72, seed="hand mirror") as mirror:  # propped on the splashback
+    with placed(
+        (1.45, back - 0.1, 0.87), 4, scale=1.3, tilt=72, seed="hand mirror"
+    ) as mirror:  # propped on the splashback
         props.hand_mirror()
-    light((1.0, back - 1.4, 1.8), 4, (1, 0.88, 0.7), 0.1, (1.5, back - 0.1, 0.9))  # a glint on the hand mirror
+    light(
+        (1.0, back - 1.4, 1.8), 4, (1, 0.88, 0.7), 0.1, (1.5, back - 0.1, 0.9)
+    )  # a glint on the hand mirror
 
     near, far = 3.55, 4.4
     with placed((left, 0, 0), 90, seed="left wall"):
@@ -181,7 +196,9 @@ def tub():
     model = build()
     tub_camera(model.tub_at)
     shoot = Shoot("house_bathroom_tub", samples=16, exposure=1.35)
-    base = shoot.background("images/scenes/scene_house_bathroom_tub.jpg", hide=[model.stopper, model.water, model.puddle])
+    base = shoot.background(
+        "images/scenes/scene_house_bathroom_tub.jpg", hide=[model.stopper, model.water, model.puddle]
+    )
     shoot.patch("images/objects/obj_house_bathroom_tub_standing_water.jpg", show=[model.puddle], reach=6)
     shoot.cutout("images/items/item_rubber_stopper.png", show=[model.stopper], reach=6)
 
@@ -211,9 +228,14 @@ def tub():
     picture[y0:y1, x0:x1, 3] = (cover * WATER_OPACITY * 255 + 0.5).astype("u1")
     first = int(round((WATER_CENTRE_Y - half) * k))  # the water picture's top row, in the frame's pixels
     rows = slice(max(0, first), min(picture.shape[0], first + water.shape[0]))
-    water[rows.start - first : rows.stop - first] = picture[rows, int(round(left * k)) : int(round(left * k)) + water.shape[1]]
+    water[rows.start - first : rows.stop - first] = picture[
+        rows, int(round(left * k)) : int(round(left * k)) + water.shape[1]
+    ]
     shoot.output.save("images/objects/obj_house_bathroom_tub_water.png", water)
-    shoot.place("images/objects/obj_house_bathroom_tub_water.png", (left, WATER_CENTRE_Y - half, right, WATER_CENTRE_Y + half))
+    shoot.place(
+        "images/objects/obj_house_bathroom_tub_water.png",
+        (left, WATER_CENTRE_Y - half, right, WATER_CENTRE_Y + half),
+    )
 
     # The rim: the background's own pixels outside the inside's outline, over all the water can sink to
     # and the soap slides in from (the lower left).
@@ -222,7 +244,11 @@ def tub():
     inside = sheets.polygon_mask(outline, width, height)
     rim = np.dstack([base.picture, ((1 - inside) * 255 + 0.5).astype("u1")])
     rim_top = min(sy for _, sy in inner_rim(model.tub_at))
-    shoot._keep("images/objects/obj_house_bathroom_tub_water_mask.png", rim, Rectangle.around(0, rim_top - 4, view.CONTENT_WIDTH, view.CONTENT_HEIGHT))
+    shoot._keep(
+        "images/objects/obj_house_bathroom_tub_water_mask.png",
+        rim,
+        Rectangle.around(0, rim_top - 4, view.CONTENT_WIDTH, view.CONTENT_HEIGHT),
+    )
     shoot.write_places()
 
 

@@ -1,5 +1,5 @@
-"""The left bedroom: a blue-papered room round a curtained four-poster bed, a night window, a wardrobe, and the wood
-box on the chest of drawers under its lamp; the doorway back to the claret landing is on the right.
+"""The left bedroom: a blue-papered room round a curtained four-poster bed, a night window, a wardrobe, and
+the wood box on the chest of drawers under its lamp; the doorway back to the claret landing is on the right.
 """
 
 from types import SimpleNamespace

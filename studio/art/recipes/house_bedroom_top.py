@@ -1,6 +1,7 @@
-"""The top bedroom under the eaves: rose paper, sloping beamed ceilings, a round moonlit window in the gable, a
-bed, the hat on the chest under the lamp, and the ship in a bottle on a tall chest by the left wall; the doorway at
-the back right leads out, with the bathroom's door seen at the end of the passage. And the ship's close-up.
+"""The top bedroom under the eaves: rose paper, sloping beamed ceilings, a round moonlit window in the gable,
+a bed, the hat on the chest under the lamp, and the ship in a bottle on a tall chest by the left wall; the
+doorway at the back right leads out, with the bathroom's door seen at the end of the passage. And the ship's
+close-up.
 """
 
 from math import atan2, degrees
@@ -15,7 +16,7 @@ from kit.output import Shoot
 from kit.props import house
 from kit.props import upstairs as props
 from kit.recipe import job
-from kit.shapes import box, lathe, ring
+from kit.shapes import box, ring
 from kit.view import at, camera, screen
 from kit.world import placed
 
@@ -122,16 +123,25 @@ def build():
         props.ship_in_bottle(broken=True)
     with placed((bottle.x + 0.05, bottle.y - 0.075, top + 0.001), 30, seed="key") as key:
         props.brass_key()
-    light((bottle.x + 0.9, bottle.y - 1.0, top + 0.9), 5, (1, 0.85, 0.65), 0.15, (bottle.x, bottle.y, top + 0.1))
+    light(
+        (bottle.x + 0.9, bottle.y - 1.0, top + 0.9), 5, (1, 0.85, 0.65), 0.15, (bottle.x, bottle.y, top + 0.1)
+    )
 
     with placed((0.1, 2.4, 0), seed="rug"):
         with placed(scale=0.7):
             house.carpet()
     light((0.0, 1.6, 3.2), 28, (1, 0.76, 0.52), 1.5, (-0.3, 4.0, 0.5))
     return SimpleNamespace(
-        back=back, door=door, hat=hat, whole=whole, broken=broken, key=key, bottle=Vector((bottle.x, bottle.y, top)),
-        bathroom_shut=bathroom_shut, bathroom_open=bathroom_open,
-    )  # fmt: skip
+        back=back,
+        door=door,
+        hat=hat,
+        whole=whole,
+        broken=broken,
+        key=key,
+        bottle=Vector((bottle.x, bottle.y, top)),
+        bathroom_shut=bathroom_shut,
+        bathroom_open=bathroom_open,
+    )
 
 
 def ship_camera(bottle):
@@ -154,9 +164,15 @@ def room():
     bedroom_camera()
     shoot = Shoot("house_bedroom_top", samples=16, **LOOK)
     shoot.background(
-        "images/scenes/scene_house_bedroom_top.jpg", hide=[model.broken, model.key, model.bathroom_open, model.hat]
+        "images/scenes/scene_house_bedroom_top.jpg",
+        hide=[model.broken, model.key, model.bathroom_open, model.hat],
     )
-    shoot.patch("images/objects/obj_house_bedroom_top_bottle_broken.jpg", show=[model.broken], hide=[model.whole], reach=8)
+    shoot.patch(
+        "images/objects/obj_house_bedroom_top_bottle_broken.jpg",
+        show=[model.broken],
+        hide=[model.whole],
+        reach=8,
+    )
     shoot.patch(
         "images/objects/obj_house_bedroom_top_bathroom_door_open.jpg",
         show=[model.bathroom_open], hide=[model.bathroom_shut], reach=12,
@@ -174,7 +190,9 @@ def ship():
     model = build()
     ship_camera(model.bottle)
     shoot = Shoot("house_bedroom_top_ship", samples=16, exposure=1.3)
-    shoot.background("images/scenes/scene_house_bedroom_top_ship.jpg", hide=[model.whole, model.broken, model.key])
+    shoot.background(
+        "images/scenes/scene_house_bedroom_top_ship.jpg", hide=[model.whole, model.broken, model.key]
+    )
     shoot.patch("images/objects/obj_house_bedroom_top_ship_bottle.jpg", show=[model.whole], reach=16)
     shoot.cutout("images/objects/obj_house_bedroom_top_ship_bottle_broken.png", show=[model.broken], reach=16)
     shoot.cutout("images/items/item_brass_key.png", show=[model.key], reach=6)

@@ -93,8 +93,16 @@ def build():
         stone = finish.surface([(0.08, 0.075, 0.07), (0.2, 0.19, 0.17)], 0.85, 6, 4, 0.004)
         box(door_x0 - 0.4, door_x1 + 0.4, BACK + 0.14, BACK + 1.0, -0.06, 0, stone)
         for i in range(8):
-            box(door_x0 - 0.1, door_x1 + 0.1, BACK + 1.0 + i * 0.26, BACK + 1.3 + i * 0.26, -0.2 * (i + 1) - 0.06,
-                -0.2 * (i + 1), stone, 0.01)  # fmt: skip
+            box(
+                door_x0 - 0.1,
+                door_x1 + 0.1,
+                BACK + 1.0 + i * 0.26,
+                BACK + 1.3 + i * 0.26,
+                -0.2 * (i + 1) - 0.06,
+                -0.2 * (i + 1),
+                stone,
+                0.01,
+            )
         box(door_x0 - 0.45, door_x0 - 0.35, BACK + 0.14, BACK + 3.5, -2, 2.2, finish.brick())
         box(door_x1 + 0.35, door_x1 + 0.45, BACK + 0.14, BACK + 3.5, -2, 2.2, finish.brick())
         box(door_x0 - 0.45, door_x1 + 0.45, BACK + 3.2, BACK + 3.3, -2, 2.2, finish.brick())
@@ -155,8 +163,31 @@ def build():
     base = head - Vector((0, 0, 0.5))
     with placed((base.x, base.y, 0), seed="column"):
         top = base.z - 0.42  # the bust's socle stands on the column
-        lathe([0.2, 0, 0.2, 0.08, 0.15, 0.12, 0.12, 0.2, 0.12, top - 0.12, 0.16, top - 0.06, 0.2, top - 0.03, 0.2, top,
-               0, top], finish.marble(), sides=48, flutes=(20, 0.04))  # fmt: skip
+        lathe(
+            [
+                0.2,
+                0,
+                0.2,
+                0.08,
+                0.15,
+                0.12,
+                0.12,
+                0.2,
+                0.12,
+                top - 0.12,
+                0.16,
+                top - 0.06,
+                0.2,
+                top - 0.03,
+                0.2,
+                top,
+                0,
+                top,
+            ],
+            finish.marble(),
+            sides=48,
+            flutes=(20, 0.04),
+        )
     with placed(base, seed="bust") as bust:
         props.bust()
     with placed(base, seed="jaw") as jaw:
@@ -186,10 +217,21 @@ def build():
         door_centre + Vector((0.9, -0.7, 0.9)), 4, (1, 0.75, 0.5), 0.3, door_centre
     )  # the lantern's light on its iron
     return SimpleNamespace(
-        door_ajar=door_ajar, door_open=door_open, firewood=firewood, mirror=mirror, mirror_on_floor=mirror_on_floor,
-        cellar=cellar, bust=bust,
-        jaw=jaw, tile=tile, hat=hat, stairs=stairs, base=base, gap=gap, door=(door_x0, door_x1),
-    )  # fmt: skip
+        door_ajar=door_ajar,
+        door_open=door_open,
+        firewood=firewood,
+        mirror=mirror,
+        mirror_on_floor=mirror_on_floor,
+        cellar=cellar,
+        bust=bust,
+        jaw=jaw,
+        tile=tile,
+        hat=hat,
+        stairs=stairs,
+        base=base,
+        gap=gap,
+        door=(door_x0, door_x1),
+    )
 
 
 def wall_tile():
@@ -256,7 +298,8 @@ def back_door_camera(gap):
 
 @job
 def room():
-    """The hallway and its state patches: the door standing open, the mirror at the door, the hat on the bust."""
+    """The hallway and its state patches: the door standing open, the mirror at the door, the hat on the
+    bust."""
     model = build()
     hallway_camera()
     shoot = Shoot("house_hallway", samples=16, exposure=1.6)
@@ -292,7 +335,8 @@ def back_door():
         "images/scenes/scene_house_hallway_back_door.jpg",
         hide=[model.door_open, model.firewood, model.mirror, model.mirror_on_floor, model.hat, model.tile],
     )
-    # What slides into the gap is drawn whole, the door seen through, so that it can move behind the door's front.
+    # What slides into the gap is drawn whole, the door seen through, so that it can move behind the door's
+    # front.
     props.unseen([model.door_ajar])
     away = (-MIRROR_SLIDE[0], -MIRROR_SLIDE[1])
     props.clean_cutout(
@@ -320,7 +364,8 @@ def back_door():
 
 @job
 def statue():
-    """The bust close up: the hollow of its mouth, the tile in it, the jaw over them, the hat and its shadow."""
+    """The bust close up: the hollow of its mouth, the tile in it, the jaw over them, the hat and its
+    shadow."""
     model = build()
     statue_camera(model.base)
     shoot = Shoot("house_hallway_statue", samples=16, exposure=1.4)

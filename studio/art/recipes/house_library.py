@@ -59,11 +59,13 @@ def hidden_room_camera():
 
 
 def row_points():
-    """The dials' seat centres in the world: where the hidden room's camera shows them at their squeezed places."""
+    """The dials' seat centres in the world: where the hidden room's camera shows them at their squeezed
+    places."""
     hidden_room_camera()
     row_y = HIDDEN_EYE[1] + ROW_DEPTH
     first, last = (at(x * SQUEEZE, ROOM_DIAL_Y, y=row_y) for x in (ROOM_DIAL_X[0], ROOM_DIAL_X[-1]))
-    # Spaced as on the table, where a seat a few units out would show inside its bezel; in the room it is under one.
+    # Spaced as on the table, where a seat a few units out would show inside its bezel; in the room it is
+    # under one.
     return [
         first + (last - first) * ((x - TABLE_DIAL_X[0]) / (TABLE_DIAL_X[-1] - TABLE_DIAL_X[0]))
         for x in TABLE_DIAL_X
@@ -270,10 +272,16 @@ def build():
     light((door_xm, BACK + 0.6, 1.4), 6, (1, 0.82, 0.55), 0.6, (door_xm, 1.0, 0.8))
 
     return SimpleNamespace(
-        left_leaf=left_leaf, right_leaf=right_leaf,
-        bookcase=frame_group, frame=frame_group + reading_table + reading_lamp + chair + library_ladder, seats=seats, books=books, clock=clock,
-        door=(door_x0, door_xm, door_x1, door_top), passage=passage,
-    )  # fmt: skip
+        left_leaf=left_leaf,
+        right_leaf=right_leaf,
+        bookcase=frame_group,
+        frame=frame_group + reading_table + reading_lamp + chair + library_ladder,
+        seats=seats,
+        books=books,
+        clock=clock,
+        door=(door_x0, door_xm, door_x1, door_top),
+        passage=passage,
+    )
 
 
 def hourglass():
@@ -335,7 +343,8 @@ def ladder(height):
 
 
 def hub_table(width, depth, height):
-    """A long table of dark wood with a green leather top and turned legs, centred, its back edge at y = 0 + depth / 2."""
+    """A long table of dark wood with a green leather top and turned legs, centred, its back edge at y = 0 +
+    depth / 2."""
     wood = finish.mahogany()
     top = finish.surface([(0.02, 0.05, 0.03), (0.04, 0.09, 0.05)], 0.5, 20)
     box(-width / 2, width / 2, -depth / 2, depth / 2, height - 0.06, height, wood, 0.015)
@@ -444,7 +453,8 @@ def glow_picture(width_px, height_px):
 
 
 def clip_to(shoot, name, rectangle, centre_x=None):
-    """Keep only what lies inside `rectangle` of a saved cut-out; with `centre_x`, widen it with clear margins to be centred there."""
+    """Keep only what lies inside `rectangle` of a saved cut-out; with `centre_x`, widen it with clear margins
+    to be centred there."""
     k = shoot.output.pixels_per_unit
     placed_at = shoot.pictures[name]
     picture = np.array(Image.open(shoot.output.path(name)).convert("RGBA"))
@@ -511,7 +521,8 @@ def room():
 
 @job
 def hidden_room():
-    """The hidden room: the clock, the table of book dials, the way back on the left; and the dials as they stand there."""
+    """The hidden room: the clock, the table of book dials, the way back on the left; and the dials as they
+    stand there."""
     model = build()
     hidden_room_camera()
     shoot = Shoot("house_library_hidden_room", samples=16, exposure=1.5)

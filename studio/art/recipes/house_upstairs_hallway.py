@@ -1,13 +1,11 @@
-"""The upstairs hallway: a tall claret landing with a longcase clock, the stairwell down to the hall on the right,
-the left bedroom's door in the left wall, the bathroom's in the right wall, and a short flight up to the top
-bedroom's door in the middle of the back wall.
+"""The upstairs hallway: a tall claret landing with a longcase clock, the stairwell down to the hall on the
+right, the left bedroom's door in the left wall, the bathroom's in the right wall, and a short flight up to
+the top bedroom's door in the middle of the back wall.
 
 The background shows the three doors shut; each open door is a patch with the room beyond it lit.
 """
 
 from types import SimpleNamespace
-
-from mathutils import Vector
 
 from kit import materials as finish
 from kit import view
@@ -94,7 +92,10 @@ def build():
             light((near - 0.6, 1.0, 2.4), 12, (1, 0.74, 0.46), 0.3)
 
     # the right wall and the bathroom's door
-    far_r, near_r = back - 4.85, back - 3.95  # in the right wall's own x, which runs from the back wall forwards
+    far_r, near_r = (
+        back - 4.85,
+        back - 3.95,
+    )  # in the right wall's own x, which runs from the back wall forwards
     with placed((right, back, 0), -90, seed="right wall"):
         house.wall(0, far_r, CEILING, paper=claret)
         house.doorway(far_r, near_r, 2.2, CEILING, paper=claret)
@@ -140,7 +141,9 @@ def build():
             house.fern(0.55, 16)
 
     light((-0.4, 1.8, 3.6), 50, (1, 0.76, 0.52), 1.8, (-0.2, 4.8, 0.8))  # the landing's soft overall light
-    light((door_x, back - 2.4, 3.3), 18, (1, 0.8, 0.6), 0.8, (door_x, back, 1.8))  # on the steps and centre door
+    light(
+        (door_x, back - 2.4, 3.3), 18, (1, 0.8, 0.6), 0.8, (door_x, back, 1.8)
+    )  # on the steps and centre door
     return SimpleNamespace(
         back=back, well=well, right=right,
         centre_shut=centre_shut, centre_open=centre_open,
@@ -157,9 +160,17 @@ def room():
         "images/scenes/scene_house_upstairs_hallway.jpg",
         hide=[model.centre_open, model.left_open, model.right_open],
     )
-    for side, shut, open_ in [("left", model.left_shut, model.left_open), ("center", model.centre_shut, model.centre_open),
-                              ("right", model.right_shut, model.right_open)]:  # fmt: skip
-        shoot.patch(f"images/objects/obj_house_upstairs_hallway_door_{side}_open.jpg", show=[open_], hide=[shut], reach=60)
+    for side, shut, open_ in [
+        ("left", model.left_shut, model.left_open),
+        ("center", model.centre_shut, model.centre_open),
+        ("right", model.right_shut, model.right_open),
+    ]:
+        shoot.patch(
+            f"images/objects/obj_house_upstairs_hallway_door_{side}_open.jpg",
+            show=[open_],
+            hide=[shut],
+            reach=60,
+        )
     shoot.box("doorLeft", model.left_shut)
     shoot.box("doorCenter", model.centre_shut)
     shoot.box("doorRight", model.right_shut)
@@ -170,4 +181,3 @@ def room():
     shoot.box("stairs", (newel[0] - 20, newel[1], door[0] - 2, view.CONTENT_HEIGHT))
     shoot.box("stairsBottom", (300, door[3] + 4, view.CONTENT_WIDTH, view.CONTENT_HEIGHT))
     shoot.write_places()
-

@@ -1,8 +1,10 @@
-"""Props of the library, its hidden room and the hallway: the secret bookcase door, the hub's book dials and their
-emblems, the great clock of the hidden room, a model airship, the hallway's carved bust, its hat and the back door.
+"""Props of the library, its hidden room and the hallway: the secret bookcase door, the hub's book dials and
+their emblems, the great clock of the hidden room, a model airship, the hallway's carved bust, its hat and the
+back door.
 
 Like the house's props, everything faces -y and stands on z = 0. Flat symbols (the dials' emblems, the clock's
-numerals) are drawn in 2D here and laid onto the models as pictures, so a dial in the room and its picture agree.
+numerals) are drawn in 2D here and laid onto the models as pictures, so a dial in the room and its picture
+agree.
 """
 
 from math import cos, pi, sin
@@ -104,7 +106,8 @@ def emblem(name, size=512):
 
 
 def dial_face(name, size=768):
-    """The colours and relief of a dial's face: a brass disc, a ring of marks, an upright notch and the emblem.
+    """The colours and relief of a dial's face: a brass disc, a ring of marks, an upright notch and the
+    emblem.
 
     Returns (colours, height), each size by size, the disc filling the square.
     """
@@ -160,7 +163,8 @@ def relief_material(colours, height, roughness=0.3, metal=1.0, strength=0.004):
 
 
 def disc(radius, material, squeeze=1.0, rings=48, sides=96):
-    """A flat round face in the plane y = 0 facing -y, its pattern coordinates 0 to 1 across: dials and clock faces."""
+    """A flat round face in the plane y = 0 facing -y, its pattern coordinates 0 to 1 across: dials and clock
+    faces."""
     points, pattern = [], []
     for i in range(rings + 1):
         for j in range(sides):
@@ -180,7 +184,8 @@ BINDINGS = {"lighthouse": (0.05, 0.09, 0.2), "submarine": (0.04, 0.12, 0.09), "a
 
 
 def book_dial(name):
-    """A great book standing upright on a brass cradle, its cover facing -y with a round brass seat for a dial.
+    """A great book standing upright on a brass cradle, its cover facing -y with a round brass seat for a
+    dial.
 
     The seat's centre is at (0, -0.061, 0.2); a dial disc of DIAL_RADIUS goes there (see `dial`). Returns
     the seat's centre in the book's own placement.
@@ -293,13 +298,24 @@ def clock_face_picture(size=1024):
     for step in range(60):
         t = 2 * pi * step / 60
         inner = 0.83 if step % 5 else 0.81
-        pen.line([((sin(t) * inner + 1) * size / 2, (-cos(t) * inner + 1) * size / 2),
-                  ((sin(t) * 0.88 + 1) * size / 2, (-cos(t) * 0.88 + 1) * size / 2)], fill=255, width=size // 200)  # fmt: skip
+        pen.line(
+            [
+                ((sin(t) * inner + 1) * size / 2, (-cos(t) * inner + 1) * size / 2),
+                ((sin(t) * 0.88 + 1) * size / 2, (-cos(t) * 0.88 + 1) * size / 2),
+            ],
+            fill=255,
+            width=size // 200,
+        )
     for i in range(8):  # sun rays in the middle
         t = 2 * pi * i / 8
-        pen.polygon([((sin(t) * 0.27 + 1) * size / 2, (-cos(t) * 0.27 + 1) * size / 2),
-                     ((sin(t + 0.2) * 0.12 + 1) * size / 2, (-cos(t + 0.2) * 0.12 + 1) * size / 2),
-                     ((sin(t - 0.2) * 0.12 + 1) * size / 2, (-cos(t - 0.2) * 0.12 + 1) * size / 2)], fill=255)  # fmt: skip
+        pen.polygon(
+            [
+                ((sin(t) * 0.27 + 1) * size / 2, (-cos(t) * 0.27 + 1) * size / 2),
+                ((sin(t + 0.2) * 0.12 + 1) * size / 2, (-cos(t + 0.2) * 0.12 + 1) * size / 2),
+                ((sin(t - 0.2) * 0.12 + 1) * size / 2, (-cos(t - 0.2) * 0.12 + 1) * size / 2),
+            ],
+            fill=255,
+        )
     pen.ellipse([size * 0.44, size * 0.44, size * 0.56, size * 0.56], fill=255)
     marks = np.asarray(canvas) / 255.0
     colours = patterns.blend(colours, np.array([0.85, 0.6, 0.22]), marks)
@@ -324,8 +340,12 @@ def great_clock(radius=0.75):
         with world.placed((0, -0.07, 0), roll=angle):
             box(-width / 2, width / 2, -0.006, 0, 0.1, length, gilt, 0.003)
             ball((0, -0.004, length), 0.02, gilt)
-    for x, z, size, teeth in [(-radius * 1.05, radius * 0.55, 0.3, 18), (radius * 1.08, -radius * 0.5, 0.36, 22),
-                              (radius * 0.95, radius * 0.75, 0.22, 14), (-radius * 0.9, -radius * 0.8, 0.25, 16)]:  # fmt: skip
+    for x, z, size, teeth in [
+        (-radius * 1.05, radius * 0.55, 0.3, 18),
+        (radius * 1.08, -radius * 0.5, 0.36, 22),
+        (radius * 0.95, radius * 0.75, 0.22, 14),
+        (-radius * 0.9, -radius * 0.8, 0.25, 16),
+    ]:
         with world.placed((x, 0.06, z), roll=chance.uniform(0, 30)):
             gear(size, teeth)
 
@@ -430,7 +450,8 @@ def hall_paper():
 
 
 def plank_door(width, height):
-    """An old ledged door of dark boards from x = 0 (hinge side on the right, at x = width) with iron strap hinges."""
+    """An old ledged door of dark boards from x = 0 (hinge side on the right, at x = width) with iron strap
+    hinges."""
     wood = finish.oak()
     iron = finish.iron()
     boards = max(4, round(width / 0.15))
@@ -454,7 +475,8 @@ STONE = ([(0.13, 0.12, 0.105), (0.24, 0.22, 0.19), (0.2, 0.185, 0.16)], 0.7, 12,
 
 
 def bust():
-    """A carved stone bust of a bearded old scholar on a socle, its jaw a separate piece (see `bust_jaw`); faces -y.
+    """A carved stone bust of a bearded old scholar on a socle, its jaw a separate piece (see `bust_jaw`);
+    faces -y.
 
     Its base is z = 0, the crown at about z 0.66; the mouth is a hollow at z 0.4, hidden while the jaw is up.
     """
@@ -505,8 +527,13 @@ def top_hat():
     """A black silk top hat with a ribbed band, crown up, about 0.2 high."""
     silk = surface([(0.004, 0.004, 0.005), (0.015, 0.015, 0.017)], 0.35, (40, 2, 2), specular=0.4)
     band = surface((0.09, 0.015, 0.02), 0.6)
-    lathe([0, 0, 0.15, 0, 0.17, 0.012, 0.16, 0.018, 0.1, 0.02, 0.095, 0.05, 0.1, 0.19, 0.095, 0.2, 0, 0.2], silk,
-          scale=(1, 0.85, 1), sides=64, smooth=1)  # fmt: skip
+    lathe(
+        [0, 0, 0.15, 0, 0.17, 0.012, 0.16, 0.018, 0.1, 0.02, 0.095, 0.05, 0.1, 0.19, 0.095, 0.2, 0, 0.2],
+        silk,
+        scale=(1, 0.85, 1),
+        sides=64,
+        smooth=1,
+    )
     lathe([0.1, 0.02, 0.1, 0.055, 0.0, 0.055], band, scale=(1.012, 0.86, 1), sides=64)
 
 
@@ -522,15 +549,16 @@ def hand_mirror():
 
 # ---- pictures the kit's Shoot does not make yet
 def unseen(groups, visible=False):
-    """Hide groups from the camera alone: they still cast shadows and stop light (a hat's shadow, a door seen through)."""
+    """Hide groups from the camera alone: they still cast shadows and stop light (a hat's shadow, a door seen
+    through)."""
     for group in groups:
         for made in group:
             made.visible_camera = visible
 
 
 def clean_cutout(shoot, name, show, hide=(), over=None, reach=30, offset=(0, 0)):
-    """A cut-out whose alpha is the things' own shape only, with no shadow; placed `offset` units from where it
-    was rendered (a picture the game moves into place). Leaves the model as it found it."""
+    """A cut-out whose alpha is the things' own shape only, with no shadow; placed `offset` units from where
+    it was rendered (a picture the game moves into place). Leaves the model as it found it."""
     from kit.places import Rectangle
 
     objects = [made for group in show for made in group]
@@ -562,7 +590,8 @@ def clean_cutout(shoot, name, show, hide=(), over=None, reach=30, offset=(0, 0))
 
 
 def coverage(shoot, objects, region, samples=6):
-    """How much of each pixel the objects cover, everything else held out except what the camera does not see."""
+    """How much of each pixel the objects cover, everything else held out except what the camera does not
+    see."""
     keep = set(id(made) for made in objects)
     others = [m for m in world.all_made() if m.type == "MESH" and id(m) not in keep and m.visible_camera]
     for made in others:
@@ -577,7 +606,8 @@ def coverage(shoot, objects, region, samples=6):
 
 
 def full_frame(shoot, name):
-    """Widen a saved cut-out to the whole screen with clear margins: a picture the game centres on the screen."""
+    """Widen a saved cut-out to the whole screen with clear margins: a picture the game centres on the
+    screen."""
     from kit.places import Rectangle
 
     k = shoot.output.pixels_per_unit
@@ -592,7 +622,8 @@ def full_frame(shoot, name):
 
 
 def crop_above(shoot, name, bottom):
-    """Cut a saved JPEG patch off at `bottom` (content units), so that it does not cover a picture drawn beneath."""
+    """Cut a saved JPEG patch off at `bottom` (content units), so that it does not cover a picture drawn
+    beneath."""
     from kit.places import Rectangle
 
     x0, y0, x1, y1 = shoot.pictures[name]

@@ -1,5 +1,5 @@
-"""Props of the upper floor and the basement: beds, wardrobe, washstand, the clawfoot tub, the ship in a bottle,
-the things the player takes there, and the basement's glass-sided pipe, switch, bulb and stores.
+"""Props of the upper floor and the basement: beds, wardrobe, washstand, the clawfoot tub, the ship in a
+bottle, the things the player takes there, and the basement's glass-sided pipe, switch, bulb and stores.
 
 Everything faces -y (towards a camera placed in front) and stands on z = 0, as the house's props do.
 """
@@ -12,7 +12,7 @@ from kit import materials as finish
 from kit import patterns, world
 from kit.lights import light
 from kit.props import house
-from kit.shapes import ball, box, grid, lathe, mesh, ring, sheet, tube
+from kit.shapes import ball, box, grid, lathe, mesh, ring, tube
 
 chance = world.chance
 
@@ -74,7 +74,9 @@ def linen():
 @finish.finish
 def quilt():
     """A red and cream patterned coverlet."""
-    return finish.surface(picture=patterns.blend((0.18, 0.03, 0.025), (0.55, 0.42, 0.25), patterns.damask()), roughness=0.9)
+    return finish.surface(
+        picture=patterns.blend((0.18, 0.03, 0.025), (0.55, 0.42, 0.25), patterns.damask()), roughness=0.9
+    )
 
 
 @finish.finish
@@ -117,7 +119,8 @@ def wallpaper(colours):
 
 # ---- furniture
 def flight(steps, rise, tread, width, rails=(True, True), open_sides=False):
-    """A flight of stairs rising along +y with a claret runner, brass rods and turned balusters on either side.
+    """A flight of stairs rising along +y with a claret runner, brass rods and turned balusters on either
+    side.
 
     Solid to the floor, or with `open_sides` treads and risers on two sloping strings, to see under.
     """
@@ -131,9 +134,20 @@ def flight(steps, rise, tread, width, rails=(True, True), open_sides=False):
     for i in range(steps):
         z, y = i * rise, i * tread
         box(0, width, y, y + tread + 0.03, z if open_sides else 0, z + rise, wood, 0.008)
-        box(0.14, width - 0.14, y - 0.004, y + tread, z + rise - 0.005, z + rise + 0.004, finish.velvet(), 0.004)
+        box(
+            0.14,
+            width - 0.14,
+            y - 0.004,
+            y + tread,
+            z + rise - 0.005,
+            z + rise + 0.004,
+            finish.velvet(),
+            0.004,
+        )
         box(0.14, width - 0.14, y - 0.006, y + 0.004, z, z + rise, finish.velvet(), 0.003)
-        tube([(0.12, y - 0.008, z + rise + 0.01), (width - 0.12, y - 0.008, z + rise + 0.01)], 0.006, brass, 0)
+        tube(
+            [(0.12, y - 0.008, z + rise + 0.01), (width - 0.12, y - 0.008, z + rise + 0.01)], 0.006, brass, 0
+        )
     for side, on in zip((0.05, width - 0.05), rails):
         if not on:
             continue
@@ -185,20 +199,41 @@ def longcase_clock():
 
 
 def bed(width=1.5, length=2.0, canopy=True):
-    """A mahogany four-poster with a canopy (or low posts without), white pillows and a red coverlet; its head against y = 0."""
+    """A mahogany four-poster with a canopy (or low posts without), white pillows and a red coverlet; its head
+    against y = 0."""
     wood = finish.mahogany()
     for x in (0.04, width - 0.04):
         for y, tall in ((-0.04, 2.3 if canopy else 1.5), (-length + 0.04, 2.3 if canopy else 1.0)):
-            lathe([0.05, 0, 0.05, 0.5, 0.035, 0.55] + list(np.ravel([[0.03 + 0.012 * (k % 2), 0.6 + k * 0.1] for k in range(17)])),
-                  wood, (x, y, 0), (1, 1, tall / 2.3), 14)  # fmt: skip
+            lathe(
+                [0.05, 0, 0.05, 0.5, 0.035, 0.55]
+                + list(np.ravel([[0.03 + 0.012 * (k % 2), 0.6 + k * 0.1] for k in range(17)])),
+                wood,
+                (x, y, 0),
+                (1, 1, tall / 2.3),
+                14,
+            )
     house.panel(0.1, width - 0.1, 0.6, 1.4, -0.05)
     box(0.05, width - 0.05, -0.07, -0.02, 0.3, 1.45, wood)
     box(0.05, width - 0.05, -length + 0.02, -length + 0.07, 0.3, 0.75, wood)
     box(0.06, width - 0.06, -length + 0.05, -0.06, 0.3, 0.52, linen())
     rows = []
     for y in np.linspace(-length - 0.04, -0.45, 12):
-        rows.append([(x, y, 0.55 + 0.03 * sin(x * 9 + y * 4) * (0.3 < x < width - 0.3)) for x in
-                     [-0.02, -0.01, 0.02, 0.3, width / 2, width - 0.3, width - 0.02, width + 0.01, width + 0.02]])  # fmt: skip
+        rows.append(
+            [
+                (x, y, 0.55 + 0.03 * sin(x * 9 + y * 4) * (0.3 < x < width - 0.3))
+                for x in [
+                    -0.02,
+                    -0.01,
+                    0.02,
+                    0.3,
+                    width / 2,
+                    width - 0.3,
+                    width - 0.02,
+                    width + 0.01,
+                    width + 0.02,
+                ]
+            ]
+        )
     quilt_rows = np.array(rows)
     quilt_rows[:, 0, 2] = quilt_rows[:, -1, 2] = 0.28
     quilt_rows[:, 1, 2] = quilt_rows[:, -2, 2] = 0.45
@@ -232,7 +267,17 @@ def chest_of_drawers(width=1.0, height=0.85, depth=0.5):
     box(-0.015, width + 0.015, -depth - 0.02, 0.01, height - 0.03, height, wood, 0.012, (1.3, 1.2, 1.1))
     rows = np.linspace(0.1, height - 0.06, max(3, round((height - 0.16) / 0.22)) + 1)
     for low, high in zip(rows, rows[1:]):
-        box(0.04, width - 0.04, -depth - 0.012, -depth, low + 0.01, high - 0.01, wood, 0.006, (1.25, 1.2, 1.15))
+        box(
+            0.04,
+            width - 0.04,
+            -depth - 0.012,
+            -depth,
+            low + 0.01,
+            high - 0.01,
+            wood,
+            0.006,
+            (1.25, 1.2, 1.15),
+        )
         for x in (0.25 * width, 0.75 * width):
             ball((x, -depth - 0.02, (low + high) / 2), 0.016, finish.brass())
     for x in (0.05, width - 0.05):
@@ -252,10 +297,34 @@ def washstand(width=1.0):
     box(0, width, -0.03, 0, 0.8, 1.15, finish.hearth_tiles(), 0.004)
     box(-0.01, width + 0.01, -0.05, 0, 1.15, 1.19, wood, 0.01)
     with world.placed((width * 0.6, -0.28, 0.8)):
-        lathe([0, 0, 0.09, 0, 0.17, 0.07, 0.2, 0.12, 0.19, 0.125, 0.16, 0.07, 0.08, 0.012, 0, 0.012], finish.china(),
-              smooth=2, sides=40)  # fmt: skip
-        jug = [0, 0, 0.07, 0, 0.09, 0.05, 0.1, 0.14, 0.07, 0.23, 0.065, 0.27, 0.085, 0.31, 0.08, 0.315, 0.06, 0.27, 0,
-               0.27]  # fmt: skip
+        lathe(
+            [0, 0, 0.09, 0, 0.17, 0.07, 0.2, 0.12, 0.19, 0.125, 0.16, 0.07, 0.08, 0.012, 0, 0.012],
+            finish.china(),
+            smooth=2,
+            sides=40,
+        )
+        jug = [
+            0,
+            0,
+            0.07,
+            0,
+            0.09,
+            0.05,
+            0.1,
+            0.14,
+            0.07,
+            0.23,
+            0.065,
+            0.27,
+            0.085,
+            0.31,
+            0.08,
+            0.315,
+            0.06,
+            0.27,
+            0,
+            0.27,
+        ]
         lathe(jug, finish.china(), (0, 0, 0.012), smooth=2, sides=40)
         tube([(-0.07, 0, 0.27), (-0.15, 0, 0.24), (-0.14, 0, 0.12), (-0.085, 0, 0.09)], 0.012, finish.china())
 
@@ -265,7 +334,16 @@ def wall_mirror(width=0.6, height=0.8):
     from kit.shapes import frame
 
     frame(-width / 2, width / 2, 0, height, 0, 0.07, finish.gilt())
-    box(-width / 2 + 0.05, width / 2 - 0.05, -0.01, 0, 0.05, height - 0.05, finish.surface((0.9, 0.9, 0.88), 0.02, metal=1), 0)
+    box(
+        -width / 2 + 0.05,
+        width / 2 - 0.05,
+        -0.01,
+        0,
+        0.05,
+        height - 0.05,
+        finish.surface((0.9, 0.9, 0.88), 0.02, metal=1),
+        0,
+    )
 
 
 def window(width=1.0, height=1.7, sill=0.8):
@@ -282,7 +360,9 @@ def window(width=1.0, height=1.7, sill=0.8):
     for z in (sill + height / 4, sill + height * 3 / 4):
         box(-width / 2, width / 2, -0.01, 0.02, z - 0.012, z + 0.012, wood, 0.003)
     box(-width / 2 - 0.15, width / 2 + 0.15, -0.16, 0.02, sill - 0.05, sill, wood, 0.01)
-    light((0, 0.3, sill + height / 2), 25, (0.45, 0.6, 1), max(width, height), towards=(0, -2, sill), spread=120)
+    light(
+        (0, 0.3, sill + height / 2), 25, (0.45, 0.6, 1), max(width, height), towards=(0, -2, sill), spread=120
+    )
 
 
 def hat_stand():
@@ -318,7 +398,8 @@ def hand_mirror():
 
 
 def brass_key():
-    """A large brass key lying flat along x: a ring bow, a turned shank and a toothed bit (about 0.12 long)."""
+    """A large brass key lying flat along x: a ring bow, a turned shank and a toothed bit (about 0.12
+    long)."""
     brass = finish.brass()
     with world.placed((-0.045, 0, 0.006), tilt=90):
         ring(0.022, 0.0055, brass)
@@ -346,8 +427,28 @@ def wood_mallet():
 
 
 # ---- the ship in a bottle
-BOTTLE = [0, 0, 0.075, 0, 0.085, 0.02, 0.087, 0.3, 0.08, 0.34, 0.04, 0.38, 0.025, 0.41, 0.024, 0.47, 0.03, 0.48,
-          0.03, 0.49]  # fmt: skip
+BOTTLE = [
+    0,
+    0,
+    0.075,
+    0,
+    0.085,
+    0.02,
+    0.087,
+    0.3,
+    0.08,
+    0.34,
+    0.04,
+    0.38,
+    0.025,
+    0.41,
+    0.024,
+    0.47,
+    0.03,
+    0.48,
+    0.03,
+    0.49,
+]
 
 
 @finish.finish
@@ -373,17 +474,30 @@ def ship():
     hull_wood = finish.surface([(0.06, 0.02, 0.01), (0.12, 0.05, 0.02)], 0.4, 20)
     x = np.linspace(-0.13, 0.14, 12)
     beam = 0.032 * np.sqrt(np.clip(1 - ((x - 0.0) / 0.145) ** 2, 0.02, 1))
-    rows = [[(xi, -b, 0.045), (xi, -b * 0.9, 0.02), (xi, 0, 0.005), (xi, b * 0.9, 0.02), (xi, b, 0.045)] for xi, b in zip(x, beam)]
+    rows = [
+        [(xi, -b, 0.045), (xi, -b * 0.9, 0.02), (xi, 0, 0.005), (xi, b * 0.9, 0.02), (xi, b, 0.045)]
+        for xi, b in zip(x, beam)
+    ]
     grid(rows, hull_wood, smooth_angle=60)
     box(-0.13, 0.13, -0.026, 0.026, 0.04, 0.046, finish.surface((0.35, 0.24, 0.12), 0.5), 0.002)
     box(-0.13, 0.13, -0.031, 0.031, 0.03, 0.036, finish.surface((0.6, 0.55, 0.45), 0.5), 0.001)
-    sea = [(u, v, 0.02 + 0.006 * sin(u * 60 + v * 30)) for u in np.linspace(-0.2, 0.2, 20) for v in np.linspace(-0.055, 0.055, 8)]
+    sea = [
+        (u, v, 0.02 + 0.006 * sin(u * 60 + v * 30))
+        for u in np.linspace(-0.2, 0.2, 20)
+        for v in np.linspace(-0.055, 0.055, 8)
+    ]
     grid(np.array(sea).reshape(20, 8, 3), putty_sea(), smooth_angle=180)
     for mast_x, height in [(-0.08, 0.17), (0.0, 0.2), (0.07, 0.16)]:
         tube([(mast_x, 0, 0.04), (mast_x, 0, 0.04 + height)], 0.0025, hull_wood, 0, 6)
         for k, width in enumerate([0.07, 0.06, 0.045]):
             z = 0.07 + k * height / 3.2
-            rows = [[(mast_x + u * width / 2, 0.004 + 0.01 * (1 - u * u), z + w * height / 3.6) for u in np.linspace(-1, 1, 6)] for w in (0, 1)]
+            rows = [
+                [
+                    (mast_x + u * width / 2, 0.004 + 0.01 * (1 - u * u), z + w * height / 3.6)
+                    for u in np.linspace(-1, 1, 6)
+                ]
+                for w in (0, 1)
+            ]
             grid(rows, sails(), smooth_angle=180)
     tube([(0.07, 0, 0.2), (0.2, 0, 0.055)], 0.0015, hull_wood, 0, 4)
 
@@ -404,11 +518,17 @@ def ship_in_bottle(broken=False):
     with world.placed((0, 0, 0.06 + 0.087), roll=90):  # the bottle's axis along +x
         with world.placed((0, 0, -0.25)) as glass:
             if broken:
-                _bottle_surface((215, 325), (0.0, 0.3), bottle_glass())  # a jagged piece of the back still stands
+                _bottle_surface(
+                    (215, 325), (0.0, 0.3), bottle_glass()
+                )  # a jagged piece of the back still stands
                 lathe([0, 0, 0.075, 0, 0.085, 0.02, 0.086, 0.03, 0, 0.03], bottle_glass(), smooth=1, sides=48)
             else:
                 lathe(BOTTLE, bottle_glass(), smooth=2, sides=48)
-                lathe([0.02, 0.47, 0.021, 0.51, 0.012, 0.52], finish.surface((0.25, 0.15, 0.07), 0.7), (0, 0, 0.0))
+                lathe(
+                    [0.02, 0.47, 0.021, 0.51, 0.012, 0.52],
+                    finish.surface((0.25, 0.15, 0.07), 0.7),
+                    (0, 0, 0.0),
+                )
     with world.placed((-0.03, 0, 0.072), scale=0.55) as hull:
         ship()
     if broken:
@@ -421,11 +541,17 @@ def ship_in_bottle(broken=False):
                 at = (chance.uniform(-0.3, 0.3), chance.uniform(-0.2, 0.08), 0.002)
                 with world.placed(at, chance.uniform(0, 360), tilt=chance.uniform(-8, 8)):
                     size = chance.uniform(0.02, 0.06)
-                    corners = [(size * cos(a) * chance.uniform(0.4, 1), size * sin(a) * chance.uniform(0.4, 1), 0)
-                               for a in np.linspace(0, 2 * pi, 5, endpoint=False)]  # fmt: skip
-                    mesh(corners + [(c[0], c[1], 0.003) for c in corners],
-                         [[0, 1, 2, 3, 4], [9, 8, 7, 6, 5]] + [[i, (i + 1) % 5, (i + 1) % 5 + 5, i + 5] for i in range(5)],
-                         bottle_glass(), smooth_angle=0)  # fmt: skip
+                    corners = [
+                        (size * cos(a) * chance.uniform(0.4, 1), size * sin(a) * chance.uniform(0.4, 1), 0)
+                        for a in np.linspace(0, 2 * pi, 5, endpoint=False)
+                    ]
+                    mesh(
+                        corners + [(c[0], c[1], 0.003) for c in corners],
+                        [[0, 1, 2, 3, 4], [9, 8, 7, 6, 5]]
+                        + [[i, (i + 1) % 5, (i + 1) % 5 + 5, i + 5] for i in range(5)],
+                        bottle_glass(),
+                        smooth_angle=0,
+                    )
         glass.extend(shards)
     return glass, hull
 
@@ -444,13 +570,32 @@ TUB_FLOOR = 0.17
 def clawfoot_tub():
     """A cast-iron roll-top bath on brass claw feet, along x, drain and taps at the -x end.
 
-    The inside's floor is at z = TUB_FLOOR; the drain at x = -0.55. Returns the inside's rim outline (world points)
-    for masking water.
+    The inside's floor is at z = TUB_FLOOR; the drain at x = -0.55. Returns the inside's rim outline (world
+    points) for masking water.
     """
     a, b = TUB_HALF
     angles = np.linspace(0, 2 * pi, 96, endpoint=False)
-    outside = [(0.14, 0.15), (0.12, 0.2), (0.05, 0.32), (0.015, 0.48), (0, 0.6), (-0.02, 0.63), (-0.026, 0.655), (-0.015, 0.672), (0.01, 0.678), (0.035, 0.672)]
-    inside = [(0.045, 0.66), (0.06, 0.6), (0.08, 0.42), (0.12, 0.26), (0.18, 0.19), (0.26, 0.175), (0.3, 0.17)]
+    outside = [
+        (0.14, 0.15),
+        (0.12, 0.2),
+        (0.05, 0.32),
+        (0.015, 0.48),
+        (0, 0.6),
+        (-0.02, 0.63),
+        (-0.026, 0.655),
+        (-0.015, 0.672),
+        (0.01, 0.678),
+        (0.035, 0.672),
+    ]
+    inside = [
+        (0.045, 0.66),
+        (0.06, 0.6),
+        (0.08, 0.42),
+        (0.12, 0.26),
+        (0.18, 0.19),
+        (0.26, 0.175),
+        (0.3, 0.17),
+    ]
     for profile, material in [(outside, painted_iron()), (inside, enamel())]:
         rows = []
         for shrink, z in profile:
@@ -470,7 +615,13 @@ def clawfoot_tub():
                 lathe([0.03, 0.02, 0.045, 0.07, 0.03, 0.14, 0.045, 0.22], finish.brass(), smooth=1, sides=16)
                 for angle in (0, 120, 240):
                     with world.placed(turn=angle + (45 if sx > 0 else -45)):
-                        tube([(0, 0, 0.05), (0.05, 0, 0.03), (0.06, 0, 0.0)], [0.014, 0.007], finish.brass(), 1, 6)
+                        tube(
+                            [(0, 0, 0.05), (0.05, 0, 0.03), (0.06, 0, 0.0)],
+                            [0.014, 0.007],
+                            finish.brass(),
+                            1,
+                            6,
+                        )
                 ball((0, 0, 0.035), 0.032, finish.brass())
     # drain ring at the floor, and pillar taps on the rim at the -x end
     with world.placed((-(a - 0.27), 0, TUB_FLOOR + 0.001)):
@@ -478,7 +629,12 @@ def clawfoot_tub():
         lathe([0, -0.02, 0.026, -0.02, 0.026, 0.002, 0, 0.002], finish.iron(), sides=32)
     for sy in (-0.1, 0.1):
         with world.placed((-a + 0.06, sy, 0.675)):
-            lathe([0.028, 0, 0.022, 0.02, 0.018, 0.09, 0.03, 0.1, 0.03, 0.13, 0, 0.135], finish.brass(), smooth=1, sides=24)
+            lathe(
+                [0.028, 0, 0.022, 0.02, 0.018, 0.09, 0.03, 0.1, 0.03, 0.13, 0, 0.135],
+                finish.brass(),
+                smooth=1,
+                sides=24,
+            )
             for angle in range(0, 360, 90):
                 with world.placed((0, 0, 0.14), angle):
                     tube([(0, 0, 0), (0.04, 0, 0.005)], 0.006, finish.brass(), 0, 6)
@@ -512,7 +668,11 @@ def soap_dish_and_brush():
     box(-0.09, 0.09, -0.44, 0.44, 0, 0.008, brass, 0.003)
     for y in np.linspace(-0.3, 0.3, 7):
         box(-0.08, 0.08, y - 0.004, y + 0.004, 0, 0.01, brass, 0.002)
-    ball((0.0, 0.15, 0.04), (0.06, 0.045, 0.035), finish.surface([(0.35, 0.25, 0.1), (0.55, 0.42, 0.2)], 0.9, 80, 4, 0.01))
+    ball(
+        (0.0, 0.15, 0.04),
+        (0.06, 0.045, 0.035),
+        finish.surface([(0.35, 0.25, 0.1), (0.55, 0.42, 0.2)], 0.9, 80, 4, 0.01),
+    )
 
 
 # ---- the basement
@@ -529,11 +689,19 @@ def light_switch(on=False, wire=True):
 
 
 def hanging_bulb(length=0.6, lit=True):
-    """A bare carbon bulb hanging on a flex from the ceiling under a tin shade; the origin is the ceiling point."""
+    """A bare carbon bulb hanging on a flex from the ceiling under a tin shade; the origin is the ceiling
+    point."""
     tube([(0, 0, 0), (0, 0, -length)], 0.004, finish.iron(), 0, 6)
     with world.placed((0, 0, -length)):
-        lathe([0.02, 0, 0.06, -0.05, 0.16, -0.11, 0.165, -0.12, 0.012, -0.02], finish.surface((0.2, 0.2, 0.18), 0.35, metal=0.8), sides=40, smooth=1)
-        lathe([0, -0.06, 0.03, -0.09, 0.04, -0.13, 0, -0.17], bulb_glow() if lit else finish.glass(), smooth=2)
+        lathe(
+            [0.02, 0, 0.06, -0.05, 0.16, -0.11, 0.165, -0.12, 0.012, -0.02],
+            finish.surface((0.2, 0.2, 0.18), 0.35, metal=0.8),
+            sides=40,
+            smooth=1,
+        )
+        lathe(
+            [0, -0.06, 0.03, -0.09, 0.04, -0.13, 0, -0.17], bulb_glow() if lit else finish.glass(), smooth=2
+        )
         lathe([0.013, -0.02, 0.013, -0.06], finish.brass())
         if lit:
             return light((0, 0, -0.12), 75, (1, 0.72, 0.42), 0.04)
@@ -567,17 +735,31 @@ def shelves_of_jars(width=1.2, height=1.8):
         while x < width - 0.1:
             kind = chance.random()
             if kind < 0.45:
-                lathe([0.05, 0, 0.055, 0.13, 0.04, 0.15, 0.04, 0.17, 0, 0.17], finish.glass(), (x, -0.18, z), smooth=1)
+                lathe(
+                    [0.05, 0, 0.055, 0.13, 0.04, 0.15, 0.04, 0.17, 0, 0.17],
+                    finish.glass(),
+                    (x, -0.18, z),
+                    smooth=1,
+                )
                 fruit = chance.choice([(0.3, 0.05, 0.02), (0.35, 0.2, 0.02), (0.1, 0.15, 0.03)])
                 lathe([0, 0, 0.046, 0, 0.048, 0.1, 0, 0.1], finish.surface(fruit, 0.4), (x, -0.18, z + 0.003))
                 lathe([0.045, 0.165, 0.045, 0.185, 0, 0.186], finish.brass(), (x, -0.18, z))
                 x += 0.13
             elif kind < 0.75:
                 tint = chance.choice([(0.02, 0.06, 0.02), (0.08, 0.03, 0.01), (0.04, 0.04, 0.03)])
-                lathe([0, 0, 0.035, 0, 0.035, 0.2, 0.012, 0.25, 0.012, 0.3, 0, 0.3], finish.surface(tint, 0.1), (x, -0.18, z), smooth=1)
+                lathe(
+                    [0, 0, 0.035, 0, 0.035, 0.2, 0.012, 0.25, 0.012, 0.3, 0, 0.3],
+                    finish.surface(tint, 0.1),
+                    (x, -0.18, z),
+                    smooth=1,
+                )
                 x += 0.09
             else:
-                lathe([0.06, 0, 0.06, 0.14, 0, 0.14], finish.surface((0.3, 0.1, 0.05), 0.4, metal=0.6), (x, -0.18, z))
+                lathe(
+                    [0.06, 0, 0.06, 0.14, 0, 0.14],
+                    finish.surface((0.3, 0.1, 0.05), 0.4, metal=0.6),
+                    (x, -0.18, z),
+                )
                 x += 0.14
 
 
