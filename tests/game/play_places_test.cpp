@@ -53,7 +53,8 @@ struct Places : ::testing::Test {
             started.engine.scenes().define("scene_house_hallway", [this, &started] {
                 return std::make_unique<Hallway>(started, doorTouches);
             });
-            for (const char* name : {"scene_house_study", "scene_main_menu"})
+            // The splash too: the real one moves on to the menu by itself.
+            for (const char* name : {"scene_launch", "scene_house_study", "scene_main_menu"})
                 started.engine.scenes().define(name, [this, &started] {
                     return std::make_unique<TestRoom>(started.engine, roomTouches);
                 });
@@ -147,6 +148,7 @@ TEST_F(Places, TheResetDeletesAllButThePostcardsAndReturnsToTheMenuInTheKeptLang
 TEST_F(Places, TextsComeInTheChosenLanguageAndAMissingOneIsEmpty) {
     EXPECT_EQ(game.core.getLangText(Text::btnStart), "Start");
     EXPECT_FALSE(game.core.langNotEnglish());
+    game.languages["english"].texts.erase(std::string(keyOf(Text::storyIntroText)));
     EXPECT_EQ(game.core.getLangText(Text::storyIntroText), "");
     game.languages["japanese"] = parseLanguage(R"({"btnStart": "スタート"})", TouchWords::click);
     game.settings.language = "japanese";

@@ -70,7 +70,11 @@ Player::Player(Options options) {
     folder_ = ownsFolder_ ? newFolder() : options.folder;
     files_ = std::make_unique<platform::DesktopFiles>(platform::FolderPaths::below(folder_));
     assets_ = std::make_unique<Assets>(VELMORIA_SOURCE_ASSETS);
-    audio_ = std::make_unique<RecordingAudio>(*assets_, [this] { return engine_->now(); });
+    audio_ = std::make_unique<RecordingAudio>(*assets_, [this] {
+        if (engine_)
+            lastTime_ = engine_->now();
+        return lastTime_;
+    });
     capture_ = std::make_unique<RecordingCapture>(*files_);
     system_.language = options.deviceLanguage;
     system_.screen = {options.pixels.height, options.pixels.width};

@@ -88,6 +88,9 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::Game> game_;
     engine::TouchId nextTouch_ = 1;
+    // The speaker's clock: the engine's time, held at its last reading while the engine is being
+    // taken down (its scenes stop their sounds then).
+    engine::Milliseconds lastTime_{0};
 };
 
 // A room for tests: a full-screen touch area that counts the touches that reach it, and a record of

@@ -43,8 +43,16 @@ SHADOW_CENTRE = (511, 385)
 # The puzzle's books, shot square on: units per metre at their spines, and where their feet stand.
 # A long lens from across the room, so that a pulled book stays over its own place on the shelf.
 BOOK_SCALE, BOOK_FOOT, BOOK_FOCAL = 1260, 613, 1800
-BOOK_COLOURS = [(0.2, 0.035, 0.03), (0.025, 0.075, 0.04), (0.17, 0.1, 0.05), (0.03, 0.04, 0.1),
-                (0.2, 0.13, 0.04), (0.09, 0.025, 0.055), (0.035, 0.07, 0.07), (0.12, 0.05, 0.025)]  # fmt: skip
+BOOK_COLOURS = [
+    (0.2, 0.035, 0.03),
+    (0.025, 0.075, 0.04),
+    (0.17, 0.1, 0.05),
+    (0.03, 0.04, 0.1),
+    (0.2, 0.13, 0.04),
+    (0.09, 0.025, 0.055),
+    (0.035, 0.07, 0.07),
+    (0.12, 0.05, 0.025),
+]
 # A pulled book comes out a little and tips its top towards the room, showing its head as the soap does.
 PULL_OUT, PULL_TIP = 0.06, 13
 # The handle's arm points lower left when fitted; the game turns it a quarter turn clockwise.
@@ -76,7 +84,8 @@ def centre_on_floor(group, target):
 
 
 def build():
-    """The whole office; returns the groups that change with the game's states and the points the close-ups need."""
+    """The whole office; returns the groups that change with the game's states and the points the close-ups
+    need."""
     office_camera()
     sky([(0.03, 0.035, 0.05)] * 2)
     hole_face = BACK - 0.09
@@ -149,8 +158,13 @@ def build():
         with placed(seed="puzzle shelf's far end"):
             house.shelve_books(0.98, case_width - 0.05, 1.29)
     spine = case_back - 0.36
-    close_eye = Vector((bookcase_left + 0.055 + (512 - drawings.BOOKS[0][0] + drawings.BOOKS[0][1] / 2) / BOOK_SCALE,
-                        spine - BOOK_FOCAL / BOOK_SCALE, 1.29 + (BOOK_FOOT - 384) / BOOK_SCALE))  # fmt: skip
+    close_eye = Vector(
+        (
+            bookcase_left + 0.055 + (512 - drawings.BOOKS[0][0] + drawings.BOOKS[0][1] / 2) / BOOK_SCALE,
+            spine - BOOK_FOCAL / BOOK_SCALE,
+            1.29 + (BOOK_FOOT - 384) / BOOK_SCALE,
+        )
+    )
     pushed, pulled = [], []
     for (centre, width, height, lean), colour in zip(drawings.BOOKS, BOOK_COLOURS):
         x = close_eye.x + (centre - 512) / BOOK_SCALE
@@ -167,7 +181,9 @@ def build():
     bookcase.extend([made for group in [*pushed, shelf_end] for made in group])
     front = case_back - 0.38
     (face_left, face_top), (face_right, face_bottom) = (
-        view.screen((bookcase_left + 0.01, front, 2.3)), view.screen((bookcase_left + case_width - 0.01, front, 0.02)))
+        view.screen((bookcase_left + 0.01, front, 2.3)),
+        view.screen((bookcase_left + case_width - 0.01, front, 0.02)),
+    )
     light((bookcase_left + 0.5, BACK - 1.9, 2.9), 12, (1, 0.8, 0.6), 0.4, (bookcase_left + 0.45, BACK, 1.5))
 
     # the study, beyond the doorway: its wall, its door standing open, its globe, lamplit
@@ -186,10 +202,23 @@ def build():
     light((0.5, 1.2, 3.0), 40, (1, 0.76, 0.52), 1.8, (0.3, 4.8, 0.8))  # the room's soft overall lamplight
     light((2.0, 2.5, 3.0), 10, (1, 0.8, 0.6), 0.8, (2.5, BACK, 1.2))
     return SimpleNamespace(
-        lid=lid, rolled=rolled, matches=matches, chair=chair, bookcase=bookcase, pushed=pushed, pulled=pulled,
-        wheel=wheel, handle_fitted=handle_fitted, handle_turned=handle_turned, hole=hole, hole_face=hole_face,
-        wheel_at=wheel_at, desk_at=desk_at, close_eye=close_eye, bookcase_face=(face_left, face_top, face_right, face_bottom),
-    )  # fmt: skip
+        lid=lid,
+        rolled=rolled,
+        matches=matches,
+        chair=chair,
+        bookcase=bookcase,
+        pushed=pushed,
+        pulled=pulled,
+        wheel=wheel,
+        handle_fitted=handle_fitted,
+        handle_turned=handle_turned,
+        hole=hole,
+        hole_face=hole_face,
+        wheel_at=wheel_at,
+        desk_at=desk_at,
+        close_eye=close_eye,
+        bookcase_face=(face_left, face_top, face_right, face_bottom),
+    )
 
 
 def window(x0, x1, z0, z1):
@@ -210,9 +239,12 @@ def window(x0, x1, z0, z1):
 
 
 def higher_shoot(room):
-    """A shoot of the office drawn 1 / 0.85 larger, for the bookcase the game shows shrunk to 0.85 in place."""
+    """A shoot of the office drawn 1 / 0.85 larger, for the bookcase the game shows shrunk to 0.85 in
+    place."""
     out = outputs.output_from_environment()
-    return Shoot(room.name, room.samples, output=outputs.Output(out.root, out.scale / BOOKCASE_SCALE), **room.look)
+    return Shoot(
+        room.name, room.samples, output=outputs.Output(out.root, out.scale / BOOKCASE_SCALE), **room.look
+    )
 
 
 @job
@@ -225,7 +257,9 @@ def room():
               model.handle_turned]  # fmt: skip
     shoot.background("images/scenes/scene_house_office.jpg", hide=states)
     shoot.patch("images/items/item_matches.jpg", show=[model.matches], reach=8, tight=True)
-    closed = shoot.patch("images/objects/obj_house_office_desk_lid.jpg", show=[model.lid], hide=[model.rolled])
+    closed = shoot.patch(
+        "images/objects/obj_house_office_desk_lid.jpg", show=[model.lid], hide=[model.rolled]
+    )
     model.lid.show()  # the chair stands before the shut desk
     model.rolled.hide()
     _, place = props.centred_cutout(shoot, "images/objects/obj_house_office_chair.png", CHAIR_CENTRE,
@@ -241,20 +275,31 @@ def room():
     larger = higher_shoot(shoot)
     x0, y0, x1, y1 = view.bounds(model.bookcase, hidden_too=True)
     props.regional_base(larger, (x0 - 30, y0 - 30, x1 + 30, y1 + 30), hide=states)
-    stood, place = props.centred_cutout(larger, "images/objects/obj_house_office_bookcase.png", BOOKCASE_CENTRE,
-                                        [model.bookcase], solid=model.bookcase_face)  # fmt: skip
+    stood, place = props.centred_cutout(
+        larger,
+        "images/objects/obj_house_office_bookcase.png",
+        BOOKCASE_CENTRE,
+        [model.bookcase],
+        solid=model.bookcase_face,
+    )
     shoot.place("images/objects/obj_house_office_bookcase.png", Rectangle.around(*place))
-    centre = (BOOKCASE_CENTRE[0] + PULLED_OFFSET[0] * BOOKCASE_SCALE, BOOKCASE_CENTRE[1] + PULLED_OFFSET[1] * BOOKCASE_SCALE)
+    centre = (
+        BOOKCASE_CENTRE[0] + PULLED_OFFSET[0] * BOOKCASE_SCALE,
+        BOOKCASE_CENTRE[1] + PULLED_OFFSET[1] * BOOKCASE_SCALE,
+    )
     for n, (book_in, book_out) in enumerate(zip(model.pushed, model.pulled), 1):
         picture = f"images/objects/obj_house_office_book_{n}_pulled.png"
         model.bookcase.show()
-        _, place = props.centred_cutout(larger, picture, centre, [book_out], hide=[book_in], over=stood, reach=12)
+        _, place = props.centred_cutout(
+            larger, picture, centre, [book_out], hide=[book_in], over=stood, reach=12
+        )
         shoot.place(picture, Rectangle.around(*place))
     shoot.write_places()
 
 
 def desk_lock_camera(model):
-    """The lock from a little above and to the left, so that a key in it stands out towards the lower right."""
+    """The lock from a little above and to the left, so that a key in it stands out towards the lower
+    right."""
     keyhole = model.desk_at + Vector((0, props.tambour_point(0)[0] - 0.012 - 0.0052 * 1.5, props.LOCK_HEIGHT))
     eye = keyhole + Vector((-0.14, -0.4, 0.15))
     heading = keyhole - eye
@@ -293,13 +338,18 @@ def desk_lock():
 
 @job
 def bookcase_puzzle():
-    """The shelf of eight books square on, all pushed in; each book pulled out, as a picture centred on the screen."""
+    """The shelf of eight books square on, all pushed in; each book pulled out, as a picture centred on the
+    screen."""
     model = build()
     camera(model.close_eye, focal=BOOK_FOCAL, horizon=384)
     shelf = model.close_eye + Vector((0, BOOK_FOCAL / BOOK_SCALE, 0))
-    light(shelf + Vector((0.35, -0.9, 0.55)), 6, (1, 0.82, 0.62), 0.3, shelf)  # from above right: pulled books cast shadows
+    light(
+        shelf + Vector((0.35, -0.9, 0.55)), 6, (1, 0.82, 0.62), 0.3, shelf
+    )  # from above right: pulled books cast shadows
     shoot = Shoot("house_office_bookcase_puzzle", samples=16, exposure=1.05)
-    shoot.background("images/scenes/scene_house_office_bookcase_puzzle.jpg", hide=[*model.pulled, model.chair])
+    shoot.background(
+        "images/scenes/scene_house_office_bookcase_puzzle.jpg", hide=[*model.pulled, model.chair]
+    )
     for n, (book_in, book_out) in enumerate(zip(model.pushed, model.pulled), 1):
         picture = f"images/puzzles/house_office_bookcase/book_{n}.png"
         _, place = props.centred_cutout(shoot, picture, (512, 384), [book_out], hide=[book_in], reach=14)
@@ -317,11 +367,14 @@ def wall_camera(model):
 
 @job
 def wall_puzzle():
-    """The tiled panel close up: the cavity behind, its frame, the wheel and the fitted handle; and the tiles."""
+    """The tiled panel close up: the cavity behind, its frame, the wheel and the fitted handle; and the
+    tiles."""
     model = build()
     wall_camera(model)
     centre = Vector(model.wheel_at)
-    light(centre + Vector((0, -0.9, 0.05)), 5, (1, 0.85, 0.68), 0.5, centre)  # from the front: turning shows nothing
+    light(
+        centre + Vector((0, -0.9, 0.05)), 5, (1, 0.85, 0.68), 0.5, centre
+    )  # from the front: turning shows nothing
     for made in model.handle_fitted:  # nor a shadow that would turn with the handle's picture
         made.visible_shadow = False
     shoot = Shoot("house_office_wall_puzzle", samples=16, exposure=1.3)
@@ -339,11 +392,14 @@ def wall_puzzle():
     x0, y0 = int(round(GRID_LEFT * k)), int(round(GRID_TOP * k))
     front[y0 : y0 + int(round(4 * TILE * k)), x0 : x0 + int(round(6 * TILE * k)), 3] = 0
     shoot.output.save(folder + "front.png", front)
-    stood, place = props.centred_cutout(shoot, folder + "circle.png", WHEEL_CENTRE, [model.wheel], shadow=False)
+    stood, place = props.centred_cutout(
+        shoot, folder + "circle.png", WHEEL_CENTRE, [model.wheel], shadow=False
+    )
     shoot.place(folder + "circle.png", Rectangle.around(*place))
     model.wheel.show()  # the handle is cut over the wheel it is fitted to
-    _, place = props.centred_cutout(shoot, folder + "handle.png", WHEEL_CENTRE, [model.handle_fitted], over=stood,
-                                    shadow=False)  # fmt: skip
+    _, place = props.centred_cutout(
+        shoot, folder + "handle.png", WHEEL_CENTRE, [model.handle_fitted], over=stood, shadow=False
+    )
     shoot.place(folder + "handle.png", Rectangle.around(*place))
     shoot.write_places()
     flat_pieces(shoot.output)
@@ -362,8 +418,12 @@ def flat_pieces(out):
     out.save(folder + "tile_shadow.png", drawings.soft_shadow(shadow, shadow, int(8 * k), 0.65))
     margin = int(round(24 * k))
     width, height = int(round(6 * TILE * k)) + 2 * margin, int(round(4 * TILE * k)) + 2 * margin
-    out.save(folder + "shadow.png", drawings.soft_shadow(width, height, int(22 * k), 0.8,
-                                                         hole=(margin, margin, width - margin, height - margin)))
+    out.save(
+        folder + "shadow.png",
+        drawings.soft_shadow(
+            width, height, int(22 * k), 0.8, hole=(margin, margin, width - margin, height - margin)
+        ),
+    )
 
 
 @job
@@ -440,7 +500,8 @@ def loose_tiles():
 
 @job
 def soap():
-    """The soap from the tub: its item picture (a cut-out seen from above) and the clue viewer's picture of it."""
+    """The soap from the tub: its item picture (a cut-out seen from above) and the clue viewer's picture of
+    it."""
     out = outputs.output_from_environment()
     with placed():
         props.soap_bar()
@@ -448,7 +509,9 @@ def soap():
     rows, columns = np.nonzero(large[..., 3] > 2)
     large = large[rows.min() : rows.max() + 1, columns.min() : columns.max() + 1]
     wide = int(round(150 * out.pixels_per_unit))
-    item = Image.fromarray(large).resize((wide, int(round(wide * large.shape[0] / large.shape[1]))), Image.LANCZOS)
+    item = Image.fromarray(large).resize(
+        (wide, int(round(wide * large.shape[0] / large.shape[1]))), Image.LANCZOS
+    )
     out.save("images/items/item_clue_house_office_bookcase_soap.png", np.asarray(item))
     # the clue viewer: the bar large, on the dark warm ground of the satchel's pictures
     from kit.items import BACKDROP
@@ -457,20 +520,31 @@ def soap():
     y, x = np.mgrid[-1 : 1 : height * 1j, -1 : 1 : width * 1j]
     falloff = np.clip(np.hypot(x, y * 1.2) / 1.25, 0, 1)[..., None]
     ground = (np.array(BACKDROP[0]) * 1.4 * (1 - falloff) + np.array(BACKDROP[1]) * falloff) ** (1 / 2.2)
-    bar = np.asarray(Image.fromarray(large).resize((int(width * 0.7), int(width * 0.7 * large.shape[0] / large.shape[1])),
-                                                   Image.LANCZOS)).astype("f") / 255  # fmt: skip
+    bar = (
+        np.asarray(
+            Image.fromarray(large).resize(
+                (int(width * 0.7), int(width * 0.7 * large.shape[0] / large.shape[1])), Image.LANCZOS
+            )
+        ).astype("f")
+        / 255
+    )
     top, left = (height - bar.shape[0]) // 2, (width - bar.shape[1]) // 2
     shadow = np.zeros((height, width), "f")
     shadow[top + 14 : top + 14 + bar.shape[0], left + 10 : left + 10 + bar.shape[1]] = bar[..., 3]
-    shadow = np.asarray(Image.fromarray((shadow * 255).astype("u1")).filter(ImageFilter.GaussianBlur(18))) / 255
+    shadow = (
+        np.asarray(Image.fromarray((shadow * 255).astype("u1")).filter(ImageFilter.GaussianBlur(18))) / 255
+    )
     picture = ground * (1 - 0.6 * shadow[..., None])
     region = picture[top : top + bar.shape[0], left : left + bar.shape[1]]
     region[:] = bar[..., :3] * bar[..., 3:] + region * (1 - bar[..., 3:])
-    out.save("images/clues/clue_house_office_bookcase_soap.jpg", (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1"))
+    out.save(
+        "images/clues/clue_house_office_bookcase_soap.jpg", (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")
+    )
 
 
 def from_above(out, units):
-    """The soap alone seen from above, a little from the front, on a transparent ground: RGBA, `units` wide."""
+    """The soap alone seen from above, a little from the front, on a transparent ground: RGBA, `units`
+    wide."""
     import os
     import tempfile
 
@@ -487,7 +561,9 @@ def from_above(out, units):
     holder.location = (0, -0.035, 0.3)
     holder.rotation_euler = (np.radians(7), 0, 0)
     scene.camera = holder
-    lights.light((-0.3, 0.05, 0.16), 1.6, (1, 0.9, 0.78), 0.05, (0, 0, 0))  # low from the left: the cuts shade
+    lights.light(
+        (-0.3, 0.05, 0.16), 1.6, (1, 0.9, 0.78), 0.05, (0, 0, 0)
+    )  # low from the left: the cuts shade
     lights.light((0.25, -0.15, 0.3), 0.35, (0.8, 0.85, 1), 0.15, (0, 0, 0))
     lights.sky([(0.08, 0.07, 0.06), (0.12, 0.1, 0.09)])
     pixels = int(round(units * out.pixels_per_unit))

@@ -29,7 +29,8 @@ class WallTilesTest(unittest.TestCase):
         self.assertTrue(all(face.shape == (48, 48, 3) for face in self.faces))
 
     def test_no_tile_looks_the_same_turned(self):
-        # A tile that looks alike after a quarter or half turn has no single upright: the player could not solve it.
+        # A tile that looks alike after a quarter or half turn has no single upright: the player could not
+        # solve it.
         for number, face in enumerate(self.faces, 1):
             upright = face.astype(float)
             for quarter_turns in (1, 2, 3):
@@ -39,14 +40,17 @@ class WallTilesTest(unittest.TestCase):
     def test_neighbours_continue_one_picture(self):
         # Edges that meet in the picture match better than edges that do not: the tiles are one picture.
         inner = [face[4:-4, 4:-4].astype(float) for face in self.faces]
-        meeting = np.mean([np.abs(inner[n][:, -1] - inner[n + 1][:, 0]).mean() for n in range(23) if n % 6 != 5])
+        meeting = np.mean(
+            [np.abs(inner[n][:, -1] - inner[n + 1][:, 0]).mean() for n in range(23) if n % 6 != 5]
+        )
         apart = np.mean([np.abs(inner[n][:, -1] - inner[(n + 9) % 24][:, 0]).mean() for n in range(24)])
         self.assertLess(meeting, apart * 0.6)
 
 
 class SoapTest(unittest.TestCase):
     def test_pulled_books_stand_proud_and_pushed_ones_are_cut_deep(self):
-        # The soap's pattern is the solution, and its height map shows it: pulled spines at the face, pushed sunk.
+        # The soap's pattern is the solution, and its height map shows it: pulled spines at the face, pushed
+        # sunk.
         self.assertEqual(drawings.PULLED, SOLUTION)
         engraving = drawings.soap_engraving(600)
         height, width = engraving.shape

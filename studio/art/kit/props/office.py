@@ -26,7 +26,9 @@ chance = world.chance
 @finish.finish
 def desk_leather():
     """The green tooled leather of the desk's writing bed."""
-    return finish.surface([(0.02, 0.06, 0.035), (0.05, 0.12, 0.06)], 0.55, 25, 4, 0.002, worn=True, specular=0.3)
+    return finish.surface(
+        [(0.02, 0.06, 0.035), (0.05, 0.12, 0.06)], 0.55, 25, 4, 0.002, worn=True, specular=0.3
+    )
 
 
 @finish.finish
@@ -57,9 +59,13 @@ def soap():
     material = finish.bpy.data.materials.new("soap")
     nodes = finish.Nodes(material)
     where = nodes("Attribute", output=1, attribute_name="P")
-    picture = nodes("TexImage", {0: where}, image=finish.image(np.dstack([engraving] * 3)), extension="EXTEND")
+    picture = nodes(
+        "TexImage", {0: where}, image=finish.image(np.dstack([engraving] * 3)), extension="EXTEND"
+    )
     height = nodes("SeparateRGB", {0: picture})
-    tone = nodes.ramp(height, [(0.16, 0.09, 0.04), (0.42, 0.3, 0.16), (0.62, 0.48, 0.3), (0.7, 0.56, 0.36)], 0.15, 0.95)
+    tone = nodes.ramp(
+        height, [(0.16, 0.09, 0.04), (0.42, 0.3, 0.16), (0.62, 0.48, 0.3), (0.7, 0.56, 0.36)], 0.15, 0.95
+    )
     bump = nodes("Bump", {"Height": height, "Distance": 0.004, "Strength": 1})
     shader = nodes("BsdfPrincipled", {"Base Color": tone, "Roughness": 0.4, "Specular": 0.35, "Normal": bump})
     nodes("OutputMaterial", {0: shader})
@@ -67,7 +73,8 @@ def soap():
 
 
 def prism(outline, x0, x1, material, tint=None):
-    """A flat shape drawn in the yz plane (points of y, z), given thickness from x0 to x1: the desk's curved sides."""
+    """A flat shape drawn in the yz plane (points of y, z), given thickness from x0 to x1: the desk's curved
+    sides."""
     outline = np.asarray(outline, float)
     count = len(outline)
     points = [(x, y, z) for x in (x0, x1) for y, z in outline]
@@ -85,7 +92,10 @@ LOCK_HEIGHT = BED + 0.035  # the keyhole, on the tambour's bottom rail
 def tambour_point(angle, grow=0.0):
     """A point of the tambour's quarter curve: 0 at its foot on the front of the bed, 90 at the top."""
     a = radians(angle)
-    return (TAMBOUR_CENTRE[0] - (TAMBOUR_REACH + grow) * cos(a), TAMBOUR_CENTRE[1] + (TAMBOUR_RISE + grow) * sin(a))
+    return (
+        TAMBOUR_CENTRE[0] - (TAMBOUR_REACH + grow) * cos(a),
+        TAMBOUR_CENTRE[1] + (TAMBOUR_RISE + grow) * sin(a),
+    )
 
 
 def desk_body():
@@ -105,9 +115,13 @@ def desk_body():
             lathe(knob, brass, ((x0 + x1) / 2, front + 0.03, (low + high) / 2), tilt=90, smooth=1)
     box(-half + 0.46, half - 0.46, front + 0.05, -0.1, BED - 0.13, BED - 0.035, wood)  # the middle drawer
     house.panel(-half + 0.5, half - 0.5, BED - 0.125, BED - 0.04, front + 0.05, wood)
-    box(-half + 0.46, half - 0.46, -0.05, 0, 0.08, BED - 0.13, wood, 0.005, (0.5, 0.5, 0.5))  # the kneehole's back
+    box(
+        -half + 0.46, half - 0.46, -0.05, 0, 0.08, BED - 0.13, wood, 0.005, (0.5, 0.5, 0.5)
+    )  # the kneehole's back
     # the curved sides, standing on the bed, following the tambour
-    outline = [(front + 0.02, BED)] + [tambour_point(a, 0.025) for a in np.linspace(0, 90, 16)] + [(0, BED + 0.47)]
+    outline = (
+        [(front + 0.02, BED)] + [tambour_point(a, 0.025) for a in np.linspace(0, 90, 16)] + [(0, BED + 0.47)]
+    )
     outline += [(0, BED)]
     for side in (-1, 1):
         x0, x1 = sorted((side * half, side * (half - 0.035)))
@@ -170,10 +184,17 @@ def tambour(closed=True):
     if not closed:
         return
     front, foot = tambour_point(0)
-    box(-half, half, front - 0.012, front + 0.02, BED, BED + 0.07, wood, 0.006, (1.15, 1.1, 1.05))  # bottom rail
+    box(
+        -half, half, front - 0.012, front + 0.02, BED, BED + 0.07, wood, 0.006, (1.15, 1.1, 1.05)
+    )  # bottom rail
     for x in (-half + 0.25, half - 0.25):  # two turned pulls
-        lathe([0.01, 0, 0.012, 0.012, 0.006, 0.02, 0.013, 0.03, 0, 0.033], finish.brass(), (x, front - 0.012, BED + 0.04),
-              tilt=90, smooth=1)  # fmt: skip
+        lathe(
+            [0.01, 0, 0.012, 0.012, 0.006, 0.02, 0.013, 0.03, 0, 0.033],
+            finish.brass(),
+            (x, front - 0.012, BED + 0.04),
+            tilt=90,
+            smooth=1,
+        )
     with world.placed((0, front - 0.012, LOCK_HEIGHT), scale=1.5):
         lock((0, 0, 0))
 
@@ -182,11 +203,17 @@ def lock(at):
     """A brass escutcheon with its keyhole, on a face at y = `at`'s y."""
     brass, iron = finish.brass(), finish.iron()
     with world.placed(at):
-        outline = [(0.026 * sin(t) * (1 + 0.25 * cos(2 * t)), 0.036 * cos(t)) for t in np.linspace(0, 2 * pi, 40)]
+        outline = [
+            (0.026 * sin(t) * (1 + 0.25 * cos(2 * t)), 0.036 * cos(t)) for t in np.linspace(0, 2 * pi, 40)
+        ]
         with world.placed(tilt=90):
-            mesh([(x, z, 0) for x, z in outline] + [(x * 0.92, z * 0.92, 0.004) for x, z in outline],
-                 [list(range(40))[::-1], list(range(40, 80))] + [[i, (i + 1) % 40, 40 + (i + 1) % 40, 40 + i]
-                                                                  for i in range(40)], brass, smooth_angle=50)  # fmt: skip
+            mesh(
+                [(x, z, 0) for x, z in outline] + [(x * 0.92, z * 0.92, 0.004) for x, z in outline],
+                [list(range(40))[::-1], list(range(40, 80))]
+                + [[i, (i + 1) % 40, 40 + (i + 1) % 40, 40 + i] for i in range(40)],
+                brass,
+                smooth_angle=50,
+            )
         for x, z in [(0, 0.028), (0, -0.028), (-0.018, 0), (0.018, 0)]:
             ball((x, -0.0045, z), 0.0025, brass)
         lathe([0.0055, 0, 0.0055, 0.002, 0, 0.002], iron, (0, -0.0052, 0.006), tilt=90)
@@ -217,10 +244,14 @@ def desk_chair():
             ball((0.27, 0, 0.028), 0.026, brass)
     lathe([0.03, 0.08, 0.025, 0.2, 0.02, 0.3, 0.04, 0.38, 0.05, 0.4], iron, smooth=1)
     lathe([0.2, 0.4, 0.22, 0.42, 0.215, 0.45, 0.19, 0.46, 0, 0.47], oak, sides=48, tint=(1.1, 1.0, 0.9))
-    back = [(0.21 * cos(radians(a)), -0.21 * sin(radians(a)) * 0.95 - 0.0, 0) for a in np.linspace(-15, -165, 24)]
+    back = [
+        (0.21 * cos(radians(a)), -0.21 * sin(radians(a)) * 0.95 - 0.0, 0) for a in np.linspace(-15, -165, 24)
+    ]
     # the back rail and arms run round the rear of the seat, which faces +y
     with world.placed((0, 0, 0.47)):
-        rail = [(x, -y, 0.34 + 0.03 * cos(radians(a))) for (x, y, _), a in zip(back, np.linspace(-15, -165, 24))]
+        rail = [
+            (x, -y, 0.34 + 0.03 * cos(radians(a))) for (x, y, _), a in zip(back, np.linspace(-15, -165, 24))
+        ]
         tube(rail, 0.02, oak, 1, 10)
         arms = [(x, -y, 0.2) for x, y, _ in back]
         tube(arms, 0.018, oak, 1, 10)
@@ -249,7 +280,8 @@ def banker_lamp(at, watts=10):
 
 
 def longcase_clock():
-    """A tall mahogany clock: plinth, a trunk with a glazed door and brass pendulum, an arched hood and dial."""
+    """A tall mahogany clock: plinth, a trunk with a glazed door and brass pendulum, an arched hood and
+    dial."""
     wood, brass, iron = finish.mahogany(), finish.brass(), finish.iron()
     box(-0.26, 0.26, -0.3, 0, 0, 0.42, wood, 0.01)
     box(-0.27, 0.27, -0.31, 0, 0, 0.05, wood, 0.01, (0.6, 0.6, 0.6))
@@ -326,8 +358,16 @@ def office_bookcase(width, height, depth, shelves, skip):
                     -depth + 0.02, wood)  # fmt: skip
         ball((width / 2 + (0.03 if i else -0.03), -depth + 0.005, 0.45), 0.01, finish.brass())
     for depth_in, low, high in [(0.03, -0.1, 0.03), (0.06, 0.03, 0.07), (0.08, 0.07, 0.11)]:
-        box(-0.01 - depth_in / 3, width + 0.01 + depth_in / 3, -depth - depth_in, 0, height + low, height + high,
-            wood, 0.012)  # fmt: skip
+        box(
+            -0.01 - depth_in / 3,
+            width + 0.01 + depth_in / 3,
+            -depth - depth_in,
+            0,
+            height + low,
+            height + high,
+            wood,
+            0.012,
+        )
     for shelf in shelves:
         box(0.04, width - 0.04, -depth + 0.01, 0, shelf - 0.03, shelf, wood, 0.005)
         if abs(shelf - skip) > 1e-6 and shelf < height - 0.1:
@@ -366,7 +406,9 @@ def wall_housing(hole, rim=0.06, depth=0.09):
     frame(x0 - 0.012, x1 + 0.012, z0 - 0.012, z1 + 0.012, face, 0.014, finish.gilt(), 0.008)
     for x in (x0 - rim / 2, x1 + rim / 2):
         for z in (z0 - rim / 2, z1 + rim / 2):
-            lathe([0.012, 0, 0.01, 0.004, 0.004, 0.008, 0, 0.009], finish.brass(), (x, face - 0.03, z), tilt=90)
+            lathe(
+                [0.012, 0, 0.01, 0.004, 0.004, 0.008, 0, 0.009], finish.brass(), (x, face - 0.03, z), tilt=90
+            )
     # the cavity: riveted iron walls, darker towards the back
     box(x0, x1, -0.012, 0, z0, z1, iron, 0.002, (0.5, 0.45, 0.4))
     for x in np.linspace(x0 + 0.02, x1 - 0.02, 12):
@@ -377,7 +419,7 @@ def wall_housing(hole, rim=0.06, depth=0.09):
     box(x0, x1, face + 0.002, -0.01, z0 - 0.001, z0 + 0.004, iron, 0)
     box(x0, x1, face + 0.002, -0.01, z1 - 0.004, z1 + 0.001, iron, 0)
     centre = ((x0 + x1) / 2, (z0 + z1) / 2)
-    for (dx, dz, radius, teeth) in [(-0.17, 0.07, 0.07, 16), (0.17, -0.06, 0.085, 20), (0.18, 0.11, 0.04, 10)]:
+    for dx, dz, radius, teeth in [(-0.17, 0.07, 0.07, 16), (0.17, -0.06, 0.085, 20), (0.18, 0.11, 0.04, 10)]:
         cog((centre[0] + dx, -0.014, centre[1] + dz), radius, teeth)
 
 
@@ -389,13 +431,33 @@ def cog(at, radius, teeth):
 
 
 def hand_wheel(radius=0.15):
-    """The mechanism's brass hand wheel, four spokes and a square socket for the crank, facing -y at the origin.
+    """The mechanism's brass hand wheel, four spokes and a square socket for the crank, facing -y at the
+    origin.
 
     Four spokes, so that a quarter turn leaves it looking the same: only the crank shows it has turned."""
     brass, iron = finish.brass(), finish.brass()
     with world.placed(tilt=90):
-        lathe([radius - 0.018, -0.012, radius, -0.012, radius + 0.004, 0, radius, 0.012, radius - 0.018, 0.012,
-               radius - 0.022, 0, radius - 0.018, -0.012], brass, sides=72, smooth=1)  # fmt: skip
+        lathe(
+            [
+                radius - 0.018,
+                -0.012,
+                radius,
+                -0.012,
+                radius + 0.004,
+                0,
+                radius,
+                0.012,
+                radius - 0.018,
+                0.012,
+                radius - 0.022,
+                0,
+                radius - 0.018,
+                -0.012,
+            ],
+            brass,
+            sides=72,
+            smooth=1,
+        )
         for angle in (45, 135, 225, 315):  # spokes on the diagonals, clear of the crank's arm
             with world.placed(turn=angle):
                 tube([(0.03, 0, 0), (radius - 0.015, 0, 0)], [0.011, 0.008], brass, 0, 10)
@@ -421,7 +483,9 @@ def _centred(rectangle, centre):
 
 def keep_centred(shoot, name, picture, rectangle, centre):
     """Save the part of a full-frame picture centred on `centre`, holding `rectangle`: for pictures the game
-    places by their centre, not by the places file (the chair, the key, the handle, the bookcase and its books)."""
+    places by their centre, not by the places file (the chair, the key, the handle, the bookcase and its
+    books).
+    """
     k = shoot.output.pixels_per_unit
     left, top, right, bottom = _centred(rectangle, centre)
     half_width = int(np.ceil((right - left) / 2 * k))
@@ -430,14 +494,20 @@ def keep_centred(shoot, name, picture, rectangle, centre):
     height, width = picture.shape[:2]
     crop = np.zeros((2 * half_height, 2 * half_width, picture.shape[2]), picture.dtype)
     x0, y0 = x - half_width, y - half_height
-    sx0, sy0, sx1, sy1 = max(0, x0), max(0, y0), min(width, x0 + 2 * half_width), min(height, y0 + 2 * half_height)
+    sx0, sy0, sx1, sy1 = (
+        max(0, x0),
+        max(0, y0),
+        min(width, x0 + 2 * half_width),
+        min(height, y0 + 2 * half_height),
+    )
     crop[sy0 - y0 : sy1 - y0, sx0 - x0 : sx1 - x0] = picture[sy0:sy1, sx0:sx1]
     shoot.output.save(name, crop)
     return (x0 / k, y0 / k, (x0 + 2 * half_width) / k, (y0 + 2 * half_height) / k)
 
 
 def centred_patch(shoot, name, centre, show=(), hide=(), over=None, reach=20, hold=None):
-    """An opaque patch centred on a fixed point, covering what changes; `hold` a rectangle it must hold too."""
+    """An opaque patch centred on a fixed point, covering what changes; `hold` a rectangle it must hold
+    too."""
     objects = [made for group in [*show, *hide] for made in group]
     layer, things, region, over = shoot._state(show, hide, over, reach, objects)
     changed, _ = shoot._changed(layer, over, region)
@@ -450,7 +520,9 @@ def centred_patch(shoot, name, centre, show=(), hide=(), over=None, reach=20, ho
 
 def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30, solid=None, shadow=True):
     """A cut-out (PNG with alpha, its shadow as soft alpha) centred on a fixed point; `solid`, a rectangle
-    (units) known to be wholly covered, such as the face of a carcass, is kept opaque whatever the samples say."""
+    (units) known to be wholly covered, such as the face of a carcass, is kept opaque whatever the samples
+    say.
+    """
     objects = [made for group in show for made in group]
     layer, things, region, over = shoot._state(show, hide, over, reach, objects)
     _, difference = shoot._changed(layer, over, region)
@@ -459,7 +531,8 @@ def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30, soli
     shape = shoot.coverage(objects, region)
     for group in show:
         group.hide()
-    # `shadow` False keeps only the things themselves: a picture the game turns must not carry what lies round it
+    # `shadow` False keeps only the things themselves: a picture the game turns must not carry what lies round
+    # it
     cast = np.clip((difference - 4) / 10, 0, 1) if shadow else 0
     alpha = np.maximum(shape, cast)
     k = shoot.output.pixels_per_unit
@@ -468,7 +541,9 @@ def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30, soli
         x0, y0, x1, y1 = (int(round(v * k)) for v in solid)
         alpha[max(0, y0 - top) : max(0, y1 - top), max(0, x0 - left) : max(0, x1 - left)] = 1
     full = np.zeros((*layer.picture.shape[:2], 4), "u1")
-    full[top:bottom, left:right] = np.dstack([layer.picture[top:bottom, left:right], (alpha * 255 + 0.5).astype("u1")])
+    full[top:bottom, left:right] = np.dstack(
+        [layer.picture[top:bottom, left:right], (alpha * 255 + 0.5).astype("u1")]
+    )
     rectangle = shoot._bounding(alpha > 1 / 255, region)
     placed_at = keep_centred(shoot, name, full, rectangle, centre)
     return layer, placed_at
@@ -482,7 +557,9 @@ def regional_base(shoot, region, hide=()):
     k = shoot.output.pixels_per_unit
     width, height = shoot.size
     left, top, right, bottom = Rectangle.around(*region).pixels(k)
-    passes = shoot._render((max(0, left - 40), max(0, top - 40), min(width, right + 40), min(height, bottom + 40)))
+    passes = shoot._render(
+        (max(0, left - 40), max(0, top - 40), min(width, right + 40), min(height, bottom + 40))
+    )
     light_pass = post.denoise(passes)
     shoot.base = Layer(light_pass, passes, shoot._grade(light_pass, passes))
     return shoot.base

@@ -61,7 +61,11 @@ def mural(tile_pixels):
         return (uu * t, vv * t)
 
     # sky: deep blue overhead, warm cream at the horizon, a glow round the low sun
-    sky_top, sky_mid, sky_low = np.array((0.12, 0.24, 0.46)), np.array((0.38, 0.55, 0.7)), np.array((0.98, 0.84, 0.56))
+    sky_top, sky_mid, sky_low = (
+        np.array((0.12, 0.24, 0.46)),
+        np.array((0.38, 0.55, 0.7)),
+        np.array((0.98, 0.84, 0.56)),
+    )
     s = np.clip(v / horizon, 0, 1)
     sky = _blend(sky_top, sky_mid, np.clip(s / 0.55, 0, 1))
     sky = _blend(sky, sky_low, np.clip((s - 0.5) / 0.5, 0, 1) ** 1.3)
@@ -102,7 +106,9 @@ def mural(tile_pixels):
             rr = (0.12 + 0.16 * sin(pi * (i + 0.5) / puffs) + rng.uniform(0, 0.05)) * t
             shapes.append((x, base - rr * 0.55, rr))
         for x, y, rr in shapes:
-            pen.ellipse((x - rr * 1.15, y - rr, x + rr * 1.15, min(base, y + rr)), fill=_rgb((0.72, 0.62, 0.62)))
+            pen.ellipse(
+                (x - rr * 1.15, y - rr, x + rr * 1.15, min(base, y + rr)), fill=_rgb((0.72, 0.62, 0.62))
+            )
         for x, y, rr in shapes:
             pen.ellipse((x - rr, y - rr, x + rr * 0.9, y + rr * 0.4), fill=_rgb((1, 0.94, 0.84)))
         pen.rectangle(((uu - length / 2) * t, base - 0.02 * t, (uu + length / 2) * t, base + 0.0 * t),
@@ -122,8 +128,16 @@ def mural(tile_pixels):
         pen.line([(x - s_, y - 0.1 * s_), (x - 0.5 * s_, y - 0.45 * s_), (x, y)], fill=ink, width=line)
         pen.line([(x, y), (x + 0.5 * s_, y - 0.45 * s_), (x + s_, y - 0.1 * s_)], fill=ink, width=line)
 
-    for uu, vv, size in [(0.35, 0.2, 0.1), (1.55, 0.25, 0.12), (1.8, 0.45, 0.09), (3.6, 0.2, 0.1),
-                         (5.25, 0.25, 0.12), (5.6, 0.55, 0.09), (1.6, 1.05, 0.08), (5.7, 1.5, 0.08)]:  # fmt: skip
+    for uu, vv, size in [
+        (0.35, 0.2, 0.1),
+        (1.55, 0.25, 0.12),
+        (1.8, 0.45, 0.09),
+        (3.6, 0.2, 0.1),
+        (5.25, 0.25, 0.12),
+        (5.6, 0.55, 0.09),
+        (1.6, 1.05, 0.08),
+        (5.7, 1.5, 0.08),
+    ]:
         gull(uu, vv, size)
 
     # distant hills on the horizon, left and middle
@@ -135,8 +149,18 @@ def mural(tile_pixels):
     pen.line([px(0, horizon), px(COLUMNS, horizon)], fill=ink, width=line)
 
     # the lighthouse island, right: rocks, a cottage and the banded tower with its lantern
-    rock = [(3.9, 2.2), (4.05, 1.85), (4.3, 1.62), (4.75, 1.55), (5.2, 1.5), (5.6, 1.6), (6.0, 1.75), (6.0, 2.45),
-            (5.4, 2.55), (4.6, 2.5)]  # fmt: skip
+    rock = [
+        (3.9, 2.2),
+        (4.05, 1.85),
+        (4.3, 1.62),
+        (4.75, 1.55),
+        (5.2, 1.5),
+        (5.6, 1.6),
+        (6.0, 1.75),
+        (6.0, 2.45),
+        (5.4, 2.55),
+        (4.6, 2.5),
+    ]
     pen.polygon([px(*p) for p in rock], fill=_rgb((0.36, 0.3, 0.24)), outline=ink)
     for p in [(4.2, 1.95, 4.5, 2.15), (4.9, 1.8, 5.3, 2.0), (5.4, 2.05, 5.9, 2.3)]:
         pen.line([px(p[0], p[1]), px(p[2], p[3])], fill=_rgb((0.22, 0.18, 0.14)), width=line)
@@ -152,15 +176,22 @@ def mural(tile_pixels):
         w0, w1 = 0.2 - 0.07 * i / 5, 0.2 - 0.07 * (i + 1) / 5
         pen.polygon([px(tower_x - w0, z0), px(tower_x + w0, z0), px(tower_x + w1, z1), px(tower_x - w1, z1)],
                     fill=_rgb((0.96, 0.94, 0.88) if i % 2 == 0 else (0.72, 0.16, 0.12)))  # fmt: skip
-    pen.polygon([px(tower_x - 0.2, foot), px(tower_x + 0.2, foot), px(tower_x + 0.13, top), px(tower_x - 0.13, top)],
-                outline=ink, width=line)  # fmt: skip
+    pen.polygon(
+        [px(tower_x - 0.2, foot), px(tower_x + 0.2, foot), px(tower_x + 0.13, top), px(tower_x - 0.13, top)],
+        outline=ink,
+        width=line,
+    )
     pen.rectangle((*px(tower_x - 0.03, 1.05), *px(tower_x + 0.03, 1.14)), fill=_rgb(INK))
     pen.rectangle((*px(tower_x - 0.19, top - 0.04), *px(tower_x + 0.19, top)), fill=_rgb(INK))  # gallery
     for x in np.linspace(tower_x - 0.17, tower_x + 0.17, 6):
         pen.line([px(x, top - 0.04), px(x, top - 0.1)], fill=ink, width=line // 2 + 1)
     pen.line([px(tower_x - 0.19, top - 0.1), px(tower_x + 0.19, top - 0.1)], fill=ink, width=line)
-    pen.rectangle((*px(tower_x - 0.11, top - 0.26), *px(tower_x + 0.11, top - 0.04)), fill=_rgb((1, 0.92, 0.5)),
-                  outline=ink, width=line)  # fmt: skip
+    pen.rectangle(
+        (*px(tower_x - 0.11, top - 0.26), *px(tower_x + 0.11, top - 0.04)),
+        fill=_rgb((1, 0.92, 0.5)),
+        outline=ink,
+        width=line,
+    )
     lantern = px(tower_x, top - 0.15)
     for a in (-0.22, -0.12, 0.12, 0.22):  # the beam, to either side
         side = 1 if a > 0 else -1
@@ -173,32 +204,55 @@ def mural(tile_pixels):
 
     # the ship, sailing right: hull on the water, three masts of square sails, pennants in the wind
     ship_x, water = 2.75, 2.38
-    hull = [(ship_x - 0.85, water - 0.2), (ship_x + 0.9, water - 0.22), (ship_x + 0.72, water), (ship_x - 0.7, water)]
+    hull = [
+        (ship_x - 0.85, water - 0.2),
+        (ship_x + 0.9, water - 0.22),
+        (ship_x + 0.72, water),
+        (ship_x - 0.7, water),
+    ]
     pen.polygon([px(*p) for p in hull], fill=_rgb((0.35, 0.2, 0.1)), outline=ink)
-    pen.line([px(ship_x - 0.8, water - 0.14), px(ship_x + 0.85, water - 0.16)], fill=_rgb((0.9, 0.75, 0.35)), width=line)
+    pen.line(
+        [px(ship_x - 0.8, water - 0.14), px(ship_x + 0.85, water - 0.16)],
+        fill=_rgb((0.9, 0.75, 0.35)),
+        width=line,
+    )
     for i in range(7):
         x = ship_x - 0.55 + i * 0.2
         pen.rectangle((*px(x - 0.025, water - 0.12), *px(x + 0.025, water - 0.08)), fill=_rgb(INK))
-    pen.line([px(ship_x + 0.85, water - 0.2), px(ship_x + 1.35, water - 0.55)], fill=ink, width=line)  # bowsprit
+    pen.line(
+        [px(ship_x + 0.85, water - 0.2), px(ship_x + 1.35, water - 0.55)], fill=ink, width=line
+    )  # bowsprit
     for mast, tall in [(ship_x - 0.5, 1.55), (ship_x + 0.05, 1.85), (ship_x + 0.55, 1.6)]:
         foot_v, top_v = water - 0.2, water - 0.2 - tall
         pen.line([px(mast, foot_v), px(mast, top_v)], fill=ink, width=line)
-        for j, (low, high, half_low, half_high) in enumerate([(0.15, 0.55, 0.34, 0.3), (0.6, 0.95, 0.29, 0.24),
-                                                              (1.0, 1.3, 0.23, 0.17)]):  # fmt: skip
+        for j, (low, high, half_low, half_high) in enumerate(
+            [(0.15, 0.55, 0.34, 0.3), (0.6, 0.95, 0.29, 0.24), (1.0, 1.3, 0.23, 0.17)]
+        ):
             if high > tall - 0.1:
                 high = tall - 0.12
             if low >= high:
                 continue
             y0, y1 = foot_v - low, foot_v - high
-            belly = [px(mast - half_low, y0), px(mast + half_low, y0), px(mast + half_high + 0.03, (y0 + y1) / 2),
-                     px(mast + half_high, y1), px(mast - half_high, y1), px(mast - half_high + 0.02, (y0 + y1) / 2)]
+            belly = [
+                px(mast - half_low, y0),
+                px(mast + half_low, y0),
+                px(mast + half_high + 0.03, (y0 + y1) / 2),
+                px(mast + half_high, y1),
+                px(mast - half_high, y1),
+                px(mast - half_high + 0.02, (y0 + y1) / 2),
+            ]
             pen.polygon(belly, fill=_rgb((0.97, 0.92, 0.8)), outline=ink)
             pen.line([px(mast - half_high - 0.03, y1), px(mast + half_high + 0.03, y1)], fill=ink, width=line)
         pen.polygon([px(mast, top_v), px(mast + 0.32, top_v + 0.05), px(mast, top_v + 0.1)],
                     fill=_rgb((0.75, 0.15, 0.12)), outline=ink)  # fmt: skip
-        pen.line([px(mast, top_v), px(ship_x + 1.35, water - 0.55)], fill=ink, width=1) if mast > ship_x else None
-    pen.polygon([px(ship_x + 0.9, water - 0.22), px(ship_x + 1.32, water - 0.55), px(ship_x + 0.62, water - 0.5)],
-                fill=_rgb((0.93, 0.88, 0.76)), outline=ink)  # fmt: skip
+        pen.line(
+            [px(mast, top_v), px(ship_x + 1.35, water - 0.55)], fill=ink, width=1
+        ) if mast > ship_x else None
+    pen.polygon(
+        [px(ship_x + 0.9, water - 0.22), px(ship_x + 1.32, water - 0.55), px(ship_x + 0.62, water - 0.5)],
+        fill=_rgb((0.93, 0.88, 0.76)),
+        outline=ink,
+    )
 
     # waves: rows of crests curling up, larger towards the front, foam on the nearest
     rng = np.random.default_rng(9)
@@ -213,7 +267,13 @@ def mural(tile_pixels):
             x, y = px(uu, vv)
             w_, h_ = size * t, size * t * 0.55
             pen.arc((x - w_, y - h_, x + w_, y + h_), 200, 340, fill=_rgb((0.75, 0.88, 0.9)), width=line)
-            pen.arc((x - w_, y - h_ + line, x + w_, y + h_ + line), 200, 340, fill=_rgb((0.02, 0.08, 0.15)), width=line)
+            pen.arc(
+                (x - w_, y - h_ + line, x + w_, y + h_ + line),
+                200,
+                340,
+                fill=_rgb((0.02, 0.08, 0.15)),
+                width=line,
+            )
             if vv > 3.1:
                 for _ in range(3):
                     fx = x + rng.uniform(-0.6, 0.6) * w_
@@ -229,18 +289,29 @@ def mural(tile_pixels):
             length = (0.05 + 0.08 * (vv - horizon)) * t
             pen.line([(x - length, y), (x + length, y)], fill=(255, 225, 150, 170), width=line)
     # foreground rocks, lower right, with weed hanging down them, and a rowing boat, lower left
-    pen.polygon([px(*p) for p in [(4.35, 4), (4.55, 3.55), (4.9, 3.3), (5.3, 3.25), (5.7, 3.4), (6, 3.3), (6, 4)]],
-                fill=_rgb((0.3, 0.24, 0.19)), outline=ink)  # fmt: skip
+    pen.polygon(
+        [px(*p) for p in [(4.35, 4), (4.55, 3.55), (4.9, 3.3), (5.3, 3.25), (5.7, 3.4), (6, 3.3), (6, 4)]],
+        fill=_rgb((0.3, 0.24, 0.19)),
+        outline=ink,
+    )
     for x in np.linspace(4.6, 5.9, 9):
         y0 = 3.36 + 0.05 * sin(x * 9)
-        pen.line([px(x, y0), px(x + 0.03, y0 + 0.2), px(x - 0.01, y0 + 0.32)], fill=_rgb((0.2, 0.35, 0.15)), width=line)
+        pen.line(
+            [px(x, y0), px(x + 0.03, y0 + 0.2), px(x - 0.01, y0 + 0.32)],
+            fill=_rgb((0.2, 0.35, 0.15)),
+            width=line,
+        )
     pen.polygon([px(4.95, 3.3), px(5.3, 3.25), px(5.15, 3.45)], fill=_rgb((0.5, 0.42, 0.33)))
     boat = [(0.55, 3.2), (1.55, 3.2), (1.4, 3.38), (0.7, 3.38)]
     pen.polygon([px(*p) for p in boat], fill=_rgb((0.55, 0.25, 0.12)), outline=ink)
     pen.ellipse((*px(1.0, 2.88), *px(1.12, 3.0)), fill=_rgb((0.9, 0.7, 0.5)), outline=ink)  # the rower's head
-    pen.polygon([px(0.97, 3.0), px(1.15, 3.0), px(1.2, 3.2), px(0.92, 3.2)], fill=_rgb((0.2, 0.3, 0.55)), outline=ink)
+    pen.polygon(
+        [px(0.97, 3.0), px(1.15, 3.0), px(1.2, 3.2), px(0.92, 3.2)], fill=_rgb((0.2, 0.3, 0.55)), outline=ink
+    )
     pen.line([px(0.5, 3.38), px(1.45, 3.02)], fill=ink, width=line)  # the oar
-    pen.polygon([px(0.86, 2.9), px(1.26, 2.9), px(1.12, 2.84), px(1.0, 2.84)], fill=_rgb((0.3, 0.2, 0.1)))  # cap
+    pen.polygon(
+        [px(0.86, 2.9), px(1.26, 2.9), px(1.12, 2.84), px(1.0, 2.84)], fill=_rgb((0.3, 0.2, 0.1))
+    )  # cap
 
     # a glazed, hand-painted finish: slight blur of the ink, craquelure
     image = image.filter(ImageFilter.GaussianBlur(k * 0.6))
@@ -271,7 +342,9 @@ def tile_faces(tile_pixels):
     faces = []
     for row in range(ROWS):
         for column in range(COLUMNS):
-            face = picture[row * tile_pixels : (row + 1) * tile_pixels, column * tile_pixels : (column + 1) * tile_pixels]
+            face = picture[
+                row * tile_pixels : (row + 1) * tile_pixels, column * tile_pixels : (column + 1) * tile_pixels
+            ]
             face = face * sheen[..., None] * (1 - 0.35 * bevel[..., None]) + 0.06 * bevel[..., None] ** 3
             face[grout] = (0.12, 0.1, 0.08)
             faces.append((np.clip(face, 0, 1) * 255 + 0.5).astype("u1"))
@@ -279,7 +352,8 @@ def tile_faces(tile_pixels):
 
 
 def empty_slot(tile_pixels):
-    """Where a tile is missing: the mortar bed behind, scored by the trowel, in the shadow of its neighbours."""
+    """Where a tile is missing: the mortar bed behind, scored by the trowel, in the shadow of its
+    neighbours."""
     size = tile_pixels
     mortar = 0.28 + 0.05 * _noise(size, size, 6, 21) + 0.03 * _noise(size, size, 2, 22)
     y, x = np.mgrid[0:size, 0:size] / size
@@ -343,8 +417,13 @@ def soap_engraving(pixels):
         if lean:
             pivot = (x0, shelf + drop)
             a = radians(lean)
-            corners = [(pivot[0] + (px - pivot[0]) * cos(a) - (py - pivot[1]) * sin(a),
-                        pivot[1] + (px - pivot[0]) * sin(a) + (py - pivot[1]) * cos(a)) for px, py in corners]  # fmt: skip
+            corners = [
+                (
+                    pivot[0] + (px - pivot[0]) * cos(a) - (py - pivot[1]) * sin(a),
+                    pivot[1] + (px - pivot[0]) * sin(a) + (py - pivot[1]) * cos(a),
+                )
+                for px, py in corners
+            ]
         if out:
             depth = (lift * 0.9, -lift * 0.9)  # the receding top and side, up and to the right
             top_face = [corners[3], corners[2], (corners[2][0] + depth[0], corners[2][1] + depth[1]),
@@ -355,7 +434,11 @@ def soap_engraving(pixels):
             pen.polygon(corners, fill=255, outline=0, width=groove)
             for band in (0.1, 0.85):  # the spine's gilt bands, cut in
                 y = corners[0][1] + (corners[3][1] - corners[0][1]) * band
-                pen.line([(corners[0][0] + groove * 1.5, y), (corners[1][0] - groove * 1.5, y)], fill=60, width=groove)
+                pen.line(
+                    [(corners[0][0] + groove * 1.5, y), (corners[1][0] - groove * 1.5, y)],
+                    fill=60,
+                    width=groove,
+                )
         else:
             pen.polygon(corners, fill=120, outline=0, width=groove)  # set back, in shadow
     pen.line([(width * 0.04, shelf + lift), (width * 0.96, shelf + lift)], fill=0, width=groove * 2)
