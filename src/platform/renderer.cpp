@@ -17,7 +17,8 @@ namespace {
 // a PNG wants the colour itself.
 void unpremultiply(SDL_Surface& surface) {
     for (int row = 0; row < surface.h; ++row) {
-        auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + row * surface.pitch);
+        auto* pixel = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                                static_cast<std::ptrdiff_t>(row) * surface.pitch);
         for (int column = 0; column < surface.w; ++column, ++pixel) {
             const Uint32 alpha = *pixel >> 24;
             if (alpha == 0 || alpha == 255)

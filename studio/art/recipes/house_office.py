@@ -453,9 +453,10 @@ def items():
         out.save(f"images/item_thumbs/{item}.jpg", np.clip(picture, 0, 255).astype("u1"))
 
 
-# The wall's two loose tiles as they lie elsewhere in the house, each lit as its room lights it: tile 13 in the
-# hallway bust's mouth, a patch over that close-up at the place it gives the tile; tile 18 floating up the
-# basement's glass pipe, a cut-out that stays inside the pipe's 98 units even turned by 30 degrees.
+# The wall's two loose tiles as they lie elsewhere in the house, each lit as its room lights it: tile 13
+# in the hallway bust's mouth, a patch over that close-up at the place it gives the tile; tile 18
+# floating up the basement's glass pipe, a cut-out that stays inside the pipe's 98 units even turned by
+# 30 degrees.
 STATUE_TILE, STATUE_TILE_PLACE, STATUE_LIGHT = 13, (488, 374, 48, 48), (0.8, 0.68, 0.52)
 PIPE_TILE, PIPE_LIGHT = 18, (0.72, 0.6, 0.46)
 
@@ -470,7 +471,8 @@ def loose_tile(out, slot, units, light):
 
 @job
 def loose_tiles():
-    """The item pictures of the two missing tiles, cut from the wall's own picture so each matches its slot."""
+    """The item pictures of the two missing tiles, cut from the wall's own picture so each matches its
+    slot."""
     out = outputs.output_from_environment()
     k = out.pixels_per_unit
     # in the bust's mouth: over the close-up's own picture of the hollow, centred in its place
@@ -481,10 +483,14 @@ def loose_tiles():
     left, top, width, height = (int(round(v * k)) for v in STATUE_TILE_PLACE)
     patch = scene[top : top + height, left : left + width].copy()
     tile = loose_tile(out, STATUE_TILE, 38, STATUE_LIGHT)
-    tile[..., :3] = tile[..., :3] * np.linspace(0.7, 1, tile.shape[0])[:, None, None]  # the upper lip shades its top
+    tile[..., :3] = (
+        tile[..., :3] * np.linspace(0.7, 1, tile.shape[0])[:, None, None]
+    )  # the upper lip shades its top
     y, x = (height - tile.shape[0]) // 2, (width - tile.shape[1]) // 2
     under = patch[y : y + tile.shape[0], x : x + tile.shape[1]]
-    hollow = np.clip((110 - under.mean(axis=2)) / 50, 0, 1)  # the lips stand in front of it: it shows only in the dark
+    hollow = np.clip(
+        (110 - under.mean(axis=2)) / 50, 0, 1
+    )  # the lips stand in front of it: it shows only in the dark
     tile[..., 3] = tile[..., 3] * hollow
     under[:] = drawings.over(under, tile)
     out.save("images/items/item_house_office_wall_tile_1.jpg", patch)

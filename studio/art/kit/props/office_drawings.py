@@ -447,8 +447,10 @@ def soap_engraving(pixels):
 
 
 def loose_tile(face, light=(1.0, 1.0, 1.0), edge=0.07, shadow=0.16):
-    """A wall tile out of the wall, seen face on, as 8-bit RGBA: its painted face (one of `tile_faces`) lit by
-    `light` from the upper left, the glazed edge showing below and to the right, and a soft shadow where it rests."""
+    """A wall tile out of the wall, seen face on, as 8-bit RGBA: its painted face (one of `tile_faces`)
+    lit by `light` from the upper left, the glazed edge showing below and to the right, and a soft shadow
+    where it rests.
+    """
     size = face.shape[0]
     thick, blur = max(2, int(round(size * edge))), max(2, int(round(size * shadow * 0.5)))
     width = size + thick + 2 * blur
@@ -463,7 +465,9 @@ def loose_tile(face, light=(1.0, 1.0, 1.0), edge=0.07, shadow=0.16):
     # the shadow: the tile's square, offset down and right, blurred
     mask = Image.new("L", (width, width), 0)
     drop = int(thick * 1.5)
-    ImageDraw.Draw(mask).rectangle((left + thick, top + drop, left + size + thick, top + size + drop), fill=255)
+    ImageDraw.Draw(mask).rectangle(
+        (left + thick, top + drop, left + size + thick, top + size + drop), fill=255
+    )
     picture[..., 3] = np.asarray(mask.filter(ImageFilter.GaussianBlur(blur))).astype("f") / 255 * 0.7
     # the edge: the biscuit's glazed side, a step down and right, darker than the face
     for step in range(thick, 0, -1):
