@@ -17,7 +17,15 @@ int main() {
             .appSkipIntro = VELMORIA_SKIP_INTRO != 0,
         };
         auto game = game::startGame(desktop.engine(), build);
-        int status = desktop.run();
+        int status = 0;
+        try {
+            status = desktop.run();
+        } catch (const std::exception& error) {
+            // Reported where the build reports errors (never on a desktop), then handled below as
+            // the platform would.
+            game->reportUnhandledError(error.what(), "");
+            throw;
+        }
         game.reset();
         return status;
     } catch (const engine::MissingAsset& missing) {
