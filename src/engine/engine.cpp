@@ -125,8 +125,20 @@ std::optional<Size> Engine::pictureSize(std::string_view path) const {
     return machine_.assets.pictureSize(path);
 }
 
+double pixelsPerUnit(std::string_view path) {
+    return path.starts_with("images/map/") ? 1.0 : 1.5;
+}
+
+std::optional<Size> Engine::pictureUnits(std::string_view path) const {
+    auto pixels = pictureSize(path);
+    if (!pixels)
+        return std::nullopt;
+    const double density = pixelsPerUnit(path);
+    return Size{pixels->width / density, pixels->height / density};
+}
+
 Picture& Engine::newPicture(Group& parent, std::string_view path) {
-    auto size = pictureSize(path);
+    auto size = pictureUnits(path);
     if (!size)
         throw MissingAsset(std::string(path));
     return parent.add<Picture>(std::string(path), *size);

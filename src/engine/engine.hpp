@@ -66,6 +66,10 @@ struct AlertButton {
     std::string label;
 };
 
+// The studio draws pictures at one and a half pixels for each content unit, so that they stay sharp
+// on large screens; the world map's pictures have one pixel a unit.
+double pixelsPerUnit(std::string_view path);
+
 class Engine {
 public:
     explicit Engine(Machine machine, Size content = {1024, 768});
@@ -89,6 +93,7 @@ public:
     // The platform reports the window's drawable size in pixels.
     void resize(Size pixels);
 
+    // A picture at its size in content units (see pixelsPerUnit), or at the size given.
     Picture& newPicture(Group& parent, std::string_view path);
     Picture& newPicture(Group& parent, std::string_view path, Size size);
     // A picture the game saved itself (a postcard, a capture); nothing when it cannot be read.
@@ -99,7 +104,9 @@ public:
     Sprite& newSprite(Group& parent, FrameSheet sheet, FrameSequence sequence);
     Button& newButton(Group& parent, ButtonOptions options);
     ScrollView& newScrollView(Group& parent, Size size);
+    // In pixels, as the file holds it; and in content units, as the game draws it.
     std::optional<Size> pictureSize(std::string_view path) const;
+    std::optional<Size> pictureUnits(std::string_view path) const;
 
     // Draws the stage and, above it, any alert.
     void draw(Renderer& renderer);

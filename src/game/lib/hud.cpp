@@ -40,11 +40,7 @@ constexpr engine::Size tooltipSize{360, 100};
 }  // namespace
 
 engine::Picture& artPicture(engine::Engine& engine, engine::Group& parent, std::string_view path) {
-    constexpr double pixelsPerUnit = 1.5;
-    const auto pixels = engine.pictureSize(path);
-    if (!pixels)
-        return engine.newPicture(parent, path);  // reports the missing picture by name
-    return engine.newPicture(parent, path, {pixels->width / pixelsPerUnit, pixels->height / pixelsPerUnit});
+    return engine.newPicture(parent, path);
 }
 
 engine::Scope& Hud::scope() const {
