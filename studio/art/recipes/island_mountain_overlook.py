@@ -1,0 +1,338 @@
+"""The island's mountain overlook: a whitewashed stone lookout high above the sea, the island house on the green
+slope below at the left, the sea glinting at the right, open sky above; on the lookout a stone sculpture of three
+concentric rings and a telescope stand.
+
+The rings are cut-outs the game turns over the sculpture's empty recess, so they are drawn flat-lit from the
+stone's own carved figure, which runs on across the frame: a misturned ring breaks its lines. The sky and its
+drifting clouds are numpy pictures drawn behind the transparent sky of the view.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from mathutils import Vector
+from PIL import Image
+from scipy import ndimage
+
+from kit import patterns
+from kit.lights import light, sky
+from kit.materials import brass, iron, surface
+from kit.output import Shoot
+from kit.places import Rectangle
+from kit.recipe import job
+from kit.shapes import ball, box, grid, lathe, sheet, tube
+from kit.view import at, camera, screen
+from kit.world import placed
+
+# Fixed by the game: where its pictures are centred, in content units.
+DIAL_CENTRE = (503, 364)  # the three rings turn about this point
+HOUSE_DOOR = (334, 222)
+TELESCOPE = (771, 215)
+WATER = (768, 347)
+WATER_SIZE = (220, 90)  # the shimmering patch of sea, in units
+SKY_CENTRE_Y = 175
+SKY_SIZE = (1024, 350)
+DRIFT_SIZE = (2048, 350)
+# The rings' radii in metres on the sculpture's face (inner disc, middle and outer rings), and its distance.
+RINGS = [(0.0, 0.098), (0.104, 0.184), (0.19, 0.27)]
+RECESS = 0.276
+SCULPTURE_DISTANCE = 3.0
+FACE_HALF = 0.46  # half the carved face's width, metres
+SEA_LEVEL = -150.0
+LOOK = dict(exposure=0.6, haze=((0.5, 0.64, 0.82), 2600), bloom=0.06)
+
+
+def overlook_camera():
+    return camera((0, 0, 1.6), turn=0, focal=760, horizon=150)
+
+
+def terrain_height(x, y):
+    """The mountain's slope: a short drop below the lookout, then the long green flank to the sea, reaching
+    far out at the left and falling fast to the water at the right."""
+    slant = x / np.maximum(y, 1)
+    reach = 150 + 350 / (1 + np.exp(slant / 0.15))
+    drop = 8 * (1 - np.exp(-np.maximum(y - 4.6, 0) / 6))
+    return np.maximum(-drop - 158 * (1 - np.exp(-((y / reach) ** 2))), SEA_LEVEL - 4)
+
+
+def carving(u, v):
+    """How deep the sculpture's carved figure is cut at face point (u, v) metres from the rings' centre, 0 to
+    1: lines, a wave and arcs that run across all three rings and the frame."""
+    depth = np.zeros_like(u)
+    width = 0.0075
+
+    def groove(distance):
+        return np.clip(1 - np.abs(distance) / width, 0, 1)
+
+    for slope, offset in [(0.42, 0.05), (-1.7, 0.02), (0.05, -0.205)]:
+        depth = np.maximum(depth, groove((v - slope * u - offset) / np.hypot(1, slope)))
+    depth = np.maximum(depth, groove(v + 0.13 - 0.045 * np.sin(u * 19)))
+    for cx, cy, radius in [(0.14, -0.08, 0.16), (-0.2, 0.16, 0.13), (0.02, 0.3, 0.12)]:
+        depth = np.maximum(depth, groove(np.hypot(u - cx, v - cy) - radius))
+    dots = np.hypot((u * 40) % 1 - 0.5, (v * 40) % 1 - 0.5) < 0.18
+    band = np.abs(np.hypot(u, v) - 0.33) < 0.025  # a ring of drilled points on the frame
+    return np.maximum(depth, (dots & band) * 0.8)
+
+
+def stone_colours(u, v, rng_seed=11):
+    """The sculpture's pale limestone, linear colour, with its carving darkened."""
+    rng = np.random.default_rng(rng_seed)
+    size = 512
+    mottle = patterns.clouds(size, 1.2, rng=rng)
+    ix = ((u / (2 * FACE_HALF) + 0.5) * (size - 1)).astype(int) % size
+    iy = ((0.5 - v / (2 * FACE_HALF)) * (size - 1)).astype(int) % size
+    grain = mottle[iy, ix]
+    base = patterns.blend((0.42, 0.38, 0.3), (0.6, 0.56, 0.47), 0.5 + 0.18 * grain)
+    cut = carving(u, v)
+    return base * (1 - 0.62 * cut)[..., None]
+
+
+def face_picture(size=1024):
+    """The sculpture's frame face: carved stone, with the dark round recess the rings sit in."""
+    v, u = np.mgrid[FACE_HALF : -FACE_HALF : size * 1j, -FACE_HALF : FACE_HALF : size * 1j]
+    colours = stone_colours(u, v)
+    r = np.hypot(u, v)
+    recess = np.clip((RECESS - r) / 0.003, 0, 1)
+    hollow = patterns.blend((0.05, 0.045, 0.04), (0.09, 0.08, 0.07), np.cos(r * 200) * 0.5 + 0.5)
+    lip = np.clip(1 - np.abs(r - RECESS - 0.006) / 0.006, 0, 1)  # the frame's worn lip catches light
+    colours = colours * (1 + 0.25 * lip)[..., None]
+    return patterns.blend(colours, hollow, recess)
+
+
+def house_block(x0, x1, y0, y1, z0, z1, whitewash):
+    """A cube of the island's whitewashed masonry with a slight roof lip."""
+    box(x0, x1, y0, y1, z0, z1, whitewash, bevel=0.12)
+    box(x0 - 0.12, x1 + 0.12, y0 - 0.12, y1 + 0.12, z1, z1 + 0.25, whitewash, bevel=0.06)
+
+
+def build():
+    """The whole overlook; returns the groups that change with the game's states, and the sculpture's
+    centre."""
+    overlook_camera()
+    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
+    whitewash = surface([(0.72, 0.7, 0.64), (0.82, 0.8, 0.74)], 0.9, 3, 3, bump=0.004)
+    old_stone = surface([(0.22, 0.2, 0.16), (0.4, 0.36, 0.3), (0.3, 0.27, 0.21)], 0.9, 9, 5, bump=0.01)
+    paving = surface([(0.17, 0.15, 0.12), (0.3, 0.27, 0.21), (0.22, 0.2, 0.16)], 0.9, 1.6, 6, bump=0.008)
+    green = surface(
+        [(0.02, 0.05, 0.012), (0.05, 0.1, 0.02), (0.03, 0.07, 0.015), (0.08, 0.12, 0.03)],
+        0.95, 0.12, 6, world_space=True,
+    )  # fmt: skip
+    leaves = surface([(0.02, 0.06, 0.015), (0.06, 0.13, 0.03)], 0.9, 3, 4, bump=0.02)
+    cypress = surface([(0.01, 0.03, 0.01), (0.03, 0.06, 0.02)], 0.95, 4, 4)
+    sea = surface([(0.004, 0.03, 0.075), (0.01, 0.06, 0.12)], 0.2, 0.01, 4, specular=0.35, world_space=True)
+    shutter = surface((0.04, 0.12, 0.22), 0.6)
+    dark = surface((0.01, 0.008, 0.006), 0.95)
+    rng = np.random.default_rng(3)
+
+    # The land and the sea below.
+    angles = np.linspace(-1.2, 1.2, 220)
+    distances = 4.4 * (700 ** np.linspace(0, 1, 200))
+    ys = distances[:, None] + 0 * angles
+    xs = angles * ys
+    grid(np.dstack([xs, ys, terrain_height(xs, ys)]), green, smooth_angle=180)
+    box(-6000, 6000, 0, 9000, SEA_LEVEL - 1, SEA_LEVEL, sea, bevel=0)
+
+    # The island house on the slope, its front door where the game puts the door's picture.
+    door = at(*HOUSE_DOOR, y=105)
+    ground = door.z - 1.25
+    x = door.x
+    front = door.y
+    house_block(x - 3.2, x + 2.8, front, front + 6, ground - 14, ground + 4.6, whitewash)
+    house_block(x - 6.5, x - 3.0, front + 1.5, front + 7, ground - 14, ground + 3.4, whitewash)
+    house_block(x - 1.5, x + 1.8, front + 2, front + 5, ground + 4.6, ground + 6.6, whitewash)
+    box(x - 9, x + 6, front - 3, front + 9, ground - 30, ground - 0.1, old_stone, bevel=0.3)  # the terrace
+    for wx, wz in [(-2.2, 2.6), (1.8, 2.6), (-4.8, 1.9), (0.3, 5.5)]:
+        box(x + wx - 0.45, x + wx + 0.45, front - 0.1 + (1.5 if wx < -3 else 0), front, ground + wz - 0.55,
+            ground + wz + 0.55, shutter, bevel=0.03)  # fmt: skip
+    with placed(seed="door shut") as door_shut:
+        box(x - 0.6, x + 0.6, front - 0.08, front, ground, ground + 2.5, shutter, bevel=0.04)
+    with placed(seed="door open") as door_open:
+        box(x - 0.6, x + 0.6, front - 0.005, front + 0.02, ground, ground + 2.5, dark, bevel=0)
+        with placed((x - 0.6, front, ground), -100):  # the leaf swung back against the wall inside
+            box(0, 1.2, -0.08, 0, 0, 2.5, shutter, bevel=0.04)
+
+    # Dense green on the slopes: bushes and dark cypresses.
+    for _ in range(1400):
+        y = 45 * (14 ** rng.uniform(0, 1))
+        px = rng.uniform(-1.1, 0.1) * y
+        z = terrain_height(px, y)
+        if z < SEA_LEVEL + 2 or (abs(px - x) < 10 and abs(y - front - 3) < 10):
+            continue
+        if rng.uniform() < 0.2:
+            height = rng.uniform(3, 6)
+            lathe([0.01, 0, 0.7, height * 0.15, 0.6, height * 0.6, 0.01, height], cypress,
+                  (px, y, z - 0.5), 1, 10, smooth=1)  # fmt: skip
+        else:
+            radius = rng.uniform(0.8, 2.2)
+            ball((px, y, z), (radius, radius * 0.9, radius * 0.6), leaves)
+
+    # The lookout: paving, a kerb at its edge, a low side wall and an old whitewashed pier at the left.
+    box(-3.5, 4.5, 0.3, 4.6, -1.5, -0.025, surface((0.06, 0.055, 0.045), 0.95), bevel=0)
+    slab = 0.62
+    for row, y in enumerate(np.arange(0.3, 4.35, slab)):  # old flagstones in staggered courses
+        for x in np.arange(-3.5 - (row % 2) * slab / 2, 4.5, slab * 1.3):
+            box(max(x, -3.5) + 0.012, min(x + slab * 1.3, 4.5) - 0.012, y + 0.012, min(y + slab, 4.35) - 0.012,
+                -0.06, rng.uniform(-0.004, 0.004), paving, bevel=0.012)  # fmt: skip
+    box(-3.5, 4.5, 4.35, 4.6, 0, 0.18, old_stone, bevel=0.04)
+    box(-2.3, -1.9, 0.3, 4.6, 0, 0.85, whitewash, bevel=0.04)  # the lookout's low side wall
+    box(-2.36, -1.84, 0.3, 4.66, 0.85, 0.95, old_stone, bevel=0.03)
+    box(-2.6, -1.7, 1.2, 2.4, -1, 4, whitewash, bevel=0.05)
+    box(-2.75, -1.55, 1.1, 2.5, 2.8, 3.05, old_stone, bevel=0.05)
+    box(-2.75, -1.55, 1.1, 2.5, -0.02, 0.35, old_stone, bevel=0.05)
+
+    # The sculpture: a stele whose carved face holds the rings' recess.
+    centre = at(*DIAL_CENTRE, y=SCULPTURE_DISTANCE)
+    half = FACE_HALF + 0.05
+    box(centre.x - half, centre.x + half, centre.y, centre.y + 0.34, 0, centre.z + half + 0.02, old_stone, 0.02)
+    box(centre.x - half - 0.08, centre.x + half + 0.08, centre.y - 0.08, centre.y + 0.42, 0, 0.16, old_stone, 0.03)
+    box(centre.x - half - 0.04, centre.x + half + 0.04, centre.y - 0.04, centre.y + 0.38,
+        centre.z + half, centre.z + half + 0.08, old_stone, 0.02)  # fmt: skip
+    face = surface(picture=face_picture(), roughness=0.95)
+    sheet(centre.x - FACE_HALF, centre.x + FACE_HALF, centre.z - FACE_HALF, centre.z + FACE_HALF,
+          centre.y - 0.004, face)  # fmt: skip
+
+    # The telescope's stand, and the brass telescope that may stand on it.
+    mount = at(TELESCOPE[0] - 5, TELESCOPE[1], y=4.0)
+    top = mount.z - 0.14
+    lathe([0.16, 0, 0.16, 0.08, 0.09, 0.12, 0.05, 0.3, 0.045, top - 0.1, 0.08, top - 0.05, 0.08, top], iron(),
+          (mount.x, mount.y, 0), sides=24)  # fmt: skip
+    with placed(seed="telescope") as telescope:
+        with placed((mount.x, mount.y, top), 35):
+            box(-0.03, 0.03, -0.03, 0.03, 0, 0.1, brass(), 0.01)
+            direction = Vector((0, 1, 0.16)).normalized()
+            pivot = Vector((0, 0, 0.14))
+            tube([pivot - direction * 0.5, pivot + direction * 0.55], [0.032, 0.05], brass(), 0, 20)
+            tube([pivot - direction * 0.56, pivot - direction * 0.48], 0.02, brass(), 0, 16)
+            ball(pivot + direction * 0.56, (0.05, 0.05, 0.05), surface((0.02, 0.03, 0.04), 0.05))
+            ball(pivot, (0.045, 0.045, 0.045), brass())
+
+    # A high bright sun from the left behind, and the sky's fill from the front, so the sculpture's face is
+    # evenly lit.
+    light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
+    light((0.3, -2.5, 2.2), 60, (0.85, 0.9, 1), 3.0, centre)
+    return SimpleNamespace(centre=centre, door_shut=door_shut, door_open=door_open, telescope=telescope)
+
+
+def srgb_from_linear(colours):
+    return np.clip(colours, 0, 1) ** (1 / 2.2)
+
+
+def dial_pictures(shoot, centre, background):
+    """The three rings as square cut-outs centred on DIAL_CENTRE, lit flat so no turn shows in their light;
+    their stone matched to the frame's rendered tone."""
+    k = shoot.output.pixels_per_unit
+    scale = 760 / SCULPTURE_DISTANCE  # units per metre on the face
+    cx, cy = DIAL_CENTRE
+    # The frame's tone as rendered, against its figure: the gain that carries the one to the other.
+    half = int(round(0.4 * scale * k))
+    py, px = np.mgrid[-half:half, -half:half] + 0.5
+    u, v = px / (scale * k), -py / (scale * k)
+    r = np.hypot(u, v)
+    sample = (r > 0.3) & (r < 0.38)
+    x0, y0 = int(round(cx * k)) - half, int(round(cy * k)) - half
+    rendered = (background[y0 : y0 + 2 * half, x0 : x0 + 2 * half, :3] / 255.0) ** 2.2
+    figure = stone_colours(u, v)
+    gain = rendered[sample].mean(0) / figure[sample].mean(0)
+    for number, (inner, outer) in enumerate(RINGS, 1):
+        units = 2 * int(np.ceil(outer * scale)) + 4
+        pixels = int(round(units * k))
+        py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
+        u, v = px / (scale * k), -py / (scale * k)
+        r = np.hypot(u, v)
+        edge = 1 / (scale * k)
+        alpha = np.clip((outer - r) / edge + 0.5, 0, 1) * np.clip((r - inner) / edge + 0.5, 0, 1)
+        # The rims are bevelled: darker right at the edges, the same all round.
+        rim = np.minimum(outer - r, r - inner if inner else 1)
+        bevel = 0.72 + 0.28 * np.clip(rim / 0.008, 0, 1)
+        colours = stone_colours(u, v) * gain * bevel[..., None]
+        if number == 1:  # the inner disc's worn boss
+            colours *= (1 + 0.12 * np.clip(1 - r / 0.03, 0, 1))[..., None]
+        rgba = np.dstack([srgb_from_linear(colours) * 255 + 0.5, alpha * 255 + 0.5]).astype("u1")
+        name = f"images/objects/obj_island_mountain_overlook_dial_{number}.png"
+        shoot.output.save(name, rgba)
+        shoot.place(name, (cx - units / 2, cy - units / 2, cx + units / 2, cy + units / 2))
+
+
+def water_frames(shoot, background):
+    """Four shimmer frames of the sea patch: the background's sea with its sun glints moved, fading to the
+    background at the patch's edges so it sits without a seam."""
+    k = shoot.output.pixels_per_unit
+    w, h = WATER_SIZE
+    left, top = WATER[0] - w / 2, WATER[1] - h / 2
+    x0, y0 = int(round(left * k)), int(round(top * k))
+    pw, ph = int(round(w * k)), int(round(h * k))
+    patch = background[y0 : y0 + ph, x0 : x0 + pw, :3].astype("f")
+    luminance = patch.mean(2)
+    sea = ndimage.gaussian_filter(((patch[..., 2] > patch[..., 0] + 8) & (luminance < 200)).astype("f"), 2 * k)
+    yy, xx = np.mgrid[0:ph, 0:pw] / np.array([ph, pw])[:, None, None]
+    fade = np.clip(1 - np.hypot((xx - 0.5) / 0.5, (yy - 0.5) / 0.5), 0, 1) ** 1.5
+    # Glints are brightest in the sun's path on the water and shorten towards the horizon.
+    path = np.exp(-(((xx - 0.55) / 0.45) ** 2)) * (0.5 + 0.5 * yy)
+    rng = np.random.default_rng(21)
+    frames = []
+    for number in range(4):
+        sparkle = rng.random((ph, pw)) ** 90
+        sparkle = ndimage.gaussian_filter(sparkle, (0.35 * k, 1.1 * k)) * 22
+        glint = np.clip(sparkle * path * sea * fade, 0, 1)[..., None]
+        picture = patch + (np.array([255, 250, 235]) - patch) * glint
+        frames.append(np.clip(picture + 0.5, 0, 255).astype("u1"))
+        name = f"images/objects/obj_island_mountain_overlook_water_{number + 1}.jpg"
+        shoot.output.save(name, frames[-1])
+        shoot.place(name, (left, top, left + w, top + h))
+    return (x0, y0), frames[0]
+
+
+def sky_colours(height_units, width_pixels, k):
+    """The still sky: deep blue above fading to a pale sea haze towards the horizon, linear colour."""
+    rows = (np.arange(int(round(height_units * k))) + 0.5) / k + SKY_CENTRE_Y - height_units / 2
+    amount = np.clip((rows - 20) / 300, 0, 1) ** 0.8
+    column = patterns.blend((0.12, 0.3, 0.66), (0.58, 0.72, 0.86), amount)
+    return np.repeat(column[:, None, :], width_pixels, 1)
+
+
+def cloudy(colours, k, seed, cover, ends=False):
+    """Soft white clouds over a sky picture, from seamless noise; `ends` fades them out at the picture's
+    left and right ends, so its edges are the plain sky."""
+    height, width, _ = colours.shape
+    rng = np.random.default_rng(seed)
+    size = int(2 ** np.ceil(np.log2(max(width, height))))
+    noise = patterns.clouds(size, 1.9, 2.2, rng=rng)[:height, :width]
+    detail = patterns.clouds(size, 1.4, 1.5, rng=rng)[:height, :width]
+    rows = np.linspace(0, 1, height)[:, None]
+    density = np.clip((noise + 0.25 * detail - cover) * 0.9, 0, 1) * (1 - rows**1.5 * 0.7)
+    if ends:
+        across = np.linspace(0, 1, width)[None, :]
+        density *= np.clip(np.minimum(across, 1 - across) * 12, 0, 1)
+    shade = np.clip(0.5 + 0.35 * (np.roll(noise, int(6 * k), 0) - noise), 0, 1)
+    white = patterns.blend((0.62, 0.66, 0.74), (1.0, 0.99, 0.97), shade)
+    return colours + (white - colours) * density[..., None]
+
+
+@job
+def overlook():
+    """The overlook with its state pictures, the sculpture's rings and the sky behind it."""
+    model = build()
+    overlook_camera()
+    shoot = Shoot("island_mountain_overlook", samples=16, **LOOK)
+    name = "images/scenes/scene_island_mountain_overlook.png"
+    base = shoot.background(name, hide=[model.door_open, model.telescope])
+    shoot.patch(
+        "images/objects/obj_island_mountain_overlook_house_door_open.jpg",
+        show=[model.door_open], hide=[model.door_shut], reach=6,
+    )  # fmt: skip
+    shoot.cutout("images/objects/obj_island_mountain_overlook_telescope.png", show=[model.telescope], reach=12)
+    picture = base.picture.copy()
+    (x0, y0), first = water_frames(shoot, picture)
+    picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first  # the still form's sea is frame 1
+    alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
+    shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))
+    dial_pictures(shoot, model.centre, picture)
+    k = shoot.output.pixels_per_unit
+    for path, (width, height), seed, cover, ends in [
+        ("images/objects_core/obj_clouds_blue_bg.jpg", SKY_SIZE, 5, 0.9, False),
+        ("images/objects_core/obj_clouds_blue.jpg", DRIFT_SIZE, 9, 0.55, True),
+    ]:
+        colours = cloudy(sky_colours(height, int(round(width * k)), k), k, seed, cover, ends)
+        shoot.output.save(path, (srgb_from_linear(colours) * 255 + 0.5).astype("u1"))
+        shoot.place(path, (512 - width / 2, SKY_CENTRE_Y - height / 2, 512 + width / 2, SKY_CENTRE_Y + height / 2))
+    shoot.write_places()
