@@ -1,6 +1,6 @@
-"""The island's mountain overlook: a whitewashed stone lookout high above the sea, the island house on the green
-slope below at the left, the sea glinting at the right, open sky above; on the lookout a stone sculpture of three
-concentric rings and a telescope stand.
+"""The island's mountain overlook: a whitewashed stone lookout high above the sea, the island house on the
+green slope below at the left, the sea glinting at the right, open sky above; on the lookout a stone
+sculpture of three concentric rings and a telescope stand.
 
 The rings are cut-outs the game turns over the sculpture's empty recess, so they are drawn flat-lit from the
 stone's own carved figure, which runs on across the frame: a misturned ring breaks its lines. The sky and its
@@ -11,17 +11,15 @@ from types import SimpleNamespace
 
 import numpy as np
 from mathutils import Vector
-from PIL import Image
 from scipy import ndimage
 
 from kit import patterns
 from kit.lights import light, sky
 from kit.materials import brass, iron, surface
 from kit.output import Shoot
-from kit.places import Rectangle
 from kit.recipe import job
 from kit.shapes import ball, box, grid, lathe, sheet, tube
-from kit.view import at, camera, screen
+from kit.view import at, camera
 from kit.world import placed
 
 # Fixed by the game: where its pictures are centred, in content units.
@@ -171,8 +169,9 @@ def build():
     slab = 0.62
     for row, y in enumerate(np.arange(0.3, 4.35, slab)):  # old flagstones in staggered courses
         for x in np.arange(-3.5 - (row % 2) * slab / 2, 4.5, slab * 1.3):
-            box(max(x, -3.5) + 0.012, min(x + slab * 1.3, 4.5) - 0.012, y + 0.012, min(y + slab, 4.35) - 0.012,
-                -0.06, rng.uniform(-0.004, 0.004), paving, bevel=0.012)  # fmt: skip
+            left, right = max(x, -3.5) + 0.012, min(x + slab * 1.3, 4.5) - 0.012
+            near, far = y + 0.012, min(y + slab, 4.35) - 0.012
+            box(left, right, near, far, -0.06, rng.uniform(-0.004, 0.004), paving, bevel=0.012)
     box(-3.5, 4.5, 4.35, 4.6, 0, 0.18, old_stone, bevel=0.04)
     box(-2.3, -1.9, 0.3, 4.6, 0, 0.85, whitewash, bevel=0.04)  # the lookout's low side wall
     box(-2.36, -1.84, 0.3, 4.66, 0.85, 0.95, old_stone, bevel=0.03)
@@ -183,8 +182,26 @@ def build():
     # The sculpture: a stele whose carved face holds the rings' recess.
     centre = at(*DIAL_CENTRE, y=SCULPTURE_DISTANCE)
     half = FACE_HALF + 0.05
-    box(centre.x - half, centre.x + half, centre.y, centre.y + 0.34, 0, centre.z + half + 0.02, old_stone, 0.02)
-    box(centre.x - half - 0.08, centre.x + half + 0.08, centre.y - 0.08, centre.y + 0.42, 0, 0.16, old_stone, 0.03)
+    box(
+        centre.x - half,
+        centre.x + half,
+        centre.y,
+        centre.y + 0.34,
+        0,
+        centre.z + half + 0.02,
+        old_stone,
+        0.02,
+    )
+    box(
+        centre.x - half - 0.08,
+        centre.x + half + 0.08,
+        centre.y - 0.08,
+        centre.y + 0.42,
+        0,
+        0.16,
+        old_stone,
+        0.03,
+    )
     box(centre.x - half - 0.04, centre.x + half + 0.04, centre.y - 0.04, centre.y + 0.38,
         centre.z + half, centre.z + half + 0.08, old_stone, 0.02)  # fmt: skip
     face = surface(picture=face_picture(), roughness=0.95)
@@ -263,7 +280,9 @@ def water_frames(shoot, background):
     pw, ph = int(round(w * k)), int(round(h * k))
     patch = background[y0 : y0 + ph, x0 : x0 + pw, :3].astype("f")
     luminance = patch.mean(2)
-    sea = ndimage.gaussian_filter(((patch[..., 2] > patch[..., 0] + 8) & (luminance < 200)).astype("f"), 2 * k)
+    sea = ndimage.gaussian_filter(
+        ((patch[..., 2] > patch[..., 0] + 8) & (luminance < 200)).astype("f"), 2 * k
+    )
     yy, xx = np.mgrid[0:ph, 0:pw] / np.array([ph, pw])[:, None, None]
     fade = np.clip(1 - np.hypot((xx - 0.5) / 0.5, (yy - 0.5) / 0.5), 0, 1) ** 1.5
     # Glints are brightest in the sun's path on the water and shorten towards the horizon.
@@ -320,7 +339,9 @@ def overlook():
         "images/objects/obj_island_mountain_overlook_house_door_open.jpg",
         show=[model.door_open], hide=[model.door_shut], reach=6,
     )  # fmt: skip
-    shoot.cutout("images/objects/obj_island_mountain_overlook_telescope.png", show=[model.telescope], reach=12)
+    shoot.cutout(
+        "images/objects/obj_island_mountain_overlook_telescope.png", show=[model.telescope], reach=12
+    )
     picture = base.picture.copy()
     (x0, y0), first = water_frames(shoot, picture)
     picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first  # the still form's sea is frame 1
@@ -334,5 +355,7 @@ def overlook():
     ]:
         colours = cloudy(sky_colours(height, int(round(width * k)), k), k, seed, cover, ends)
         shoot.output.save(path, (srgb_from_linear(colours) * 255 + 0.5).astype("u1"))
-        shoot.place(path, (512 - width / 2, SKY_CENTRE_Y - height / 2, 512 + width / 2, SKY_CENTRE_Y + height / 2))
+        shoot.place(
+            path, (512 - width / 2, SKY_CENTRE_Y - height / 2, 512 + width / 2, SKY_CENTRE_Y + height / 2)
+        )
     shoot.write_places()
