@@ -2,6 +2,7 @@
 #include "game/game.hpp"
 #include "game/scenes/front/front.hpp"
 #include "game/scenes/house/house.hpp"
+#include "game/scenes/island/island.hpp"
 #include "game/scenes/map/scene_map.hpp"
 #include "game/scenes/viewers/viewers.hpp"
 
@@ -12,6 +13,7 @@ void defineScenes(Game& game) {
     defineFrontScenes(game);
     defineViewerScenes(game);
     defineHouseScenes(engine.scenes(), game);
+    defineIslandScenes(engine.scenes(), game);
     defineMapScenes(game);
 }
 
