@@ -27,7 +27,10 @@ struct AmbienceOptions {
 // It starts before the room comes on screen (or when asked) and fades out when the room is hidden.
 class AmbienceLoop final : public RoomPart {
 public:
-    AmbienceLoop(engine::Scope& room, Game& game, Sound sound, double factor, AmbienceOptions options = {});
+    AmbienceLoop(Game& game, Sound sound, double factor, AmbienceOptions options = {});
+    ~AmbienceLoop() override;
+    AmbienceLoop(const AmbienceLoop&) = delete;
+    AmbienceLoop& operator=(const AmbienceLoop&) = delete;
 
     // The channel held, or 0 when every channel was taken (the room is then silent).
     int channel() const { return channel_; }
@@ -46,12 +49,12 @@ public:
     void hidden() override;
 
 private:
-    engine::Scope& room_;
     Game& game_;
     Sound sound_;
     double factor_;
     AmbienceOptions options_;
     int channel_ = 0;
+    bool held_ = false;
     bool playing_ = false;
 };
 

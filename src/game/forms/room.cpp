@@ -338,7 +338,7 @@ void Room::stopLoopSound(Milliseconds fadeOutTime) {
 // --- Outdoors ---
 
 AmbienceLoop& Room::ambienceLoop(Sound name, double factor, AmbienceOptions options) {
-    return addPart<AmbienceLoop>(*this, game, name, factor, options);
+    return addPart<AmbienceLoop>(game, name, factor, options);
 }
 
 void Room::randomBirdCall() {

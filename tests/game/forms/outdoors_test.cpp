@@ -123,8 +123,14 @@ TEST(IslandForms, AmbienceLoopsTakeTheirOwnChannelsFromTheirFirstChannelUpAndSto
 
     made[2]->start();
     EXPECT_FALSE(recording.playingOn(13).empty());
-    play.game.core.fadeToScene(elsewhere.name);
-    play.wait(400ms + 400ms);
+    // A slow way out keeps the room on the stage while its loops fade over their 400 ms; their
+    // channels are nobody's only once the fade is over, even though the room has gone by then.
+    play.game.core.slideLeftToScene(elsewhere.name, 300ms);
+    play.wait(200ms);
+    EXPECT_LT(audio.volume(10), 0.8 * 0.5);
+    EXPECT_FALSE(recording.playingOn(10).empty());
+    EXPECT_TRUE(audio.isHeld(10));
+    play.wait(200ms);
     for (const auto& loop : loops) {
         EXPECT_TRUE(recording.playingOn(loop.expectedChannel).empty()) << loop.expectedChannel;
         EXPECT_FALSE(audio.isHeld(loop.expectedChannel)) << loop.expectedChannel;
@@ -151,10 +157,11 @@ TEST(IslandForms, TheBirdCallComesOnceAfterArrivalAndNeverOnceTheRoomIsLeft) {
         EXPECT_GE(call->at - arrived, 1000ms);
         EXPECT_LE(call->at - arrived, 5000ms);
 
+        // Left at once by a way out that keeps it on the stage longer than any call could wait.
         HousePlay leaves(options);
         leaves.game.core.fadeToScene(outdoors.name);
-        leaves.wait(400ms + 900ms);
-        leaves.game.core.slideLeftToScene(elsewhere.name);
+        leaves.wait(400ms);
+        leaves.game.core.slideLeftToScene(elsewhere.name, 6000ms);
         leaves.wait(6000ms);
         EXPECT_EQ(birdCalls(leaves), 0) << seed;
     }
@@ -368,9 +375,11 @@ TEST(IslandForms, ATouchOnAPerchedBirdFliesTheRoomsBirdsAndTheRoomStopsThemWhenL
         play.wait(50ms);
         const double flyingAt = made->flying(1).x;
         EXPECT_NE(flyingAt, bird.x);
-        play.game.core.slideLeftToScene(elsewhere.name);
-        play.wait(3000ms);
-        EXPECT_EQ(play.timesPlayed(Sound::birdsChirpingFlying), 1);
+        play.game.core.slideLeftToScene(elsewhere.name, 3000ms);
+        play.wait(100ms);
+        const double stoppedAt = made->flying(1).x;
+        play.wait(1000ms);
+        EXPECT_EQ(made->flying(1).x, stoppedAt);
         return;
     }
     FAIL() << "no visit with every bird perched";
