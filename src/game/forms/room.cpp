@@ -315,6 +315,10 @@ void Room::say(Text text) {
     game.message.show(game.core.getLangText(text));
 }
 
+void Room::say(Text text, Milliseconds time) {
+    game.message.show(game.core.getLangText(text), time);
+}
+
 void Room::wrongItem() {
     game.message.wrongItem();
 }
