@@ -516,6 +516,37 @@ def turf():
     )
 
 
+def shore_ground(level=0.0, sand=1.6):
+    """Ground that turns from turf to dry sand within `sand` metres above the sea at `level`, and to wet sand
+    at the water's edge, the bands wandering: beaches and coves."""
+    material = bpy.data.materials.new("shore")
+    nodes = Nodes(material)
+    where = nodes("NewGeometry")
+    z = nodes("SeparateXYZ", {0: where}).node.outputs[2]
+    wander = nodes.math("MULTIPLY", nodes.math("SUBTRACT", nodes.noise(where, 0.6, 3), 0.5), sand * 0.8)
+    height = nodes.math("ADD", nodes.math("SUBTRACT", z, level), wander)
+    turf_colour = nodes.ramp(
+        nodes.noise(where, 11, 5, 0.7),
+        [(0.03, 0.07, 0.012), (0.07, 0.14, 0.02), (0.13, 0.16, 0.04)],
+        0.3,
+        0.7,
+    )
+    grain = nodes.noise(where, 30, 4, 0.7)
+    sand_colour = nodes.ramp(grain, [(0.42, 0.34, 0.22), (0.55, 0.46, 0.31), (0.62, 0.54, 0.39)], 0.3, 0.7)
+    wet_colour = nodes.ramp(grain, [(0.2, 0.16, 0.1), (0.28, 0.22, 0.14)], 0.3, 0.7)
+    dry = nodes("MapRange", {"Value": height, 1: 0.15, 2: 0.35})
+    grassy = nodes("MapRange", {"Value": height, 1: sand * 0.85, 2: sand})
+    colour = nodes.mix(grassy, nodes.mix(dry, wet_colour, sand_colour), turf_colour)
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    relief = nodes("Bump", {"Height": grain, "Distance": 0.008, "Strength": 0.6})
+    shine = nodes.math("SUBTRACT", 0.95, nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, dry), 0.6))
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": shine, "Specular": 0.35, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
 @finish
 def earth():
     """Dry reddish-brown earth of trails and banks, with small stones."""
@@ -553,7 +584,7 @@ def rock():
     )
     colour = nodes.mix(0.3, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
     lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
-    colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.7), colour, (0.36, 0.37, 0.24))
+    colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.5), colour, (0.3, 0.3, 0.2))
     normal = nodes("NewGeometry", output="Normal")
     upward = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: normal}).node.outputs[2], 1: 0.55, 2: 0.9})
     moss = nodes.math(
@@ -577,7 +608,7 @@ def rock():
 @finish
 def limestone():
     """Pale old limestone of statues, basins and the aqueduct, stained and mossy."""
-    return ashlar([(0.34, 0.31, 0.25), (0.48, 0.45, 0.37), (0.56, 0.53, 0.45)], (0.7, 0.34), moss=0.8)
+    return ashlar([(0.4, 0.35, 0.27), (0.56, 0.5, 0.4), (0.64, 0.58, 0.48)], (0.7, 0.34), moss=0.35)
 
 
 @finish

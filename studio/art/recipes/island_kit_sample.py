@@ -29,7 +29,7 @@ def slope(x, y):
     """Meadow near the camera falling to a beach at the far left, and rising to a ridge at the right."""
     x, y = np.asarray(x, float), np.asarray(y, float)
     fall = 1 / (1 + np.exp(-(y - 26 + 0.5 * x) / 4))
-    ridge = 4 * np.clip((x - 6) / 10, 0, 1) ** 1.5
+    ridge = 4 * np.clip((x - 6) / 10, 0, 1) ** 1.5 * np.clip((40 - y) / 10, 0, 1)
     return -0.02 * y + (SEA_LEVEL - 1.5) * fall + ridge * (1 - fall)
 
 
@@ -39,13 +39,13 @@ def build():
     island.morning_sun(azimuth=-50, elevation=30)
     with placed(seed="ground"):
         height = island.carved(island.rolling(slope, 0.12), CREEK, 1.4, 0.6)
-        island.ground(-14, 18, 0, 30, height, materials.turf(), 0.12)
-        island.land(height, 30, 3000, 60)
+        island.ground(-14, 18, 0, 30, height, materials.shore_ground(SEA_LEVEL), 0.12)
+        island.land(height, 30, 3000, 60, materials.shore_ground(SEA_LEVEL))
         island.path(PATH, 1.1, height)
-    with placed(seed="creek"):
+    with placed(seed="creek") as creek:
         island.creek(CREEK, 1.6, height_function=height)
         island.rocks([(x, y + chance.uniform(-0.9, 0.9)) for x, y in CREEK for _ in range(3)], height, 0.35)
-    with placed(seed="sea"):
+    with placed(seed="sea") as water:
         island.sea(-200, 200, 20, 400, SEA_LEVEL, height, 0.4)
         island.sea(0, 0, 0, 0, SEA_LEVEL, far=True)
     with placed((3.2, 8.0, 0.05), -12, seed="bridge"):
@@ -62,7 +62,7 @@ def build():
             with placed((x, y, float(height(x, y)))):
                 island.boulder((size, size * 0.8, size * 0.6))
     with placed(seed="grass"):
-        island.grass((-4, 5, 0.8, 7.5), height, 0.2, 60000, clump=0.3)
+        island.grass((-6, 6, 0.8, 12), height, 0.2, 90000, clump=0.3, clear_of=[(PATH, 1.2), (CREEK, 2.0)])
         island.tufts(
             [(1.8 + chance.uniform(-0.5, 0.5), 3.2 + chance.uniform(-0.4, 0.4)) for _ in range(8)], height
         )
@@ -96,7 +96,7 @@ def build():
         island.cliff([(16, 2), (14, 14), (15, 24)], 7, -1.5, 0.7)
     with placed(seed="beach rocks"):
         island.rocks([(-14 + i * 2.3, 27 + chance.uniform(-2, 2)) for i in range(6)], height, 1.2)
-    return SimpleNamespace(gull=gull, height=height)
+    return SimpleNamespace(gull=gull, height=height, water=water, creek=creek)
 
 
 @job
@@ -106,4 +106,16 @@ def sample():
     shoot = Shoot("island_kit_sample", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_kit_sample.jpg", hide=[model.gull])
     shoot.cutout("images/objects/obj_island_kit_sample_gull.png", show=[model.gull], reach=8)
+    shoot.shimmer(
+        "images/objects/obj_island_kit_sample_water_{}.jpg", [model.water], region=(0, 200, 600, 300)
+    )
+    shoot.shimmer("images/objects/obj_island_kit_sample_creek_{}.jpg", [model.creek])
     shoot.write_places()
+
+
+@job
+def open_sky():
+    """The same sample with its sky transparent, for the game's drifting clouds behind it."""
+    build()
+    shoot = Shoot("island_kit_sample_open_sky", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_open_sky.png")
