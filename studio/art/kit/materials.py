@@ -411,7 +411,9 @@ def pebbles(colours, size=0.04, roughness=0.9, bump=0.02, grout=(0.06, 0.05, 0.0
     return material
 
 
-def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bump=0.012, moss=0.0):
+def ashlar(
+    colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bump=0.012, moss=0.0, wander=0.0
+):
     """Dressed stone blocks laid in courses with mortar between, in world space on any face: aqueducts,
     fountain basins, quays and mortared walls. `moss` greens the lower and upward faces."""
     material = bpy.data.materials.new("ashlar")
@@ -428,6 +430,10 @@ def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bum
         nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
     )
     flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    if wander:  # rubble: the joints wander round stones of uneven size
+        warp = nodes.noise(where, 2.5, 2, 0.5)
+        offset = nodes("VectorMath", {0: warp, 1: (wander, wander, 0)}, operation="MULTIPLY")
+        flat = nodes("VectorMath", {0: flat, 1: offset}, operation="ADD")
     up = nodes.math("GREATER_THAN", facing[2], 0.7)
     flat = nodes("MixRGB", {0: up, 1: flat, 2: nodes("CombineXYZ", {0: position[0], 1: position[1]})})
     bricks = nodes(
@@ -435,7 +441,7 @@ def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bum
         {
             "Vector": flat,
             "Color1": WHITE,
-            "Color2": (0.7, 0.7, 0.7),
+            "Color2": (0.6, 0.6, 0.6),
             "Mortar": BLACK,
             "Scale": 1,
             "Mortar Size": joint,
@@ -462,7 +468,7 @@ def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bum
     )
     figure = nodes.noise(where, 7, 4, 0.62)
     stone = nodes.ramp(figure, colours, 0.3, 0.7)
-    stone = nodes.mix(1, stone, bricks, "MULTIPLY")
+    stone = nodes.mix(1, stone, bricks, "MULTIPLY")  # each block its own shade
     if moss:
         patches = nodes.noise(where, 1.8, 3, 0.6)
         low = nodes.math("SUBTRACT", 1, nodes.math("MINIMUM", nodes.math("MULTIPLY", position[2], 0.5), 1))
@@ -508,7 +514,7 @@ def ground_cover(colours, scale=1.5, bump=0.03, patches=None, patch_colours=None
 def turf():
     """Sunlit island grass seen as ground: green with olive and straw in it, bare earth here and there."""
     return ground_cover(
-        [(0.03, 0.07, 0.012), (0.07, 0.14, 0.02), (0.11, 0.16, 0.03), (0.16, 0.17, 0.05)],
+        [(0.03, 0.05, 0.012), (0.06, 0.1, 0.02), (0.1, 0.12, 0.035), (0.14, 0.13, 0.06)],
         1.2,
         0.02,
         0.68,
@@ -527,12 +533,12 @@ def shore_ground(level=0.0, sand=1.6):
     height = nodes.math("ADD", nodes.math("SUBTRACT", z, level), wander)
     turf_colour = nodes.ramp(
         nodes.noise(where, 11, 5, 0.7),
-        [(0.03, 0.07, 0.012), (0.07, 0.14, 0.02), (0.13, 0.16, 0.04)],
+        [(0.025, 0.05, 0.012), (0.05, 0.09, 0.018), (0.1, 0.11, 0.04)],
         0.3,
         0.7,
     )
     grain = nodes.noise(where, 30, 4, 0.7)
-    sand_colour = nodes.ramp(grain, [(0.42, 0.34, 0.22), (0.55, 0.46, 0.31), (0.62, 0.54, 0.39)], 0.3, 0.7)
+    sand_colour = nodes.ramp(grain, [(0.3, 0.24, 0.16), (0.4, 0.33, 0.22), (0.46, 0.39, 0.27)], 0.3, 0.7)
     wet_colour = nodes.ramp(grain, [(0.2, 0.16, 0.1), (0.28, 0.22, 0.14)], 0.3, 0.7)
     dry = nodes("MapRange", {"Value": height, 1: 0.15, 2: 0.35})
     grassy = nodes("MapRange", {"Value": height, 1: sand * 0.85, 2: sand})
@@ -562,7 +568,7 @@ def earth():
 @finish
 def sand():
     """Pale warm beach sand with a fine grain."""
-    return ground_cover([(0.42, 0.34, 0.22), (0.55, 0.46, 0.31), (0.62, 0.54, 0.39)], 3, 0.006)
+    return ground_cover([(0.3, 0.24, 0.16), (0.4, 0.33, 0.22), (0.46, 0.39, 0.27)], 3, 0.006)
 
 
 @finish
@@ -580,7 +586,7 @@ def rock():
     figure = nodes.noise(where, 3, 6, 0.7)
     strata = nodes.noise(nodes("VectorMath", {0: where, 1: (0.4, 0.4, 6)}, operation="MULTIPLY"), 1, 3, 0.6)
     colour = nodes.ramp(
-        figure, [(0.1, 0.09, 0.075), (0.26, 0.24, 0.2), (0.4, 0.37, 0.31), (0.3, 0.28, 0.24)], 0.3, 0.7
+        figure, [(0.07, 0.055, 0.04), (0.17, 0.14, 0.1), (0.27, 0.22, 0.16), (0.21, 0.17, 0.12)], 0.3, 0.7
     )
     colour = nodes.mix(0.3, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
     lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
@@ -614,14 +620,8 @@ def limestone():
 @finish
 def masonry():
     """Mortared rubble in courses: the island's yard and garden walls."""
-    return ashlar(
-        [(0.2, 0.17, 0.13), (0.36, 0.31, 0.24), (0.42, 0.38, 0.31)],
-        (0.36, 0.2),
-        (0.42, 0.39, 0.32),
-        0.035,
-        0.02,
-        0.5,
-    )
+    stones = [(0.14, 0.11, 0.08), (0.28, 0.23, 0.17), (0.38, 0.33, 0.26), (0.3, 0.27, 0.22)]
+    return ashlar(stones, (0.34, 0.19), (0.36, 0.33, 0.27), 0.05, 0.03, 0.5, wander=0.07)
 
 
 @finish
@@ -698,7 +698,7 @@ def palm_leaves():
 def grass_blades():
     """Blades of grass: dark at the root, lit green and straw at the tips."""
     return surface(
-        [(0.015, 0.04, 0.008), (0.06, 0.13, 0.02), (0.16, 0.2, 0.05), (0.28, 0.26, 0.1)], leaf=0.35
+        [(0.025, 0.06, 0.01), (0.09, 0.19, 0.03), (0.2, 0.27, 0.06), (0.34, 0.32, 0.12)], leaf=0.35
     )
 
 

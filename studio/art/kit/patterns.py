@@ -144,7 +144,7 @@ def landscape(size=512):
 
 
 # Skies behind the island's rooms, in sRGB (0 to 1): a clear blue morning and a grey, windy one.
-BLUE_SKY = ((0.24, 0.46, 0.78), (0.47, 0.65, 0.87), (0.78, 0.86, 0.93))
+BLUE_SKY = ((0.3, 0.5, 0.8), (0.5, 0.66, 0.86), (0.78, 0.85, 0.92))
 GREY_SKY = ((0.38, 0.44, 0.52), (0.55, 0.6, 0.66), (0.74, 0.77, 0.8))
 BLUE_CLOUD = ((0.62, 0.66, 0.74), (0.86, 0.87, 0.9), (1.0, 0.99, 0.96))
 GREY_CLOUD = ((0.36, 0.39, 0.44), (0.58, 0.6, 0.63), (0.8, 0.8, 0.8))
@@ -175,8 +175,8 @@ def cloud_sky(width, height, period=None, sky=BLUE_SKY, cloud=BLUE_CLOUD, cover=
         c = np.broadcast_to(columns[None, :], (height, repeat))
         return ndimage_sample(noise, r, c)
 
-    puff = sampled(broad) + 0.35 * sampled(detail)
-    below = sampled(broad, side * 0.012) + 0.35 * sampled(detail, side * 0.012)
+    puff = sampled(broad) + 0.22 * sampled(detail)
+    below = sampled(broad, side * 0.012) + 0.22 * sampled(detail, side * 0.012)
     density = np.clip((puff - 1 + 2 * cover) * 0.9, 0, 1) ** 0.8  # `cover` 0.5 hides about half the sky
     density *= np.clip(1.15 - rows[:, None] ** 3, 0, 1)
     light = np.clip(0.55 + 0.6 * (puff - below), 0, 1)  # tops catch the sun, undersides grey

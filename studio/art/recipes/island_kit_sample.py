@@ -119,3 +119,97 @@ def open_sky():
     build()
     shoot = Shoot("island_kit_sample_open_sky", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_kit_sample_open_sky.png")
+
+
+def catalogue():
+    """The kit's pieces in a row on a flat meadow, near enough to judge each one."""
+    camera((0, 0, 1.7), turn=0, focal=620, horizon=300, pitch=-6)
+    island.painted_sky()
+    island.morning_sun(azimuth=-45, elevation=35)
+    flat = island.rolling(None, 0.05)
+    creek_line = [(2.0, 4), (2.6, 8), (2.2, 14)]
+    height = island.carved(flat, creek_line, 1.0, 0.4, 0.4)
+    with placed(seed="catalogue ground"):
+        island.ground(-12, 12, 1, 22, height, materials.turf(), 0.1)
+        island.land(flat, 22, 3000, 60)
+        path_line = [(-0.5, 1.5), (0.2, 6), (2.4, 9.5), (6, 12)]
+        island.path(path_line, 1.0, height)
+        island.grass(
+            (-7, 7, 2, 9), height, 0.16, 110000, clump=0.4, clear_of=[(creek_line, 1.6), (path_line, 1.1)]
+        )
+    with placed(seed="catalogue creek") as creek:
+        island.creek(creek_line, 1.0, height_function=height)
+    with placed((2.4, 8.6, 0.1), 70, seed="catalogue bridge"):
+        island.footbridge(2.2, 1.0, 0.2)
+    with placed((-7.5, 12, 0), seed="catalogue palm"):
+        island.palm(6, (0.8, 0.2))
+    with placed((-5.2, 10, 0), seed="catalogue cypress"):
+        island.cypress(5, 1.1)
+    with placed((-3.2, 7, 0), 15, seed="catalogue steps"):
+        island.stone_steps(4, 1.2)
+    with placed(seed="catalogue wall"):
+        island.dry_stone_wall([(-3.5, 5.2), (-0.8, 5.6)], 0.8)
+    with placed((-2.0, 5.45, 0.95), 20, seed="catalogue gull"):
+        island.perched_bird()
+    with placed(seed="catalogue mortared wall"):
+        island.wall([(4, 7), (7.5, 7.4)], 1.3, 0.4)
+    with placed((5.0, 5.0, 0), seed="catalogue shrub"):
+        island.shrub(0.55, flowers=(0.9, 0.1, 0.35))
+    with placed((-1.2, 3.4, 0), seed="catalogue fern"):
+        island.fern(0.5)
+    with placed((1.0, 3.6, 0), seed="catalogue boulder"):
+        island.boulder((0.8, 0.6, 0.5))
+    with placed((3.6, 3.4, 0), seed="catalogue flowers"):
+        island.flowers(
+            [(chance.uniform(-0.4, 0.4), chance.uniform(-0.3, 0.3)) for _ in range(18)], (0.95, 0.2, 0.1)
+        )
+    with placed((6.5, 11, 0), 5, seed="catalogue hedge"):
+        island.hedge(2.5, 0.7, 1.0)
+    with placed((8.5, 13, 0), seed="catalogue tree"):
+        island.tree(5, 3)
+    with placed((-9, 19, -0.5), 8, seed="catalogue aqueduct"):
+        island.aqueduct(4, 2.8, 0.9, 3.5)
+    with placed(seed="catalogue cliff"):
+        island.cliff([(12, 6), (10, 18)], 6, -0.5, 0.6)
+    return creek
+
+
+@job
+def pieces():
+    """The catalogue of pieces, with the creek's shimmer."""
+    creek = catalogue()
+    shoot = Shoot("island_kit_sample_pieces", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_pieces.jpg")
+    shoot.shimmer("images/objects/obj_island_kit_sample_pieces_creek_{}.jpg", [creek])
+    shoot.write_places()
+
+
+def shore_height(x, y):
+    """A beach shelving into the sea along a curve, a rocky point at the right."""
+    x, y = np.asarray(x, float), np.asarray(y, float)
+    line = 8 + 2.5 * np.sin(x / 6)
+    return 0.6 - (y - line) * 0.12 - 0.4 * np.clip(y - line - 4, 0, None) * 0.1
+
+
+@job
+def shore():
+    """The shore seen from above, the waves breaking in foam on the sand."""
+    camera((0, -6, 12), turn=0, focal=700, horizon=384, pitch=-38)
+    island.painted_sky()
+    island.morning_sun(azimuth=-70, elevation=40)
+    height = island.rolling(shore_height, 0.05)
+    with placed(seed="shore ground"):
+        island.ground(-25, 25, -6, 40, height, materials.shore_ground(0.0), 0.12)
+        island.grass((-12, 12, -1, 4), height, 0.15, 60000, clump=0.5)
+    with placed(seed="shore sea") as water:
+        island.sea(-30, 30, 2, 60, 0.0, height, 0.12)
+    with placed(seed="shore rocks"):
+        island.rocks([(12 + chance.uniform(-3, 3), 9 + chance.uniform(-3, 4)) for _ in range(9)], height, 1.5)
+    with placed((-9, 2, float(height(-9, 2))), seed="shore palm"):
+        island.palm(6.5, (1.5, 0.8))
+    shoot = Shoot("island_kit_sample_shore", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_shore.jpg")
+    shoot.shimmer(
+        "images/objects/obj_island_kit_sample_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
+    )
+    shoot.write_places()

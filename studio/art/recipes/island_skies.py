@@ -26,7 +26,7 @@ FRAME_UNITS = (138, 102)
 FRAMES = 14
 PERCHED_UNITS = (60, 60)
 # Units per metre of the gull, the same in flight and perched.
-BIRD_FOCAL = 2100
+BIRD_FOCAL = 2200
 BIRD_DISTANCE = 3.0
 SPRITE_LOOK = dict(exposure=0.62, bloom=0.0, vignette=0.0)  # no vignette on a sprite
 
@@ -71,7 +71,7 @@ def birds():
     k_output = output_from_environment()
     frames = []
     for number in range(FRAMES):
-        with world.placed(turn=-12, tilt=-22, seed="gull in flight") as flying:
+        with world.placed((0, 0, -0.15), turn=-40, tilt=-12, seed="gull in flight") as flying:
             island.flying_bird(number / FRAMES)
         frames.append(flying)
     for group in frames:

@@ -207,7 +207,9 @@ def _polyhedral(directions, rng, faces=14, lumpiness=0.18):
     return np.min(np.where(facing > 0.05, offsets / np.maximum(facing, 0.05), 9), axis=1).clip(0.4, 1.6)
 
 
-def boulder(size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, columns=36, tint=None):
+def boulder(
+    size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, columns=36, tint=None, rounded=True
+):
     """A weathered stone of `size` (x, y, z extents, metres) at the origin, its foot `sink` of its height
     below z=0 so it sits in the ground."""
     rng = world.chance.numbers()
@@ -222,7 +224,8 @@ def boulder(size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, c
         -1,
     )
     radii = _polyhedral(directions.reshape(-1, 3), rng, faces).reshape(rows, columns)
-    radii = ndimage.uniform_filter(radii, 2, mode="wrap")  # weathering rounds the edges
+    if rounded:  # weathering rounds the edges; split building stone keeps them
+        radii = ndimage.uniform_filter(radii, 2, mode="wrap")
     radii *= 1 + 0.04 * rng.normal(size=radii.shape)
     points = directions * radii[..., None] * (np.array(size) / 2)
     points[..., 2] += size[2] / 2 - sink * size[2]
@@ -265,9 +268,9 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     zs = np.linspace(0, 1, max(2, int(height / cell)))
     coarse, fine, strata = Relief(8), Relief(2, 1.4), Relief(5, 2.2)
     s, t = np.meshgrid(along, zs * height)
-    push = roughness * (coarse(s, t) + 0.35 * fine(s * 1.3, t)) + 0.1 * roughness * np.round(
-        strata(s * 0.3, t * 3) * 2
-    )
+    # Fissures run down the face, a few ledges across it.
+    push = roughness * (coarse(s, t * 0.4) + 0.45 * fine(s * 1.6, t * 0.35))
+    push = push + 0.15 * roughness * np.round(strata(s * 0.2, t * 1.5) * 1.5) / 1.5
     push = push - lean * (zs[:, None] * height)
     grid_points = np.dstack(
         [xs[None, :] + outward[None, :, 0] * push, ys[None, :] + outward[None, :, 1] * push, base + t]
@@ -392,10 +395,10 @@ def grass(
         xs, ys = xs[keep], ys[keep]
     count = len(xs)
     zs = height_function(xs, ys) if height_function else np.zeros(count)
-    heights = blade * rng.uniform(0.5, 1.4, count) * (0.7 + 0.5 * Relief(4)(xs, ys).clip(-1, 1) ** 2)
+    heights = blade * rng.uniform(0.3, 1.5, count) ** 1.3 * (0.6 + 0.6 * Relief(4)(xs, ys).clip(-1, 1) ** 2)
     angle = rng.uniform(0, 2 * pi, count)
-    bend = rng.uniform(0.1, 1, count) * lean
-    width = 0.006 + 0.004 * rng.uniform(size=count)
+    bend = rng.uniform(0.2, 1.3, count) * lean
+    width = 0.0035 + 0.0035 * rng.uniform(size=count)
     levels = np.array([0, 0.35, 0.7, 1.0])
     direction = np.stack([np.cos(angle), np.sin(angle)], -1)
     across = np.stack([-np.sin(angle), np.cos(angle)], -1)
@@ -772,7 +775,7 @@ def dry_stone_wall(points, height=1.0, thickness=0.55, material=None, capstones=
                         with world.placed(centre, rng.uniform(-4, 4)):
                             size = (x1 - max(x, 0) + 0.03, abs(depth) + 0.04, stone_height + 0.02)
                             tint = (rng.uniform(0.7, 1.15),) * 3
-                            made.append(boulder(size, material, 9, 0.0, 9, 12, tint=tint))
+                            made.append(boulder(size, material, 12, 0.0, 12, 16, tint=tint, rounded=False))
                     x = x1
                 z += stone_height
                 course += 1
@@ -948,13 +951,14 @@ def sea(x0, x1, y0, y1, level=0.0, shore=None, cell=0.25, waves=0.06, material=N
     return made
 
 
-def creek(points, width=1.0, level=0.0, material=None, height_function=None):
-    """A creek's water along (x, y) points at `level` (or following `height_function` less 0.15 m), its
+def creek(points, width=1.0, level=0.0, material=None, height_function=None, depth=0.2):
+    """A creek's water along (x, y) points at `level` (or `depth` above the bed `height_function` gives), its
     middle darker and its edges lapping the banks; carve its bed with `carved` first."""
-    strip, across = _ribbon(points, width, None, 0, 7, wobble=0.08)
+    # Wider than the water shows, so that its edges run in under the banks.
+    strip, across = _ribbon(points, width * 1.5, None, 0, 9, wobble=0.08)
     if height_function is not None:
         middle = strip[:, strip.shape[1] // 2]
-        strip[..., 2] = (height_function(middle[:, 0], middle[:, 1]) - 0.15)[:, None]
+        strip[..., 2] = (height_function(middle[:, 0], middle[:, 1]) + depth)[:, None]
     else:
         strip[..., 2] = level
     strip[..., 2] += 0.01 * Relief(2)(strip[..., 0], strip[..., 1])
@@ -1047,8 +1051,8 @@ def flying_bird(phase):
         sculpt(
             [
                 ((0, 0, 0), (0.2, 0.09, 0.08), 0.04),
-                ((-0.21, 0, 0.04), (0.06, 0.05, 0.05), 0.05),
-                ((0.2, 0, 0.0), (0.3, 0, 0.0), 0.05, 0.02, 0.03),
+                ((-0.21, 0, 0.04), (0.07, 0.06, 0.06), 0.05),
+                ((0.25, 0, 0.01), (0.1, 0.07, 0.015), 0.04),  # the tail, spread flat
             ],
             plumage,
             0.008,
