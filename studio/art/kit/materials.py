@@ -703,6 +703,12 @@ def grass_blades():
 
 
 @finish
+def reed():
+    """Rushes and reeds: olive stems, straw-coloured tips."""
+    return surface([(0.04, 0.05, 0.015), (0.12, 0.14, 0.04), (0.3, 0.26, 0.12), (0.42, 0.36, 0.2)], leaf=0.25)
+
+
+@finish
 def petals():
     """Flowers; each flower's tint gives its colour."""
     return surface([(0.8, 0.8, 0.8), (0.95, 0.95, 0.95)], 0.5, leaf=0.3)

@@ -390,7 +390,12 @@ class Shoot:
         inside = max(x0, 0), max(y0, 0), min(x1, view.CONTENT_WIDTH), min(y1, view.CONTENT_HEIGHT)
         rectangle = Rectangle.around(*inside, margin=reach).snapped(self.output.unit_step)
         mask = self.coverage(objects, rectangle)
-        left, top, right, bottom = rectangle.pixels(k)
+        # Only as large as the water seen within it.
+        tight = self._bounding(mask > 0.02, rectangle).snapped(self.output.unit_step)
+        x0, y0, _, _ = rectangle.pixels(k)
+        left, top, right, bottom = tight.pixels(k)
+        mask = mask[top - y0 : bottom - y0, left - x0 : right - x0]
+        rectangle = tight
         beneath = over.picture[top:bottom, left:right].astype("f")
         height, width = mask.shape
         # Brighter where the water already shines (the sky's and the sun's reflections), glints moving on it.

@@ -45,9 +45,12 @@ def build():
     with placed(seed="creek") as creek:
         island.creek(CREEK, 1.6, height_function=height)
         island.rocks([(x, y + chance.uniform(-0.9, 0.9)) for x, y in CREEK for _ in range(3)], height, 0.35)
+        island.reeds([(x + chance.uniform(-1, 1), y + chance.uniform(-1.1, 1.1)) for x, y in CREEK], height)
     with placed(seed="sea") as water:
         island.sea(-200, 200, 20, 400, SEA_LEVEL, height, 0.4)
         island.sea(0, 0, 0, 0, SEA_LEVEL, far=True)
+    with placed((-700, 1400, SEA_LEVEL), 8, seed="islet"):
+        island.islet(500, 70)
     with placed((3.2, 8.0, 0.05), -12, seed="bridge"):
         island.footbridge(3.2, 1.2, 0.3)
     with placed((-2.8, 3.5, float(height(-2.8, 3.5)) - 0.1), 20, seed="steps"):

@@ -631,6 +631,31 @@ def ivy(points, spread=0.25, density=400, material=None):
     return [mesh(points, faces, material or materials.leaves(), smooth_angle=0, pattern=pattern)]
 
 
+def reeds(spots, height_function=None, tall=0.9, per_clump=40):
+    """Reeds and rushes in clumps at (x, y) spots: creek banks, the mill pond, wet hollows."""
+    return grass(spots, height_function, tall, per_clump * len(spots), lean=0.15, material=materials.reed())
+
+
+def islet(width=300.0, height=40.0, rocky=0.5, material=None):
+    """A far island or headland at the origin (metres), for horizons: a long rise of green over rock
+    falling to the sea at z=0, its outline broken; `rocky` bares more of its cliffs."""
+    rng = world.chance.numbers()
+    columns, rows = 120, 40
+    u = np.linspace(-1, 1, columns)
+    v = np.linspace(-1, 1, rows)
+    gu, gv = np.meshgrid(u, v)
+    outline = np.clip(1 - gu**2, 0, 1) ** 0.7 * np.clip(1 - gv**2 * 1.5, 0, 1)
+    rough = Relief(2, 1.6)(gu * 3 + rng.uniform(0, 9), gv * 3)
+    z = height * np.clip(outline * (1 + 0.25 * rough) - 0.04, 0, None) - 2
+    points = np.dstack([gu * width / 2, gv * width / 6, z])
+    made = [grid(points, material or materials.turf(), smooth_angle=180, pattern=points.reshape(-1, 3))]
+    cliffs = np.dstack(
+        [gu * width / 2 * 1.01, gv * width / 6 * 1.01 - 0.5, np.minimum(z, height * rocky * 0.4) - 0.5]
+    )
+    made.append(grid(cliffs, materials.rock(), smooth_angle=180, pattern=cliffs.reshape(-1, 3)))
+    return made
+
+
 # ---- paths, steps, timber
 def _ribbon(points, width, height_function, lift, columns=6, cell=0.08, wobble=0.0):
     """Points of a strip along a polyline of (x, y) points, following the ground: a path, a creek."""
