@@ -760,3 +760,81 @@ def sea_water():
 def creek_water():
     """A clear brown-green creek."""
     return open_water((0.01, 0.025, 0.015), (0.06, 0.08, 0.05), roughness=0.03)
+
+
+# ---- general finishes first made for the house's upper floor and cellar
+@finish
+def white_tiles():
+    """Glazed white wall tiles with dark joints, for the bathroom."""
+    size = 256
+    joints = np.ones((size, size))
+    joints[:6], joints[:, :6] = 0.25, 0.25
+    colours = patterns.blend((0.2, 0.19, 0.17), (0.78, 0.76, 0.7), joints)
+    return surface(picture=colours, tile=(0.15, 0.15), roughness=0.12)
+
+
+@finish
+def enamel():
+    """The white vitreous enamel inside a bath and a basin."""
+    return surface([(0.72, 0.71, 0.66), (0.8, 0.79, 0.74)], 0.08, 3)
+
+
+@finish
+def painted_iron():
+    """The outside of a cast-iron bath: dark bottle-green gloss."""
+    return surface([(0.01, 0.04, 0.025), (0.025, 0.07, 0.045)], 0.2, 6)
+
+
+@finish
+def rubber():
+    return surface([(0.09, 0.015, 0.01), (0.17, 0.035, 0.02)], 0.5, 40, specular=0.35)
+
+
+@finish
+def felt():
+    """Black silk-felt of a top hat."""
+    return surface([(0.006, 0.006, 0.007), (0.022, 0.02, 0.022)], 0.62, 90, 2, specular=0.18)
+
+
+@finish
+def linen():
+    return surface([(0.62, 0.6, 0.54), (0.72, 0.7, 0.64)], 0.85, 30, 2, 0.001)
+
+
+@finish
+def stone():
+    """Limewashed rubble stone of the cellar walls."""
+    return surface([(0.12, 0.11, 0.09), (0.27, 0.25, 0.21), (0.38, 0.36, 0.31)], 0.9, 6, 5, 0.02)
+
+
+@finish
+def flags():
+    """Worn flagstones of the cellar floor."""
+    return surface([(0.06, 0.058, 0.052), (0.13, 0.125, 0.11)], 0.8, 4, 4, 0.005)
+
+
+@finish
+def sails():
+    return surface([(0.6, 0.55, 0.42), (0.72, 0.68, 0.55)], 0.9, 20)
+
+
+@finish
+def bulb_glow():
+    return surface((1, 0.78, 0.45), emit=14)
+
+
+def relief_material(colours, height, roughness=0.3, metal=1.0, strength=0.004):
+    """A metal whose colour and relief come from pictures: engraved and embossed faces."""
+    material = bpy.data.materials.new("relief")
+    nodes = Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    colour = nodes("TexImage", {0: where}, image=image(colours))
+    rise = nodes("TexImage", {0: where}, image=image(np.dstack([height] * 3)))
+    bump = nodes("Bump", {"Height": rise, "Distance": strength, "Strength": 1})
+    metallic = nodes("Math", {0: colour, 1: 0.2}, operation="GREATER_THAN")
+    shader = nodes(
+        "BsdfPrincipled",
+        {"Base Color": colour, "Roughness": roughness, "Metallic": metallic, "Specular": 0.5, "Normal": bump},
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
