@@ -159,24 +159,22 @@ def cloud_sky(width, height, period=None, sky=BLUE_SKY, cloud=BLUE_CLOUD, cover=
     """
     rng = np.random.default_rng(seed)
     repeat = period or width
-    side = int(max(repeat, height * 1.5))
+    # The noise is drawn at one size whatever the picture's, so a preview shows the same clouds as the final.
+    side = 1024
     rows = (np.arange(height) + 0.5) / height
     # Far clouds are flatter and smaller: the noise's rows are passed ever faster towards the horizon.
     sample_rows = np.cumsum(side / repeat * (0.8 + 3.5 * rows**2.5))
-    broad = clouds(side, 1.75, 0.6, rng)
-    detail = clouds(side, 1.3, 0.75, rng)
-    if side != repeat:
-        columns = np.arange(repeat) * side / repeat
-    else:
-        columns = np.arange(repeat).astype(float)
+    broad = clouds(side, 1.8, 0.6, rng)
+    detail = clouds(side, 1.5, 0.75, rng)
+    columns = np.arange(repeat) * side / repeat
 
     def sampled(noise, shift=0.0):
         r = np.broadcast_to((sample_rows[:, None] + shift) % side, (height, repeat))
         c = np.broadcast_to(columns[None, :], (height, repeat))
         return ndimage_sample(noise, r, c)
 
-    puff = sampled(broad) + 0.22 * sampled(detail)
-    below = sampled(broad, side * 0.012) + 0.22 * sampled(detail, side * 0.012)
+    puff = sampled(broad) + 0.16 * sampled(detail)
+    below = sampled(broad, side * 0.012) + 0.16 * sampled(detail, side * 0.012)
     density = np.clip((puff - 1 + 2 * cover) * 0.9, 0, 1) ** 0.8  # `cover` 0.5 hides about half the sky
     density *= np.clip(1.15 - rows[:, None] ** 3, 0, 1)
     light = np.clip(0.55 + 0.6 * (puff - below), 0, 1)  # tops catch the sun, undersides grey
