@@ -504,7 +504,7 @@ def ground_cover(colours, scale=1.5, bump=0.03, patches=None, patch_colours=None
     colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
     relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.8})
     shader = nodes(
-        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.3, "Normal": relief}
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.12, "Normal": relief}
     )
     nodes("OutputMaterial", {0: shader})
     return material
@@ -697,9 +697,7 @@ def palm_leaves():
 @finish
 def grass_blades():
     """Blades of grass: dark at the root, lit green and straw at the tips."""
-    return surface(
-        [(0.025, 0.06, 0.01), (0.09, 0.19, 0.03), (0.2, 0.27, 0.06), (0.34, 0.32, 0.12)], leaf=0.35
-    )
+    return surface([(0.02, 0.05, 0.008), (0.09, 0.2, 0.03), (0.22, 0.3, 0.065), (0.4, 0.37, 0.15)], leaf=0.35)
 
 
 @finish

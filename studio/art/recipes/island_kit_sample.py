@@ -216,3 +216,39 @@ def shore():
         "images/objects/obj_island_kit_sample_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
     )
     shoot.write_places()
+
+
+@job
+def plants():
+    """The plants close to: shrubs in flower, a fern, tufts, wild flowers, reeds, a hedge and stones."""
+    camera((0, 0, 1.2), turn=0, focal=700, horizon=250, pitch=-14)
+    island.painted_sky()
+    island.morning_sun(azimuth=-50, elevation=35)
+    height = island.rolling(None, 0.04)
+    with placed(seed="plants ground"):
+        island.ground(-5, 5, 0.5, 12, height, materials.turf(), 0.05)
+        island.land(height, 12, 3000, 60)
+        island.grass((-3, 3, 1, 6), height, 0.12, 90000, clump=0.3)
+    for name, (x, y), radius, flowers in [
+        ("plants shrub 1", (-1.4, 4.2), 0.5, (0.9, 0.1, 0.35)),
+        ("plants shrub 2", (1.6, 5.0), 0.7, None),
+        ("plants shrub 3", (0.2, 7.5), 0.9, (0.95, 0.75, 0.8)),
+    ]:
+        with placed((x, y, 0), seed=name):
+            island.shrub(radius, flowers=flowers)
+    with placed((-0.4, 2.6, 0), seed="plants fern"):
+        island.fern(0.45)
+    with placed((0.7, 2.4, 0), seed="plants flowers"):
+        island.flowers(
+            [(chance.uniform(-0.3, 0.3), chance.uniform(-0.2, 0.2)) for _ in range(14)], (0.95, 0.3, 0.1)
+        )
+    with placed(seed="plants tufts"):
+        island.tufts([(-1.0, 2.2), (1.3, 3.0), (0.2, 3.6)])
+        island.reeds([(2.2, 3.4), (2.5, 3.9)])
+    with placed((-3.2, 6.5, 0), 20, seed="plants hedge"):
+        island.hedge(2.2, 0.6, 0.9, flowers=(0.95, 0.95, 0.9))
+    with placed((0.9, 3.3, 0), seed="plants stone"):
+        island.boulder((0.4, 0.3, 0.25))
+    shoot = Shoot("island_kit_sample_plants", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_plants.jpg")
+    shoot.write_places()

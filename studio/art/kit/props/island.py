@@ -411,7 +411,9 @@ def grass(
         points.append(np.c_[centre - half, z])
         points.append(np.c_[centre + half, z])
     points = np.stack(points, 1)  # blades, 8 points
-    pattern_x = np.repeat(levels, 2)[None, :] * 0.85 + rng.uniform(0, 0.15, count)[:, None]
+    # Colour runs from the root to the tip; patches of the lawn are greener or drier than others.
+    dryness = np.clip(0.5 + 0.35 * Relief(7, 1.6)(xs + 11, ys), 0, 1)
+    pattern_x = np.repeat(levels, 2)[None, :] * 0.72 + (0.28 * dryness * rng.uniform(0.6, 1, count))[:, None]
     index = np.arange(count)[:, None] * 8
     quads = np.concatenate(
         [index + np.array([0, 1, 3, 2]), index + np.array([2, 3, 5, 4]), index + np.array([4, 5, 7, 6])]
