@@ -119,9 +119,11 @@ def sample():
 @job
 def open_sky():
     """The same sample with its sky transparent, for the game's drifting clouds behind it."""
-    build()
+    model = build()
     shoot = Shoot("island_kit_sample_open_sky", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_open_sky.png")
+    shoot.background("images/scenes/scene_island_kit_sample_open_sky.png", hide=[model.gull])
+    shoot.patch("images/objects/obj_island_kit_sample_open_sky_gull.jpg", show=[model.gull], reach=30)
+    shoot.write_places()
 
 
 def catalogue():
