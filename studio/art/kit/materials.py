@@ -588,7 +588,7 @@ def rock():
     colour = nodes.ramp(
         figure, [(0.07, 0.055, 0.04), (0.17, 0.14, 0.1), (0.27, 0.22, 0.16), (0.21, 0.17, 0.12)], 0.3, 0.7
     )
-    colour = nodes.mix(0.3, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
+    colour = nodes.mix(0.15, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
     lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
     colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.5), colour, (0.3, 0.3, 0.2))
     normal = nodes("NewGeometry", output="Normal")

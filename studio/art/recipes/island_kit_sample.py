@@ -254,3 +254,18 @@ def plants():
     shoot = Shoot("island_kit_sample_plants", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_kit_sample_plants.jpg")
     shoot.write_places()
+
+
+@job
+def cave():
+    """A cave's vault lit from its mouth behind the camera, with a lantern deeper in."""
+    camera((0, 1.0, 1.6), turn=0, focal=600, horizon=384, pitch=0)
+    island.cave_sky()
+    island.cave_interior((0, 0.5, 2.2), (0, 8, 0.5), 3.0, lantern=(1.2, 7, 1.4))
+    with placed(seed="cave rock"):
+        island.cave_vault(5, 3.4, 14)
+        island.ground(-3, 3, 0, 14, island.rolling(None, 0.06), materials.earth(), 0.06)
+        island.rocks([(chance.uniform(-2.2, 2.2), chance.uniform(3, 12)) for _ in range(8)], None, 0.5)
+    shoot = Shoot("island_kit_sample_cave", samples=16, **island.CAVE_LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_cave.jpg")
+    shoot.write_places()

@@ -25,7 +25,7 @@ SKY_BLUE = [(0.56, 0.68, 0.84), (0.3, 0.48, 0.8), (0.16, 0.32, 0.7)]
 # The grade of an outdoor Shoot: Shoot(name, **island.LOOK).
 LOOK = dict(exposure=0.62, haze=((0.58, 0.7, 0.86), 2400), bloom=0.06)
 SHADE_LOOK = dict(exposure=0.9, haze=((0.5, 0.6, 0.72), 2400), bloom=0.05)
-CAVE_LOOK = dict(exposure=1.5, bloom=0.12)
+CAVE_LOOK = dict(exposure=1.0, bloom=0.12)
 
 
 def _relative_direction(azimuth, elevation):
@@ -53,7 +53,7 @@ def soft_shade(azimuth=-30, elevation=50, strength=1.3):
     return lights.light(tuple(towards * 100), strength, (1, 0.93, 0.82), 0.25, (0, 0, 0), kind="SUN")
 
 
-def cave_interior(mouth, towards, width=3.0, strength=900, lantern=None):
+def cave_interior(mouth, towards, width=3.0, strength=300, lantern=None):
     """Daylight through a cave's mouth at `mouth`, aimed `towards` the inside, with its warm bounce off the
     rock; `lantern` a point for a lamp's warm glow. Use a dim sky (`cave_sky`) and CAVE_LOOK."""
     made = [lights.light(mouth, strength, (0.85, 0.9, 1.0), width, towards, spread=120)]
@@ -266,7 +266,7 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     heading /= np.linalg.norm(heading, axis=1)[:, None]
     outward = np.stack([-heading[:, 1], heading[:, 0]], -1)
     zs = np.linspace(0, 1, max(2, int(height / cell)))
-    coarse, fine, strata = Relief(8), Relief(2, 1.4), Relief(5, 2.2)
+    coarse, fine, strata = Relief(8), Relief(4, 1.9), Relief(5, 2.2)
     s, t = np.meshgrid(along, zs * height)
     # Fissures run down the face, a few ledges across it.
     push = roughness * (coarse(s, t * 0.4) + 0.45 * fine(s * 1.6, t * 0.35))
@@ -278,6 +278,21 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     return grid(
         grid_points, material or materials.rock(), smooth_angle=60, pattern=grid_points.reshape(-1, 3)
     )
+
+
+def cave_vault(width=5.0, height=3.5, depth=12.0, roughness=0.35, cell=0.1, material=None):
+    """The rock of a cave or mine running along +y from its mouth at y=0: walls and roof of one rough vault,
+    `width` across the floor and `height` high, bulging and cracked; lay its floor with `ground`."""
+    angles = np.linspace(0, pi, max(8, int((width + 2 * height) / cell)))
+    ys = np.linspace(0, depth, max(2, int(depth / cell)))
+    a, y = np.meshgrid(angles, ys)
+    coarse, fine = Relief(12, 2.0), Relief(5, 1.9)  # smooth enough for the mesh, which samples them
+    along = a * (width / 2 + height) / 2
+    push = roughness * (coarse(along, y) + 0.45 * fine(along, y))
+    x = -np.cos(a) * (width / 2 + push)
+    z = np.sin(a) * (height + push) - 0.3
+    points = np.dstack([x, y, z])
+    return grid(points, material or materials.rock(), smooth_angle=60, pattern=points.reshape(-1, 3))
 
 
 # ---- plants
@@ -976,6 +991,11 @@ def sea(x0, x1, y0, y1, level=0.0, shore=None, cell=0.25, waves=0.06, material=N
         attribute = made.data.attributes.new(name, "FLOAT", "POINT")
         attribute.data.foreach_set("value", values.astype("f").ravel())
     return made
+
+
+def horizon_sea(level=0.0, waves=0.06, material=None):
+    """The open sea from the camera out to the horizon, for rooms that look out over it."""
+    return sea(0, 0, 0, 0, level, waves=waves, material=material, far=True)
 
 
 def creek(points, width=1.0, level=0.0, material=None, height_function=None, depth=0.2):
