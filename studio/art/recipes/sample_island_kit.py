@@ -266,6 +266,9 @@ def cave():
         island.cave_vault(5, 3.4, 14)
         island.ground(-3, 3, 0, 14, island.rolling(None, 0.06), materials.earth(), 0.06)
         island.rocks([(chance.uniform(-2.2, 2.2), chance.uniform(3, 12)) for _ in range(8)], None, 0.5)
+    for y in (4, 7, 10):
+        with placed((0, y, 0), seed=f"cave timbers {y}"):
+            island.timber_set(2.8, 2.1)
     shoot = Shoot("sample_island_kit_cave", samples=16, **island.CAVE_LOOK)
     shoot.background("images/scenes/scene_sample_island_kit_cave.jpg")
     shoot.write_places()

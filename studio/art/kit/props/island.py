@@ -764,6 +764,30 @@ def railing(points, height=0.95, spacing=1.6, material=None):
     return made
 
 
+def timber_set(width=2.4, height=2.2, thickness=0.18, material=None):
+    """Two posts and a cap beam across, standing on z=0 about the origin and facing -y: the timbering of a
+    mine, a shed's door frame, a gateway."""
+    material = material or materials.weathered_wood()
+    half = thickness / 2
+    made = []
+    for x in (-width / 2, width / 2):
+        lean = world.chance.uniform(-0.02, 0.02)
+        with world.placed((x, 0, 0), roll=degrees(lean) + (3 if x < 0 else -3)):
+            made.append(plank(-half, half, -half, half, -0.2, height, material))
+    made.append(
+        plank(
+            -width / 2 - 0.25,
+            width / 2 + 0.25,
+            -half - 0.02,
+            half + 0.02,
+            height,
+            height + thickness,
+            material,
+        )
+    )
+    return made
+
+
 def footbridge(length=5.0, width=1.3, arch=0.35, material=None, rails=True):
     """A plank footbridge spanning along +y from the origin, its deck arched by `arch`, on two beams, with
     railings."""
