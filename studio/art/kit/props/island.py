@@ -814,8 +814,25 @@ def footbridge(length=5.0, width=1.3, arch=0.35, material=None, rails=True):
 
 
 # ---- walls and the aqueduct
+def rough_block(x0, x1, y0, y1, z0, z1, material=None, jitter=0.03, tint=None):
+    """A split stone: a block whose eight corners are knocked out of true, its faces flat and its edges
+    worn; building stone, steps, kerbs."""
+    rng = world.chance.numbers()
+    made = box(x0, x1, y0, y1, z0, z1, material or materials.rock(), min(0.02, jitter), tint=tint)
+    corners = rng.uniform(-jitter, jitter, (2, 2, 2, 3))
+    points = np.empty(len(made.data.vertices) * 3, "f")
+    made.data.vertices.foreach_get("co", points)
+    points = points.reshape(-1, 3)
+    centre = np.array([(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2])
+    which = (points > centre).astype(int)
+    points += corners[which[:, 0], which[:, 1], which[:, 2]]
+    made.data.vertices.foreach_set("co", points.ravel())
+    made.data.update()
+    return made
+
+
 def dry_stone_wall(points, height=1.0, thickness=0.55, material=None, capstones=True):
-    """A wall of unmortared stones along a polyline of (x, y) points: courses of rough blocks, batter
+    """A wall of unmortared stones along a polyline of (x, y) points: courses of split stones, battered
     inwards, a row of stones on edge along the top."""
     rng = world.chance.numbers()
     material = material or materials.rock()
@@ -828,41 +845,32 @@ def dry_stone_wall(points, height=1.0, thickness=0.55, material=None, capstones=
             z = -0.05
             course = 0
             while z < height - 0.1:
-                stone_height = rng.uniform(0.12, 0.22)
+                stone_height = rng.uniform(0.09, 0.18)
                 x = -rng.uniform(0, 0.2) if course % 2 else 0
                 inset = (z / height) * 0.08
                 while x < run:
-                    stone_length = rng.uniform(0.22, 0.5)
-                    x1 = min(x + stone_length, run)
+                    x1 = min(x + rng.uniform(0.2, 0.55), run)
                     for side in (-1, 1):
-                        y0 = side * (thickness / 2 - inset)
-                        depth = rng.uniform(0.18, 0.28) * side
-                        centre = ((max(x, 0) + x1) / 2, y0 - depth / 2, z)
-                        with world.placed(centre, rng.uniform(-4, 4)):
-                            size = (x1 - max(x, 0) + 0.03, abs(depth) + 0.04, stone_height + 0.02)
-                            tint = (rng.uniform(0.7, 1.15),) * 3
-                            made.append(boulder(size, material, 12, 0.0, 12, 16, tint=tint, rounded=False))
+                        face = side * (thickness / 2 - inset + rng.uniform(-0.02, 0.02))
+                        back = face - side * rng.uniform(0.2, 0.3)
+                        tint = (rng.uniform(0.85, 1.45),) * 3
+                        made.append(
+                            rough_block(max(x, 0) + 0.008, x1 - 0.008, min(face, back), max(face, back), z,
+                                        z + stone_height - 0.01, material, 0.025, tint)
+                        )  # fmt: skip
                     x = x1
                 z += stone_height
                 course += 1
             if capstones:
                 x = 0
                 while x < run - 0.05:
-                    w = rng.uniform(0.1, 0.16)
-                    made.append(
-                        box(
-                            x,
-                            min(x + w, run),
-                            -thickness / 2 + 0.05,
-                            thickness / 2 - 0.05,
-                            z - 0.02,
-                            z + rng.uniform(0.18, 0.26),
-                            material,
-                            0.04,
-                            tint=(rng.uniform(0.75, 1.1),) * 3,
-                        )
-                    )
-                    x += w + 0.01
+                    w = rng.uniform(0.08, 0.16)
+                    with world.placed((x + w / 2, 0, z - 0.02), roll=rng.uniform(-8, 8)):
+                        made.append(
+                            rough_block(-w / 2, w / 2, -thickness / 2 + 0.04, thickness / 2 - 0.04, 0,
+                                        rng.uniform(0.15, 0.26), material, 0.02, (rng.uniform(0.8, 1.3),) * 3)
+                        )  # fmt: skip
+                    x += w + 0.012
     return made
 
 
