@@ -634,6 +634,12 @@ def limestone():
 
 
 @finish
+def dressed_stone():
+    """Pale worn limestone in single pieces: steps, kerbs, slabs and sills."""
+    return surface([(0.36, 0.32, 0.25), (0.5, 0.46, 0.37), (0.58, 0.54, 0.45)], 0.8, 5, 5, 0.006, worn=True)
+
+
+@finish
 def masonry():
     """Mortared rubble in courses: the island's yard and garden walls."""
     stones = [(0.14, 0.11, 0.08), (0.28, 0.23, 0.17), (0.38, 0.33, 0.26), (0.3, 0.27, 0.22)]

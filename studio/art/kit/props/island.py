@@ -700,26 +700,23 @@ def path(points, width=1.2, height_function=None, material=None, lift=0.015, cro
 
 
 def stone_steps(count=5, width=1.4, rise=0.16, going=0.34, material=None, worn=0.012):
-    """A flight of stone steps rising along +y from the origin, each a separate worn block."""
+    """A flight of stone steps rising along +y from the origin, each a separate worn slab, long ones made of
+    two."""
     rng = world.chance.numbers()
-    material = material or materials.limestone()
+    material = material or materials.dressed_stone()
     made = []
     for step in range(count):
         y, z = step * going, step * rise
         dx, dy = rng.uniform(-0.03, 0.03), rng.uniform(-0.02, 0.02)
-        made.append(
-            box(
-                -width / 2 + dx,
-                width / 2 + dx,
-                y + dy,
-                y + going + 0.06,
-                z - 0.3,
-                z + rise - rng.uniform(0, worn),
-                material,
-                0.03,
-                tint=(rng.uniform(0.85, 1.05),) * 3,
-            )
+        pieces = 2 if width > 1.1 else 1
+        joins = (
+            np.linspace(-width / 2, width / 2, pieces + 1) + np.r_[0, rng.uniform(-0.15, 0.15, pieces - 1), 0]
         )
+        for left, right in zip(joins[:-1], joins[1:]):
+            tint = (rng.uniform(0.85, 1.1),) * 3
+            top = z + rise - rng.uniform(0, worn)
+            x0, x1 = left + dx + 0.005, right + dx - 0.005
+            made.append(rough_block(x0, x1, y + dy, y + going + 0.06, z - 0.3, top, material, 0.012, tint))
     return made
 
 
