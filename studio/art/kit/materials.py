@@ -636,7 +636,7 @@ def limestone():
 @finish
 def dressed_stone():
     """Pale worn limestone in single pieces: steps, kerbs, slabs and sills."""
-    return surface([(0.36, 0.32, 0.25), (0.5, 0.46, 0.37), (0.58, 0.54, 0.45)], 0.8, 5, 5, 0.006, worn=True)
+    return surface([(0.24, 0.21, 0.16), (0.34, 0.31, 0.25), (0.4, 0.37, 0.3)], 0.8, 5, 5, 0.006, worn=True)
 
 
 @finish
