@@ -3,26 +3,6 @@
 
 namespace velmoria::game {
 
-engine::Picture& lighthouse::pictureIn(engine::Engine& engine, engine::Group& group, const std::string& path,
-                                       engine::Point centre) {
-    constexpr double pixelsPerUnit = 1.5;
-    const auto pixels = engine.pictureSize(path);
-    if (!pixels)
-        throw engine::MissingAsset(path);
-    auto& made =
-        engine.newPicture(group, path, {pixels->width / pixelsPerUnit, pixels->height / pixelsPerUnit});
-    made.x = centre.x;
-    made.y = centre.y;
-    made.name = path;
-    return made;
-}
-
-Sound lighthouse::gravelStep(Game& game) {
-    constexpr Sound steps[] = {Sound::footstepsGravel1, Sound::footstepsGravel2, Sound::footstepsGravel3,
-                               Sound::footstepsGravel4, Sound::footstepsGravel5};
-    return steps[std::uniform_int_distribution<std::size_t>(0, 4)(game.random)];
-}
-
 void defineLighthouseFloorsScenes(engine::Scenes& scenes, Game& game) {
     using Make = std::unique_ptr<engine::Scene> (*)(Game&);
     const std::pair<const SceneInfo&, Make> made[] = {

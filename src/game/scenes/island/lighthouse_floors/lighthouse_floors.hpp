@@ -31,14 +31,6 @@ inline std::string drawerPiece(std::string_view name) {
 // The centre every puzzle screen turns its pieces about.
 inline constexpr engine::Point puzzleCentre{512, 384};
 
-// A puzzle's picture at its size in units (the studio's one and a half pixels a unit), centred at
-// a point of the group: the puzzle screens and the rooms' miniatures build from it alike.
-engine::Picture& pictureIn(engine::Engine& engine, engine::Group& group, const std::string& path,
-                           engine::Point centre = {});
-
-// A walking sound on the gravel outside: one of its five recordings at random.
-Sound gravelStep(Game& game);
-
 }  // namespace lighthouse
 
 std::unique_ptr<engine::Scene> makeLighthouseFloor1(Game& game);

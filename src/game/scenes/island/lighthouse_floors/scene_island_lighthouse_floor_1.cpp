@@ -31,9 +31,7 @@ private:
     void build() override {
         background();
         buildMiniature();
-        lighthouse::pictureIn(engine(), room(),
-                              "images/objects/obj_island_lighthouse_floor_1_wall_puzzle_mask.png",
-                              frameCentre);
+        pictureIn(room(), "images/objects/obj_island_lighthouse_floor_1_wall_puzzle_mask.png", frameCentre);
         auto& doorway = areaAt(doorwayBox, [this] { leaveToShore(); });
         doorway.name = "doorway";
         for (const auto& [box, name] :
@@ -47,21 +45,15 @@ private:
 
     // The stone as it was left: each wedge at its saved place, the fixed one on top of them.
     void buildMiniature() {
-        auto& miniature = group(miniatureCentre);
-        miniature.xScale = miniature.yScale = miniatureScale;
+        auto& miniature = this->miniature(miniatureCentre, miniatureScale);
         const auto wall = WedgeWall::fromSaved(settings.puzzleLighthouseFloor1Wall);
         for (int wedge = 1; wedge <= WedgeWall::wedgeCount; ++wedge)
-            lighthouse::pictureIn(engine(), miniature, lighthouse::wedgePiece(std::to_string(wedge) + ".png"))
-                .rotation = wall.angle(wedge);
-        lighthouse::pictureIn(engine(), miniature, lighthouse::wedgePiece("0.png"));
+            pictureIn(miniature, lighthouse::wedgePiece(std::to_string(wedge) + ".png")).rotation =
+                wall.angle(wedge);
+        pictureIn(miniature, lighthouse::wedgePiece("0.png"));
     }
 
-    void leaveToShore() {
-        if (isLeaving())
-            return;
-        sound(lighthouse::gravelStep(game), 0.6);
-        go(Way::fade, island::lighthouseOutside.name);
-    }
+    void leaveToShore() { walk(Footsteps::gravel, Way::fade, island::lighthouseOutside.name); }
 
     void touchWall() {
         if (steps.islandLighthouseFloor1WallPuzzleSolved)

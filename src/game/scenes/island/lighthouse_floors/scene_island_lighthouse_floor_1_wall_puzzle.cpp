@@ -23,7 +23,7 @@ constexpr engine::Milliseconds solveFadeTime = 650ms;
 class WedgeWallPuzzle final : public PuzzleScreen {
 public:
     explicit WedgeWallPuzzle(Game& owner)
-        : PuzzleScreen(owner, island::lighthouseFloor1WallPuzzle, island::lighthouseFloor1.name, "island") {}
+        : PuzzleScreen(owner, island::lighthouseFloor1WallPuzzle, island::lighthouseFloor1) {}
 
 private:
     struct Wedge {

@@ -64,14 +64,13 @@ private:
 
     // The three dials as they were left, under the lock's shadow until the wedge stone frees them.
     void buildMiniature() {
-        auto& miniature = group(miniatureCentre);
-        miniature.xScale = miniature.yScale = miniatureScale;
+        auto& miniature = this->miniature(miniatureCentre, miniatureScale);
         const auto& angles = settings.puzzleIslandLighthouseFloor2Wall;
         const char* dials[] = {"dial_1.png", "dial_2.png", "center.png"};
         for (std::size_t dial = 0; dial < 3; ++dial)
-            lighthouse::pictureIn(engine(), miniature, lighthouse::dialPiece(dials[dial])).rotation =
+            pictureIn(miniature, lighthouse::dialPiece(dials[dial])).rotation =
                 dial < angles.size() ? angles[dial] : 0;
-        lockShadow = &lighthouse::pictureIn(engine(), miniature, lighthouse::dialPiece("dial_shadow.png"));
+        lockShadow = &pictureIn(miniature, lighthouse::dialPiece("dial_shadow.png"));
     }
 
     void restore() override {

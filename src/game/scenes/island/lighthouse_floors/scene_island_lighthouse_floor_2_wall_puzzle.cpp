@@ -19,7 +19,7 @@ constexpr engine::Milliseconds leaveAfterSolve = 500ms;
 class DialWallPuzzle final : public PuzzleScreen {
 public:
     explicit DialWallPuzzle(Game& owner)
-        : PuzzleScreen(owner, island::lighthouseFloor2WallPuzzle, island::lighthouseFloor2.name, "island"),
+        : PuzzleScreen(owner, island::lighthouseFloor2WallPuzzle, island::lighthouseFloor2),
           dials(*this, owner, {.centre = lighthouse::puzzleCentre, .tickFactor = 0.1}) {}
 
 private:
@@ -37,11 +37,10 @@ private:
         auto& dialGroup = group(lighthouse::puzzleCentre);
         const char* names[] = {"dial_1.png", "dial_2.png", "center.png"};
         for (std::size_t dial = 0; dial < dialCount; ++dial) {
-            dialPictures[dial] =
-                &lighthouse::pictureIn(engine(), dialGroup, lighthouse::dialPiece(names[dial]));
+            dialPictures[dial] = &pictureIn(dialGroup, lighthouse::dialPiece(names[dial]));
             dialPictures[dial]->rotation = dial < angles().size() ? angles()[dial] : 0;
         }
-        lockShadow = &lighthouse::pictureIn(engine(), dialGroup, lighthouse::dialPiece("dial_shadow.png"));
+        lockShadow = &pictureIn(dialGroup, lighthouse::dialPiece("dial_shadow.png"));
         for (std::size_t dial = 0; dial < dialCount; ++dial)
             dials.circle(room(), ringRadii[dial], static_cast<int>(dial + 1), *dialPictures[dial]);
         dials.accepts = [this] { return isLive() && acceptsMoves(); };

@@ -29,7 +29,14 @@ private:
     engine::Picture* openDrawer = nullptr;
 
     void build() override {
+        ambienceLoop(Sound::ambienceWaves, 0.2);
+        driftingClouds(Clouds::grey);
         background();
+        std::vector<std::string> water;
+        for (int frame = 1; frame <= 4; ++frame)
+            water.push_back("images/objects/obj_island_lighthouse_floor_3_water_" + std::to_string(frame) +
+                            ".jpg");
+        waterShimmer(water);
         buildMiniature();
         openDrawer = &picture("images/objects/obj_island_lighthouse_floor_3_drawer_open.jpg", Start::hidden);
         auto& down = areaAt(stairsDownBox, [this] { goDown(); });
@@ -39,28 +46,23 @@ private:
 
     // The two carvings as they were left, the top one riding on the bottom one as in the puzzle.
     void buildMiniature() {
-        auto& miniature = group(miniatureCentre);
-        miniature.xScale = miniature.yScale = miniatureScale;
+        auto& miniature = this->miniature(miniatureCentre, miniatureScale);
         const auto& angles = settings.puzzleIslandLighthouseFloor3Lamp;
         bottomCarving = &miniature.add<engine::Group>();
         bottomCarving->rotation = angles.size() > 0 ? angles[0] : 0;
-        bottomShadow =
-            &lighthouse::pictureIn(engine(), *bottomCarving, lighthouse::lampPiece("bottom_shadow.png"));
-        lighthouse::pictureIn(engine(), *bottomCarving, lighthouse::lampPiece("bottom_carving.png"));
-        bottomSolvedShadow = &lighthouse::pictureIn(engine(), *bottomCarving,
-                                                    lighthouse::lampPiece("bottom_solved_shadow.png"));
+        bottomShadow = &pictureIn(*bottomCarving, lighthouse::lampPiece("bottom_shadow.png"));
+        pictureIn(*bottomCarving, lighthouse::lampPiece("bottom_carving.png"));
+        bottomSolvedShadow = &pictureIn(*bottomCarving, lighthouse::lampPiece("bottom_solved_shadow.png"));
         setShown(*bottomSolvedShadow, false);
         auto& topCarving = bottomCarving->add<engine::Group>();
         topCarving.rotation = angles.size() > 1 ? angles[1] : 0;
-        lighthouse::pictureIn(engine(), topCarving, lighthouse::lampPiece("top_shadow.png"));
-        lighthouse::pictureIn(engine(), topCarving, lighthouse::lampPiece("top_carving.png"));
-        lighthouse::pictureIn(engine(), miniature, lighthouse::lampPiece("center.png"));
-        setShown(lighthouse::pictureIn(engine(), miniature, lighthouse::lampPiece("solved_shadow.png")),
-                 false);
+        pictureIn(topCarving, lighthouse::lampPiece("top_shadow.png"));
+        pictureIn(topCarving, lighthouse::lampPiece("top_carving.png"));
+        pictureIn(miniature, lighthouse::lampPiece("center.png"));
+        setShown(pictureIn(miniature, lighthouse::lampPiece("solved_shadow.png")), false);
     }
 
     void restore() override {
-        loopSound(Sound::ambienceWaves, 0.2);
         // Once locked the bottom carving stands straight, whatever angle it was saved at.
         if (steps.islandLighthouseFloor3LampPuzzleCarvingBottomLocked) {
             setShown(*bottomShadow, false);
@@ -70,12 +72,7 @@ private:
         setShown(*openDrawer, steps.islandLighthouseFloor3LampDrawerOpen);
     }
 
-    void goDown() {
-        if (isLeaving())
-            return;
-        sound(Sound::footstepsHard, 0.5);
-        go(Way::slideUp, island::lighthouseFloor2.name);
-    }
+    void goDown() { walk(Footsteps::hard, Way::slideUp, island::lighthouseFloor2.name, 0.5); }
 
     // The carvings until the drawer has opened, the drawer's lid from then on, solved or not.
     void touchLampBase() {

@@ -18,8 +18,7 @@ constexpr engine::Milliseconds lidSlideTime = 2200ms;
 class DrawerPuzzle final : public PuzzleScreen {
 public:
     explicit DrawerPuzzle(Game& owner)
-        : PuzzleScreen(owner, island::lighthouseFloor3DrawerPuzzle, island::lighthouseFloor3.name, "island") {
-    }
+        : PuzzleScreen(owner, island::lighthouseFloor3DrawerPuzzle, island::lighthouseFloor3) {}
 
 private:
     struct Piece {
@@ -69,18 +68,15 @@ private:
         background();
         dial = &itemAt("brass_dial_submarine", dialCentre, Start::hidden);
         lid = &group();
-        lidPicture = &lighthouse::pictureIn(engine(), *lid, lighthouse::drawerPiece("door.jpg"),
-                                            lighthouse::puzzleCentre);
+        lidPicture = &pictureIn(*lid, lighthouse::drawerPiece("door.jpg"), lighthouse::puzzleCentre);
         // The lid lies over the dial: nothing reaches it through the wood.
         lidPicture->addTouchListener([](const engine::TouchEvent&) { return true; });
-        lighthouse::pictureIn(engine(), room(), lighthouse::drawerPiece("front.png"),
-                              lighthouse::puzzleCentre);
+        pictureIn(room(), lighthouse::drawerPiece("front.png"), lighthouse::puzzleCentre);
         piecePictures = &group();
         for (int piece = 1; piece <= DrawerTangram::pieceCount; ++piece)
-            pieceOf(piece).picture = &lighthouse::pictureIn(
-                engine(), *piecePictures, lighthouse::drawerPiece("tile_" + std::to_string(piece) + ".png"));
-        shadow =
-            &lighthouse::pictureIn(engine(), room(), lighthouse::drawerPiece("shadow.png"), shadowCentre);
+            pieceOf(piece).picture =
+                &pictureIn(*piecePictures, lighthouse::drawerPiece("tile_" + std::to_string(piece) + ".png"));
+        shadow = &pictureIn(room(), lighthouse::drawerPiece("shadow.png"), shadowCentre);
         setShown(*shadow, false);
         pieceShapes = &group();
         for (int piece = 1; piece <= DrawerTangram::pieceCount; ++piece) buildShape(piece);

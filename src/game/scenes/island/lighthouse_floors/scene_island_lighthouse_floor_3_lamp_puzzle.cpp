@@ -20,7 +20,7 @@ constexpr engine::Milliseconds leaveAfterSolve = 600ms;
 class LampPuzzle final : public PuzzleScreen {
 public:
     explicit LampPuzzle(Game& owner)
-        : PuzzleScreen(owner, island::lighthouseFloor3LampPuzzle, island::lighthouseFloor3.name, "island"),
+        : PuzzleScreen(owner, island::lighthouseFloor3LampPuzzle, island::lighthouseFloor3),
           dials(*this, owner,
                 {.centre = lighthouse::puzzleCentre,
                  .tickFactor = 0.1,
@@ -47,19 +47,17 @@ private:
         background();
         bottom = &group(lighthouse::puzzleCentre);
         bottom->rotation = savedAngle(0);
-        bottomShadow = &lighthouse::pictureIn(engine(), *bottom, lighthouse::lampPiece("bottom_shadow.png"));
-        lighthouse::pictureIn(engine(), *bottom, lighthouse::lampPiece("bottom_carving.png"));
-        bottomSolvedShadow =
-            &lighthouse::pictureIn(engine(), *bottom, lighthouse::lampPiece("bottom_solved_shadow.png"));
+        bottomShadow = &pictureIn(*bottom, lighthouse::lampPiece("bottom_shadow.png"));
+        pictureIn(*bottom, lighthouse::lampPiece("bottom_carving.png"));
+        bottomSolvedShadow = &pictureIn(*bottom, lighthouse::lampPiece("bottom_solved_shadow.png"));
         setShown(*bottomSolvedShadow, false);
         top = &bottom->add<engine::Group>();
         top->rotation = savedAngle(1);
-        topShadow = &lighthouse::pictureIn(engine(), *top, lighthouse::lampPiece("top_shadow.png"));
-        lighthouse::pictureIn(engine(), *top, lighthouse::lampPiece("top_carving.png"));
-        lighthouse::pictureIn(engine(), room(), lighthouse::lampPiece("center.png"),
-                              lighthouse::puzzleCentre);
-        solvedShadow = &lighthouse::pictureIn(engine(), room(), lighthouse::lampPiece("solved_shadow.png"),
-                                              lighthouse::puzzleCentre);
+        topShadow = &pictureIn(*top, lighthouse::lampPiece("top_shadow.png"));
+        pictureIn(*top, lighthouse::lampPiece("top_carving.png"));
+        pictureIn(room(), lighthouse::lampPiece("center.png"), lighthouse::puzzleCentre);
+        solvedShadow =
+            &pictureIn(room(), lighthouse::lampPiece("solved_shadow.png"), lighthouse::puzzleCentre);
         setShown(*solvedShadow, false);
         dials.circle(room(), circleRadius, 1, *bottom);
         dials.accepts = [this] { return isLive() && acceptsMoves(); };
