@@ -23,9 +23,9 @@ constexpr engine::Box wallBox{350, 186, 120, 120};
 // After the stone's solve the room waits a moment before the view climbs to the floor above.
 constexpr engine::Milliseconds waitBeforeClimb = 1000ms;
 
-class LighthouseFloor1 final : public Room {
+class LighthouseFloor1 final : public lighthouse::LighthouseRoom {
 public:
-    explicit LighthouseFloor1(Game& owner) : Room(owner, island::lighthouseFloor1) {}
+    explicit LighthouseFloor1(Game& owner) : LighthouseRoom(owner, island::lighthouseFloor1) {}
 
 private:
     void build() override {
