@@ -32,6 +32,12 @@ def limewash():
 
 
 @finish.finish
+def cellar_plaster():
+    """Old lime on rubble walls below ground, greyed and patched, the stones showing through."""
+    return finish.surface([(0.12, 0.11, 0.09), (0.3, 0.28, 0.24), (0.42, 0.4, 0.35)], 0.95, 5, 6, 0.01)
+
+
+@finish.finish
 def sea_paint():
     """The sea-blue paint of the wainscot, doors and window frames, a little chalky."""
     return finish.surface([(0.05, 0.16, 0.22), (0.07, 0.22, 0.29)], 0.6, (2, 2, 30), 2, 0.0008)
@@ -125,14 +131,14 @@ def floor(x0, x1, y0, y1, kind="boards"):
         for y in np.arange(y0, y1, size):
             shade = chance.uniform(0.75, 1.15)
             skew = chance.uniform(-0.02, 0.02) if kind == "flags" else 0
-            box(x + 0.006, x + size - 0.006, y + 0.006 + skew, y + size - 0.006, -0.03, 0, material, 0.006,
+            box(x + 0.006, min(x + size, x1) - 0.006, y + 0.006 + skew, min(y + size, y1) - 0.006, -0.03, 0, material, 0.006,
                 (shade, shade * chance.uniform(0.95, 1.02), shade), 1)  # fmt: skip
     box(x0, x1, y0, y1, -0.04, -0.012, finish.surface((0.35, 0.32, 0.27), 0.9))  # the grout
 
 
-def wall(x0, x1, height=CEILING, bottom=0, wainscot=True):
+def wall(x0, x1, height=CEILING, bottom=0, wainscot=True, material=None):
     """A lime-washed wall from x0 to x1 in the plane y = 0, over a boarded sea-blue wainscot with a rail."""
-    box(x0, x1, 0, 0.2, bottom, height, limewash(), 0)
+    box(x0, x1, 0, 0.2, bottom, height, material or limewash(), 0)
     if bottom or not wainscot:
         return
     for x in np.arange(x0, x1 - 0.01, 0.12):
@@ -399,7 +405,7 @@ def chalkboard(width=1.4, height=1.0, writing=None):
         base = np.ones(writing.shape[:2] + (3,)) * np.array((0.035, 0.045, 0.042))
         alpha = writing[..., 3:4] / 255.0
         face = finish.surface(picture=base * (1 - alpha) + alpha * np.array((0.75, 0.75, 0.7)), roughness=0.85)
-    sheet(-width / 2, width / 2, 0, height, -0.03, face)
+    sheet(-width / 2, width / 2, 0, height, -0.036, face)
     box(-width / 2, width / 2, -0.03, 0, 0, height, slate(), 0)
     frame(-width / 2 - 0.06, width / 2 + 0.06, -0.06, height + 0.06, -0.03, 0.06, honey_wood(), 0.03)
     box(-width / 2, width / 2, -0.11, -0.03, -0.06, -0.04, honey_wood(), 0.006)
@@ -554,13 +560,22 @@ def large_gear(radius=0.22):
 
 
 def bench_chest(width=1.1, depth=0.45, height=0.48, lifted=False):
-    """A painted blanket chest at the bed's foot; `lifted` props its lid open against the wall behind."""
-    wood = sea_paint()
-    box(0, width, -depth, 0, 0.06, height, wood, 0.01)
-    box(0.05, width - 0.05, -depth + 0.03, -0.03, 0.1, height - 0.005, honey_wood(), 0.004, (0.6, 0.6, 0.6))
+    """A painted blanket chest at the bed's foot, hinged at its back (y = 0); `lifted` raises its lid against
+    the bed behind, showing the honey-wood inside."""
+    wood, inner = sea_paint(), honey_wood()
+    wall = 0.025
+    box(0, width, -depth, -depth + wall, 0.06, height, wood, 0.008)  # front
+    box(0, width, -wall, 0, 0.06, height, wood, 0.008)  # back
+    for x in (0, width - wall):
+        box(x, x + wall, -depth, 0, 0.06, height, wood, 0.008)
+    box(wall, width - wall, -depth + wall, -wall, 0.06, 0.09, inner, 0.004, (0.7, 0.7, 0.7))  # the floor inside
+    for x in (wall, width - wall - 0.004):
+        box(x, x + 0.004, -depth + wall, -wall, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
+    box(wall, width - wall, -depth + wall, -depth + wall + 0.004, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
+    box(wall, width - wall, -wall - 0.004, -wall, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
     for x in (0.03, width - 0.09):
-        box(x, x + 0.06, -depth, -depth + 0.06, 0, 0.08, honey_wood(), 0.006)
+        box(x, x + 0.06, -depth - 0.005, -depth + 0.06, 0, 0.08, inner, 0.006)
     frame(0.06, width - 0.06, 0.1, height - 0.06, -depth, 0.04, cream_paint(), 0.015)
-    with world.placed((0, 0, height), tilt=-100 if lifted else 0):
+    with world.placed((0, 0, height), tilt=-95 if lifted else 0):
         box(-0.01, width + 0.01, -depth - 0.02, 0.0, 0, 0.045, wood, 0.012)
         box(width / 2 - 0.05, width / 2 + 0.05, -depth - 0.03, -depth - 0.02, -0.05, 0.02, finish.brass(), 0.004)

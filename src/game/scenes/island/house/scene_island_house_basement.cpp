@@ -6,7 +6,7 @@ namespace velmoria::game {
 namespace {
 
 // The stairs climb along the left wall: their touch area is a slanted strip along the flight.
-constexpr engine::Size stairFlight{330, 110};
+constexpr engine::Size stairFlight{560, 130};
 constexpr double stairFlightTurn = -70;
 constexpr engine::Box stairFlightUnplaced{120, 200, 200, 300};
 
@@ -21,8 +21,9 @@ private:
     void build() override {
         background();
         const engine::Box flight = places().box("stairs").value_or(stairFlightUnplaced);
-        stairs(areaCentredAt(centreOf(flight), stairFlight, {}, stairFlightTurn), Floor::up,
-               island::houseTowerStairs.name);
+        auto& flightArea = areaCentredAt(centreOf(flight), stairFlight, {}, stairFlightTurn);
+        flightArea.name = "stairs";
+        stairs(flightArea, Floor::up, island::houseTowerStairs.name);
         area("storedLeft", [this] { say(Text::noUseOfThese); });
         area("storedRight", [this] { say(Text::noUseOfThese); });
         movieReel = &item("movie_reel");

@@ -27,7 +27,7 @@ private:
     void build() override {
         background();
         flames = &sprite("images/animations/flames.png", {100, 180}, 15, flamesBurning, Start::hidden);
-        flames->yScale = flamesHeight;
+        flames->yScale *= flamesHeight;
         area("fireplace", [this] { touchFireplace(); });
         area("window", [this] { climbOutOfTheWindow(); });
         edge(Side::right, island::houseFoyer.name, "rightEdge");
