@@ -55,13 +55,13 @@ def build():
         inside.film_reel(0.17)
     with placed((right - 0.05, 1.2, 0), -90, seed="bench"):
         upstairs.workbench(1.1)
-    with placed((1.2, 3.2, 0.22), -10, seed="gear") as gear:
+    with placed((-0.45, 3.45, 1.12), -10, seed="gear") as gear:
         with placed(tilt=-12):
             inside.large_gear(0.22)
     light((0.6, back - 0.4, 2.3), 90, inside.SUN, 0.6, (0.4, 2.0, 0))  # the high window's shaft of sun
     light((0.3, 1.6, 2.2), 18, (1, 0.75, 0.45), 0.2)  # the lantern over the bench
     light((0.6, 2.4, 1.6), 5, (1, 0.85, 0.65), 0.1, (0.6, 3.1, 0.8))  # a glint on the reel
-    light((1.3, 2.5, 0.9), 4, (1, 0.85, 0.65), 0.1, (1.2, 3.2, 0.22))  # and on the gear
+    light((-0.3, 2.6, 1.8), 4, (1, 0.85, 0.65), 0.1, (-0.45, 3.45, 1.12))  # and on the gear
     light((0.3, -1.6, 2.4), 6, inside.SKYLIGHT, 2.5, (0, 3, 0.5), spread=120)
     return SimpleNamespace(**locals())
 
@@ -78,5 +78,3 @@ def room():
     shoot.box("storedLeft", m.stored_left)
     shoot.box("storedRight", m.stored_right)
     shoot.write_places()
-
-

@@ -35,12 +35,14 @@ def build():
     lid = at(*BENCH_FOCUS, y=2.65)
     chest_width, chest_depth = 1.0, 0.42
     chest = (lid.x - chest_width / 2, lid.y + 0.1)  # the chest's back left corner
-    door = (1.0, 2.0)  # the doorway to the hall, in the left wall
+    door = (-1.55, -0.7)  # the doorway back to the hall, in the back wall beside the wardrobe
     with placed(seed="floor"):
         inside.floor(left - 0.5, right + 0.5, front, back, "boards")
     inside.ceiling(left - 0.5, right + 0.5, front, back, beams=1.0)
     with placed((0, back, 0), seed="back wall"):
-        inside.wall(left, -0.1)
+        inside.wall(left, door[0])
+        inside.opening(*door, 2.15)
+        inside.wall(door[1], -0.1)
         inside.window(-0.1, 1.1, sill=1.05, top=2.5)
         inside.wall(1.1, right)
         with placed((2.2, -0.05, 2.0), seed="clock"):
@@ -49,13 +51,12 @@ def build():
         inside.wall(-0.1, back - front)
         with placed((1.1, -0.02, 1.75), seed="painting"):
             house.painting(0, 0, 0.7, 0.5, house.finish.seascape_canvas(), moulding=0.05)
+    with placed((0, back + 1.6, 0), seed="hall beyond"):  # the hall, its far wall and the stair rail
+        inside.wall(door[0] - 1.5, door[1] + 1.5)
+        inside.floor(door[0] - 1.5, door[1] + 1.5, -1.7, 0, "boards")
+    light(((door[0] + door[1]) / 2, back + 0.9, 2.2), 30, (1, 0.92, 0.8), 0.6)
     with placed((left, 0, 0), 90, seed="left wall"):
-        inside.wall(front, door[0])
-        inside.opening(*door, 2.2)
-        inside.wall(door[1], back + 0.1)
-        with placed((0, 2.0, 0)):
-            inside.wall(-1, 4)
-        light((2.1, 1.0, 2.2), 25, (1, 0.92, 0.8), 0.6)
+        inside.wall(front, back + 0.1)
         with placed((3.8, -0.01, 1.7), seed="chart"):
             inside.chart(0, 0, 0.45, 0.55)
     # the bed, head against the right-hand end of the back wall, and the chest at its foot
@@ -86,7 +87,9 @@ def build():
     with placed((left + 0.45, 0.6, 0), seed="plant"):
         inside.potted_plant(0.7)
     light((0, -1.8, 2.6), 110, inside.SKYLIGHT, 3.0, (0.5, 3, 0.6), spread=120)
-    light((lid.x - 0.4, lid.y - 1.2, 1.6), 6, (1, 0.9, 0.75), 0.3, (lid.x, lid.y, 0.4))  # a glint on the chest
+    light(
+        (lid.x - 0.4, lid.y - 1.2, 1.6), 6, (1, 0.9, 0.75), 0.3, (lid.x, lid.y, 0.4)
+    )  # a glint on the chest
     return SimpleNamespace(**locals())
 
 
@@ -122,7 +125,9 @@ def room():
     bedroom_camera()
     model.telescope.hide()
     shoot = Shoot("island_house_bedroom", samples=16, **LOOK)
-    shoot.background("images/scenes/scene_island_house_bedroom.jpg", hide=[model.chest_lifted, model.telescope])
+    shoot.background(
+        "images/scenes/scene_island_house_bedroom.jpg", hide=[model.chest_lifted, model.telescope]
+    )
     shoot.patch(
         "images/objects/obj_island_house_bedroom_bench_lifted.jpg",
         show=[model.chest_lifted],
@@ -131,8 +136,8 @@ def room():
     )
     shoot.box("bench", model.chest_shut, margin=8)
     shoot.box("bed", model.bed)
-    lintel = screen((model.left, model.door[1], 2.3))
-    shoot.box("leftEdge", (0, lintel[1], lintel[0] + 10, 640))
+    lintel = screen((model.door[1] + 0.1, model.back, 2.3))
+    shoot.box("leftEdge", (0, lintel[1], lintel[0], 640))
     shoot.write_places()
 
 
@@ -143,7 +148,9 @@ def bench():
     model.chest_shut.hide()
     model.chest_lifted.show()
     shoot = Shoot("island_house_bedroom_bench", samples=16, exposure=1.2)
-    shoot.background("images/scenes/scene_island_house_bedroom_bench.jpg", hide=[model.chest_shut, model.telescope])
+    shoot.background(
+        "images/scenes/scene_island_house_bedroom_bench.jpg", hide=[model.chest_shut, model.telescope]
+    )
     shoot.patch("images/items/item_telescope.jpg", show=[model.telescope], reach=10, tight=True)
     shoot.write_places()
 

@@ -8,7 +8,6 @@ from kit import materials as finish
 from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
-from kit.props import house
 from kit.props.library_hallway import gear
 from kit.props import island_interior as inside
 from kit.recipe import job
@@ -32,17 +31,20 @@ def build():
     arch_centre = at(*THEATRE_FOCUS, y=back)
     ax = arch_centre.x
     arch = (ax - 0.85, ax + 0.85)
+    door_left = (-2.5, -1.62)  # the way to room left, in the back wall's far corner
     left, right = -2.6, 2.6
     with placed(seed="foyer floor"):
         inside.floor(left - 1, right + 1, -0.5, back, "tiles")
     inside.ceiling(left - 1, right + 1, -0.5, back + 0.3, beams=1.0)
     with placed((0, back, 0), seed="back wall"):
-        inside.wall(left, arch[0])
+        inside.wall(left, door_left[0])
+        inside.opening(*door_left, 2.2)
+        inside.wall(door_left[1], arch[0])
         inside.opening(*arch, height=2.75, arch=True)
         inside.wall(arch[1], right)
-    with placed(((left + ax - 0.85) / 2, back - 0.02, 1.85), seed="wall clock"):  # the foyer's landmark
-        inside.wall_clock(0.42)
-        for x, z, size, teeth in [(-0.55, 0.35, 0.2, 14), (0.58, -0.3, 0.26, 18), (0.5, 0.45, 0.14, 10)]:
+    with placed(((door_left[1] + arch[0]) / 2, back - 0.02, 1.75), seed="wall clock"):  # the foyer's landmark
+        inside.wall_clock(0.27)
+        for x, z, size, teeth in [(-0.95, 0.8, 0.2, 14), (-0.5, 0.95, 0.13, 10), (0.05, 0.62, 0.16, 12)]:
             with placed((x, 0.0, z)):
                 gear(size, teeth)
     # the theatre beyond the arch: dim, rows of seats facing a pale screen far off to the left
@@ -69,16 +71,13 @@ def build():
         inside.wall(0, 2.5, wainscot=False)
     light((right + 0.8, back - 0.5, 2.6), 40, inside.SUN, 0.6)
     # the side walls with their doorways to room left and room right
-    door_left = (3.55, 4.75)
     with placed((left, 0, 0), 90, seed="left wall"):
-        inside.wall(-0.5, door_left[0])
-        inside.opening(*door_left, 2.25)
-        inside.wall(door_left[1], back + 0.05)
-        with placed((0, 2.5, 0)):  # room left beyond, bright with its window
-            inside.wall(-1, 4)
-        light((4.2, 1.2, 2.2), 35, (1, 0.92, 0.8), 0.8)
-        with placed((door_left[0] - 1.0, -0.05, 1.75), seed="left chart"):
+        inside.wall(-0.5, back + 0.05)
+        with placed((4.0, -0.05, 1.75), seed="left chart"):
             inside.chart(0, 0, 0.5, 0.62)
+    with placed((door_left[0] - 0.2, back + 1.2, 0), 90, seed="room left beyond"):  # a bright passage
+        inside.wall(-1.4, 1.0)
+    light(((door_left[0] + door_left[1]) / 2, back + 0.7, 2.2), 35, (1, 0.92, 0.8), 0.6)
     door_right = (3.35, 4.4)
     with placed((right, back, 0), -90, seed="right wall"):
         inside.wall(-0.2, 1.04, bottom=2.75)  # over the stairs' way through
@@ -114,7 +113,11 @@ def room():
     steps, rise, tread = model.steps
     y0, y1 = model.back - 1.0, model.back
     inside_steps = int((model.right - model.foot_x) / tread)
-    upper = [screen((model.foot_x + i * tread, y, i * rise + rise)) for i in range(4, inside_steps + 1) for y in (y0, y1)]
+    upper = [
+        screen((model.foot_x + i * tread, y, i * rise + rise))
+        for i in range(4, inside_steps + 1)
+        for y in (y0, y1)
+    ]
     lower = [screen((model.foot_x + i * tread, y, i * rise)) for i in range(0, 5) for y in (y0, y1)]
     upper_box = (min(p[0] for p in upper), min(p[1] for p in upper) - 60, max(p[0] for p in upper),
                  max(p[1] for p in upper))  # fmt: skip
@@ -126,10 +129,9 @@ def room():
     arch_left = screen((model.arch[0], model.back, 0))
     arch_right = screen((model.arch[1], model.back, 0))
     shoot.box("theater", (arch_left[0], arch_top[1], arch_right[0], arch_left[1]))
-    lintel = screen((model.left, model.door_left[1] + 0.1, 2.35))
-    shoot.box("leftEdge", (0, lintel[1], lintel[0] + 10, 640))
+    lintel = screen((model.door_left[1] + 0.1, model.back, 2.3))
+    shoot.box("leftEdge", (0, lintel[1], lintel[0], 640))
     lintel = screen((model.right, model.door_right[1] + 0.1, 2.35))
     shoot.box("rightEdge", (lintel[0] - 10, lintel[1], view.CONTENT_WIDTH, 640))
     shoot.box("frontDoor", (200, 600, 824, 672))
     shoot.write_places()
-

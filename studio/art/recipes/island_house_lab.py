@@ -10,7 +10,7 @@ from types import SimpleNamespace
 from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
-from kit.props import house
+from kit.props import upstairs
 from kit.props import island_interior as inside
 from kit.props.library_hallway import gear
 from kit.recipe import job
@@ -62,15 +62,21 @@ def build():
             inside.burner()
         with placed(spots.flask, seed="flask") as flask:
             inside.flask(blue=True)
-        with placed((spots.flask[0] + 0.02, spots.flask[1] - 0.01, spots.flask[2] + 0.3), roll=-35, seed="bottle") as blue:
+        with placed(
+            (spots.flask[0] + 0.02, spots.flask[1] - 0.01, spots.flask[2] + 0.3), roll=-35, seed="bottle"
+        ) as blue:
             inside.blue_liquid_bottle()
         with placed(spots.beaker, seed="beaker") as beaker_empty:
             inside.beaker(filled=False)
         with placed(spots.beaker, seed="beaker filled") as beaker_filled:
             inside.beaker(filled=True)
-        with placed((spots.strainer[0] - 0.07, spots.strainer[1] - 0.03, spots.strainer[2] - 0.01), 20, seed="feather") as feather:
+        with placed(
+            (spots.strainer[0] - 0.07, spots.strainer[1] - 0.03, spots.strainer[2] - 0.01), 20, seed="feather"
+        ) as feather:
             inside.feather()
-        with placed((spots.strainer[0] + 0.01, spots.strainer[1], spots.strainer[2] - 0.01), seed="edelweiss") as edelweiss:
+        with placed(
+            (spots.strainer[0] + 0.01, spots.strainer[1], spots.strainer[2] - 0.01), seed="edelweiss"
+        ) as edelweiss:
             inside.edelweiss()
     light((origin[0] + 0.7, origin[1] - 1.2, 2.2), 25, (1, 0.9, 0.75), 0.6)  # a lamp over the table's places
     with placed((left, 0, 0), 90, seed="left wall"):
@@ -106,8 +112,14 @@ def build():
         inside.drawers(1.1, 0.95, 0.5)
     with placed((1.45, back, 0), seed="cabinet") as cabinet:
         inside.cabinet(0.95, 2.1, 0.45)
-    with placed((-0.3, 1.2, 0), seed="stool"):
-        inside.table(0.4, 0.4, 0.62)
+    with placed((left + 0.02, 3.1, 0), 90, seed="jars"):  # the inventor's stores, up the left wall
+        upstairs.shelves_of_jars(1.1, 1.9)
+    with placed((left + 0.5, 0.9, 0), seed="plant"):
+        inside.potted_plant(0.9)
+    with placed((-0.15, back - 0.02, 1.75), seed="chart"):
+        inside.chart(0, 0, 0.42, 0.55)
+    with placed((0.2, 1.85, CEILING), seed="lamp"):
+        upstairs.hanging_bulb(0.9, lit=True)
     with placed((0.2, 0.6, 0), seed="rug"):
         inside.rag_rug(0.9, 0.6)
     light((0, -1.8, 2.8), 110, inside.SKYLIGHT, 3.0, (0, 3, 0.6), spread=120)
@@ -138,7 +150,7 @@ def room():
     left, top = screen((m.board.x - 0.8, m.back, m.board.z + 0.55))
     right, bottom = screen((m.board.x + 0.8, m.back, m.board.z - 0.58))
     shoot.box("chalkboard", (left, top, right, bottom))
-    tl = screen((m.origin[0], m.origin[1], 1.75))
+    tl = screen((m.origin[0], m.origin[1], 1.6))
     br = screen((m.origin[0] + m.width, m.origin[1], 0.2))
     shoot.box("table", (tl[0], tl[1], br[0], br[1]))
     shoot.box("drawers", m.drawers)

@@ -78,7 +78,9 @@ def build():
         inside.potted_plant(0.5)
     light((0.5, -1.8, 2.6), 120, inside.SKYLIGHT, 3.0, (0, 3, 0.6), spread=120)
     light((hearth_x, back - 1.5, 2.5), 18, (1, 0.85, 0.65), 1.0)
-    return SimpleNamespace(firebed=firebed, hearth_x=hearth_x, back=back, window=window, door=door, right=right)
+    return SimpleNamespace(
+        firebed=firebed, hearth_x=hearth_x, back=back, window=window, door=door, right=right
+    )
 
 
 @job
@@ -102,6 +104,6 @@ def room():
     top_left = screen((model.window[0], model.back, 2.75))
     bottom_right = screen((model.window[1], model.back, 1.3))
     shoot.box("window", (*top_left, *bottom_right))
-    lintel = screen((model.right, model.door[0], 2.35))
+    lintel = screen((model.right, model.door[1], 2.35))
     shoot.box("rightEdge", (lintel[0] - 20, lintel[1], view.CONTENT_WIDTH, 640))
     shoot.write_places()

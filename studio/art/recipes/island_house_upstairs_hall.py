@@ -4,6 +4,7 @@ through a well with a honey-wood rail on the right. Each door has its open pictu
 
 from types import SimpleNamespace
 
+from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import house, upstairs
@@ -42,12 +43,19 @@ def build():
         inside.wall(left_door[1], right_door[0])
         inside.opening(*right_door, DOOR_HEIGHT)
         inside.wall(right_door[1], right)
-        with placed((0.95, -0.01, 1.95), seed="barometer"):  # the landing's landmark: the inventor's barometer
+        with placed(
+            (0.95, -0.01, 1.95), seed="barometer"
+        ):  # the landing's landmark: the inventor's barometer
             inside.wall_clock(0.26)
             lathe([0.03, -0.9, 0.03, -0.25, 0, -0.25], inside.honey_wood(), tilt=0)
             box(-0.06, 0.06, -0.05, 0, -0.9, -0.28, inside.honey_wood(), 0.01)
             tube([(0, -0.06, -0.85), (0, -0.06, -0.3)], 0.008, house.finish.glass(), 0)
-            tube([(0, -0.065, -0.85), (0, -0.065, -0.55)], 0.005, house.finish.surface((0.5, 0.02, 0.01), 0.3), 0)
+            tube(
+                [(0, -0.065, -0.85), (0, -0.065, -0.55)],
+                0.005,
+                house.finish.surface((0.5, 0.02, 0.01), 0.3),
+                0,
+            )
     with placed((1.5, back - 0.01, 1.75), seed="shelf"):
         inside.clock_shelf(0.9)
     with placed((left_door[0], back, 0), seed="lab door shut") as lab_shut:
@@ -113,7 +121,9 @@ def room():
         "images/scenes/scene_island_house_upstairs_hall.jpg", hide=[model.lab_open, model.bedroom_open]
     )
     shoot.patch(
-        "images/objects/obj_island_house_upstairs_hall_door_left.jpg", show=[model.lab_open], hide=[model.lab_shut]
+        "images/objects/obj_island_house_upstairs_hall_door_left.jpg",
+        show=[model.lab_open],
+        hide=[model.lab_shut],
     )
     shoot.patch(
         "images/objects/obj_island_house_upstairs_hall_door_right.jpg",
@@ -122,9 +132,12 @@ def room():
     )
     shoot.box("doorLeft", model.lab_shut)
     shoot.box("doorRight", model.bedroom_shut)
+    # The well's rail and the flight below it: its upper half for the stairs, its lower half for their foot.
     x0, x1, y0, y1 = model.well
-    rail = [screen((x, y, z)) for x in (x0, x1) for y in (y0, y1) for z in (0, 0.96)]
-    shoot.box("stairs", (min(p[0] for p in rail), min(p[1] for p in rail), 1024, max(p[1] for p in rail)))
-    low = [screen((x, y, 0)) for x in (x0, x1) for y in (y0, y1)]
-    shoot.box("stairsBottom", (min(p[0] for p in low), max(p[1] for p in rail) - 10, 1024, 672))
+    rail = [screen((x, y, z)) for x in (x0, x1) for y in (y0 + 0.6, y1) for z in (0, 0.96)]
+    left, top = min(p[0] for p in rail), min(p[1] for p in rail)
+    bottom = min(max(p[1] for p in rail), 640)
+    middle = round((top + bottom) / 2)
+    shoot.box("stairs", (left, top, view.CONTENT_WIDTH, middle))
+    shoot.box("stairsBottom", (left, middle, view.CONTENT_WIDTH, bottom))
     shoot.write_places()

@@ -16,7 +16,7 @@ using game::Text;
 // The neighbours these rooms lead to that other parts of the island bring; until they do, a plain
 // room stands in for each, so that the way there can be followed.
 const char* const neighbours[] = {
-    "scene_island_house_front_yard", "scene_island_house_theater",  "scene_island_house_room_right",
+    "scene_island_house_front_yard", "scene_island_house_theater",   "scene_island_house_room_right",
     "scene_island_house_side_yard",  "scene_island_house_lab_table", "scene_island_house_lab_chalkboard_clue",
     "scene_island_house_tower",
 };
@@ -28,9 +28,8 @@ Player::Options withNeighbours(std::filesystem::path folder = {}) {
         static int touches = 0;
         for (const char* name : neighbours) {
             if (!made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(name, [&made] {
-                    return std::make_unique<TestRoom>(made.engine, touches);
-                });
+                made.engine.scenes().define(
+                    name, [&made] { return std::make_unique<TestRoom>(made.engine, touches); });
         }
     };
     return options;
@@ -38,6 +37,12 @@ Player::Options withNeighbours(std::filesystem::path folder = {}) {
 
 class IslandHouse : public ::testing::Test {
 protected:
+    // The fast-travel tooltips have been seen, so that the first touch in a room is the room's;
+    // the test of the tooltips clears them.
+    void SetUp() override {
+        play.steps.islandHouseUpstairsHallFastTravelClosed = true;
+        play.steps.islandHouseTowerStairsFastTravelClosed = true;
+    }
     HousePlay play{withNeighbours()};
 
     // A touch on the named area, and long enough for any zoom, slide or fade to end.
@@ -127,7 +132,6 @@ TEST_F(IslandHouse, RoomLeftsWindowClimbsOutIntoTheSideYardOnGravel) {
 TEST_F(IslandHouse, TheHallsLeftDoorOpensFirstAndLeadsToTheLabOnTheNextTouch) {
     VELMORIA_NEEDS_ART(play, "scene_island_house_upstairs_hall");
     play.enter("scene_island_house_upstairs_hall");
-    EXPECT_TRUE(play.steps.islandHouseUpstairsHallFastTravelClosed);
     play.touch("doorLeft");
     EXPECT_TRUE(play.steps.islandHouseUpstairsHallDoorLeftOpen);
     EXPECT_TRUE(play.played(Sound::doorOpen));
@@ -170,7 +174,18 @@ TEST_F(IslandHouse, TheBedroomDoorOpensOnlyToTheCopperKeyWhichItKeeps) {
 
 TEST_F(IslandHouse, TheLabRoomDrawsTheBrewingTableAsFarAsItHasBeenBuilt) {
     VELMORIA_NEEDS_ART(play, "scene_island_house_lab");
-    enum Piece { bottle, connected, disconnected, burner, flask, blueBottle, feather, edelweiss, empty, filled };
+    enum Piece {
+        bottle,
+        connected,
+        disconnected,
+        burner,
+        flask,
+        blueBottle,
+        feather,
+        edelweiss,
+        empty,
+        filled
+    };
     const char* const files[] = {"gas_bottle.jpg",   "tube_connected.png", "tube_disconnected.png",
                                  "burner.jpg",       "boiling_flask.jpg",  "blue_liquid_bottle.jpg",
                                  "feather.png",      "edelweiss.png",      "beaker_empty.jpg",
@@ -181,9 +196,10 @@ TEST_F(IslandHouse, TheLabRoomDrawsTheBrewingTableAsFarAsItHasBeenBuilt) {
         std::vector<Piece> shown;
     };
     using S = game::Steps;
-    const std::vector<bool S::*> everything = {&S::islandHouseLabGasBottlePlaced, &S::islandHouseLabGasTubePlaced,
-                                               &S::islandHouseLabBurnerPlaced,    &S::islandHouseLabBlueLiquidPlaced,
-                                               &S::islandHouseLabFeatherPlaced,   &S::islandHouseLabEdelweissPlaced};
+    const std::vector<bool S::*> everything = {
+        &S::islandHouseLabGasBottlePlaced, &S::islandHouseLabGasTubePlaced,
+        &S::islandHouseLabBurnerPlaced,    &S::islandHouseLabBlueLiquidPlaced,
+        &S::islandHouseLabFeatherPlaced,   &S::islandHouseLabEdelweissPlaced};
     auto brewed = everything;
     brewed.push_back(&S::islandHouseLabBeakerLiquidFull);
     auto taken = brewed;
@@ -191,9 +207,11 @@ TEST_F(IslandHouse, TheLabRoomDrawsTheBrewingTableAsFarAsItHasBeenBuilt) {
     const Case cases[] = {
         {"nothing yet", {}, {empty}},
         {"the tube alone", {&S::islandHouseLabGasTubePlaced}, {disconnected, empty}},
-        {"the tube and the bottle", {&S::islandHouseLabGasTubePlaced, &S::islandHouseLabGasBottlePlaced},
+        {"the tube and the bottle",
+         {&S::islandHouseLabGasTubePlaced, &S::islandHouseLabGasBottlePlaced},
          {bottle, connected, empty}},
-        {"the flask and the edelweiss", {&S::islandHouseLabBlueLiquidPlaced, &S::islandHouseLabEdelweissPlaced},
+        {"the flask and the edelweiss",
+         {&S::islandHouseLabBlueLiquidPlaced, &S::islandHouseLabEdelweissPlaced},
          {flask, blueBottle, edelweiss, empty}},
         {"all six", everything, {bottle, connected, burner, flask, blueBottle, feather, edelweiss, empty}},
         {"brewed", brewed, {bottle, connected, burner, flask, filled}},
@@ -205,7 +223,8 @@ TEST_F(IslandHouse, TheLabRoomDrawsTheBrewingTableAsFarAsItHasBeenBuilt) {
         play.enter("scene_island_house_lab");
         for (int piece = bottle; piece <= filled; ++piece) {
             const bool expected = std::find(shown.begin(), shown.end(), piece) != shown.end();
-            const auto* picture = play.find(std::string("images/objects/obj_island_house_lab_") + files[piece]);
+            const auto* picture =
+                play.find(std::string("images/objects/obj_island_house_lab_") + files[piece]);
             ASSERT_NE(picture, nullptr) << files[piece];
             EXPECT_EQ(picture->alpha, expected ? 1 : 0) << what << ": " << files[piece];
         }
@@ -263,9 +282,12 @@ TEST_F(IslandHouse, TheBasementGivesTheReelAndTheGearOnceAndNothingElse) {
 }
 
 TEST_F(IslandHouse, TheHallAndTheTowerStairsOfferFastTravelOnTheirFirstVisitOnly) {
-    for (const auto& [room, step] :
-         {std::pair{"scene_island_house_upstairs_hall", &game::Steps::islandHouseUpstairsHallFastTravelClosed},
-          std::pair{"scene_island_house_tower_stairs", &game::Steps::islandHouseTowerStairsFastTravelClosed}}) {
+    play.steps.islandHouseUpstairsHallFastTravelClosed = false;
+    play.steps.islandHouseTowerStairsFastTravelClosed = false;
+    for (const auto& [room, step] : {std::pair{"scene_island_house_upstairs_hall",
+                                               &game::Steps::islandHouseUpstairsHallFastTravelClosed},
+                                     std::pair{"scene_island_house_tower_stairs",
+                                               &game::Steps::islandHouseTowerStairsFastTravelClosed}}) {
         if (!play.hasArt(room))
             continue;
         const int blings = play.timesPlayed(Sound::bling1);

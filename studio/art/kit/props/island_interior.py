@@ -103,7 +103,9 @@ def outside_view():
     rows = np.linspace(1, 0, size)[:, None]
     sky = patterns.blend((0.9, 0.95, 1.0), (0.35, 0.6, 0.95), np.clip(rows * 1.6 - 0.5, 0, 1) + 0 * rows.T)
     sea = np.array((0.1, 0.35, 0.5)) + 0 * sky
-    green = patterns.blend((0.08, 0.22, 0.05), (0.2, 0.4, 0.1), patterns.clouds(size, rng=np.random.default_rng(3)))
+    green = patterns.blend(
+        (0.08, 0.22, 0.05), (0.2, 0.4, 0.1), patterns.clouds(size, rng=np.random.default_rng(3))
+    )
     picture = sky.copy()
     picture[int(size * 0.55) :] = sea[int(size * 0.55) :]
     hills = (0.62 + 0.08 * np.sin(np.linspace(0, 9, size)) + 0.04 * np.sin(np.linspace(0, 31, size))) * size
@@ -188,7 +190,13 @@ def door(width, height, material=None):
             (chance.uniform(0.9, 1.1),) * 3)  # fmt: skip
     frame(0.08, width - 0.08, 0.15, height - 0.12, 0.0, 0.04, material, 0.02)
     x = width - 0.09
-    lathe([0.012, 0, 0.01, 0.03, 0.032, 0.04, 0.026, 0.07, 0, 0.072], finish.brass(), (x, 0, 1.0), tilt=90, smooth=2)
+    lathe(
+        [0.012, 0, 0.01, 0.03, 0.032, 0.04, 0.026, 0.07, 0, 0.072],
+        finish.brass(),
+        (x, 0, 1.0),
+        tilt=90,
+        smooth=2,
+    )
     box(x - 0.025, x + 0.025, -0.006, 0, 0.84, 0.94, finish.brass())
     box(x - 0.005, x + 0.005, -0.008, -0.005, 0.86, 0.9, finish.iron(), 0)
     for z in (0.3, height - 0.3):
@@ -230,18 +238,30 @@ def window(x0, x1, sill=0.9, top=2.35, depth=0.2, sun=True, shutters=True):
         light((middle[0] + 6, middle[1] + 10, 12), 4.5, SUN, 0.02, middle, kind="SUN")
 
 
-def stair_flight(steps, rise, tread, width, rail="right"):
-    """Honey-wood stairs rising along +y on a lime-washed base, with a rope-twist handrail on iron posts."""
+def stair_flight(steps, rise, tread, width, rail="right", solid=True):
+    """Honey-wood stairs rising along +y on a lime-washed base, with a rope-twist handrail on iron posts; not
+    `solid`, open treads and risers on two sloping strings, so the flight's zigzag shows from the side."""
     for i in range(steps):
         z, y = i * rise, i * tread
         box(0, width, y, y + tread + 0.03, z + rise - 0.04, z + rise, honey_wood(), 0.01)
-        box(0, width, y, y + 0.02, 0 if i == 0 else z, z + rise - 0.04, cream_paint(), 0.004)
-        box(0.01, width - 0.01, y + 0.02, y + tread + 0.03, 0, z + rise - 0.04, limewash(), 0)
+        box(0, width, y, y + 0.02, z if solid or i == 0 else z - 0.03, z + rise - 0.04, cream_paint(), 0.004)
+        if solid:
+            box(0.01, width - 0.01, y + 0.02, y + tread + 0.03, 0, z + rise - 0.04, limewash(), 0)
+    if not solid:
+        length = ((steps * rise) ** 2 + (steps * tread) ** 2) ** 0.5
+        slope = np.degrees(np.arctan2(rise, tread))
+        for x in (-0.05, width):
+            with world.placed((x, steps * tread / 2, steps * rise / 2 - 0.05), tilt=slope):
+                box(0, 0.05, -length / 2, length / 2, -0.14, 0.08, honey_wood(), 0.008, (0.8, 0.8, 0.8))
     if rail:
         x = width - 0.05 if rail == "right" else 0.05
         for i in range(0, steps, 3):
-            tube([(x, i * tread + 0.1, (i + 1) * rise), (x, i * tread + 0.1, (i + 1) * rise + 0.9)], 0.012,
-                 finish.iron(), 0)  # fmt: skip
+            tube(
+                [(x, i * tread + 0.1, (i + 1) * rise), (x, i * tread + 0.1, (i + 1) * rise + 0.9)],
+                0.012,
+                finish.iron(),
+                0,
+            )
         tube([(x, 0.1, rise + 0.9), (x, steps * tread, steps * rise + 0.9)], 0.03, honey_wood(), 0)
 
 
@@ -282,7 +302,12 @@ def clock_shelf(width=1.2):
             x += 0.24
         elif kind < 0.6:  # a glass dome over a movement
             lathe([0.07, 0, 0.07, 0.015, 0, 0.015], honey_wood(), (x + 0.07, -0.13, 0))
-            lathe([0.062, 0.015, 0.062, 0.16, 0.04, 0.22, 0, 0.235], finish.glass(), (x + 0.07, -0.13, 0), smooth=1)
+            lathe(
+                [0.062, 0.015, 0.062, 0.16, 0.04, 0.22, 0, 0.235],
+                finish.glass(),
+                (x + 0.07, -0.13, 0),
+                smooth=1,
+            )
             with world.placed((x + 0.07, -0.13, 0.08), scale=0.6):
                 gear(0.08, 14)
             x += 0.18
@@ -291,7 +316,9 @@ def clock_shelf(width=1.2):
                 gear(0.08, chance.choice([12, 16, 20]), copper() if chance.random() < 0.4 else None)
             x += 0.19
         else:  # a jar of small parts
-            lathe([0.045, 0, 0.05, 0.12, 0.035, 0.14, 0, 0.14], finish.glass(), (x + 0.05, -0.12, 0), smooth=1)
+            lathe(
+                [0.045, 0, 0.05, 0.12, 0.035, 0.14, 0, 0.14], finish.glass(), (x + 0.05, -0.12, 0), smooth=1
+            )
             lathe([0, 0, 0.042, 0, 0.042, 0.06, 0, 0.06], finish.brass(), (x + 0.05, -0.12, 0.004))
             x += 0.13
 
@@ -326,7 +353,9 @@ def potted_plant(height=0.6):
 def rag_rug(half_width=1.0, half_depth=0.7):
     """A striped rag rug of faded blues and creams."""
     figure = patterns.stripes(count=14)
-    material = finish.surface(picture=patterns.blend((0.55, 0.5, 0.4), (0.05, 0.15, 0.28), figure), roughness=1)
+    material = finish.surface(
+        picture=patterns.blend((0.55, 0.5, 0.4), (0.05, 0.15, 0.28), figure), roughness=1
+    )
     with world.placed(tilt=-90):
         sheet(-half_width, half_width, -half_depth, half_depth, -0.006, material)
 
@@ -347,7 +376,17 @@ def table(width, depth, height=0.78, material=None):
     """A plain honey-wood table from x = 0, y = 0 to width, depth."""
     material = material or honey_wood()
     box(0, width, 0, depth, height - 0.045, height, material, 0.01)
-    box(0.04, width - 0.04, 0.04, depth - 0.04, height - 0.15, height - 0.045, material, 0.005, (0.8, 0.8, 0.8))
+    box(
+        0.04,
+        width - 0.04,
+        0.04,
+        depth - 0.04,
+        height - 0.15,
+        height - 0.045,
+        material,
+        0.005,
+        (0.8, 0.8, 0.8),
+    )
     for x in (0.04, width - 0.1):
         for y in (0.04, depth - 0.1):
             box(x, x + 0.06, y, y + 0.06, 0, height - 0.045, material, 0.008)
@@ -371,7 +410,9 @@ def cabinet(width=1.0, height=1.9, depth=0.45, glazed=True):
             box(0.03, width - 0.03, -depth + 0.02, -0.02, z - 0.02, z, wood, 0.004)
             x = 0.1
             while x < width - 0.1:
-                colour = chance.choice([(0.05, 0.2, 0.1), (0.3, 0.15, 0.03), (0.05, 0.08, 0.25), (0.4, 0.38, 0.3)])
+                colour = chance.choice(
+                    [(0.05, 0.2, 0.1), (0.3, 0.15, 0.03), (0.05, 0.08, 0.25), (0.4, 0.38, 0.3)]
+                )
                 tall = chance.uniform(0.12, 0.26)
                 lathe([0.03, 0, 0.035, tall * 0.7, 0.012, tall, 0, tall], finish.surface(colour, 0.15),
                       (x, -depth / 2, z), smooth=1)  # fmt: skip
@@ -404,7 +445,9 @@ def chalkboard(width=1.4, height=1.0, writing=None):
     else:
         base = np.ones(writing.shape[:2] + (3,)) * np.array((0.035, 0.045, 0.042))
         alpha = writing[..., 3:4] / 255.0
-        face = finish.surface(picture=base * (1 - alpha) + alpha * np.array((0.75, 0.75, 0.7)), roughness=0.85)
+        face = finish.surface(
+            picture=base * (1 - alpha) + alpha * np.array((0.75, 0.75, 0.7)), roughness=0.85
+        )
     sheet(-width / 2, width / 2, 0, height, -0.036, face)
     box(-width / 2, width / 2, -0.03, 0, 0, height, slate(), 0)
     frame(-width / 2 - 0.06, width / 2 + 0.06, -0.06, height + 0.06, -0.03, 0.06, honey_wood(), 0.03)
@@ -425,28 +468,57 @@ def brewing_table(width=1.5, depth=0.7):
     with world.placed((0.22, depth / 2, top)):  # the gas bottle's collar and strap
         ring(0.13, 0.012, brass, 0, 360)
         lathe([0.14, 0, 0.145, 0.012, 0.13, 0.015, 0.13, 0], brass)
-    box(0.2, 0.24, depth - 0.06, depth - 0.02, top, top + 1.0, finish.iron(), 0.004)  # the bottle's strap post
+    box(
+        0.2, 0.24, depth - 0.06, depth - 0.02, top, top + 1.0, finish.iron(), 0.004
+    )  # the bottle's strap post
     with world.placed((0.22, depth - 0.04, top + 0.8)):
         ring(0.13, 0.01, brass, 200, 340)
     # the retort stand over the burner's place, its ring empty
     stand = (0.7, depth / 2 + 0.1)
-    box(stand[0] - 0.12, stand[0] + 0.12, stand[1] - 0.02, stand[1] + 0.12, top, top + 0.015, finish.iron(), 0.004)
+    box(
+        stand[0] - 0.12,
+        stand[0] + 0.12,
+        stand[1] - 0.02,
+        stand[1] + 0.12,
+        top,
+        top + 0.015,
+        finish.iron(),
+        0.004,
+    )
     tube([(stand[0], stand[1] + 0.08, top), (stand[0], stand[1] + 0.08, top + 0.75)], 0.012, finish.iron(), 0)
     with world.placed((stand[0], stand[1] - 0.05, top + 0.35), tilt=-90):
         ring(0.07, 0.008, brass)
-    tube([(stand[0], stand[1] - 0.05 + 0.07, top + 0.35), (stand[0], stand[1] + 0.08, top + 0.35)], 0.008, brass, 0)
-    with world.placed((stand[0], stand[1] - 0.06, top + 0.001), tilt=-90):  # the scorched spot where the burner goes
+    tube(
+        [(stand[0], stand[1] - 0.05 + 0.07, top + 0.35), (stand[0], stand[1] + 0.08, top + 0.35)],
+        0.008,
+        brass,
+        0,
+    )
+    with world.placed(
+        (stand[0], stand[1] - 0.06, top + 0.001), tilt=-90
+    ):  # the scorched spot where the burner goes
         sheet(-0.08, 0.08, -0.08, 0.08, 0, finish.surface((0.06, 0.04, 0.03), 0.9))
     # the strainer on its stand, up on the right, its dish empty
     strainer = (1.18, depth / 2 + 0.05)
     tube([(strainer[0], strainer[1], top), (strainer[0], strainer[1], top + 0.55)], 0.01, brass, 0)
-    lathe([0.09, 0, 0.1, 0.005, 0.1, 0.03, 0.095, 0.03, 0.09, 0.005, 0, 0], copper(), (strainer[0], strainer[1], top))
-    lathe([0, 0, 0.04, 0.01, 0.1, 0.05, 0.11, 0.055, 0.1, 0.06], brass, (strainer[0], strainer[1], top + 0.55))
+    lathe(
+        [0.09, 0, 0.1, 0.005, 0.1, 0.03, 0.095, 0.03, 0.09, 0.005, 0, 0],
+        copper(),
+        (strainer[0], strainer[1], top),
+    )
+    lathe(
+        [0, 0, 0.04, 0.01, 0.1, 0.05, 0.11, 0.055, 0.1, 0.06], brass, (strainer[0], strainer[1], top + 0.55)
+    )
     tube([(strainer[0] - 0.1, strainer[1] - 0.02, top + 0.57), (strainer[0] - 0.16, strainer[1] - 0.06, top + 0.5)],
          0.01, brass, 0)  # fmt: skip
     # a notebook and a pencil, the inventor's own
     box(0.45, 0.65, 0.05, 0.2, top, top + 0.02, finish.surface((0.25, 0.08, 0.04), 0.5), 0.005)
-    tube([(0.95, 0.12, top + 0.006), (1.1, 0.08, top + 0.006)], 0.005, finish.surface((0.5, 0.35, 0.08), 0.5), 0)
+    tube(
+        [(0.95, 0.12, top + 0.006), (1.1, 0.08, top + 0.006)],
+        0.005,
+        finish.surface((0.5, 0.35, 0.08), 0.5),
+        0,
+    )
     return SimpleNamespace(
         bottle=(0.22, depth / 2, top), burner=(stand[0], stand[1] - 0.05, top), flask=(stand[0], stand[1] - 0.05, top + 0.35),
         strainer=(strainer[0], strainer[1], top + 0.6), beaker=(1.25, 0.14, top),
@@ -508,7 +580,12 @@ def feather():
     for side in (-1, 1):
         for t in np.linspace(0.1, 1, 9):
             x = 0.16 * t
-            tube([(x, 0.03 * t, 0.012), (x - 0.02, 0.03 * t + side * 0.03 * sin(pi * t), 0.014)], 0.004, vane, 0)
+            tube(
+                [(x, 0.03 * t, 0.012), (x - 0.02, 0.03 * t + side * 0.03 * sin(pi * t), 0.014)],
+                0.004,
+                vane,
+                0,
+            )
 
 
 def edelweiss():
@@ -542,7 +619,11 @@ def film_reel(radius=0.17):
     metal = finish.surface((0.35, 0.36, 0.38), 0.3, metal=0.9)
     film = finish.surface([(0.03, 0.02, 0.015), (0.08, 0.05, 0.03)], 0.3, 80)
     with world.placed(tilt=90):
-        lathe([radius * 0.3, 0.006, radius * 0.85, 0.006, radius * 0.85, 0.034, radius * 0.3, 0.034], film, (0, 0, -0.02))
+        lathe(
+            [radius * 0.3, 0.006, radius * 0.85, 0.006, radius * 0.85, 0.034, radius * 0.3, 0.034],
+            film,
+            (0, 0, -0.02),
+        )
     for y in (-0.03, 0.03):
         with world.placed((0, y, 0)):
             ring(radius, 0.006, metal)
@@ -568,14 +649,64 @@ def bench_chest(width=1.1, depth=0.45, height=0.48, lifted=False):
     box(0, width, -wall, 0, 0.06, height, wood, 0.008)  # back
     for x in (0, width - wall):
         box(x, x + wall, -depth, 0, 0.06, height, wood, 0.008)
-    box(wall, width - wall, -depth + wall, -wall, 0.06, 0.09, inner, 0.004, (0.7, 0.7, 0.7))  # the floor inside
+    box(
+        wall, width - wall, -depth + wall, -wall, 0.06, 0.09, inner, 0.004, (0.7, 0.7, 0.7)
+    )  # the floor inside
     for x in (wall, width - wall - 0.004):
         box(x, x + 0.004, -depth + wall, -wall, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
-    box(wall, width - wall, -depth + wall, -depth + wall + 0.004, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
+    box(
+        wall,
+        width - wall,
+        -depth + wall,
+        -depth + wall + 0.004,
+        0.09,
+        height - 0.01,
+        inner,
+        0,
+        (0.8, 0.8, 0.8),
+    )
     box(wall, width - wall, -wall - 0.004, -wall, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
     for x in (0.03, width - 0.09):
         box(x, x + 0.06, -depth - 0.005, -depth + 0.06, 0, 0.08, inner, 0.006)
     frame(0.06, width - 0.06, 0.1, height - 0.06, -depth, 0.04, cream_paint(), 0.015)
     with world.placed((0, 0, height), tilt=-95 if lifted else 0):
         box(-0.01, width + 0.01, -depth - 0.02, 0.0, 0, 0.045, wood, 0.012)
-        box(width / 2 - 0.05, width / 2 + 0.05, -depth - 0.03, -depth - 0.02, -0.05, 0.02, finish.brass(), 0.004)
+        box(
+            width / 2 - 0.05,
+            width / 2 + 0.05,
+            -depth - 0.03,
+            -depth - 0.02,
+            -0.05,
+            0.02,
+            finish.brass(),
+            0.004,
+        )
+
+
+def hearth(width=1.7, opening_width=0.9, opening_height=0.85, depth=0.5):
+    """A lime-washed chimney breast standing out of the wall at y = 0, with its square fire opening, a
+    brick-lined firebox, a stone hearth slab and a honey beam for a mantel. Returns the opening's foot, the
+    point of the firebed the flames stand on."""
+    half, ow = width / 2, opening_width / 2
+    box(-half, half, -depth, 0, opening_height, CEILING, limewash(), 0.02)
+    box(-half, -ow, -depth, 0, 0, opening_height, limewash(), 0.02)
+    box(ow, half, -depth, 0, 0, opening_height, limewash(), 0.02)
+    box(-ow, ow, -0.05, 0.0, 0, opening_height, finish.brick(), 0)  # the firebox's back
+    for sign in (-1, 1):
+        box(sign * ow - 0.02, sign * ow + 0.02, -depth, 0, 0, opening_height, finish.brick(), 0)
+    box(-ow, ow, -depth, 0, opening_height - 0.02, opening_height + 0.01, finish.brick(), 0)
+    box(-half - 0.15, half + 0.15, -depth - 0.35, 0, 0, 0.06, flagstone(), 0.01)  # the hearth slab
+    box(
+        -half - 0.08,
+        half + 0.08,
+        -depth - 0.12,
+        0,
+        opening_height + 0.28,
+        opening_height + 0.46,
+        honey_wood(),
+        0.02,
+    )
+    for x in (-0.16, 0.16):  # firedogs
+        box(x - 0.015, x + 0.015, -depth + 0.05, -0.12, 0.06, 0.1, finish.iron(), 0.004)
+        box(x - 0.02, x + 0.02, -depth + 0.02, -depth + 0.06, 0.06, 0.28, finish.iron(), 0.006)
+    return (0, -depth / 2 - 0.05, 0.1)

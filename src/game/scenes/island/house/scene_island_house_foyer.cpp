@@ -20,12 +20,7 @@ private:
         area("theater", [this] { zoomInto(island::houseTheater.name, theatreFocus, theatreZoom); });
         edge(Side::right, island::houseRoomRight.name, "rightEdge");
         edge(Side::left, island::houseRoomLeft.name, "leftEdge");
-        area("frontDoor", [this] {
-            if (isLeaving())
-                return;
-            sound(Sound::footstepsSoft, 0.5);
-            go(Way::fade, island::houseFrontYard.name);
-        });
+        area("frontDoor", [this] { walk(Footsteps::soft, Way::fade, island::houseFrontYard.name, 0.5); });
     }
 };
 

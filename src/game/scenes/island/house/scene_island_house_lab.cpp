@@ -61,15 +61,15 @@ private:
         setShown(*hallDoorOpen, steps.islandHouseUpstairsHallDoorRightOpen);
         setShown(*gasBottle, steps.islandHouseLabGasBottlePlaced);
         setShown(*tubeConnected, steps.islandHouseLabGasTubePlaced && steps.islandHouseLabGasBottlePlaced);
-        setShown(*tubeDisconnected, steps.islandHouseLabGasTubePlaced && !steps.islandHouseLabGasBottlePlaced);
+        setShown(*tubeDisconnected,
+                 steps.islandHouseLabGasTubePlaced && !steps.islandHouseLabGasBottlePlaced);
         setShown(*burner, steps.islandHouseLabBurnerPlaced);
         setShown(*boilingFlask, steps.islandHouseLabBlueLiquidPlaced);
         setShown(*blueLiquidBottle, steps.islandHouseLabBlueLiquidPlaced);
         setShown(*feather, steps.islandHouseLabFeatherPlaced);
         setShown(*edelweiss, steps.islandHouseLabEdelweissPlaced);
         if (steps.islandHouseLabBeakerLiquidFull) {
-            for (auto* gone : {feather, edelweiss, blueLiquidBottle, emptyBeaker})
-                setShown(*gone, false);
+            for (auto* gone : {feather, edelweiss, blueLiquidBottle, emptyBeaker}) setShown(*gone, false);
             setShown(*filledBeaker, true);
         }
         if (steps.itemGlowingLiquidTaken)

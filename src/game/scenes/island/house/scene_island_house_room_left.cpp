@@ -1,7 +1,5 @@
 // Room left, the inventor's sitting room: a cold fireplace that the matches light (they stay in
 // the satchel, wanted again on the island), and the window out to the side yard.
-#include <random>
-
 #include "game/scenes/island/house/island_house.hpp"
 
 namespace velmoria::game {
@@ -14,8 +12,6 @@ constexpr double sideYardZoom = 4;
 constexpr engine::FrameSequence flamesBurning{.start = 1, .count = 14, .time = 2000ms, .loopCount = 0};
 constexpr double flamesHeight = 0.7;  // the island's hearth is lower than the study's
 constexpr double fireLoopVolume = 0.2;
-constexpr Sound gravelSteps[] = {Sound::footstepsGravel1, Sound::footstepsGravel2, Sound::footstepsGravel3,
-                                 Sound::footstepsGravel4, Sound::footstepsGravel5};
 
 class RoomLeft final : public Room {
 public:
@@ -23,13 +19,17 @@ public:
 
 private:
     engine::Sprite* flames = nullptr;
+    AmbienceLoop* fire = nullptr;
 
     void build() override {
+        fire = &ambienceLoop(Sound::fire, fireLoopVolume, {.begin = Begin::whenAsked, .fadeOutTime = 500ms});
         background();
         flames = &sprite("images/animations/flames.png", {100, 180}, 15, flamesBurning, Start::hidden);
         flames->yScale *= flamesHeight;
         area("fireplace", [this] { touchFireplace(); });
-        area("window", [this] { climbOutOfTheWindow(); });
+        area("window", [this] {
+            walkInto(Footsteps::gravel, island::houseSideYard.name, sideYardFocus, sideYardZoom);
+        });
         edge(Side::right, island::houseFoyer.name, "rightEdge");
     }
 
@@ -43,7 +43,8 @@ private:
     void touchFireplace() {
         if (steps.islandHouseRoomLeftFireplaceLit)
             return say(Text::fireplaceWarmsRoom);
-        useItem("matches", [this] { light(); }, Text::fireplaceMustWarmRoom);
+        useItem(
+            "matches", [this] { light(); }, Text::fireplaceMustWarmRoom);
     }
 
     void light() {
@@ -56,15 +57,7 @@ private:
 
     void kindle() {
         flames->play();
-        loopSound(Sound::fire, fireLoopVolume, 500ms);
-    }
-
-    void climbOutOfTheWindow() {
-        if (isLeaving())
-            return;
-        std::uniform_int_distribution<std::size_t> pick(0, std::size(gravelSteps) - 1);
-        sound(gravelSteps[pick(game.random)], 0.6);
-        zoomInto(island::houseSideYard.name, sideYardFocus, sideYardZoom);
+        fire->start();
     }
 };
 

@@ -21,7 +21,8 @@ private:
     void build() override {
         background();
         leftDoorOpen = &picture("images/objects/obj_island_house_upstairs_hall_door_left.jpg", Start::hidden);
-        rightDoorOpen = &picture("images/objects/obj_island_house_upstairs_hall_door_right.jpg", Start::hidden);
+        rightDoorOpen =
+            &picture("images/objects/obj_island_house_upstairs_hall_door_right.jpg", Start::hidden);
         door(area("doorLeft", {}), steps.islandHouseUpstairsHallDoorLeftOpen, *leftDoorOpen,
              DoorPicture::openFadesIn, [this] { go(Way::slideRight, island::houseLab.name); });
         area("doorRight", [this] { touchBedroomDoor(); });
