@@ -1,5 +1,7 @@
-"""The inventor's bedroom, bright and plain: a narrow bed under a blue striped quilt against the right wall, his
-painted blanket chest at its foot (its lid lifts at the first tap, the telescope lying inside), a washstand and a
+"""The inventor's bedroom, bright and plain: a narrow bed under a blue striped quilt against the right wall,
+his
+painted blanket chest at its foot (its lid lifts at the first tap, the telescope lying inside), a washstand
+and a
 window over the sea; the doorway back to the hall on the left. And the chest's close-up, lid up."""
 
 from math import atan2, degrees
@@ -94,7 +96,8 @@ def build():
 
 
 def bed_frame(width, length):
-    """A plain honey-wood bed with a low head and foot, white pillows and the blue quilt; its head at y = 0."""
+    """A plain honey-wood bed with a low head and foot, white pillows and the blue quilt; its head at y =
+    0."""
     wood = inside.honey_wood()
     box(0, width, -length, 0, 0.25, 0.38, wood, 0.01)
     box(0.02, width - 0.02, -length + 0.02, -0.02, 0.38, 0.55, inside.linen(), 0.05)

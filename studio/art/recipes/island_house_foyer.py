@@ -9,6 +9,7 @@ from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props.library_hallway import gear
+from kit.props import house
 from kit.props import island_interior as inside
 from kit.recipe import job
 from kit.shapes import box
@@ -55,7 +56,12 @@ def build():
         with placed((ax + 2, 4, 0), -90):
             inside.wall(0, 4)
         with placed((0, 4, 0)):
-            box(ax - 2, ax + 2, 0, 0.1, 0, 3, finish.velvet(), 0)
+            box(ax - 2, ax + 2, 0, 0.1, 0, 3, finish.velvet(), 0, (0.4, 0.4, 0.4))
+            with placed((0, -0.15, 0.5)):  # the stage's curtain, parted on the pale screen
+                box(ax - 0.9, ax + 0.9, 0.08, 0.1, 0.3, 2.0, finish.surface((0.7, 0.68, 0.6), 0.9), 0)
+                house.curtain(ax - 2.0, ax - 0.7, 2.4)
+                house.curtain(ax + 0.7, ax + 2.0, 2.4)
+            box(ax - 2, ax + 2, -0.9, 0, 0, 0.5, inside.honey_wood(), 0.01)  # the stage
         for row in range(4):
             for seat in range(4):
                 x, y = ax - 1.2 + seat * 0.62, 0.9 + row * 0.8
@@ -72,7 +78,9 @@ def build():
     light((right + 0.8, back - 0.5, 2.6), 40, inside.SUN, 0.6)
     # the side walls with their doorways to room left and room right
     with placed((left, 0, 0), 90, seed="left wall"):
-        inside.wall(-0.5, back + 0.05)
+        inside.wall(-0.5, 1.9)
+        inside.window(1.9, 3.1, sill=0.9, top=2.35, sun=(-7, 9, 9))  # out of sight, its sun across the floor
+        inside.wall(3.1, back + 0.05)
         with placed((4.0, -0.05, 1.75), seed="left chart"):
             inside.chart(0, 0, 0.5, 0.62)
     with placed((door_left[0] - 0.2, back + 1.2, 0), 90, seed="room left beyond"):  # a bright passage
@@ -97,11 +105,20 @@ def build():
     with placed((right - 0.4, 3.0, 0), seed="plant by stairs"):
         inside.potted_plant(0.7)
     # the sunlight: from the room's front windows (behind the player) and the stair window
-    light((0.5, -1.2, 2.6), 180, inside.SKYLIGHT, 3.0, (0.2, 4, 0.6), spread=120)
+    light((0.5, -1.2, 2.6), 110, inside.SKYLIGHT, 3.0, (0.2, 4, 0.6), spread=120)
     light((-2.0, -0.6, 2.7), 80, inside.SUN, 1.2, (-2.6, 3.5, 0), spread=90)
     light((ax, back - 1.5, 2.7), 25, (1, 0.85, 0.65), 1.5)
-    return SimpleNamespace(flight=flight, foot_x=foot_x, back=back, arch=arch, door_left=door_left,
-                           right=right, left=left, door_right=door_right, steps=(steps, rise, tread))  # fmt: skip
+    return SimpleNamespace(
+        flight=flight,
+        foot_x=foot_x,
+        back=back,
+        arch=arch,
+        door_left=door_left,
+        right=right,
+        left=left,
+        door_right=door_right,
+        steps=(steps, rise, tread),
+    )
 
 
 @job
@@ -119,10 +136,18 @@ def room():
         for y in (y0, y1)
     ]
     lower = [screen((model.foot_x + i * tread, y, i * rise)) for i in range(0, 5) for y in (y0, y1)]
-    upper_box = (min(p[0] for p in upper), min(p[1] for p in upper) - 60, max(p[0] for p in upper),
-                 max(p[1] for p in upper))  # fmt: skip
-    lower_box = (min(p[0] for p in lower), min(p[1] for p in lower) - 50, max(p[0] for p in lower) + 10,
-                 max(p[1] for p in lower) + 10)  # fmt: skip
+    upper_box = (
+        min(p[0] for p in upper),
+        min(p[1] for p in upper) - 60,
+        max(p[0] for p in upper),
+        max(p[1] for p in upper),
+    )
+    lower_box = (
+        min(p[0] for p in lower),
+        min(p[1] for p in lower) - 50,
+        max(p[0] for p in lower) + 10,
+        max(p[1] for p in lower) + 10,
+    )
     shoot.box("stairs", upper_box)
     shoot.box("stairsBottom", lower_box)
     arch_top = screen(((model.arch[0] + model.arch[1]) / 2, model.back, 2.7))

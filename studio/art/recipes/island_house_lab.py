@@ -1,4 +1,5 @@
-"""The lab room: the inventor's workroom under a high beamed ceiling, full of sun from the left. His chalkboard
+"""The lab room: the inventor's workroom under a high beamed ceiling, full of sun from the left. His
+chalkboard
 hangs high on the back wall over the brewing table, whose empty places (a strap for a bottle, a stand with an
 empty ring, a dish on a post, a scorched spot) wait for their parts; a bank of parts drawers and a glazed
 cabinet stand on the right, and the hall's doorway opens at the right, the bedroom's door across it.
@@ -43,8 +44,13 @@ def build():
     with placed((board.x, back, board.z - 0.5), seed="chalkboard"):
         inside.chalkboard(1.5, 1.0)
     with placed((0.9, back - 0.02, 2.45), seed="gears"):  # the room's landmark: a clock movement laid open
-        for x, z, size, teeth in [(0, 0, 0.42, 30), (0.62, -0.25, 0.26, 18), (0.45, 0.38, 0.18, 12),
-                                  (-0.5, 0.3, 0.2, 14), (0.95, 0.22, 0.14, 10)]:  # fmt: skip
+        for x, z, size, teeth in [
+            (0, 0, 0.42, 30),
+            (0.62, -0.25, 0.26, 18),
+            (0.45, 0.38, 0.18, 12),
+            (-0.5, 0.3, 0.2, 14),
+            (0.95, 0.22, 0.14, 10),
+        ]:
             with placed((x, 0, z)):
                 gear(size, teeth)
     # the brewing table, its top's left end under the chalkboard
@@ -132,8 +138,19 @@ def room():
     m = build()
     lab_camera()
     shoot = Shoot("island_house_lab", samples=16, **LOOK)
-    states = [m.bottle, m.tube_connected, m.tube_disconnected, m.burner, m.flask, m.blue, m.beaker_filled,
-              m.feather, m.edelweiss, m.hall_door_open, m.beaker_empty]  # fmt: skip
+    states = [
+        m.bottle,
+        m.tube_connected,
+        m.tube_disconnected,
+        m.burner,
+        m.flask,
+        m.blue,
+        m.beaker_filled,
+        m.feather,
+        m.edelweiss,
+        m.hall_door_open,
+        m.beaker_empty,
+    ]
     shoot.background("images/scenes/scene_island_house_lab.jpg", hide=states)
     o = "images/objects/obj_island_house_lab_"
     shoot.patch(o + "hall_door_open.jpg", show=[m.hall_door_open], hide=[m.hall_door_shut], reach=10)

@@ -95,9 +95,13 @@ def room():
     centre = (round(foot[0]), round(foot[1] + 4 - height / 2))
     shoot.place(
         "images/animations/flames.png",
-        (centre[0] - FLAME_FRAME[0] // 2, centre[1] - FLAME_FRAME[1] // 2,
-         centre[0] + FLAME_FRAME[0] // 2, centre[1] + FLAME_FRAME[1] // 2),
-    )  # fmt: skip
+        (
+            centre[0] - FLAME_FRAME[0] // 2,
+            centre[1] - FLAME_FRAME[1] // 2,
+            centre[0] + FLAME_FRAME[0] // 2,
+            centre[1] + FLAME_FRAME[1] // 2,
+        ),
+    )
     top_left = screen((model.hearth_x - 0.5, model.back - 0.5, 0.95))
     bottom_right = screen((model.hearth_x + 0.5, model.back - 0.5, 0.0))
     shoot.box("fireplace", (*top_left, *bottom_right))

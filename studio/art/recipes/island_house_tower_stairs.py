@@ -1,5 +1,6 @@
 """The tower stairs: a tall lime-washed stair hall behind room right's wall door. The wall door stands at the
-top of a short flight on the left; the honey-wood stairs climb the right wall towards the tower's light, and at
+top of a short flight on the left; the honey-wood stairs climb the right wall towards the tower's light, and
+at
 the lower left a flight drops through the floor into the basement's dark."""
 
 from types import SimpleNamespace

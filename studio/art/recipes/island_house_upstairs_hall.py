@@ -107,9 +107,16 @@ def build():
         inside.potted_plant(0.8)
     light((0.0, -1.8, 2.6), 110, inside.SKYLIGHT, 3.0, (0, 3, 0.6), spread=120)
     return SimpleNamespace(
-        lab_shut=lab_shut, lab_open=lab_open, bedroom_shut=bedroom_shut, bedroom_open=bedroom_open,
-        flight=flight, well=well, back=back, left_door=left_door, right_door=right_door,
-    )  # fmt: skip
+        lab_shut=lab_shut,
+        lab_open=lab_open,
+        bedroom_shut=bedroom_shut,
+        bedroom_open=bedroom_open,
+        flight=flight,
+        well=well,
+        back=back,
+        left_door=left_door,
+        right_door=right_door,
+    )
 
 
 @job

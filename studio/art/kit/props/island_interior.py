@@ -15,7 +15,7 @@ from kit import patterns, world
 from kit.lights import light
 from kit.props import house
 from kit.props.library_hallway import gear
-from kit.shapes import ball, box, frame, lathe, ring, sheet, tube
+from kit.shapes import ball, box, frame, lathe, mesh, ring, sheet, tube
 
 chance = world.chance
 CEILING = 3.0
@@ -123,8 +123,18 @@ def floor(x0, x1, y0, y1, kind="boards"):
             while y < y1:
                 length = chance.uniform(1.4, 2.6)
                 shade = chance.uniform(0.7, 1.15)
-                box(x, x + 0.158, max(y, y0), min(y + length, y1) - 0.003, -0.03, 0, pale_boards(), 0.002,
-                    (shade,) * 3, 1)  # fmt: skip
+                box(
+                    x,
+                    x + 0.158,
+                    max(y, y0),
+                    min(y + length, y1) - 0.003,
+                    -0.03,
+                    0,
+                    pale_boards(),
+                    0.002,
+                    (shade,) * 3,
+                    1,
+                )
                 y += length
         return
     size = 0.3 if kind == "tiles" else 0.55
@@ -133,8 +143,18 @@ def floor(x0, x1, y0, y1, kind="boards"):
         for y in np.arange(y0, y1, size):
             shade = chance.uniform(0.75, 1.15)
             skew = chance.uniform(-0.02, 0.02) if kind == "flags" else 0
-            box(x + 0.006, min(x + size, x1) - 0.006, y + 0.006 + skew, min(y + size, y1) - 0.006, -0.03, 0, material, 0.006,
-                (shade, shade * chance.uniform(0.95, 1.02), shade), 1)  # fmt: skip
+            box(
+                x + 0.006,
+                min(x + size, x1) - 0.006,
+                y + 0.006 + skew,
+                min(y + size, y1) - 0.006,
+                -0.03,
+                0,
+                material,
+                0.006,
+                (shade, shade * chance.uniform(0.95, 1.02), shade),
+                1,
+            )
     box(x0, x1, y0, y1, -0.04, -0.012, finish.surface((0.35, 0.32, 0.27), 0.9))  # the grout
 
 
@@ -144,8 +164,17 @@ def wall(x0, x1, height=CEILING, bottom=0, wainscot=True, material=None):
     if bottom or not wainscot:
         return
     for x in np.arange(x0, x1 - 0.01, 0.12):
-        box(x + 0.002, min(x + 0.118, x1), -0.018, 0, 0.1, WAINSCOT, sea_paint(), 0.004,
-            (chance.uniform(0.9, 1.08),) * 3)  # fmt: skip
+        box(
+            x + 0.002,
+            min(x + 0.118, x1),
+            -0.018,
+            0,
+            0.1,
+            WAINSCOT,
+            sea_paint(),
+            0.004,
+            (chance.uniform(0.9, 1.08),) * 3,
+        )
     box(x0, x1, -0.045, 0, WAINSCOT, WAINSCOT + 0.05, cream_paint(), 0.01)
     box(x0, x1, -0.03, 0, 0, 0.12, cream_paint(), 0.008)
 
@@ -162,17 +191,25 @@ def opening(x0, x1, height=2.2, wall_height=CEILING, arch=False):
     if arch:
         radius = (x1 - x0) / 2
         spring = height - radius
+        middle = (x0 + x1) / 2
         box(x0, x1, 0, 0.2, height, wall_height, limewash(), 0)
-        for t in np.linspace(0, pi, 13)[:-1]:
-            t2 = t + pi / 12
-            for a, b in ((t, t2),):
-                xa, za = (x0 + x1) / 2 + radius * cos(a), spring + radius * sin(a)
-                xb, zb = (x0 + x1) / 2 + radius * cos(b), spring + radius * sin(b)
-                box(min(xa, xb), max(xa, xb), 0, 0.2, max(za, zb), height + 0.01, limewash(), 0)
-        with world.placed(((x0 + x1) / 2, -0.01, spring)):
-            ring(radius + 0.04, 0.045, cream_paint(), 0, 180)
-        for x in (x0 - 0.04, x1 + 0.04):
-            box(x - 0.045, x + 0.045, -0.04, 0.02, 0, spring, cream_paint(), 0.01)
+        # The spandrels and the arch's soffit as one smooth mesh: front face, back face and the curve under.
+        curve = [(middle + radius * cos(t), spring + radius * sin(t)) for t in np.linspace(pi, 0, 41)]
+        points, faces = [], []
+        for y in (0, 0.2):
+            for x, z in curve:
+                points += [(x, y, z), (x, y, height + 0.005)]
+        count = len(curve)
+        for i in range(count - 1):
+            a, b = 2 * i, 2 * (i + 1)
+            faces.append((a, b, b + 1, a + 1))  # front
+            faces.append((2 * count + a + 1, 2 * count + b + 1, 2 * count + b, 2 * count + a))  # back
+            faces.append((2 * count + a, 2 * count + b, b, a))  # the soffit
+        mesh(points, faces, limewash(), smooth_angle=60)
+        with world.placed((middle, -0.012, spring)):
+            ring(radius + 0.03, 0.03, cream_paint(), 0, 180)
+        for x in (x0 - 0.03, x1 + 0.03):
+            box(x - 0.03, x + 0.03, -0.04, 0.02, 0, spring, cream_paint(), 0.01)
         return
     wall(x0, x1, wall_height, bottom=height)
     frame(x0 - 0.1, x1 + 0.1, -0.15, height + 0.1, 0, 0.1, honey_wood(), 0.05)
@@ -186,8 +223,17 @@ def door(width, height, material=None):
     boards = max(4, round(width / 0.13))
     for i in range(boards):
         x = i * width / boards
-        box(x + 0.002, x + width / boards - 0.002, 0, 0.04, 0.005, height, material, 0.005,
-            (chance.uniform(0.9, 1.1),) * 3)  # fmt: skip
+        box(
+            x + 0.002,
+            x + width / boards - 0.002,
+            0,
+            0.04,
+            0.005,
+            height,
+            material,
+            0.005,
+            (chance.uniform(0.9, 1.1),) * 3,
+        )
     frame(0.08, width - 0.08, 0.15, height - 0.12, 0.0, 0.04, material, 0.02)
     x = width - 0.09
     lathe(
@@ -211,7 +257,8 @@ def window(x0, x1, sill=0.9, top=2.35, depth=0.2, sun=True, shutters=True):
     for x in (x0 - 0.02, x1 + 0.02):
         box(min(x, x + 0.02), max(x, x + 0.02), 0, depth, sill, top, limewash(), 0)
     box(x0 - 0.06, x1 + 0.06, -0.06, depth, sill - 0.05, sill, cream_paint(), 0.01)  # the sill
-    sheet(x0 - 0.5, x1 + 0.5, sill - 0.5, top + 0.5, depth + 0.8, outside_view())
+    view = sheet(x0 - 0.5, x1 + 0.5, sill - 0.5, top + 0.5, depth + 0.8, outside_view())
+    view.visible_shadow = False  # the sun shines in past it
     half = (x1 - x0) / 2
     wood = cream_paint()
     for hinge, sign in ((x0, 1), (x1, -1)):  # the leaves, opened inwards
@@ -234,8 +281,9 @@ def window(x0, x1, sill=0.9, top=2.35, depth=0.2, sun=True, shutters=True):
                 box(min(a, b), max(a, b), -0.06, -0.05, z, z + 0.03, sea_paint(), 0.003, (0.8, 0.8, 0.8))
     middle = ((x0 + x1) / 2, depth + 0.3, (sill + top) / 2)
     light(middle, 60, SKYLIGHT, x1 - x0, towards=(middle[0], -3, 0.3), spread=140)
-    if sun:
-        light((middle[0] + 6, middle[1] + 10, 12), 4.5, SUN, 0.02, middle, kind="SUN")
+    if sun:  # from behind and to the right of the window, or from the offset given
+        offset = sun if isinstance(sun, tuple) else (6, 10, 12)
+        light((middle[0] + offset[0], middle[1] + offset[1], offset[2]), 4.5, SUN, 0.02, middle, kind="SUN")
 
 
 def stair_flight(steps, rise, tread, width, rail="right", solid=True):
@@ -279,12 +327,24 @@ def wall_clock(radius=0.2, seed=None):
         ring(radius, 0.018, finish.brass())
         for hour in range(12):
             t = hour * pi / 6
-            box(radius * 0.8 * sin(t) - 0.006, radius * 0.8 * sin(t) + 0.006, -0.005, 0, radius * 0.8 * cos(t) - 0.02,
-                radius * 0.8 * cos(t) + 0.02, finish.iron(), 0)  # fmt: skip
+            box(
+                radius * 0.8 * sin(t) - 0.006,
+                radius * 0.8 * sin(t) + 0.006,
+                -0.005,
+                0,
+                radius * 0.8 * cos(t) - 0.02,
+                radius * 0.8 * cos(t) + 0.02,
+                finish.iron(),
+                0,
+            )
         hours, minutes = chance.uniform(0, 2 * pi), chance.uniform(0, 2 * pi)
         for angle, length in ((hours, 0.5), (minutes, 0.75)):
-            tube([(0, -0.008, 0), (radius * length * sin(angle), -0.008, radius * length * cos(angle))], 0.006,
-                 finish.iron(), 0)  # fmt: skip
+            tube(
+                [(0, -0.008, 0), (radius * length * sin(angle), -0.008, radius * length * cos(angle))],
+                0.006,
+                finish.iron(),
+                0,
+            )
 
 
 def clock_shelf(width=1.2):
@@ -337,8 +397,14 @@ def chart(x, z, width, height, turn=0):
         ink += (np.abs(yy - a - (xx - 0.5) * (b - a)) < 0.003) * (rng.random() < 0.5)
     paper = patterns.blend((0.72, 0.64, 0.46), (0.12, 0.14, 0.2), np.clip(ink, 0, 1))
     with world.placed(turn=turn):
-        sheet(x - width / 2, x + width / 2, z - height / 2, z + height / 2, -0.004,
-              finish.surface(picture=paper, roughness=0.9))  # fmt: skip
+        sheet(
+            x - width / 2,
+            x + width / 2,
+            z - height / 2,
+            z + height / 2,
+            -0.004,
+            finish.surface(picture=paper, roughness=0.9),
+        )
         for px in (x - width / 2 + 0.02, x + width / 2 - 0.02):
             ball((px, -0.008, z + height / 2 - 0.02), 0.008, finish.brass())
 
@@ -414,8 +480,12 @@ def cabinet(width=1.0, height=1.9, depth=0.45, glazed=True):
                     [(0.05, 0.2, 0.1), (0.3, 0.15, 0.03), (0.05, 0.08, 0.25), (0.4, 0.38, 0.3)]
                 )
                 tall = chance.uniform(0.12, 0.26)
-                lathe([0.03, 0, 0.035, tall * 0.7, 0.012, tall, 0, tall], finish.surface(colour, 0.15),
-                      (x, -depth / 2, z), smooth=1)  # fmt: skip
+                lathe(
+                    [0.03, 0, 0.035, tall * 0.7, 0.012, tall, 0, tall],
+                    finish.surface(colour, 0.15),
+                    (x, -depth / 2, z),
+                    smooth=1,
+                )
                 x += chance.uniform(0.08, 0.14)
 
 
@@ -428,10 +498,27 @@ def drawers(width=1.2, height=0.9, depth=0.5, rows=4, columns=3):
     for i in range(columns):
         for j in range(rows):
             x, z = 0.03 + i * w, 0.07 + j * h
-            box(x + 0.005, x + w - 0.005, -depth - 0.012, -depth, z + 0.005, z + h - 0.005, wood, 0.005,
-                (chance.uniform(1.0, 1.25),) * 3)  # fmt: skip
-            box(x + w / 2 - 0.04, x + w / 2 + 0.04, -depth - 0.016, -depth - 0.01, z + h * 0.6, z + h * 0.75,
-                finish.paper(), 0)  # fmt: skip
+            box(
+                x + 0.005,
+                x + w - 0.005,
+                -depth - 0.012,
+                -depth,
+                z + 0.005,
+                z + h - 0.005,
+                wood,
+                0.005,
+                (chance.uniform(1.0, 1.25),) * 3,
+            )
+            box(
+                x + w / 2 - 0.04,
+                x + w / 2 + 0.04,
+                -depth - 0.016,
+                -depth - 0.01,
+                z + h * 0.6,
+                z + h * 0.75,
+                finish.paper(),
+                0,
+            )
             ball((x + w / 2, -depth - 0.02, z + h * 0.38), 0.012, finish.brass())
 
 
@@ -509,8 +596,15 @@ def brewing_table(width=1.5, depth=0.7):
     lathe(
         [0, 0, 0.04, 0.01, 0.1, 0.05, 0.11, 0.055, 0.1, 0.06], brass, (strainer[0], strainer[1], top + 0.55)
     )
-    tube([(strainer[0] - 0.1, strainer[1] - 0.02, top + 0.57), (strainer[0] - 0.16, strainer[1] - 0.06, top + 0.5)],
-         0.01, brass, 0)  # fmt: skip
+    tube(
+        [
+            (strainer[0] - 0.1, strainer[1] - 0.02, top + 0.57),
+            (strainer[0] - 0.16, strainer[1] - 0.06, top + 0.5),
+        ],
+        0.01,
+        brass,
+        0,
+    )
     # a notebook and a pencil, the inventor's own
     box(0.45, 0.65, 0.05, 0.2, top, top + 0.02, finish.surface((0.25, 0.08, 0.04), 0.5), 0.005)
     tube(
@@ -520,15 +614,21 @@ def brewing_table(width=1.5, depth=0.7):
         0,
     )
     return SimpleNamespace(
-        bottle=(0.22, depth / 2, top), burner=(stand[0], stand[1] - 0.05, top), flask=(stand[0], stand[1] - 0.05, top + 0.35),
-        strainer=(strainer[0], strainer[1], top + 0.6), beaker=(1.25, 0.14, top),
-    )  # fmt: skip
+        bottle=(0.22, depth / 2, top),
+        burner=(stand[0], stand[1] - 0.05, top),
+        flask=(stand[0], stand[1] - 0.05, top + 0.35),
+        strainer=(strainer[0], strainer[1], top + 0.6),
+        beaker=(1.25, 0.14, top),
+    )
 
 
 def gas_bottle():
     """A tall riveted gas bottle, painted green, with a brass valve."""
-    lathe([0.11, 0, 0.12, 0.02, 0.12, 0.62, 0.09, 0.7, 0.035, 0.74, 0, 0.74],
-          finish.surface([(0.03, 0.12, 0.06), (0.05, 0.18, 0.09)], 0.35, 8), smooth=1)  # fmt: skip
+    lathe(
+        [0.11, 0, 0.12, 0.02, 0.12, 0.62, 0.09, 0.7, 0.035, 0.74, 0, 0.74],
+        finish.surface([(0.03, 0.12, 0.06), (0.05, 0.18, 0.09)], 0.35, 8),
+        smooth=1,
+    )
     lathe([0.025, 0.74, 0.025, 0.8, 0.035, 0.8, 0.035, 0.83, 0, 0.83], finish.brass())
     with world.placed((0, 0, 0.84), tilt=90):
         ring(0.04, 0.008, finish.brass())
@@ -550,11 +650,17 @@ def burner():
 
 def flask(blue=True):
     """A round glass flask in the stand's ring; `blue` fills it with the blue liquid."""
-    lathe([0, 0, 0.05, 0.01, 0.075, 0.06, 0.07, 0.11, 0.025, 0.15, 0.022, 0.24, 0.026, 0.25, 0, 0.25],
-          finish.glass(), smooth=1)  # fmt: skip
+    lathe(
+        [0, 0, 0.05, 0.01, 0.075, 0.06, 0.07, 0.11, 0.025, 0.15, 0.022, 0.24, 0.026, 0.25, 0, 0.25],
+        finish.glass(),
+        smooth=1,
+    )
     if blue:
-        lathe([0, 0.005, 0.06, 0.02, 0.068, 0.06, 0.06, 0.1, 0, 0.1],
-              finish.surface((0.05, 0.2, 0.8), 0.1, emit=0.4), smooth=1)  # fmt: skip
+        lathe(
+            [0, 0.005, 0.06, 0.02, 0.068, 0.06, 0.06, 0.1, 0, 0.1],
+            finish.surface((0.05, 0.2, 0.8), 0.1, emit=0.4),
+            smooth=1,
+        )
 
 
 def blue_liquid_bottle():
@@ -609,8 +715,24 @@ def telescope(length=0.55):
         lathe([0.014, 0, 0.016, 0.02, 0.016, 0.1], brass, smooth=0, sides=24)
         lathe([0.019, 0.1, 0.019, 0.2, 0.022, 0.21], brass, sides=24)
         lathe([0.025, 0.21, 0.025, 0.32], leather_grip, sides=24)
-        lathe([0.026, 0.32, 0.027, 0.33, 0.03, length - 0.04, 0.034, length - 0.03, 0.034, length, 0.028, length],
-              brass, sides=24)  # fmt: skip
+        lathe(
+            [
+                0.026,
+                0.32,
+                0.027,
+                0.33,
+                0.03,
+                length - 0.04,
+                0.034,
+                length - 0.03,
+                0.034,
+                length,
+                0.028,
+                length,
+            ],
+            brass,
+            sides=24,
+        )
         lathe([0, length - 0.005, 0.028, length - 0.005], finish.glass(), sides=24)
 
 
@@ -630,14 +752,22 @@ def film_reel(radius=0.17):
             ring(radius * 0.22, 0.008, metal)
             for k in range(6):
                 t = k * pi / 3
-                tube([(radius * 0.22 * cos(t), 0, radius * 0.22 * sin(t)), (radius * cos(t), 0, radius * sin(t))],
-                     0.01, metal, 0)  # fmt: skip
+                tube(
+                    [
+                        (radius * 0.22 * cos(t), 0, radius * 0.22 * sin(t)),
+                        (radius * cos(t), 0, radius * sin(t)),
+                    ],
+                    0.01,
+                    metal,
+                    0,
+                )
 
 
 def large_gear(radius=0.22):
     """The large iron-and-brass gear the lab's machine is missing."""
     with world.placed((0, 0, 0)):
-        gear(radius, 24, finish.surface([(0.2, 0.2, 0.2), (0.45, 0.42, 0.38)], 0.35, 30, metal=0.9))
+        gear(radius, 24, finish.surface([(0.05, 0.045, 0.04), (0.16, 0.15, 0.13)], 0.35, 30, metal=0.8))
+    lathe([0.05, -0.012, 0.05, 0.045, 0, 0.045], finish.brass(), tilt=90)  # its brass hub
 
 
 def bench_chest(width=1.1, depth=0.45, height=0.48, lifted=False):
