@@ -103,8 +103,8 @@ def room():
     br = screen((m.door[1] + 0.12, m.back, m.landing))
     shoot.box("door", (*tl, *br))
     shoot.box("stairsUp", m.flight_up)
+    # The well opens at the lower left, running off the screen's edge: from there to its rail's far end.
     x0, x1, y0, y1 = m.well
-    tl = screen((x0, y1, 1.0))
-    br = screen((x1 + 0.1, y0, 0))
-    shoot.box("stairsDown", (max(tl[0], 0), tl[1], br[0], min(br[1], 672)))
+    far = screen((x1, y1, 1.0))
+    shoot.box("stairsDown", (0, far[1], far[0], 672))
     shoot.write_places()
