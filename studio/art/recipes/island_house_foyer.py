@@ -8,11 +8,11 @@ from kit import materials as finish
 from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
-from kit.props.library_hallway import gear
+
 from kit.props import house
 from kit.props import island_interior as inside
 from kit.recipe import job
-from kit.shapes import box
+from kit.shapes import box, gear
 from kit.view import at, camera, screen
 from kit.world import placed
 

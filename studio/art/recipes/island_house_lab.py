@@ -13,8 +13,9 @@ from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import upstairs
 from kit.props import island_interior as inside
-from kit.props.library_hallway import gear
+
 from kit.recipe import job
+from kit.shapes import gear
 from kit.view import at, camera, screen
 from kit.world import placed
 

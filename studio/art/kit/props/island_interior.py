@@ -14,8 +14,8 @@ from kit import materials as finish
 from kit import patterns, world
 from kit.lights import light
 from kit.props import house
-from kit.props.library_hallway import gear
-from kit.shapes import ball, box, frame, lathe, mesh, ring, sheet, tube
+
+from kit.shapes import ball, box, frame, gear, lathe, mesh, ring, sheet, tube
 
 chance = world.chance
 CEILING = 3.0
