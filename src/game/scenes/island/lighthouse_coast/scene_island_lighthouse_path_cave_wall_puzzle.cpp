@@ -1,8 +1,6 @@
 // The symbol wheel in the path cave's wall, close up: turned by dragging, with a button on each
 // side that sets or clears the symbol facing it. The lab's chalkboard tells which three to set,
 // and from which side.
-#include <optional>
-
 #include "game/forms/dial_drag.hpp"
 #include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
 #include "game/scenes/island/lighthouse_coast/wheel_pictures.hpp"
@@ -19,7 +17,6 @@ constexpr engine::Point dragCentre{512, 384};
 constexpr double dragRadius = 230;
 constexpr engine::Point leftButtonAt{163, 384};
 constexpr engine::Point rightButtonAt{859, 384};
-constexpr double tickVolume = 0.1;
 constexpr std::string_view chalkboardPhoto = "island_house_lab_chalkboard";
 
 class WheelPuzzle final : public PuzzleScreen {
@@ -32,8 +29,8 @@ private:
     engine::Group* wheel = nullptr;
     std::array<engine::Picture*, SymbolWheelPuzzle::symbolCount> symbols{};
     engine::Circle* dragCircle = nullptr;
-    std::optional<DialDrag> turning;
-    int tickChannel = 0;
+    TurningDials dials{
+        *this, game, {.centre = dragCentre, .tickFactor = 0.1, .tickAtRelease = TickAtRelease::runsOut}};
 
     SymbolWheelPuzzle saved() const {
         return SymbolWheelPuzzle::fromSaved(settings.puzzleLighthousePathCaveWallSymbols);
@@ -62,49 +59,16 @@ private:
         addBackButton();
     }
 
-    // The wheel turns by the angle the finger sweeps round it, from anywhere within its circle.
+    // The wheel turns by the angle the finger sweeps round it, from anywhere within its circle; a
+    // drag never solves, only a button does.
     void buildDragCircle() {
-        dragCircle = &room().add<engine::Circle>(dragRadius);
+        dragCircle = &dials.circle(room(), dragRadius, 1, *wheel);
         dragCircle->name = "wheelDrag";
-        dragCircle->x = dragCentre.x;
-        dragCircle->y = dragCentre.y;
-        dragCircle->alpha = 0;
-        dragCircle->isHitTestable = true;
-        onDrag(*dragCircle,
-               {
-                   .began = [this](engine::Point at) { turning.emplace(dragCentre, at, wheel->rotation); },
-                   .moved = [this](engine::Point at) { turn(at); },
-                   .ended = [this](engine::Point) { release(); },
-               });
-    }
-
-    void turn(engine::Point at) {
-        if (!turning)
-            return;
-        tick();
-        wheel->rotation = turning->moveTo(at);
-    }
-
-    // Ticks follow one another without a gap while the finger moves.
-    void tick() {
-        auto& audio = engine().audio();
-        if (tickChannel != 0 && audio.isPlaying(tickChannel)) {
-            audio.setVolume(tickChannel, static_cast<float>(settings.soundVolume * tickVolume));
-            return;
-        }
-        tickChannel = game.core.playSoundFX(Sound::tick3, 0, tickVolume);
-    }
-
-    // A drag never solves: only a button does.
-    void release() {
-        if (!turning)
-            return;
-        turning.reset();
-        const double angle = wheel->rotation;
-        if (angle < 0 || angle > 360)
-            wheel->rotation = DialDrag::normalized(angle);
-        settings.puzzleIslandLighthousePathCaveWallRotation = wheel->rotation;
-        game.core.saveSettings();
+        dials.accepts = [this] { return isLive() && acceptsMoves(); };
+        dials.released = [this](int) {
+            settings.puzzleIslandLighthousePathCaveWallRotation = wheel->rotation;
+            game.core.saveSettings();
+        };
     }
 
     engine::Picture& button(const std::string& path, engine::Point at, WheelButton side) {
@@ -144,7 +108,7 @@ private:
         game.core.removeCameraPhoto(chalkboardPhoto);
         lock();
         beginSequenceToScene();
-        dragCircle->isHitTestable = false;
+        dials.setLive(false);
         reach(steps.islandLighthousePathCaveWallPuzzleSolved);
         auto state = saved();
         state.sinkAll();
