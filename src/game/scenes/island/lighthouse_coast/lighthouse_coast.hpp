@@ -21,8 +21,4 @@ std::unique_ptr<engine::Scene> makeLighthousePathCaveWallPuzzle(Game& game);
 // Tells the scene manager of the lighthouse shore's scenes.
 void defineLighthouseCoastScenes(engine::Scenes& scenes, Game& game);
 
-// One of the five steps on gravel or on the stone path, drawn afresh for every walk.
-Sound gravelStep(Game& game);
-Sound stonePathStep(Game& game);
-
 }  // namespace velmoria::game

@@ -35,14 +35,15 @@ private:
     engine::Picture* oars = nullptr;
     engine::Rectangle* path = nullptr;
     engine::Rectangle* door = nullptr;
-    std::array<engine::Picture*, 4> shimmer{};
 
     void build() override {
         background();
-        for (std::size_t frame = 0; frame < shimmer.size(); ++frame)
-            shimmer[frame] = &picture(
-                "images/objects/obj_island_lighthouse_dock_water_" + std::to_string(frame + 1) + ".jpg",
-                Start::hidden);
+        waterShimmer({"images/objects/obj_island_lighthouse_dock_water_1.jpg",
+                      "images/objects/obj_island_lighthouse_dock_water_2.jpg",
+                      "images/objects/obj_island_lighthouse_dock_water_3.jpg",
+                      "images/objects/obj_island_lighthouse_dock_water_4.jpg"});
+        ambienceLoop(Sound::ambienceWaterSplashing, 0.5);
+        randomBirdCall();
         poleSaw = &item("pole_saw", Start::hidden);
         rope = &item("rope", Start::hidden);
         copperKey = &item("copper_key", Start::hidden);
@@ -62,18 +63,16 @@ private:
     }
 
     void buildMiniature() {
-        miniature = &group(miniatureAt);
-        miniature->xScale = miniature->yScale = miniatureScale;
+        miniature = &Room::miniature(miniatureAt, miniatureScale);
         miniature->name = "shedMiniature";
         const auto tiles = ShedTilePuzzle::fromSaved(settings.puzzleIslandLighthouseDockShed);
         for (int tile = 1; tile <= ShedTilePuzzle::tileCount; ++tile)
-            for (TileFace face : {TileFace::left, TileFace::right}) {
-                auto& picture = static_cast<engine::Picture&>(
-                    miniature->adopt(pictureAt("images/puzzles/island_lighthouse_dock_shed/" +
-                                                   std::string(ShedTilePuzzle::nameOf(face)) + ".jpg",
-                                               ShedTilePuzzle::centre(tile))));
-                setShown(picture, tiles.face(tile) == face);
-            }
+            for (TileFace face : {TileFace::left, TileFace::right})
+                pictureIn(*miniature,
+                          "images/puzzles/island_lighthouse_dock_shed/" +
+                              std::string(ShedTilePuzzle::nameOf(face)) + ".jpg",
+                          ShedTilePuzzle::centre(tile),
+                          tiles.face(tile) == face ? Start::shown : Start::hidden);
     }
 
     // The boat and its oars turn together about the boat's middle as it rocks; its touch area
@@ -96,7 +95,6 @@ private:
 
     void restore() override {
         rock(boatTilt, 750ms);
-        loopSound(Sound::ambienceWaterSplashing, 0.5);
         if (steps.islandLighthouseDockShedDoorOpen)
             showTheShedOpen();
         setShown(*oars, steps.islandLighthouseDockBoatOarsPlaced);
@@ -148,12 +146,7 @@ private:
         });
     }
 
-    void walkToThePath() {
-        if (isLeaving())
-            return;
-        sound(stonePathStep(game), 0.6);
-        go(Way::slideDown, island::lighthousePath.name);
-    }
+    void walkToThePath() { walk(Footsteps::stonePath, Way::slideDown, island::lighthousePath.name); }
 
     void touchBoat() {
         if (steps.islandLighthouseDockBoatOarsPlaced)

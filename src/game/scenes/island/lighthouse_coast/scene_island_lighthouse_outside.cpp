@@ -21,14 +21,16 @@ public:
 
 private:
     engine::Picture* openDoor = nullptr;
-    std::array<engine::Picture*, 4> shimmer{};
 
     void build() override {
-        roomUnderTheSky();
-        for (std::size_t frame = 0; frame < shimmer.size(); ++frame)
-            shimmer[frame] = &picture(
-                "images/objects/obj_island_lighthouse_outside_water_" + std::to_string(frame + 1) + ".jpg",
-                Start::hidden);
+        driftingClouds(Clouds::grey);
+        background();
+        waterShimmer({"images/objects/obj_island_lighthouse_outside_water_1.jpg",
+                      "images/objects/obj_island_lighthouse_outside_water_2.jpg",
+                      "images/objects/obj_island_lighthouse_outside_water_3.jpg",
+                      "images/objects/obj_island_lighthouse_outside_water_4.jpg"});
+        ambienceLoop(Sound::ambienceWaves, 0.2);
+        randomBirdCall();
         openDoor = &picture("images/objects/obj_island_lighthouse_outside_door_open.jpg", Start::hidden);
         areaAt(lighthouseDoor, [this] { touchDoor(); }).name = "lighthouseDoor";
         areaCentredAt(
@@ -37,26 +39,11 @@ private:
         areaAt(pathAlongTheCliff, [this] { walkThePath(); }).name = "path";
     }
 
-    // The room is drawn with its sky left open, for the clouds that drift behind it.
-    void roomUnderTheSky() {
-        auto& picture =
-            engine().newPicture(room(), "images/scenes/scene_island_lighthouse_outside.png", {1024, 768});
-        picture.x = 512;
-        picture.y = 384;
-    }
-
-    void restore() override {
-        loopSound(Sound::ambienceWaves, 0.2);
-        setShown(*openDoor, steps.islandLighthouseOutsideDoorOpen);
-    }
+    void restore() override { setShown(*openDoor, steps.islandLighthouseOutsideDoorOpen); }
 
     void touchDoor() {
-        if (steps.islandLighthouseOutsideDoorOpen) {
-            if (isLeaving())
-                return;
-            sound(Sound::footstepsSoft, 0.6);
-            return zoomInto(island::lighthouseFloor1.name, doorFocus, doorZoom);
-        }
+        if (steps.islandLighthouseOutsideDoorOpen)
+            return walkInto(Footsteps::soft, island::lighthouseFloor1.name, doorFocus, doorZoom);
         if (holding("silver_key"))
             return unlockTheDoor();
         if (holdingAnything())
@@ -72,19 +59,8 @@ private:
         fadeIn(*openDoor, 400ms);
     }
 
-    void walkTheTrail() {
-        if (isLeaving())
-            return;
-        sound(Sound::footstepsSoft, 0.5);
-        go(Way::fade, island::trail3.name);
-    }
-
-    void walkThePath() {
-        if (isLeaving())
-            return;
-        sound(gravelStep(game), 0.6);
-        go(Way::slideLeft, island::lighthousePath.name);
-    }
+    void walkTheTrail() { walk(Footsteps::soft, Way::fade, island::trail3.name, 0.5); }
+    void walkThePath() { walk(Footsteps::gravel, Way::slideLeft, island::lighthousePath.name); }
 };
 
 }  // namespace

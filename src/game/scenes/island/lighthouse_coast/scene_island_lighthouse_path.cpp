@@ -16,6 +16,7 @@ public:
 private:
     void build() override {
         background();
+        randomBirdCall();
         way(towardsTheLighthouse, "towardsTheLighthouse", Way::slideRight, island::lighthouseOutside.name);
         way(caveMouth, "caveMouth", Way::fade, island::lighthousePathCave.name);
         way(stepsToTheDock, "stepsToTheDock", Way::slideUp, island::lighthouseDock.name);
@@ -23,10 +24,7 @@ private:
 
     void way(engine::Box box, std::string name, Way leave, std::string_view room) {
         areaAt(box, [this, leave, room] {
-            if (isLeaving())
-                return;
-            sound(leave == Way::slideUp ? stonePathStep(game) : gravelStep(game), 0.6);
-            go(leave, room);
+            walk(leave == Way::slideUp ? Footsteps::stonePath : Footsteps::gravel, leave, room);
         }).name = std::move(name);
     }
 };

@@ -35,7 +35,6 @@ public:
 
 private:
     engine::Group* miniature = nullptr;
-    std::array<engine::Picture*, SymbolWheelPuzzle::symbolCount> miniatureSymbols{};
     engine::Picture* darkness = nullptr;
     engine::Picture* firewood = nullptr;
     engine::Sprite* flames = nullptr;
@@ -47,9 +46,11 @@ private:
     engine::Picture* ironKey = nullptr;
     engine::Rectangle* hearth = nullptr;
     engine::Rectangle* wheelArea = nullptr;
+    AmbienceLoop* fire = nullptr;
 
     void build() override {
         background();
+        fire = &ambienceLoop(Sound::fire, fireLoopVolume, {.begin = Begin::whenAsked, .fadeOutTime = 500ms});
         buildMiniature();
         picture("images/objects/obj_island_lighthouse_path_cave_wall_puzzle_mask.png");
         darkness = &picture("images/objects/obj_island_lighthouse_path_cave_black_room.png");
@@ -81,16 +82,14 @@ private:
 
     // The wheel as last left in its close-up, small in the wall.
     void buildMiniature() {
-        miniature = &group(miniatureAt);
+        miniature = &Room::miniature(miniatureAt, miniatureScale);
         miniature->name = "wheelMiniature";
-        miniature->xScale = miniature->yScale = miniatureScale;
         miniature->rotation = settings.puzzleIslandLighthousePathCaveWallRotation;
-        miniature->adopt(pictureAt(wheelPiece("center.png"), {}));
+        pictureIn(*miniature, wheelPiece("center.png"));
         const auto symbols = SymbolWheelPuzzle::fromSaved(settings.puzzleLighthousePathCaveWallSymbols);
         for (int symbol = 1; symbol <= SymbolWheelPuzzle::symbolCount; ++symbol)
-            miniatureSymbols.at(static_cast<std::size_t>(symbol - 1)) = &static_cast<engine::Picture&>(
-                miniature->adopt(pictureAt(wheelPiece(std::to_string(symbol) + ".png"),
-                                           symbolPlace(symbol, symbols.isSet(symbol)))));
+            pictureIn(*miniature, wheelPiece(std::to_string(symbol) + ".png"),
+                      symbolPlace(symbol, symbols.isSet(symbol)));
     }
 
     // The ball and what it carries move as one; the studio places them where they come to rest.
@@ -145,15 +144,10 @@ private:
 
     void burn() {
         flames->play();
-        loopSound(Sound::fire, fireLoopVolume, 500ms);
+        fire->start();
     }
 
-    void walkOut() {
-        if (isLeaving())
-            return;
-        sound(gravelStep(game), 0.6);
-        go(Way::fade, island::lighthousePath.name);
-    }
+    void walkOut() { walk(Footsteps::gravel, Way::fade, island::lighthousePath.name); }
 
     void touchFireplace() {
         if (steps.islandLighthousePathCaveFireplaceLit) {
@@ -216,7 +210,7 @@ private:
     void land() {
         sound(Sound::boulderHittingGround);
         game.core.shakeScreen(*this, room(), 60, 7);
-        stopLoopSound(500ms);
+        fire->stop(500ms);
         fadeIn(*dust, 250ms).then([this] {
             fadeOut(*dust, 1000ms);
             unlock();

@@ -44,11 +44,11 @@ private:
         wheel = &group(wheelCentre);
         wheel->name = "wheel";
         wheel->rotation = settings.puzzleIslandLighthousePathCaveWallRotation;
-        wheel->adopt(pictureAt(wheelPiece("center.png"), {}));
+        pictureIn(*wheel, wheelPiece("center.png"));
         const auto state = saved();
         for (int symbol = 1; symbol <= SymbolWheelPuzzle::symbolCount; ++symbol) {
-            auto& picture = static_cast<engine::Picture&>(wheel->adopt(pictureAt(
-                wheelPiece(std::to_string(symbol) + ".png"), symbolPlace(symbol, state.isSet(symbol)))));
+            auto& picture = pictureIn(*wheel, wheelPiece(std::to_string(symbol) + ".png"),
+                                      symbolPlace(symbol, state.isSet(symbol)));
             picture.name = "symbol" + std::to_string(symbol);
             symbols.at(static_cast<std::size_t>(symbol - 1)) = &picture;
         }
