@@ -358,3 +358,36 @@ def strip(path, width, height, material, lift=0.03):
             np.column_stack([points, height(points[:, 0], points[:, 1]) + lift * (1 - (2 * across) ** 4)])
         )
     grid(np.array(rows), material, smooth_angle=180)
+
+
+def sea_surface():
+    """The open sea seen from the shore: deep blue with a long swell."""
+    return surface(
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        world_space=True,
+    )  # fmt: skip
+
+
+def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0):
+    """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
+    pushes an opening back into it, a cave's mouth whose inside falls into shadow."""
+    rng = np.random.default_rng(seed)
+    xs, zs = np.linspace(x0, x1, 90), np.linspace(z0, z1, 60)
+    x, z = np.meshgrid(xs, zs)
+    size = 128
+    noise = patterns.clouds(size, 1.5, rng=rng)
+    ix = ((x - x0) / (x1 - x0) * (size - 1)).astype(int)
+    iz = ((z - z0) / (z1 - z0) * (size - 1)).astype(int)
+    depth = y + 1.2 * (noise[iz, ix] - 0.5) + 0.4 * np.sin(x * 1.3) * np.cos(z * 0.9)
+    # The top is a ragged ridge, lowest at the ends.
+    across = (x - (x0 + x1) / 2) / ((x1 - x0) / 2)
+    ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (noise[-1 - iz // 4, ix] - 0.5)
+    z = z0 + (z - z0) * ridge
+    depth = depth + 2.5 * np.abs(across) ** 3
+    if hollow is not None:
+        hx, hz, width, height, back = hollow
+        u = (x - hx) / (width / 2)
+        v = (z - hz) / height
+        inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
+        depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
+    grid(np.dstack([x, depth, z]), material, smooth_angle=180)
