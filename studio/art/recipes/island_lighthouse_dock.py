@@ -28,7 +28,7 @@ MINIATURE_SCALE = 0.0755  # one tile of the close-up (100 units) is 7.55 units o
 WATER = (900, 430)
 WATER_SIZE = (240, 70)
 LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1400), bloom=0.05)
-CLOSE_LOOK = dict(exposure=0.9)
+CLOSE_LOOK = dict(exposure=0.7)
 
 
 def dock_camera():

@@ -368,22 +368,24 @@ def sea_surface():
     )  # fmt: skip
 
 
-def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0):
+def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True):
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
     pushes an opening back into it, a cave's mouth whose inside falls into shadow."""
     rng = np.random.default_rng(seed)
     xs, zs = np.linspace(x0, x1, 90), np.linspace(z0, z1, 60)
     x, z = np.meshgrid(xs, zs)
     size = 128
-    noise = patterns.clouds(size, 1.5, rng=rng)
+    noise = ndimage.gaussian_filter(patterns.clouds(size, 1.5, rng=rng), 2.5, mode="wrap")
+    noise = (noise - noise.min()) / (noise.max() - noise.min() + 1e-6)
     ix = ((x - x0) / (x1 - x0) * (size - 1)).astype(int)
     iz = ((z - z0) / (z1 - z0) * (size - 1)).astype(int)
     depth = y + 1.2 * (noise[iz, ix] - 0.5) + 0.4 * np.sin(x * 1.3) * np.cos(z * 0.9)
-    # The top is a ragged ridge, lowest at the ends.
+    # Out of doors, the top is a ragged ridge, lowest at the ends.
     across = (x - (x0 + x1) / 2) / ((x1 - x0) / 2)
     ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (noise[-1 - iz // 4, ix] - 0.5)
-    z = z0 + (z - z0) * ridge
-    depth = depth + 2.5 * np.abs(across) ** 3
+    if ragged:
+        z = z0 + (z - z0) * ridge
+        depth = depth + 2.5 * np.abs(across) ** 3
     if hollow is not None:
         hx, hz, width, height, back = hollow
         u = (x - hx) / (width / 2)
@@ -391,3 +393,42 @@ def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0):
         inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
         depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
     grid(np.dstack([x, depth, z]), material, smooth_angle=180)
+
+
+def edelweiss():
+    """An edelweiss: a star of woolly white bracts round a yellow-green heart, on a short stem and leaves."""
+    wool = surface([(0.62, 0.62, 0.58), (0.8, 0.8, 0.76)], 0.95, 60, 3)
+    heart = surface([(0.35, 0.35, 0.12), (0.5, 0.48, 0.2)], 0.9, 80, 3)
+    stem = surface([(0.1, 0.16, 0.06), (0.18, 0.24, 0.1)], 0.9, 20, 3)
+    tube([(0, 0, 0), (0.01, 0, 0.06), (0.0, 0.0, 0.11)], 0.004, stem, 1, 6)
+    for number in range(9):
+        with world.placed((0, 0, 0.11), number * 40, tilt=-12):
+            ball((0.028, 0, 0), (0.028, 0.009, 0.004), wool)
+    for number in range(4):
+        with world.placed((0, 0, 0.03), number * 90 + 20, tilt=-30):
+            ball((0.03, 0, 0), (0.03, 0.007, 0.003), stem)
+    ball((0, 0, 0.113), (0.012, 0.012, 0.006), heart)
+
+
+def brass_dial():
+    """The acropolis brass dial: a thick brass disc with a raised rim and, in relief, a temple's columns."""
+    metal = finish.brass()
+    lathe(
+        [0.001, 0, 0.075, 0, 0.08, 0.006, 0.08, 0.018, 0.07, 0.02, 0.065, 0.014, 0.001, 0.014],
+        metal,
+        sides=40,
+    )
+    for x in np.linspace(-0.03, 0.03, 5):
+        box(x - 0.004, x + 0.004, -0.025, 0.02, 0.014, 0.02, metal, bevel=0.001)
+    box(-0.042, 0.042, 0.02, 0.03, 0.014, 0.021, metal, bevel=0.002)
+    box(-0.04, 0.04, -0.035, -0.025, 0.014, 0.021, metal, bevel=0.002)
+
+
+def iron_key():
+    """A heavy old iron key lying on its side, bow to -x."""
+    metal = surface([(0.06, 0.055, 0.05), (0.16, 0.14, 0.12), (0.2, 0.1, 0.05)], 0.45, 30, 4, metal=0.8)
+    with world.placed((-0.06, 0, 0.008), tilt=90):
+        lathe([0.028, -0.006, 0.028, 0.006, 0.016, 0.006, 0.016, -0.006, 0.028, -0.006], metal, sides=20)
+    tube([(-0.035, 0, 0.008), (0.07, 0, 0.008)], 0.006, metal, 0, 8)
+    box(0.045, 0.07, -0.002, 0.03, 0.002, 0.014, metal, bevel=0.002)
+    box(0.052, 0.058, 0.02, 0.03, 0.002, 0.014, surface((0.01, 0.01, 0.01), 0.9), bevel=0)
