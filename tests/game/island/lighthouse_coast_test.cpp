@@ -9,9 +9,7 @@ namespace {
 using game::Sound;
 using game::Text;
 
-constexpr engine::Point shedDoor{680, 270};
 constexpr engine::Point wayToThePath{250, 570};
-constexpr engine::Point lighthouseDoor{408, 365};
 constexpr engine::Point trail{470, 650};
 constexpr engine::Point pathAlongTheCliff{910, 390};
 constexpr engine::Point fireplace{513, 430};
@@ -114,7 +112,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     Shore play;
     play.carry({"clue_lighthouse_dock_shed_door_tablet"});
     play.enter("scene_island_lighthouse_dock");
-    play.touchAt(shedDoor.x, shedDoor.y);
+    play.touch("shedDoor");
     play.wait(3000ms);
     ASSERT_EQ(play.scene(), "scene_island_lighthouse_dock_shed_puzzle");
     EXPECT_EQ(play.game.settings.currentSceneMusicType, "puzzle");
@@ -131,7 +129,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     const auto* miniature = play.find("shedMiniature");
     ASSERT_NE(miniature, nullptr);
     EXPECT_EQ(miniature->alpha, 1);
-    play.touchAt(shedDoor.x, shedDoor.y);
+    play.touch("shedDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.find("tile2Left")->alpha, 1);
 
@@ -157,7 +155,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     EXPECT_EQ(play.find("shedMiniature")->alpha, 0);
     EXPECT_TRUE(play.played(Sound::openCrate));
     // The shed no longer leads to its door.
-    play.touchAt(shedDoor.x, shedDoor.y);
+    play.touch("shedDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_dock");
 }
@@ -187,21 +185,21 @@ TEST(LighthouseOutside, TheSilverKeyOpensTheDoorAndOnlyTheNextTouchGoesIn) {
     EXPECT_TRUE(play.steps.islandLighthouseOutsideFastTravelClosed);
     EXPECT_TRUE(play.played(Sound::bling1));
     play.wait(1000ms);
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     EXPECT_EQ(play.said(), play.text(Text::doorLocked));
     EXPECT_TRUE(play.played(Sound::woodPlace2));
     ASSERT_TRUE(play.select("hat"));
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     EXPECT_TRUE(play.saysWrongItem());
 
     ASSERT_TRUE(play.select("silver_key"));
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     EXPECT_TRUE(play.steps.islandLighthouseOutsideDoorOpen);
     EXPECT_FALSE(play.holds("silver_key"));
     EXPECT_TRUE(play.played(Sound::doorOpen));
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_outside");
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_floor_1");
 

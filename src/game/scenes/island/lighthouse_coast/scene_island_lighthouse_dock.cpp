@@ -18,7 +18,7 @@ constexpr engine::Point miniatureAt{641, 213};
 constexpr double miniatureScale = 0.0755;
 
 constexpr engine::Box wayToThePath{40, 470, 420, 200};
-constexpr engine::Box shedDoor{625, 180, 110, 180};
+constexpr engine::Box shedDoor{640, 200, 80, 120};    // where the studio gives no box of its own
 constexpr engine::Box boatHull{-170, -60, 340, 130};  // about the boat's own origin
 
 class LighthouseDock final : public Room {
@@ -53,7 +53,7 @@ private:
 
         path = &areaAt(wayToThePath, [this] { walkToThePath(); });
         path->name = "wayToThePath";
-        door = &areaAt(shedDoor, [this] {
+        door = &areaAt(places().box("shedDoor").value_or(shedDoor), [this] {
             zoomIntoPuzzle(island::lighthouseDockShedPuzzle.name, shedDoorFocus, shedDoorZoom);
         });
         door->name = "shedDoor";
