@@ -2,10 +2,12 @@
 #include "game/scenes/island/island.hpp"
 
 #include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
+#include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
+    defineLighthouseFloorsScenes(scenes, game);
     defineLighthouseCoastScenes(scenes, game);
 }
 
