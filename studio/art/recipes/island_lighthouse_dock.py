@@ -37,9 +37,14 @@ def dock_camera():
 
 def sea():
     return surface(
-        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
         world_space=True,
-    )  # fmt: skip
+    )
 
 
 def hill(x, y, top):
@@ -76,8 +81,17 @@ def build():
         coast.paving(-8, foot.x + 3.5, 13, 24, upper, quay_stone, seed=2)
     with placed(seed="quay edge"):
         for number, y in enumerate(np.arange(1, 13, 0.8)):  # the kerb along the water
-            box(edge - 0.45, edge + 0.05, y, y + 0.78, lower - 0.02, lower + 0.14, quay_stone, bevel=0.03,
-                tint=(1 - 0.07 * (number % 3),) * 3)  # fmt: skip
+            box(
+                edge - 0.45,
+                edge + 0.05,
+                y,
+                y + 0.78,
+                lower - 0.02,
+                lower + 0.14,
+                quay_stone,
+                bevel=0.03,
+                tint=(1 - 0.07 * (number % 3),) * 3,
+            )
     coast.ground(np.linspace(-140, -4, 90), np.linspace(14, 200, 80), lambda x, y: hill(x, y, upper), grass)
 
     def on_the_hill(rng):
@@ -156,15 +170,16 @@ def dock():
     dock_camera()
     shoot = Shoot("island_lighthouse_dock", samples=16, **LOOK)
     base = shoot.background(
-        "images/scenes/scene_island_lighthouse_dock.jpg", hide=[model.door, model.saw, model.rope, model.key,
-                                                                 model.boat, model.oars]
-    )  # fmt: skip
+        "images/scenes/scene_island_lighthouse_dock.jpg",
+        hide=[model.door, model.saw, model.rope, model.key, model.boat, model.oars],
+    )
     for group, name in [(model.saw, "pole_saw"), (model.rope, "rope"), (model.key, "copper_key")]:
         shoot.patch(f"images/items/item_{name}.jpg", show=[group], over=base, tight=True)
     shoot.patch("images/objects/obj_island_lighthouse_dock_door_closed.jpg", show=[model.door], reach=4)
     shoot.cutout("images/objects/obj_island_lighthouse_dock_boat.png", show=[model.boat], reach=20)
-    shoot.cutout("images/objects/obj_island_lighthouse_dock_boat_oars.png", show=[model.boat, model.oars],
-                 reach=4)  # fmt: skip
+    shoot.cutout(
+        "images/objects/obj_island_lighthouse_dock_boat_oars.png", show=[model.boat, model.oars], reach=4
+    )
     water_frames(shoot, base.picture)
     shoot.box("shedDoor", model.door, margin=14)
     shoot.write_places()

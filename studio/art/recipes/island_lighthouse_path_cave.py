@@ -43,8 +43,12 @@ def build():
     floor = surface([(0.06, 0.05, 0.04), (0.14, 0.12, 0.1)], 0.95, 3, 5, bump=0.02)
     dressed = surface([(0.2, 0.18, 0.15), (0.34, 0.31, 0.26)], 0.9, 5, 5, bump=0.01)
 
-    coast.ground(np.linspace(-6, 6, 70), np.linspace(0.5, 8, 50),
-                 lambda x, y: 0.05 * np.sin(x * 2) * np.cos(y * 1.7), floor)  # fmt: skip
+    coast.ground(
+        np.linspace(-6, 6, 70),
+        np.linspace(0.5, 8, 50),
+        lambda x, y: 0.05 * np.sin(x * 2) * np.cos(y * 1.7),
+        floor,
+    )
     wheel = at(*WHEEL_CENTRE, y=BACK_WALL)
     with placed(seed="back wall"):
         coast.cliff_face(-6, 6, -0.5, 4.5, BACK_WALL + 0.7, rock, seed=4, ragged=False)
@@ -56,12 +60,28 @@ def build():
 
     # The wheel's recess: a dressed stone ring round a dark hollow, flush with a smoothed patch of wall.
     radius = WHEEL_RADIUS * BACK_WALL / 760
-    box(wheel.x - 0.5, wheel.x + 0.5, BACK_WALL - 0.05, BACK_WALL + 1.2, wheel.z - 0.45, wheel.z + 0.45, dressed,
-        bevel=0.04)  # fmt: skip
+    box(
+        wheel.x - 0.5,
+        wheel.x + 0.5,
+        BACK_WALL - 0.05,
+        BACK_WALL + 1.2,
+        wheel.z - 0.45,
+        wheel.z + 0.45,
+        dressed,
+        bevel=0.04,
+    )
     with placed((wheel.x, BACK_WALL - 0.06, wheel.z), tilt=90):
         lathe([radius + 0.06, 0, radius + 0.06, 0.02, radius, 0.03, radius, -0.1], dressed, sides=48)
-    box(wheel.x - radius, wheel.x + radius, BACK_WALL - 0.02, BACK_WALL, wheel.z - radius, wheel.z + radius,
-        surface((0.01, 0.01, 0.01), 0.95), bevel=0)  # fmt: skip
+    box(
+        wheel.x - radius,
+        wheel.x + radius,
+        BACK_WALL - 0.02,
+        BACK_WALL,
+        wheel.z - radius,
+        wheel.z + radius,
+        surface((0.01, 0.01, 0.01), 0.95),
+        bevel=0,
+    )
 
     # The raised hearth, its bed where the flames' picture stands.
     bed = at(*FLAMES_BASE, y=BACK_WALL - 0.55)
@@ -109,8 +129,9 @@ def build():
     light((bed.x, bed.y - 0.3, bed.z + 0.35), 70, (1.0, 0.55, 0.22), 0.3)
     light((bed.x, bed.y - 1.2, bed.z + 0.6), 25, (1.0, 0.6, 0.3), 0.5)
     light((0, -1.0, 2.2), 40, (0.7, 0.8, 1.0), 1.5, (spot.x, spot.y, 0))
-    return SimpleNamespace(firewood=firewood, ball=stone_ball, edelweiss=edelweiss, dial=dial, lip=lip, key=key,
-                           bed=bed)  # fmt: skip
+    return SimpleNamespace(
+        firewood=firewood, ball=stone_ball, edelweiss=edelweiss, dial=dial, lip=lip, key=key, bed=bed
+    )
 
 
 @job
@@ -124,8 +145,9 @@ def cave():
     shoot.cutout(
         "images/objects/obj_island_lighthouse_path_cave_firewood.png", show=[model.firewood], reach=6
     )
-    with_ball = shoot.cutout("images/objects/obj_island_lighthouse_path_cave_stone_ball.png", show=[model.ball],
-                             reach=10)  # fmt: skip
+    with_ball = shoot.cutout(
+        "images/objects/obj_island_lighthouse_path_cave_stone_ball.png", show=[model.ball], reach=10
+    )
     model.ball.show()  # the gifts are cut out as they lie on it, the ball itself left out of them
     shoot.cutout("images/items/item_edelweiss.png", show=[model.edelweiss], over=with_ball, reach=2)
     shoot.cutout("images/items/item_brass_dial_acropolis.png", show=[model.dial], over=with_ball, reach=2)
@@ -150,6 +172,8 @@ def cave():
     # The darkness: the cave as it is before the fire, all but black, a little light from the entrance.
     dim = np.clip(1.0 - np.hypot(xx / w - 0.25, yy / h - 0.7) * 1.6, 0, 1) ** 2
     dark = (picture.astype("f") * (0.06 + 0.12 * dim)[..., None]).astype("u1")
-    shoot.output.save("images/objects/obj_island_lighthouse_path_cave_black_room.png",
-                      np.dstack([dark, np.full((h, w), 255, "u1")]))  # fmt: skip
+    shoot.output.save(
+        "images/objects/obj_island_lighthouse_path_cave_black_room.png",
+        np.dstack([dark, np.full((h, w), 255, "u1")]),
+    )
     shoot.write_places()

@@ -103,8 +103,14 @@ def symbol_mask(number, pixels):
             pen.ellipse([c - r * 0.5, c - r * 0.5, c + r * 0.5, c + r * 0.5], fill=255)
             for k in range(8):
                 t = k * np.pi / 4
-                pen.line([(c + r * 0.68 * np.cos(t), c + r * 0.68 * np.sin(t)),
-                          (c + r * np.cos(t), c + r * np.sin(t))], fill=255, width=w)  # fmt: skip
+                pen.line(
+                    [
+                        (c + r * 0.68 * np.cos(t), c + r * 0.68 * np.sin(t)),
+                        (c + r * np.cos(t), c + r * np.sin(t)),
+                    ],
+                    fill=255,
+                    width=w,
+                )
         elif number == 2:  # the crescent moon, horns to the right
             pen.ellipse([c - r, c - r, c + r, c + r], fill=255)
             pen.ellipse([c - r * 0.45, c - r * 1.05, c + r * 1.35, c + r * 0.85], fill=0)
@@ -127,8 +133,9 @@ def symbol_mask(number, pixels):
         elif number == 6:  # a gull in flight, wings up
             for side in (-1, 1):
                 xs = np.linspace(0, 1, 30)
-                points = [(c + side * r * x, c + r * 0.2 - r * 0.6 * np.sin(x * np.pi) * (1 - 0.3 * x))
-                          for x in xs]  # fmt: skip
+                points = [
+                    (c + side * r * x, c + r * 0.2 - r * 0.6 * np.sin(x * np.pi) * (1 - 0.3 * x)) for x in xs
+                ]
                 pen.line(points, fill=255, width=int(w * 1.2), joint="curve")
         elif number == 7:  # a spiral
             t = np.linspace(0, 5 * np.pi, 160)
@@ -138,8 +145,15 @@ def symbol_mask(number, pixels):
             )
         elif number == 8:  # a mountain peak with its snowline
             pen.polygon([(c - r, c + r * 0.7), (c, c - r * 0.8), (c + r, c + r * 0.7)], fill=255)
-            pen.polygon([(c - r * 0.32, c - r * 0.22), (c, c - r * 0.1), (c + r * 0.32, c - r * 0.22),
-                         (c, c - r * 0.55)], fill=0)  # fmt: skip
+            pen.polygon(
+                [
+                    (c - r * 0.32, c - r * 0.22),
+                    (c, c - r * 0.1),
+                    (c + r * 0.32, c - r * 0.22),
+                    (c, c - r * 0.55),
+                ],
+                fill=0,
+            )
 
     return _drawn(pixels, draw)
 
@@ -179,8 +193,14 @@ PANEL_TOP = 0.22  # from the door's top edge to the tiles' top edge, metres
 
 
 def planks():
-    return surface([(0.1, 0.065, 0.035), (0.2, 0.13, 0.07), (0.14, 0.09, 0.05)], 0.85, (2, 2, 30), 5,
-                   bump=0.004, worn=True)  # fmt: skip
+    return surface(
+        [(0.1, 0.065, 0.035), (0.2, 0.13, 0.07), (0.14, 0.09, 0.05)],
+        0.85,
+        (2, 2, 30),
+        5,
+        bump=0.004,
+        worn=True,
+    )
 
 
 def rock():
@@ -303,8 +323,17 @@ def boulder(at, size, material=None, seed=0):
 def steps(count, width, rise, run, material):
     """Stone steps going down towards +y from the origin."""
     for number in range(count):
-        box(-width / 2, width / 2, number * run, number * run + run + 0.05, -number * rise - 0.3,
-            -number * rise, material, bevel=0.03, tint=(1 - 0.03 * (number % 3),) * 3)  # fmt: skip
+        box(
+            -width / 2,
+            width / 2,
+            number * run,
+            number * run + run + 0.05,
+            -number * rise - 0.3,
+            -number * rise,
+            material,
+            bevel=0.03,
+            tint=(1 - 0.03 * (number % 3),) * 3,
+        )
 
 
 def stone_ball(radius=0.42):
@@ -322,8 +351,17 @@ def paving(x0, x1, y0, y1, z, material, slab=0.8, seed=0):
             left, right = max(x, x0) + 0.015, min(x + slab * 1.3, x1) - 0.015
             if right - left < 0.05:
                 continue
-            box(left, right, y + 0.015, min(y + slab, y1) - 0.015, z - 0.12, z + rng.uniform(-0.01, 0.01),
-                material, bevel=0.02, tint=tuple(np.ones(3) * rng.uniform(0.82, 1.08)))  # fmt: skip
+            box(
+                left,
+                right,
+                y + 0.015,
+                min(y + slab, y1) - 0.015,
+                z - 0.12,
+                z + rng.uniform(-0.01, 0.01),
+                material,
+                bevel=0.02,
+                tint=tuple(np.ones(3) * rng.uniform(0.82, 1.08)),
+            )
 
 
 def shrubs(count, where, material, seed=0):
@@ -334,8 +372,14 @@ def shrubs(count, where, material, seed=0):
         x, y, z = where(rng)
         if rng.uniform() < 0.25:
             height = rng.uniform(2.5, 5.5)
-            lathe([0.01, 0, 0.55, height * 0.15, 0.5, height * 0.6, 0.01, height], cypress, (x, y, z - 0.3), 1, 10,
-                  smooth=1)  # fmt: skip
+            lathe(
+                [0.01, 0, 0.55, height * 0.15, 0.5, height * 0.6, 0.01, height],
+                cypress,
+                (x, y, z - 0.3),
+                1,
+                10,
+                smooth=1,
+            )
         else:
             radius = rng.uniform(0.5, 1.6)
             ball((x, y, z), (radius, radius * 0.9, radius * 0.65), material)
@@ -363,9 +407,14 @@ def strip(path, width, height, material, lift=0.03):
 def sea_surface():
     """The open sea seen from the shore: deep blue with a long swell."""
     return surface(
-        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
         world_space=True,
-    )  # fmt: skip
+    )
 
 
 def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True):
@@ -432,3 +481,22 @@ def iron_key():
     tube([(-0.035, 0, 0.008), (0.07, 0, 0.008)], 0.006, metal, 0, 8)
     box(0.045, 0.07, -0.002, 0.03, 0.002, 0.014, metal, bevel=0.002)
     box(0.052, 0.058, 0.02, 0.03, 0.002, 0.014, surface((0.01, 0.01, 0.01), 0.9), bevel=0)
+
+
+def tablet_pattern_mask(pixels, pattern=SHED_PATTERN):
+    """The shed door's answer as a 0-to-1 mask of carved lines and faces, `pixels` square: a 4 by 4 grid
+    whose cells carry the same shapes as the door's tiles (for the stone tablet that tells it)."""
+    cell = pixels // 4
+    mask = np.zeros((pixels, pixels), "f")
+    for row, faces in enumerate(pattern):
+        for column, letter in enumerate(faces):
+            face = {"-": "blank", "L": "left", "R": "right"}[letter]
+            y, x = row * cell, column * cell
+            mask[y : y + cell, x : x + cell] = np.maximum(
+                mask[y : y + cell, x : x + cell], tile_shape(face, cell)
+            )
+    lines = np.zeros_like(mask)
+    for k in range(5):
+        at = min(k * cell, pixels - 2)
+        lines[at : at + 2, :] = lines[:, at : at + 2] = 1
+    return np.maximum(mask, lines * 0.7)
