@@ -114,10 +114,10 @@ def build():
         bevel=0.03,
     )
 
-    # The steps down from the path, at the lower left, where the player stands.
-    with placed((-2.2, 1.4, lower + 1.0), 0, seed="steps"):
-        coast.steps(5, 1.6, 0.2, 0.4, quay_stone)
-        box(-1.05, -0.8, -0.2, 2.2, -1.2, 0.5, quay_stone, bevel=0.04)  # the low wall beside them
+    # The steps up to the path at the lower left, rising to the left, with a wall behind them.
+    with placed((-3.3, 6.6, lower + 1.2), -90, seed="steps") as way_up:
+        coast.steps(6, 1.5, 0.2, 0.36, quay_stone)
+        box(-1.05, -0.8, -0.4, 2.4, -1.4, 0.3, quay_stone, bevel=0.04)
     for number, (x, y, size) in enumerate(
         [(edge + 2.5, 16, 1.0), (foot.x + 5, 19, 1.4), (edge + 1.0, 3, 0.7)]
     ):
@@ -139,7 +139,9 @@ def build():
         coast.oars()
 
     light((-40, 30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
-    return SimpleNamespace(door=door, saw=saw, rope=rope, key=key, boat=boat, oars=oars, foot=foot)
+    return SimpleNamespace(
+        door=door, saw=saw, rope=rope, key=key, boat=boat, oars=oars, foot=foot, way_up=way_up
+    )
 
 
 def water_frames(shoot, background):
@@ -182,6 +184,8 @@ def dock():
     )
     water_frames(shoot, base.picture)
     shoot.box("shedDoor", model.door, margin=14)
+    shoot.box("boatHull", model.boat, margin=6)
+    shoot.box("wayToThePath", model.way_up, margin=10)
     shoot.write_places()
 
 
@@ -225,3 +229,20 @@ def shed_puzzle():
     rgba[..., 3] = (alpha * 255).astype("u1")
     shoot.output.save("images/puzzles/island_lighthouse_dock_shed/shadow.png", rgba)
     shoot.write_places()
+
+
+@job
+def items():
+    """The shed's three tools alone, for the satchel."""
+    from kit.items import still_life
+
+    saw, rope, key = coast.hung_tools()
+    for group in (rope, key):
+        group.hide()
+    still_life("images/item_thumbs/pole_saw.jpg", saw, turn=-20, elevation=20)
+    saw.hide()
+    rope.show()
+    still_life("images/item_thumbs/rope.jpg", rope, turn=-10, elevation=25)
+    rope.hide()
+    key.show()
+    still_life("images/item_thumbs/copper_key.jpg", key, turn=-10, elevation=15)

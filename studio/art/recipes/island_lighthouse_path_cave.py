@@ -161,14 +161,14 @@ def cave():
     # The wheel's frame: the wall round the recess, over the miniature.
     r = np.hypot(xx / k - WHEEL_CENTRE[0], yy / k - WHEEL_CENTRE[1])
     frame = np.clip(r - WHEEL_RADIUS - 0.5, 0, 1) * (r < WHEEL_RADIUS + 14)
-    x0, y0 = int((WHEEL_CENTRE[0] - WHEEL_RADIUS - 16) * k), int((WHEEL_CENTRE[1] - WHEEL_RADIUS - 16) * k)
-    size = int(2 * (WHEEL_RADIUS + 16) * k)
+    left, top, units = WHEEL_CENTRE[0] - 45, WHEEL_CENTRE[1] - 44, 90  # even units, whole pixels
+    x0, y0, size = int(round(left * k)), int(round(top * k)), int(round(units * k))
     crop = np.dstack(
         [picture[y0 : y0 + size, x0 : x0 + size], (frame[y0 : y0 + size, x0 : x0 + size] * 255).astype("u1")]
     )
     name = "images/objects/obj_island_lighthouse_path_cave_wall_puzzle_mask.png"
     shoot.output.save(name, crop)
-    shoot.place(name, (x0 / k, y0 / k, (x0 + size) / k, (y0 + size) / k))
+    shoot.place(name, (left, top, left + units, top + units))
     # The darkness: the cave as it is before the fire, all but black, a little light from the entrance.
     dim = np.clip(1.0 - np.hypot(xx / w - 0.25, yy / h - 0.7) * 1.6, 0, 1) ** 2
     dark = (picture.astype("f") * (0.06 + 0.12 * dim)[..., None]).astype("u1")
@@ -177,3 +177,21 @@ def cave():
         np.dstack([dark, np.full((h, w), 255, "u1")]),
     )
     shoot.write_places()
+
+
+@job
+def items():
+    """The cave's three gifts alone, for the satchel."""
+    from kit.items import still_life
+
+    with placed(seed="iron key") as key:
+        coast.iron_key()
+    still_life("images/item_thumbs/iron_key.jpg", key, turn=-20, elevation=50)
+    key.hide()
+    with placed(seed="edelweiss") as edelweiss:
+        coast.edelweiss()
+    still_life("images/item_thumbs/edelweiss.jpg", edelweiss, turn=-20, elevation=40)
+    edelweiss.hide()
+    with placed(tilt=-60, seed="dial") as dial:
+        coast.brass_dial()
+    still_life("images/item_thumbs/brass_dial_acropolis.jpg", dial, turn=-10, elevation=20)

@@ -277,8 +277,8 @@ def hung_tools():
     coiled rope on a peg, the copper key on a nail. Returns their three groups."""
     iron = finish.iron()
     with world.placed(seed="pole saw") as saw:
-        tube([(-0.32, 1.7, 0.02), (-0.22, 1.85, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
-        with world.placed((-0.22, 1.85, 1.75), tilt=-5):
+        tube([(-0.26, 1.7, 0.02), (-0.16, 1.85, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
+        with world.placed((-0.16, 1.85, 1.75), tilt=-5):
             box(-0.01, 0.01, -0.02, 0.02, 0, 0.22, iron, bevel=0.004)
             box(0.0, 0.1, -0.005, 0.005, 0.08, 0.22, finish.steel(), bevel=0.002)
     with world.placed(seed="rope") as rope:
@@ -292,7 +292,7 @@ def hung_tools():
             tube(points, 0.018, hemp, 0, 6)
     with world.placed(seed="copper key") as key:
         copper = surface([(0.45, 0.2, 0.08), (0.6, 0.3, 0.12)], 0.35, 20, 3, metal=1)
-        with world.placed((0.33, 1.9, 1.25)):
+        with world.placed((0.36, 1.9, 1.3), scale=2.2):
             ball((0, 0, 0.06), (0.035, 0.01, 0.035), copper)
             box(-0.008, 0.008, -0.006, 0.006, -0.11, 0.03, copper, bevel=0.003)
             box(0.0, 0.03, -0.006, 0.006, -0.1, -0.075, copper, bevel=0.003)
