@@ -128,6 +128,16 @@ def build():
         door = coast.shed()
         saw, rope, key = coast.hung_tools()
 
+    # Barrels and a crate by the shed, nets drying on the quay.
+    with placed((foot.x - 2.4, foot.y + 0.4, upper), seed="barrels"):
+        coast.barrel()
+        with placed((0.7, 0.3, 0), 20):
+            coast.barrel(0.8)
+        with placed((-0.9, -0.6, 0), 12):
+            coast.crate()
+    with placed((edge - 1.4, 9.5, lower), 35, seed="crate by the water"):
+        coast.crate(0.55)
+
     # The lighthouse on the headland, up at the left.
     with placed((-40, 110, hill(-40, 110, upper)), 20, seed="lighthouse"):
         lighthouse("shut")

@@ -500,3 +500,31 @@ def tablet_pattern_mask(pixels, pattern=SHED_PATTERN):
         at = min(k * cell, pixels - 2)
         lines[at : at + 2, :] = lines[:, at : at + 2] = 1
     return np.maximum(mask, lines * 0.7)
+
+
+def barrel(height=0.9):
+    """A wooden barrel bound with iron hoops, standing on its end."""
+    staves = surface([(0.16, 0.1, 0.05), (0.28, 0.18, 0.09)], 0.8, (30, 30, 2), 4, bump=0.003, worn=True)
+    belly = [0.27, 0, 0.31, height * 0.3, 0.33, height * 0.5, 0.31, height * 0.7, 0.27, height]
+    lathe(belly, staves, sides=24)
+    for z in (0.08, height * 0.3, height * 0.7, height - 0.08):
+        r = np.interp(z, belly[1::2], belly[0::2]) + 0.006
+        lathe([r, z - 0.025, r, z + 0.025], finish.iron(), sides=24)
+    lathe([0.26, height - 0.01, 0.001, height - 0.005], staves, sides=24)
+
+
+def crate(size=0.6):
+    """A slatted wooden crate."""
+    wood_finish = planks()
+    box(-size / 2, size / 2, -size / 2, size / 2, 0, size * 0.85, wood_finish, bevel=0.02)
+    for z in (0.1, size * 0.42, size * 0.75):
+        box(
+            -size / 2 - 0.01,
+            size / 2 + 0.01,
+            -size / 2 - 0.01,
+            size / 2 + 0.01,
+            z,
+            z + 0.05,
+            wood_finish,
+            bevel=0.005,
+        )
