@@ -42,7 +42,7 @@ def clouds():
     k = output.pixels_per_unit
     for colour, sky, cloud, cover, seeds in [
         ("blue", patterns.BLUE_SKY, patterns.BLUE_CLOUD, 0.38, (3, 8)),
-        ("gray", patterns.GREY_SKY, patterns.GREY_CLOUD, 0.68, (5, 11)),
+        ("gray", patterns.GREY_SKY, patterns.GREY_CLOUD, 0.76, (5, 11)),
     ]:
         width, height = (int(round(side * k)) for side in SKY_UNITS)
         still = patterns.cloud_sky(width, height, None, sky, cloud, cover * 0.8, seeds[0])
