@@ -23,11 +23,12 @@ DOOR_FOCUS = (408, 371)  # the middle of the door, which the game zooms into
 WATER = (900, 528)
 WATER_SIZE = (230, 44)
 LOOK = island.LOOK
-KNOLL = 1.0  # the ground at the tower's foot, above the trail
+KNOLL = -1.3  # the ground at the tower's foot, below the trail the player stands on
+# The sky is open only above y 350, where the game's cloud pictures lie: the horizon stays above that.
 
 
 def outside_camera():
-    return camera((0, 0, 1.6), turn=0, focal=620, horizon=500)
+    return camera((0, 0, 1.6), turn=0, focal=620, horizon=335)
 
 
 def build():
