@@ -26,7 +26,7 @@ STONE_CENTRE = (408, 244)  # the miniature's centre; the zoom goes about (410, 2
 MASK_CENTRE = (407, 244)
 MINIATURE_SCALE = 0.14
 PUZZLE_CENTRE = (512, 384)
-DOORWAY_BOX = (0, 150, 130, 590)
+DOORWAY_BOX = (40, 150, 240, 600)
 STAIRS_BOXES = [(700, 380, 910, 570), (790, 170, 960, 380)]
 LOOK = dict(exposure=0.9, bloom=0.1)
 # The stone's radius as the puzzle draws it, in units, and as the room shows it.
@@ -44,14 +44,23 @@ def build():
     stone_point, stone_angle = tower.on_wall(*STONE_CENTRE)
     distance = (stone_point - Vector(view.current().position)).length
     stone_radius = STONE_UNITS * MINIATURE_SCALE / FOCAL * distance
-    door_point, door_angle = tower.on_wall(60, 470)
+    door_point, door_angle = tower.on_wall(135, 470)
     seat = np.degrees(stone_radius * 1.7 / tower.RADIUS)
     tower.tower_wall(
-        0, 4.2, -150, 150,
+        0,
+        4.2,
+        -150,
+        150,
         openings=[(door_angle - 9, door_angle + 9, 0, 2.6)],
-        seats=[(stone_angle - seat, stone_angle + seat, stone_point.z - stone_radius * 1.7,
-                stone_point.z + stone_radius * 1.7)],
-    )  # fmt: skip
+        seats=[
+            (
+                stone_angle - seat,
+                stone_angle + seat,
+                stone_point.z - stone_radius * 1.7,
+                stone_point.z + stone_radius * 1.7,
+            )
+        ],
+    )
     tower.doorway(door_angle, 17, 2.15)
     tower.flagstone_floor()
     tower.beams(4.2)
@@ -107,7 +116,11 @@ def room():
     mask = "images/objects/obj_island_lighthouse_floor_1_wall_puzzle_mask.png"
     shoot.cutout(mask, show=[model.surround], over=base, reach=4)
     centred(shoot, mask, MASK_CENTRE)
-    for name, box in [("doorway", DOORWAY_BOX), ("stairs", STAIRS_BOXES[0]), ("upperStairs", STAIRS_BOXES[1])]:
+    for name, box in [
+        ("doorway", DOORWAY_BOX),
+        ("stairs", STAIRS_BOXES[0]),
+        ("upperStairs", STAIRS_BOXES[1]),
+    ]:
         shoot.box(name, box)
     shoot.write_places()
 
@@ -126,7 +139,9 @@ def wall_puzzle():
     model = build()
     close_up_camera(model)
     shoot = Shoot("island_lighthouse_floor_1_wall_puzzle", samples=16, **LOOK)
-    base = shoot.background("images/scenes/scene_island_lighthouse_floor_1_wall_puzzle.jpg", hide=[model.surround])
+    base = shoot.background(
+        "images/scenes/scene_island_lighthouse_floor_1_wall_puzzle.jpg", hide=[model.surround]
+    )
     front = "images/puzzles/island_lighthouse_floor_1_wall/front.png"
     shoot.cutout(front, show=[model.surround], over=base, reach=20)
     centred(shoot, front, PUZZLE_CENTRE)

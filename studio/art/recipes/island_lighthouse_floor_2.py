@@ -1,6 +1,6 @@
-"""The lighthouse's middle floor, the keeper's room: the stair comes up through the floor at the front and winds
-on up the wall at the right; at the left a riveted iron cabinet with no keyhole; in the back wall three stone
-dials in a carved frame, a lighthouse cut across them and on into the frame; a window onto the sea.
+"""The lighthouse's middle floor, the keeper's room: the stair comes up through the floor at the front and
+winds on up the wall at the right; at the left a riveted iron cabinet with no keyhole; in the back wall three
+stone dials in a carved frame, a lighthouse cut across them and on into the frame; a window onto the sea.
 
 The dials' close-up is the same wall from a step away: the frame's carving goes on from the dials' edge, so
 that turned upright the tower's lines run straight through all three and into the frame.
@@ -58,15 +58,32 @@ def build():
     window_point, window_angle = tower.on_wall(640, 220)
     seat = np.degrees(frame_half * 1.15 / tower.RADIUS)
     tower.tower_wall(
-        0, 3.6, -150, 150,
+        0,
+        3.6,
+        -150,
+        150,
         openings=[(window_angle - 6, window_angle + 6, 1.0, 2.6)],
-        seats=[(dial_angle - seat, dial_angle + seat, dial_point.z - frame_half * 1.15,
-                dial_point.z + frame_half * 1.15)],
-    )  # fmt: skip
+        seats=[
+            (
+                dial_angle - seat,
+                dial_angle + seat,
+                dial_point.z - frame_half * 1.15,
+                dial_point.z + frame_half * 1.15,
+            )
+        ],
+    )
     tower.window(window_angle, 1.1, 2.0, 10)
     # The floor, open at the front where the stair comes up from below.
-    corners = [at(STAIRS_DOWN_BOX[0] + 20, STAIRS_DOWN_BOX[3] + 40, z=0), at(STAIRS_DOWN_BOX[2] - 10, STAIRS_DOWN_BOX[1] + 6, z=0)]
-    hole = (min(c.x for c in corners), max(c.x for c in corners), min(c.y for c in corners) - 0.6, max(c.y for c in corners))
+    corners = [
+        at(STAIRS_DOWN_BOX[0] + 20, STAIRS_DOWN_BOX[3] + 40, z=0),
+        at(STAIRS_DOWN_BOX[2] - 10, STAIRS_DOWN_BOX[1] + 6, z=0),
+    ]
+    hole = (
+        min(c.x for c in corners),
+        max(c.x for c in corners),
+        min(c.y for c in corners) - 0.6,
+        max(c.y for c in corners),
+    )
     tower.board_floor(0, hole)
     dark = tower.surface((0.01, 0.009, 0.008), 0.95)
     tower.box(hole[0], hole[1], hole[2], hole[3], -3, -2.9, dark, 0)
@@ -74,7 +91,9 @@ def build():
     for i in range(5):  # the top steps of the flight from below
         z = -0.2 * (i + 1)
         y0 = hole[3] - 0.28 * (i + 1)
-        tower.box(hole[0] + 0.05, hole[1] - 0.05, y0, y0 + 0.3, z - 0.2, z, stone, 0.015, tint=(1 - 0.15 * i,) * 3)
+        tower.box(
+            hole[0] + 0.05, hole[1] - 0.05, y0, y0 + 0.3, z - 0.2, z, stone, 0.015, tint=(1 - 0.15 * i,) * 3
+        )
     tower.beams(3.6)
     tower.spiral_stair(38, 16, rise=0.225)
     # The dials' carved frame, set in a dressed slab.
@@ -90,7 +109,8 @@ def build():
         tower.box(-0.36, 0.36, 0.34, 0.95, 0, 1.95, tower.tower_stone(), 0.02)  # its plinth of masonry behind
         with placed((0.02, 0.16, 0.2), 0, roll=-4) as staff:
             tower.brass_staff(1.45)
-        light((-0.3, -0.6, 1.5), 6, (1, 0.85, 0.6), 0.1, (0, 0.15, 1.0))
+        # Light from the room falls into the open cabinet, so the staff catches it.
+        light((0.25, -0.8, 1.4), 45, (1, 0.88, 0.7), 0.2, (0, 0.15, 1.0))
     # The keeper's things.
     table_angle = dial_angle + 18
     tower.keeper_table(tower.wall_point(table_angle, 0, tower.RADIUS - 0.6), tower.facing(table_angle))
@@ -109,10 +129,17 @@ def room():
     model = build()
     room_camera()
     shoot = Shoot("island_lighthouse_floor_2", samples=16, **LOOK)
-    base = shoot.background("images/scenes/scene_island_lighthouse_floor_2.jpg", hide=[model.door, model.staff])
+    base = shoot.background(
+        "images/scenes/scene_island_lighthouse_floor_2.jpg", hide=[model.door, model.staff]
+    )
     opened = shoot.patch("images/items/item_brass_staff.jpg", show=[model.staff], over=base, tight=True)
-    shoot.patch("images/objects/obj_island_lighthouse_floor_2_cabinet_closed.jpg", show=[model.door],
-                hide=[model.staff], over=opened, reach=12)  # fmt: skip
+    shoot.patch(
+        "images/objects/obj_island_lighthouse_floor_2_cabinet_closed.jpg",
+        show=[model.door],
+        hide=[model.staff],
+        over=opened,
+        reach=12,
+    )
     shoot.box("cabinet", model.door, margin=4)
     shoot.write_places()
 
@@ -154,5 +181,7 @@ def wall_puzzle():
         picture[..., :3] = np.clip(picture[..., :3] * gain, 0, 255).astype("u1")
         name = {1: "dial_1.png", 2: "dial_2.png", 3: "center.png"}[ring]
         shoot.output.save(f"images/puzzles/island_lighthouse_floor_2_wall/{name}", picture)
-    shoot.output.save("images/puzzles/island_lighthouse_floor_2_wall/dial_shadow.png", carvings.dial_lock_shadow(k))
+    shoot.output.save(
+        "images/puzzles/island_lighthouse_floor_2_wall/dial_shadow.png", carvings.dial_lock_shadow(k)
+    )
     shoot.write_places()

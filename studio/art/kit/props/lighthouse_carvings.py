@@ -125,7 +125,13 @@ def harbour(size, units):
         circle(0.52 * r, 0.18 * r, 0.12 * r, width=5)
         for a in np.linspace(0, 2 * np.pi, 12, endpoint=False):
             c, s = np.cos(a), np.sin(a)
-            line([(0.52 * r + 0.16 * r * c, 0.18 * r + 0.16 * r * s), (0.52 * r + 0.22 * r * c, 0.18 * r + 0.22 * r * s)], 4)
+            line(
+                [
+                    (0.52 * r + 0.16 * r * c, 0.18 * r + 0.16 * r * s),
+                    (0.52 * r + 0.22 * r * c, 0.18 * r + 0.22 * r * s),
+                ],
+                4,
+            )
         # A sailing ship at the left, riding the first wave.
         polygon([(-0.86 * r, -0.3 * r), (-0.36 * r, -0.3 * r), (-0.44 * r, -0.4 * r), (-0.8 * r, -0.4 * r)])
         line([(-0.6 * r, -0.3 * r), (-0.6 * r, 0.34 * r)], 4)
@@ -148,7 +154,9 @@ def harbour_face(u, v, k):
     # Faded paint keeps the picture readable: sea below the first wave, the sun, the lighthouse's red band.
     sea = np.clip((-0.36 * WEDGE_RADIUS - v) / 8, 0, 1)
     colours = blend(colours, SEA_PAINT * 1.6, sea * 0.55)
-    sun = np.clip(1 - np.hypot(u - 0.52 * WEDGE_RADIUS, v - 0.18 * WEDGE_RADIUS) / (0.12 * WEDGE_RADIUS), 0, 1)
+    sun = np.clip(
+        1 - np.hypot(u - 0.52 * WEDGE_RADIUS, v - 0.18 * WEDGE_RADIUS) / (0.12 * WEDGE_RADIUS), 0, 1
+    )
     colours = blend(colours, SUN_PAINT * 1.4, np.clip(sun * 3, 0, 1) * 0.7)
     band = (np.abs(v - 0.3 * WEDGE_RADIUS) < 0.06 * WEDGE_RADIUS) & (np.abs(u) < 0.1 * WEDGE_RADIUS)
     colours = blend(colours, RED_PAINT * 1.5, band * lines * 0.8)
@@ -197,7 +205,14 @@ def wedge_glow(k):
     py, px = np.mgrid[0:pixels, 0:pixels] + 0.5
     u, v = px / k, (pixels - py) / k
     inside = sector_mask(u, v, 45, 22.5, WEDGE_RADIUS, 1.0)
-    outline = np.clip(inside - sector_mask(u, v, 45, 22.5 - 2.5 * 180 / np.pi / np.maximum(np.hypot(u, v), 8), WEDGE_RADIUS - 5, 1.0), 0, 1)
+    outline = np.clip(
+        inside
+        - sector_mask(
+            u, v, 45, 22.5 - 2.5 * 180 / np.pi / np.maximum(np.hypot(u, v), 8), WEDGE_RADIUS - 5, 1.0
+        ),
+        0,
+        1,
+    )
     alpha = np.clip(0.28 * inside + 0.9 * ndimage.gaussian_filter(outline, 1.5 * k), 0, 1)
     colours = np.ones(alpha.shape + (3,)) * np.array([1.0, 0.78, 0.38])
     return rgba(colours, alpha)
@@ -301,7 +316,9 @@ def dial_lock_shadow(k):
     for angle in (35, -35, 215, 145):
         a = np.radians(angle)
         bolts = np.maximum(bolts, np.hypot(u - 198 * np.sin(a), v - 198 * np.cos(a)) < 9)
-    iron = blend(np.array([0.05, 0.05, 0.055]), np.array([0.16, 0.15, 0.14]), 0.5 + 0.12 * noise(u.shape, 6 * k, 5))
+    iron = blend(
+        np.array([0.05, 0.05, 0.055]), np.array([0.16, 0.15, 0.14]), 0.5 + 0.12 * noise(u.shape, 6 * k, 5)
+    )
     colours = blend(np.zeros(u.shape + (3,)), iron, np.maximum(bars, bolts))
     return rgba(colours, np.maximum(veil, np.maximum(bars, bolts * 1.0)))
 
@@ -334,10 +351,18 @@ def lamp_face(u, v, k, which):
         star = r < (LAMP_TOP - 6) * (0.55 + 0.45 * np.abs(np.cos(2 * angle)) ** 6)
         depth = np.maximum(depth, (np.abs(r - (LAMP_TOP - 3)) < 2) * 0.7)
         depth = np.maximum(depth, (~star & (r < LAMP_TOP - 6)) * 0.45)
-        arrows = star & (r > LAMP_TOP - 54) & (np.abs(((angle / (np.pi / 2)) + 0.5) % 1 - 0.5) * (np.pi / 2) * r < (LAMP_TOP - 6 - r) * 0.4)
+        arrows = (
+            star
+            & (r > LAMP_TOP - 54)
+            & (np.abs(((angle / (np.pi / 2)) + 0.5) % 1 - 0.5) * (np.pi / 2) * r < (LAMP_TOP - 6 - r) * 0.4)
+        )
         depth = np.maximum(depth, arrows * 0.9)
         colours = blend(colours, SEA_PAINT * 1.6, arrows * 0.8)
-        rays = star & (np.abs(((angle / (np.pi / 2)) + 0.5) % 1 - 0.5) < 0.012 * 200 / np.maximum(r, 10)) & (r > LAMP_AXLE + 6)
+        rays = (
+            star
+            & (np.abs(((angle / (np.pi / 2)) + 0.5) % 1 - 0.5) < 0.012 * 200 / np.maximum(r, 10))
+            & (r > LAMP_AXLE + 6)
+        )
         depth = np.maximum(depth, rays * 0.6)
     return shaded(colours, depth, k), depth
 

@@ -30,9 +30,13 @@ WALL_DEPTH = 0.9
 def tower_stone():
     """The tower's dressed stone: a warm grey limestone, limewashed long ago and worn back in patches."""
     return surface(
-        [(0.2, 0.18, 0.14), (0.36, 0.33, 0.26), (0.29, 0.26, 0.2), (0.44, 0.41, 0.34)], 0.88, 4, 6,
-        bump=0.015, worn=True,
-    )  # fmt: skip
+        [(0.2, 0.18, 0.14), (0.36, 0.33, 0.26), (0.29, 0.26, 0.2), (0.44, 0.41, 0.34)],
+        0.88,
+        4,
+        6,
+        bump=0.015,
+        worn=True,
+    )
 
 
 def mortar():
@@ -52,14 +56,18 @@ def slate():
 
 
 def sea_view(size=256):
-    """What an opening looks out on: pale sky over the sea's deep blue, a far headland, bright on the water."""
+    """What an opening looks out on: pale sky over the sea's deep blue, a far headland."""
     rows = np.linspace(1, 0, size)[:, None, None]
-    sky = np.array([0.45, 0.62, 0.85]) + (np.array([0.85, 0.9, 0.95]) - np.array([0.45, 0.62, 0.85])) * (1 - rows)
+    sky = np.array([0.45, 0.62, 0.85]) + (np.array([0.85, 0.9, 0.95]) - np.array([0.45, 0.62, 0.85])) * (
+        1 - rows
+    )
     sea = np.array([0.05, 0.2, 0.32]) + np.array([0.25, 0.3, 0.3]) * np.clip(rows * 2.4, 0, 1) ** 3
     horizon = 0.42
     picture = np.where(rows > horizon, sky, sea) * np.ones((1, size, 1))
     across = np.linspace(0, 1, size)[None, :]
-    headland = (rows[..., 0] > horizon) & (rows[..., 0] < horizon + 0.05 * np.exp(-((across - 0.7) / 0.12) ** 2))
+    headland = (rows[..., 0] > horizon) & (
+        rows[..., 0] < horizon + 0.05 * np.exp(-(((across - 0.7) / 0.12) ** 2))
+    )
     picture[headland] = np.array([0.25, 0.33, 0.3])
     return picture
 
@@ -117,8 +125,17 @@ def tower_wall(z0, z1, start=-120, end=120, openings=(), seats=(), seed="tower w
                     warmth = chance.uniform(0.94, 1.04)
                     proud = chance.uniform(-0.012, 0.01)
                     with placed(wall_point(middle, z, RADIUS + proud), facing(middle)):
-                        box(-span / 2, span / 2, 0, 0.25, 0.009, height - 0.009, stone, 0.022,
-                            tint=(shade * warmth, shade, shade / warmth))  # fmt: skip
+                        box(
+                            -span / 2,
+                            span / 2,
+                            0,
+                            0.25,
+                            0.009,
+                            height - 0.009,
+                            stone,
+                            0.022,
+                            tint=(shade * warmth, shade, shade / warmth),
+                        )
                 angle += width
             z += height
             course += 1
@@ -141,7 +158,16 @@ def opening_reveal(angle, width_degrees, bottom, top, arch=True):
     for side in (-1, 1):
         a = angle + side * half
         with placed(wall_point(a, 0), facing(a)):
-            box(-0.06 if side > 0 else -0.02, 0.06 if side < 0 else 0.02, 0, WALL_DEPTH, bottom, top, stone, 0.02)
+            box(
+                -0.06 if side > 0 else -0.02,
+                0.06 if side < 0 else 0.02,
+                0,
+                WALL_DEPTH,
+                bottom,
+                top,
+                stone,
+                0.02,
+            )
     span = 2 * RADIUS * sin(radians(half))
     with placed(wall_point(angle, 0), facing(angle)):
         box(-span / 2 - 0.05, span / 2 + 0.05, -0.05, WALL_DEPTH, bottom - 0.08, bottom, stone, 0.02)
@@ -155,8 +181,17 @@ def opening_reveal(angle, width_degrees, bottom, top, arch=True):
                 x0 = min(p[0] for p in points)
                 x1 = max(p[0] for p in points)
                 z0 = min(p[1] for p in points)
-                box(x0 - 0.01, x1 + 0.01, 0, WALL_DEPTH, z0, z0 + 0.1 + rise * 0.35, stone, 0.015,
-                    tint=(0.9 + 0.02 * i % 3,) * 3)  # fmt: skip
+                box(
+                    x0 - 0.01,
+                    x1 + 0.01,
+                    0,
+                    WALL_DEPTH,
+                    z0,
+                    z0 + 0.1 + rise * 0.35,
+                    stone,
+                    0.015,
+                    tint=(0.9 + 0.02 * i % 3,) * 3,
+                )
         else:
             box(-span / 2 - 0.05, span / 2 + 0.05, -0.03, WALL_DEPTH, top, top + 0.2, timber(), 0.01)
 
@@ -178,27 +213,37 @@ def window(angle, bottom, top, width_degrees=11, sea_strength=5.0):
 
 
 def doorway(angle, width_degrees, height, outside_strength=7.0):
-    """The tower's door out: a round-headed opening, its heavy door swung back, bright day beyond."""
+    """The tower's door out: a round-headed opening, its door swung in, bright day beyond."""
     opening_reveal(angle, width_degrees, 0.0, height)
     span = 2 * RADIUS * sin(radians(width_degrees / 2))
     with placed(wall_point(angle, 0), facing(angle)):
         sheet(-span * 1.4, span * 1.4, -0.3, height + span, WALL_DEPTH + 1.2, sea_light(outside_strength))
         box(-span, span, WALL_DEPTH, WALL_DEPTH + 2.5, -0.05, 0, slate(), 0.01)  # the step outside
-        with placed((span / 2 + 0.02, WALL_DEPTH + 0.02, 0), 160):  # the door leaf, swung right back outside
-            door_leaf(span * 0.9, height)
+        # The door, the blue-painted planks the shore sees, swung in against the wall beside the opening.
+        with placed((span / 2 + 0.03, -0.03, 0), 180 - 14):
+            door_leaf(span * 0.95, height * 0.92)
     outside = wall_point(angle, height * 0.7, RADIUS + WALL_DEPTH + 1.5)
     light(outside, 700, (0.9, 0.95, 1.0), span * 2, wall_point(angle + 180, 0.4, RADIUS * 0.4))
 
 
 def door_leaf(width, height):
-    """Planked oak, iron-strapped."""
-    wood = timber()
+    """Planks painted the lighthouse's sea blue, worn at the edges, iron-strapped."""
+    wood = surface([(0.025, 0.075, 0.15), (0.045, 0.11, 0.2)], 0.7, (30, 30, 2), 4, bump=0.002, worn=True)
     iron = finish.iron()
     planks = 5
     for i in range(planks):
         x0 = -width + i * width / planks
-        box(x0 + 0.003, x0 + width / planks - 0.003, 0, 0.06, 0, height, wood, 0.006,
-            tint=(chance.uniform(0.85, 1.1),) * 3)  # fmt: skip
+        box(
+            x0 + 0.003,
+            x0 + width / planks - 0.003,
+            0,
+            0.06,
+            0,
+            height,
+            wood,
+            0.006,
+            tint=(chance.uniform(0.85, 1.1),) * 3,
+        )
     for z in (0.3, height - 0.4):
         box(-width, 0, -0.012, 0, z, z + 0.06, iron, 0.004)
 
@@ -215,8 +260,17 @@ def flagstone_floor(radius=RADIUS + 0.2, z=0, seed="flags"):
             while x < AXIS.x + radius:
                 width = chance.uniform(0.5, 0.9)
                 shade = chance.uniform(0.8, 1.15)
-                box(x + 0.008, x + width - 0.008, y + 0.008, y + depth - 0.008, z - 0.05,
-                    z + chance.uniform(-0.004, 0.004), stone, 0.02, tint=(shade, shade, shade * 0.97))  # fmt: skip
+                box(
+                    x + 0.008,
+                    x + width - 0.008,
+                    y + 0.008,
+                    y + depth - 0.008,
+                    z - 0.05,
+                    z + chance.uniform(-0.004, 0.004),
+                    stone,
+                    0.02,
+                    tint=(shade, shade, shade * 0.97),
+                )
                 x += width
             y += depth
 
@@ -234,7 +288,17 @@ def board_floor(z, hole=None, radius=RADIUS + 0.2, seed="boards"):
                 parts = [(AXIS.y - radius, hole[2]), (hole[3], AXIS.y + radius)]
             for y0, y1 in parts:
                 if y1 > y0:
-                    box(x + 0.003, x + width - 0.003, y0, y1, z - 0.04, z, wood, 0.004, tint=(shade, shade, shade))
+                    box(
+                        x + 0.003,
+                        x + width - 0.003,
+                        y0,
+                        y1,
+                        z - 0.04,
+                        z,
+                        wood,
+                        0.004,
+                        tint=(shade, shade, shade),
+                    )
             x += width
     box(AXIS.x - radius, AXIS.x + radius, AXIS.y - radius, AXIS.y + radius, z - 0.3, z - 0.25, timber(), 0)
 
@@ -245,9 +309,27 @@ def beams(z, count=5, radius=RADIUS + 0.2, seed="beams"):
     with world.seeded(seed):
         for i in range(count):
             x = AXIS.x - radius + (i + 0.5) * 2 * radius / count
-            box(x - 0.11, x + 0.11, AXIS.y - radius, AXIS.y + radius, z - 0.26, z, wood, 0.015,
-                tint=(chance.uniform(0.8, 1.1),) * 3)  # fmt: skip
-        box(AXIS.x - radius, AXIS.x + radius, AXIS.y - radius, AXIS.y + radius, z, z + 0.05, floorboards_finish(), 0)
+            box(
+                x - 0.11,
+                x + 0.11,
+                AXIS.y - radius,
+                AXIS.y + radius,
+                z - 0.26,
+                z,
+                wood,
+                0.015,
+                tint=(chance.uniform(0.8, 1.1),) * 3,
+            )
+        box(
+            AXIS.x - radius,
+            AXIS.x + radius,
+            AXIS.y - radius,
+            AXIS.y + radius,
+            z,
+            z + 0.05,
+            floorboards_finish(),
+            0,
+        )
 
 
 def spiral_stair(start, steps, rise=0.2, step_degrees=9.5, width=1.0, seed="stair"):
@@ -264,15 +346,29 @@ def spiral_stair(start, steps, rise=0.2, step_degrees=9.5, width=1.0, seed="stai
             outer_span = 2 * RADIUS * sin(radians(step_degrees / 2 + 0.6))
             inner_span = 2 * inner * sin(radians(step_degrees / 2 + 0.6))
             with placed(wall_point(angle, 0, 0), facing(angle)):
-                points = [(-inner_span / 2, inner, 0), (inner_span / 2, inner, 0), (outer_span / 2, RADIUS + 0.05, 0),
-                          (-outer_span / 2, RADIUS + 0.05, 0)]  # fmt: skip
+                points = [
+                    (-inner_span / 2, inner, 0),
+                    (inner_span / 2, inner, 0),
+                    (outer_span / 2, RADIUS + 0.05, 0),
+                    (-outer_span / 2, RADIUS + 0.05, 0),
+                ]
                 top = [(x, y, z) for x, y, _ in points]
                 bottom = [(x, y, max(0.0, z - rise - 0.14)) for x, y, _ in points]
-                mesh(bottom + top, [(0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)],
-                     stone, tint=(chance.uniform(0.85, 1.1),) * 3, smooth_angle=0)  # fmt: skip
+                mesh(
+                    bottom + top,
+                    [(0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)],
+                    stone,
+                    tint=(chance.uniform(0.85, 1.1),) * 3,
+                    smooth_angle=0,
+                )
             rail.append(wall_point(angle, z + 0.9, inner + 0.05))
             if i % 3 == 0:
-                tube([wall_point(angle, z, inner + 0.05), wall_point(angle, z + 0.9, inner + 0.05)], 0.012, iron, 0)
+                tube(
+                    [wall_point(angle, z, inner + 0.05), wall_point(angle, z + 0.9, inner + 0.05)],
+                    0.012,
+                    iron,
+                    0,
+                )
     tube(rail, 0.02, iron, 1, 10)
 
 
@@ -291,8 +387,15 @@ def stool(at):
     with placed(at):
         lathe([0.17, 0.46, 0.17, 0.5, 0, 0.5], wood, sides=24)
         for a in (0, 120, 240):
-            tube([(0.12 * cos(radians(a)), 0.12 * sin(radians(a)), 0.47), (0.2 * cos(radians(a)), 0.2 * sin(radians(a)), 0)],
-                 0.018, wood, 0)  # fmt: skip
+            tube(
+                [
+                    (0.12 * cos(radians(a)), 0.12 * sin(radians(a)), 0.47),
+                    (0.2 * cos(radians(a)), 0.2 * sin(radians(a)), 0),
+                ],
+                0.018,
+                wood,
+                0,
+            )
 
 
 def barrel(at, height=0.8, radius=0.28):
@@ -324,13 +427,23 @@ def coil_of_rope(at):
     rope = surface([(0.35, 0.28, 0.17), (0.5, 0.42, 0.28)], 0.9, 30, 3)
     with placed(at):
         for i in range(5):
-            lathe([0.16 + 0.02 * (i % 2), 0.03 * i, 0.18, 0.03 * i + 0.03, 0.06, 0.03 * i + 0.03], rope, sides=24)
+            lathe(
+                [0.16 + 0.02 * (i % 2), 0.03 * i, 0.18, 0.03 * i + 0.03, 0.06, 0.03 * i + 0.03],
+                rope,
+                sides=24,
+            )
 
 
 def carved_frame(radius, width, material, depth=0.04):
     """A round moulded stone surround facing -y, for a carved stone set in the wall."""
-    profile = [(radius, 0.0), (radius + 0.004, -depth * 0.6), (radius + width * 0.35, -depth),
-               (radius + width * 0.8, -depth * 0.8), (radius + width, -depth * 0.2), (radius + width, 0.02)]  # fmt: skip
+    profile = [
+        (radius, 0.0),
+        (radius + 0.004, -depth * 0.6),
+        (radius + width * 0.35, -depth),
+        (radius + width * 0.8, -depth * 0.8),
+        (radius + width, -depth * 0.2),
+        (radius + width, 0.02),
+    ]
     sides = 72
     loops = []
     for r, y in profile:
@@ -340,7 +453,9 @@ def carved_frame(radius, width, material, depth=0.04):
 
 def disc(radius, material, y=0.0, sides=72):
     """A flat disc facing -y, its pattern coordinates running 0 to 1 across its square."""
-    points = [(0, y, 0)] + [(radius * cos(t), y, radius * sin(t)) for t in np.linspace(0, 2 * np.pi, sides, endpoint=False)]
+    points = [(0, y, 0)] + [
+        (radius * cos(t), y, radius * sin(t)) for t in np.linspace(0, 2 * np.pi, sides, endpoint=False)
+    ]
     faces = [(0, 1 + (i + 1) % sides, 1 + i) for i in range(sides)]
     pattern = [((x / radius + 1) / 2, (z / radius + 1) / 2, 0) for x, _, z in points]
     return mesh(points, faces, material, pattern=pattern, smooth_angle=0)
@@ -356,8 +471,13 @@ def iron_cabinet(width=0.7, height=1.2, depth=0.35):
     door's group so that the open state can leave it out."""
     iron = surface([(0.06, 0.065, 0.065), (0.12, 0.12, 0.11)], 0.55, 6, 4, metal=0.7, worn=True)
     dark = surface((0.015, 0.014, 0.013), 0.9)
-    box(-width / 2, width / 2, 0.03, depth, 0, height, iron, 0.015)
-    box(-width / 2 + 0.04, width / 2 - 0.04, 0.0, 0.03, 0.04, height - 0.04, dark, 0)  # the inside, in shadow
+    wall = 0.03
+    box(-width / 2, width / 2, depth - wall, depth, 0, height, iron, 0.01)  # back
+    for x0, x1 in ((-width / 2, -width / 2 + wall), (width / 2 - wall, width / 2)):
+        box(x0, x1, 0, depth, 0, height, iron, 0.01)  # sides
+    for z0, z1 in ((0, wall), (height - wall, height)):
+        box(-width / 2, width / 2, 0, depth, z0, z1, iron, 0.01)  # bottom and top
+    box(-width / 2 + wall, width / 2 - wall, depth - wall - 0.005, depth - wall, wall, height - wall, dark, 0)
     box(-width / 2 - 0.03, width / 2 + 0.03, -0.02, depth + 0.02, height, height + 0.05, iron, 0.01)
     with placed(seed="cabinet door") as door:
         box(-width / 2 + 0.015, width / 2 - 0.015, -0.03, 0.005, 0.03, height - 0.03, iron, 0.012)
@@ -365,7 +485,9 @@ def iron_cabinet(width=0.7, height=1.2, depth=0.35):
             for z in np.linspace(0.08, height - 0.08, 7):
                 ball((x, -0.032, z), (0.008, 0.006, 0.008), iron)
         # A heavy wheel where a lock would be: no keyhole.
-        lathe([0.07, 0, 0.075, 0.01, 0.065, 0.025, 0, 0.025], finish.brass(), (0, -0.03, height * 0.55), tilt=90)
+        lathe(
+            [0.07, 0, 0.075, 0.01, 0.065, 0.025, 0, 0.025], finish.brass(), (0, -0.03, height * 0.55), tilt=90
+        )
     return door
 
 
@@ -373,16 +495,65 @@ def brass_staff(length=0.95):
     """The brass staff: a long rod with a cup-shaped socket at its head and a knop below it, standing upright
     from the origin."""
     brass = finish.brass()
-    lathe([0.012, 0, 0.014, 0.02, 0.011, 0.05, 0.011, length - 0.14, 0.02, length - 0.12, 0.024, length - 0.1,
-           0.016, length - 0.085, 0.014, length - 0.06, 0.034, length - 0.02, 0.038, length, 0.03, length,
-           0.026, length - 0.03, 0, length - 0.03], brass, sides=28, smooth=1)  # fmt: skip
+    lathe(
+        [
+            0.012,
+            0,
+            0.014,
+            0.02,
+            0.011,
+            0.05,
+            0.011,
+            length - 0.14,
+            0.02,
+            length - 0.12,
+            0.024,
+            length - 0.1,
+            0.016,
+            length - 0.085,
+            0.014,
+            length - 0.06,
+            0.034,
+            length - 0.02,
+            0.038,
+            length,
+            0.03,
+            length,
+            0.026,
+            length - 0.03,
+            0,
+            length - 0.03,
+        ],
+        brass,
+        sides=28,
+        smooth=1,
+    )
 
 
 def lamp_base(radius=0.6, height=1.0):
     """The lamp's octagonal stone pedestal; its carved front faces -y."""
     stone = tower_stone()
-    lathe([radius + 0.06, 0, radius + 0.06, 0.12, radius, 0.16, radius, height - 0.12, radius + 0.08, height - 0.06,
-           radius + 0.08, height, 0, height], stone, sides=8, tilt=0)  # fmt: skip
+    lathe(
+        [
+            radius + 0.06,
+            0,
+            radius + 0.06,
+            0.12,
+            radius,
+            0.16,
+            radius,
+            height - 0.12,
+            radius + 0.08,
+            height - 0.06,
+            radius + 0.08,
+            height,
+            0,
+            height,
+        ],
+        stone,
+        sides=8,
+        tilt=0,
+    )
 
 
 def great_lamp(at, scale=1.0):
