@@ -2,12 +2,14 @@
 #include "game/scenes/island/island.hpp"
 
 #include "game/scenes/island/house/island_house.hpp"
+#include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineIslandHouseScenes(scenes, game);
+    defineLighthouseCoastScenes(scenes, game);
     defineLighthouseFloorsScenes(scenes, game);
 }
 
