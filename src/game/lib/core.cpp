@@ -246,11 +246,11 @@ int Core::playSoundFX(Sound sound, int loops, double factor) {
     const int channel = game_.engine.audio().findFreeChannel(1);
     if (channel == 0)
         return 0;
-    playSoundFXOnChannel(channel, sound, loops, factor);
+    playSoundFXOn(channel, sound, loops, factor);
     return channel;
 }
 
-void Core::playSoundFXOnChannel(int channel, Sound sound, int loops, double factor) {
+void Core::playSoundFXOn(int channel, Sound sound, int loops, double factor) {
     engine::Audio& audio = game_.engine.audio();
     const double volume = std::min(1.0, game_.settings.soundVolume * factor);
     audio.setVolume(channel, static_cast<float>(volume));
