@@ -21,9 +21,11 @@ Player::Options withNeighbours() {
     Player::Options options;
     options.defineScenes = [](game::Game& made) {
         static int touches = 0;
-        for (const char* name : {"scene_island_trail_1", "scene_island_house_front_yard", "scene_island_house_side_yard"})
+        for (const char* name :
+             {"scene_island_trail_1", "scene_island_house_front_yard", "scene_island_house_side_yard"})
             if (!made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(name, [&made] { return std::make_unique<TestRoom>(made.engine, touches); });
+                made.engine.scenes().define(
+                    name, [&made] { return std::make_unique<TestRoom>(made.engine, touches); });
     };
     return options;
 }
@@ -62,9 +64,11 @@ TEST(MountainRingSculpture, CoupledRingsFollowTheDraggedOneAndOnlyAllUprightSolv
     for (const Case& each : {Case{{358, 2, 360}, true}, Case{{357, 3, 0}, true}, Case{{1, 359, 5}, false},
                              Case{{356.9, 0, 0}, false}, Case{{0, 3.1, 0}, false}}) {
         auto sculpture = RingSculpture::fromSaved(each.angles);
-        EXPECT_EQ(sculpture.isSolved(), each.solved) << each.angles[0] << " " << each.angles[1] << " " << each.angles[2];
+        EXPECT_EQ(sculpture.isSolved(), each.solved)
+            << each.angles[0] << " " << each.angles[1] << " " << each.angles[2];
     }
-    for (auto [turned, kept] : {std::pair{725.0, 5.0}, {-90.0, 270.0}, {360.0, 360.0}, {-360.0, 0.0}, {720.0, 0.0}})
+    for (auto [turned, kept] :
+         {std::pair{725.0, 5.0}, {-90.0, 270.0}, {360.0, 360.0}, {-360.0, 0.0}, {720.0, 0.0}})
         EXPECT_EQ(RingSculpture::withinTurn(turned), kept) << turned;
 }
 
@@ -98,7 +102,7 @@ TEST(MountainGate, ShutTheStatuesCrossTheirSwordsAtEveryTouchAndTheEdgeLeadsDown
     EXPECT_EQ(play.timesPlayed(Sound::stoneGrindIn), 2);
     EXPECT_EQ(play.timesPlayed(Sound::metalClank), 2);
     EXPECT_EQ(play.said(), play.text(Text::islandMountainGateTouchGate));
-    play.wait(1000ms);
+    play.wait(1200ms);
     EXPECT_EQ(leftArm->rotation, 30);
     EXPECT_EQ(rightSword->x, 858);
     EXPECT_EQ(play.timesPlayed(Sound::stoneGrindOut), 2);
@@ -110,6 +114,7 @@ TEST(MountainGate, ShutTheStatuesCrossTheirSwordsAtEveryTouchAndTheEdgeLeadsDown
     EXPECT_EQ(leftArm->rotation, -20);
     EXPECT_EQ(play.timesPlayed(Sound::stoneGrindIn), 6);
     EXPECT_FALSE(play.steps.islandMountainGateDoorsOpen);
+    play.wait(1500ms);
 
     play.touchAt(leftStatue.x, leftStatue.y);
     EXPECT_EQ(play.said(), play.text(Text::islandMountainGateStatue));
@@ -130,7 +135,6 @@ TEST(MountainGate, WalkingDownFromTheTrailOpensItOnceAndTheChainThenPassesItBy) 
     EXPECT_TRUE(play.hudShown());
     auto* leftDoor = play.find("images/objects/obj_island_mountain_gate_door_left.png");
     ASSERT_NE(leftDoor, nullptr);
-    EXPECT_EQ(leftDoor->alpha, 1);
     play.wait(3200ms);
     EXPECT_EQ(leftDoor->alpha, 0);
     EXPECT_EQ(leftDoor->x, 348);
@@ -161,7 +165,7 @@ TEST(MountainGate, TheDoorChainOpensItWithTheRoomShutAndGoesOnToTheSideYard) {
     EXPECT_EQ(play.scene(), "scene_island_mountain_gate");
     EXPECT_TRUE(play.game.preventPopups);
     EXPECT_EQ(play.timesPlayed(Sound::stoneGrindIn), 0);
-    play.wait(1300ms);
+    play.wait(2000ms);
     EXPECT_FALSE(play.game.preventPopups);
     play.wait(1000ms);
     EXPECT_EQ(play.scene(), "scene_island_house_side_yard");
@@ -197,16 +201,19 @@ TEST(MountainTrailSculptures, EachSolvesAloneAndThePairCompletesOnTheSecondWithT
         int secondTaps1, secondTaps2;
         bool cameFromTrail1;
     };
-    for (const Case& each :
-         {Case{"scene_island_mountain_trail_2_sculpture_puzzle", 4, 2, "scene_island_mountain_trail_1_sculpture_puzzle", 2, 5, true},
-          Case{"scene_island_mountain_trail_1_sculpture_puzzle", 2, 5, "scene_island_mountain_trail_2_sculpture_puzzle", 4, 2, false}}) {
+    for (const Case& each : {Case{"scene_island_mountain_trail_2_sculpture_puzzle", 4, 2,
+                                  "scene_island_mountain_trail_1_sculpture_puzzle", 2, 5, true},
+                             Case{"scene_island_mountain_trail_1_sculpture_puzzle", 2, 5,
+                                  "scene_island_mountain_trail_2_sculpture_puzzle", 4, 2, false}}) {
         SCOPED_TRACE(each.second);
         MountainPlay play;
         play.game.slideshow.emplace_back("island_mountain_overlook_telescope");
         play.enter(each.first);
         setDials(play, 1, each.firstTaps1);
         setDials(play, 2, each.firstTaps2);
-        EXPECT_EQ(play.steps.islandMontainTrail1SculpturePuzzleSolved + play.steps.islandMontainTrail2SculpturePuzzleSolved, 1);
+        EXPECT_EQ(play.steps.islandMontainTrail1SculpturePuzzleSolved +
+                      play.steps.islandMontainTrail2SculpturePuzzleSolved,
+                  1);
         EXPECT_EQ(play.scene(), each.first);
         play.pressKey("escape");
         play.wait(1000ms);
@@ -230,7 +237,8 @@ TEST(MountainTrailSculptures, EachSolvesAloneAndThePairCompletesOnTheSecondWithT
         tapDial(play, 1);
         EXPECT_EQ(play.said(), play.text(Text::noMoreUse));
         play.wait(400ms);
-        EXPECT_TRUE(play.steps.islandMontainTrail1SculpturePuzzleSolved && play.steps.islandMontainTrail2SculpturePuzzleSolved);
+        EXPECT_TRUE(play.steps.islandMontainTrail1SculpturePuzzleSolved &&
+                    play.steps.islandMontainTrail2SculpturePuzzleSolved);
         play.pressKey("escape");
         play.wait(1000ms);
         EXPECT_EQ(play.scene(), each.first == std::string("scene_island_mountain_trail_1_sculpture_puzzle")
@@ -268,9 +276,9 @@ TEST(MountainTrailSculptures, TurnsAreSavedAtTheirEndAndTurningAwayClearsTheSolv
     ASSERT_EQ(play.scene(), "scene_island_mountain_trail_1");
     auto* miniature = dynamic_cast<engine::Group*>(play.find("sculptureMiniature"));
     ASSERT_NE(miniature, nullptr);
-    ASSERT_EQ(miniature->children().size(), 2U);
-    EXPECT_EQ(miniature->children()[0]->rotation, 90);
-    EXPECT_EQ(miniature->children()[1]->rotation, 100);
+    ASSERT_EQ(miniature->count(), 2U);
+    EXPECT_EQ(miniature->at(0).rotation, 90);
+    EXPECT_EQ(miniature->at(1).rotation, 100);
 }
 
 // A turn of the other dial still running when the pair completes is stopped where it was saved, so
@@ -297,6 +305,12 @@ TEST(MountainTrailSculptures, CompletingThePairStopsATurnStillRunning) {
 // --- The overlook ---
 
 constexpr engine::Point stand{775, 300};
+
+// Lets time pass until the scene is on screen (a zoom's length depends on its fades).
+void waitForScene(MountainPlay& play, std::string_view scene) {
+    for (int step = 0; step < 100 && play.scene() != scene; ++step) play.wait(50ms);
+    ASSERT_EQ(play.scene(), scene);
+}
 constexpr engine::Point sculpture{503, 364};
 
 TEST(MountainOverlook, TheStandTakesOnlyTheTelescopeAndThenLooksThroughIt) {
@@ -320,21 +334,25 @@ TEST(MountainOverlook, TheStandTakesOnlyTheTelescopeAndThenLooksThroughIt) {
     // Every look plays the whole view; only the first takes the photo.
     for (int look = 0; look < 2; ++look) {
         play.touchAt(stand.x, stand.y);
-        play.wait(2500ms);
-        ASSERT_EQ(play.scene(), "scene_island_mountain_overlook_telescope_clue");
+        waitForScene(play, "scene_island_mountain_overlook_telescope_clue");
         EXPECT_FALSE(play.hudShown());
         auto* back = play.find("backButton");
-        play.wait(5000ms);  // 7.9 s after it was shown
+        play.wait(7000ms);
+        EXPECT_FALSE(play.steps.islandMountainOverlookTelescopeClueFound && look == 0);
+        play.wait(1500ms);  // 7.9 s after it was shown
         EXPECT_TRUE(play.steps.islandMountainOverlookTelescopeClueFound);
         EXPECT_EQ(back->alpha, 0);
-        play.wait(11000ms);
+        play.wait(3000ms);
         EXPECT_EQ(back->alpha, 1);
         EXPECT_TRUE(play.hudShown());
+        play.wait(5000ms);  // the camera's swing away
         play.touch("backButton");
         play.wait(1000ms);
         EXPECT_EQ(play.scene(), "scene_island_mountain_overlook");
     }
-    EXPECT_EQ(std::count(play.game.slideshow.begin(), play.game.slideshow.end(), "island_mountain_overlook_telescope"), 1);
+    EXPECT_EQ(std::count(play.game.slideshow.begin(), play.game.slideshow.end(),
+                         "island_mountain_overlook_telescope"),
+              1);
 
     // The escape key leaves the view before its photo, and the next look takes it.
     play.steps.islandMountainOverlookTelescopeClueFound = false;

@@ -21,12 +21,18 @@ struct Pivoted {
     engine::Point pivot;
     double rotation;
 };
-constexpr Pivoted leftDoorPiece{"images/objects/obj_island_mountain_gate_door_left.png", {378, 340}, {0, 0.5}, 0};
-constexpr Pivoted rightDoorPiece{"images/objects/obj_island_mountain_gate_door_right.png", {652, 340}, {1, 0.5}, 0};
-constexpr Pivoted leftArmPiece{"images/objects/obj_island_mountain_gate_arm_1.png", {250, 229}, {0.9, 0.2}, 30};
-constexpr Pivoted leftSwordPiece{"images/objects/obj_island_mountain_gate_sword_1.png", {180, 266}, {0.1, 0.7}, 30};
-constexpr Pivoted rightArmPiece{"images/objects/obj_island_mountain_gate_arm_2.png", {782, 229}, {0.1, 0.2}, -30};
-constexpr Pivoted rightSwordPiece{"images/objects/obj_island_mountain_gate_sword_2.png", {858, 266}, {0.9, 0.7}, -30};
+constexpr Pivoted leftDoorPiece{
+    "images/objects/obj_island_mountain_gate_door_left.png", {378, 340}, {0, 0.5}, 0};
+constexpr Pivoted rightDoorPiece{
+    "images/objects/obj_island_mountain_gate_door_right.png", {652, 340}, {1, 0.5}, 0};
+constexpr Pivoted leftArmPiece{
+    "images/objects/obj_island_mountain_gate_arm_1.png", {250, 229}, {0.9, 0.2}, 30};
+constexpr Pivoted leftSwordPiece{
+    "images/objects/obj_island_mountain_gate_sword_1.png", {180, 266}, {0.1, 0.7}, 30};
+constexpr Pivoted rightArmPiece{
+    "images/objects/obj_island_mountain_gate_arm_2.png", {782, 229}, {0.1, 0.2}, -30};
+constexpr Pivoted rightSwordPiece{
+    "images/objects/obj_island_mountain_gate_sword_2.png", {858, 266}, {0.9, 0.7}, -30};
 constexpr const char* doorMask = "images/objects/obj_island_mountain_gate_door_mask.png";
 constexpr engine::Point doorMaskAt{517, 338};
 
@@ -79,7 +85,8 @@ private:
         leftDoor = &pivoted(leftDoorPiece);
         rightDoor = &pivoted(rightDoorPiece);
         pictureAt(doorMask, doorMaskAt);
-        statues[0] = {&pivoted(leftArmPiece), &pivoted(leftSwordPiece), &leftArmPiece, &leftSwordPiece, &leftGuard};
+        statues[0] = {&pivoted(leftArmPiece), &pivoted(leftSwordPiece), &leftArmPiece, &leftSwordPiece,
+                      &leftGuard};
         statues[1] = {&pivoted(rightArmPiece), &pivoted(rightSwordPiece), &rightArmPiece, &rightSwordPiece,
                       &rightGuard};
         areaAt(leftStatueBox, [this] { say(Text::islandMountainGateStatue); }).name = "leftStatue";
@@ -100,7 +107,8 @@ private:
             openDoors();
         }
         if (steps.islandHouseBackDoorOpen && !steps.islandMountainGateDoorsOpen)
-            playLink(steps.islandMountainGateDoorsOpen, LinkLock::lockRoom, [this] { passTheChainThrough(); });
+            playLink(steps.islandMountainGateDoorsOpen, LinkLock::lockRoom,
+                     [this] { passTheChainThrough(); });
     }
 
     // The house's door chain opens the gate on its way round to the side yard.
@@ -137,7 +145,8 @@ private:
             sound(Sound::stoneGrindIn);
             statue.moves.push_back(tween(*statue.arm, {.rotation = statue.guard->armRotation}, 200ms));
             auto swing = tween(*statue.sword,
-                               {.x = statue.guard->swordAt.x, .y = statue.guard->swordAt.y,
+                               {.x = statue.guard->swordAt.x,
+                                .y = statue.guard->swordAt.y,
                                 .rotation = statue.guard->swordRotation},
                                200ms);
             swing.then([this] { sound(Sound::metalClank); });
@@ -153,7 +162,8 @@ private:
             statue.moves.clear();
             statue.moves.push_back(tween(*statue.arm, {.rotation = statue.armRest->rotation}, 800ms));
             statue.moves.push_back(tween(*statue.sword,
-                                         {.x = statue.swordRest->at.x, .y = statue.swordRest->at.y,
+                                         {.x = statue.swordRest->at.x,
+                                          .y = statue.swordRest->at.y,
                                           .rotation = statue.swordRest->rotation},
                                          800ms));
         }

@@ -74,7 +74,8 @@ private:
     void touchStand() {
         if (steps.islandMountainOverlookTelescopePlaced)
             return zoomInto(island::mountainOverlookTelescopeClue.name, intoTheTelescope, zoomScale);
-        useItem("telescope", [this] { placeTelescope(); }, Text::somethingAppearsToBeMissing);
+        useItem(
+            "telescope", [this] { placeTelescope(); }, Text::somethingAppearsToBeMissing);
     }
 
     void placeTelescope() {

@@ -22,10 +22,13 @@ constexpr engine::Milliseconds tooltipAfter = 7500ms;
 class MountainOverlookSculpturePuzzle final : public PuzzleScreen {
 public:
     explicit MountainOverlookSculpturePuzzle(Game& owner)
-        : PuzzleScreen(owner, island::mountainOverlookSculpturePuzzle, island::mountainOverlook.name, "island"),
-          dials_(*this, owner, {.centre = centre(), .tickFactor = tickFactor,
-                                .tickAtRelease = TickAtRelease::runsOut,
-                                .normalisation = Normalisation::atRelease}) {}
+        : PuzzleScreen(owner, island::mountainOverlookSculpturePuzzle, island::mountainOverlook.name,
+                       "island"),
+          dials_(*this, owner,
+                 {.centre = centre(),
+                  .tickFactor = tickFactor,
+                  .tickAtRelease = TickAtRelease::runsOut,
+                  .normalisation = Normalisation::atRelease}) {}
 
 private:
     TurningDials dials_;
@@ -49,8 +52,8 @@ private:
         }
         // Stacked from the outer ring in, so a touch turns the smallest ring whose circle holds it.
         for (int number = RingSculpture::ringCount; number >= 1; --number)
-            dials_.circle(room(), ringRadii.at(static_cast<std::size_t>(number - 1)), number, ring(number)).name =
-                "ringCircle" + std::to_string(number);
+            dials_.circle(room(), ringRadii.at(static_cast<std::size_t>(number - 1)), number, ring(number))
+                .name = "ringCircle" + std::to_string(number);
         dials_.accepts = [this] { return isLive() && acceptsMoves(); };
         dials_.turned = [this](const TurnStep& step) { turned(step.ringIndex, step.swept); };
         dials_.released = [this](int) { released(); };
@@ -69,22 +72,25 @@ private:
     // A game left between the solve and its photo gets the photo, and the tooltip, on its return.
     void arrived() override {
         listenForTheTooltip();
-        PuzzleScreen::arrived();
-        if (steps.islandMountainOverlookSculpturePuzzleSolved && !steps.islandMountainOverlookSculptureClueFound)
+        if (steps.islandMountainOverlookSculpturePuzzleSolved &&
+            !steps.islandMountainOverlookSculptureClueFound)
             after(photoOnReturn, [this] { photographThePattern(); });
+        PuzzleScreen::arrived();
     }
 
     // The dragged ring has turned; the rings coupled to it follow.
     void turned(int number, double swept) {
         sculpture_.turn(number, swept);
-        for (int each = 1; each <= RingSculpture::ringCount; ++each) ring(each).rotation = sculpture_.angle(each);
+        for (int each = 1; each <= RingSculpture::ringCount; ++each)
+            ring(each).rotation = sculpture_.angle(each);
     }
 
     void released() {
         sculpture_.release();
         auto& saved = settings.puzzleIslandMountainOverlookSculpture;
         saved.assign(sculpture_.angles().begin(), sculpture_.angles().end());
-        for (int each = 1; each <= RingSculpture::ringCount; ++each) ring(each).rotation = sculpture_.angle(each);
+        for (int each = 1; each <= RingSculpture::ringCount; ++each)
+            ring(each).rotation = sculpture_.angle(each);
         game.core.saveSettings();
         moveEnded();
     }
@@ -97,7 +103,8 @@ private:
     // The rings settle upright and fall away one after another; the screen stays open.
     void solve() override {
         sculpture_.settle();
-        settings.puzzleIslandMountainOverlookSculpture.assign(sculpture_.angles().begin(), sculpture_.angles().end());
+        settings.puzzleIslandMountainOverlookSculpture.assign(sculpture_.angles().begin(),
+                                                              sculpture_.angles().end());
         game.core.saveSettings();
         for (int each = 1; each <= RingSculpture::ringCount; ++each) ring(each).rotation = 0;
         lock();
@@ -150,8 +157,11 @@ private:
         pointer.y = bottom - 164;
         pointer.fill = engine::Color{1, 1, 1, 1};
         auto& text = engine().newText(tooltip, game.core.getLangText(Text::touchCameraImage),
-                                      {.font = "Georgia.ttf", .fontSize = 22, .fill = engine::Color{0, 0, 0, 1},
-                                       .width = 330, .align = engine::TextAlign::center});
+                                      {.font = "Georgia.ttf",
+                                       .fontSize = 22,
+                                       .fill = engine::Color{0, 0, 0, 1},
+                                       .width = 330,
+                                       .align = engine::TextAlign::center});
         text.x = 350;
         text.y = bottom - 223;
         tooltip_ = &tooltip;

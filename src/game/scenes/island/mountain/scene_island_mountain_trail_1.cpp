@@ -19,7 +19,10 @@ mountain::TrailLayout layout() {
         {"images/objects_core/obj_bird_2.png", {892, 902}, {198, 200}, FlyingSheet::left, {590, -10}, 0ms},
         {"images/objects_core/obj_bird_3.png", {790, 800}, {184, 187}, FlyingSheet::left, {630, -10}, 200ms},
     };
-    return {birds, mountain::trail1Sculpture, {150, 230}, &Settings::puzzleIslandMountainTrail1Sculpture,
+    return {birds,
+            mountain::trail1Sculpture,
+            {150, 230},
+            &Settings::puzzleIslandMountainTrail1Sculpture,
             island::mountainTrail1SculpturePuzzle.name};
 }
 
@@ -31,8 +34,9 @@ private:
     void build() override {
         buildTrail();
         areaAt(pathDownBox, [this] { walkDownToTheGate(); }).name = "pathDown";
-        areaAt(rightEdgeBox, [this] { walk(Footsteps::gravel, Way::slideLeft, island::mountainTrail2.name); })
-            .name = "rightEdge";
+        areaAt(rightEdgeBox, [this] {
+            walk(Footsteps::gravel, Way::slideLeft, island::mountainTrail2.name);
+        }).name = "rightEdge";
     }
 
     // Coming down from the mountain side, the player finds the gate opening before them.

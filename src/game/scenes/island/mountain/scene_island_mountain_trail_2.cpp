@@ -19,7 +19,10 @@ mountain::TrailLayout layout() {
         {"images/objects_core/obj_bird_2.png", {360, 370}, {146, 148}, FlyingSheet::left, {190, -10}, 0ms},
         {"images/objects_core/obj_bird_3.png", {460, 470}, {180, 182}, FlyingSheet::left, {220, -10}, 200ms},
     };
-    return {birds, mountain::trail2Sculpture, {150, 230}, &Settings::puzzleIslandMountainTrail2Sculpture,
+    return {birds,
+            mountain::trail2Sculpture,
+            {150, 230},
+            &Settings::puzzleIslandMountainTrail2Sculpture,
             island::mountainTrail2SculpturePuzzle.name};
 }
 

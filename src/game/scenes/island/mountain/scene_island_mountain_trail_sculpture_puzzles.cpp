@@ -13,7 +13,7 @@ constexpr engine::Point centre{512, 384};
 // Where each dial takes taps, with the dial standing at 0: the inner dial's raised spoke and the
 // outer ring's knob, straight above the centre.
 const std::vector<engine::Point> spokeCorners{{-41.5, -36.6}, {-118.5, -113.6}, {-41.5, -158.6},
-                                              {42.5, -158.6},  {118.5, -117.6}, {36.5, -36.6}};
+                                              {42.5, -158.6}, {118.5, -117.6},  {36.5, -36.6}};
 constexpr double knobRadius = 50;
 constexpr double knobAbove = 190;
 constexpr double noMoreUseRadius = 290;

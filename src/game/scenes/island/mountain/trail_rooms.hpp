@@ -16,7 +16,8 @@ struct TrailLayout {
 
 class TrailRoom : public Room {
 public:
-    TrailRoom(Game& owner, SceneInfo info, TrailLayout layout) : Room(owner, info), layout_(std::move(layout)) {}
+    TrailRoom(Game& owner, SceneInfo info, TrailLayout layout)
+        : Room(owner, info), layout_(std::move(layout)) {}
 
 protected:
     // The sky, the room's picture and the sculpture's miniature; the room adds its ways out.
