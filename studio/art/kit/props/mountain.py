@@ -159,8 +159,8 @@ def ring_height(x, y, inner, outer):
     return bevel - 3 * ring_figure(x, y)
 
 
-def ring_piece(number, k, seed=31):
-    """Ring `number` (1 the inner disc) as an RGBA cut-out centred on the sculpture's centre, upright."""
+def ring_colours(number, k, seed=31):
+    """Ring `number` (1 the inner disc), upright and centred: its linear colour and its coverage."""
     inner, outer = RING_RADII[number - 1]
     size = 2 * outer + 8
     x, y = grid(size, size, k, (size / 2, size / 2))
@@ -168,7 +168,14 @@ def ring_piece(number, k, seed=31):
     height = ring_height(x, y, inner, outer)
     colours = shade(height, k, stone_albedo(x, y, seed + number), cut=ring_figure(x, y))
     alpha = disc_edge(r, outer - 0.5, k) * (disc_edge(r, inner + 0.5, k, inside=False) if inner else 1)
-    return rgba(colours, alpha)
+    return colours, alpha
+
+
+def ring_piece(number, k, seed=31, gain=1.0):
+    """Ring `number` as an RGBA cut-out centred on the sculpture's centre, upright; `gain` matches its tone to
+    a rendered frame."""
+    colours, alpha = ring_colours(number, k, seed)
+    return rgba(colours * gain, alpha)
 
 
 def door_pattern(x, y, seed=7):
