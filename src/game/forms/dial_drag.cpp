@@ -148,7 +148,7 @@ void TurningDials::tick() {
         audio.setVolume(tickChannel_,
                         static_cast<float>(std::min(1.0, game_.settings.soundVolume * member_.tickFactor)));
     else
-        game_.core.playSoundFXOnChannel(tickChannel_, Sound::tick3, 0, member_.tickFactor);
+        game_.core.playSoundFXOn(tickChannel_, Sound::tick3, 0, member_.tickFactor);
 }
 
 // Every dial of the screen, the coupled ones too.

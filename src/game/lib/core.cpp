@@ -243,7 +243,8 @@ void Core::prepareAudio() {
 }
 
 int Core::playSoundFX(Sound sound, int loops, double factor) {
-    const int channel = game_.engine.audio().findFreeChannel(1);
+    engine::Audio& audio = game_.engine.audio();
+    const int channel = audio.findFreeChannel(1);
     if (channel == 0)
         return 0;
     playSoundFXOn(channel, sound, loops, factor);

@@ -72,10 +72,6 @@ public:
     int playSoundFX(Sound sound, int loops = 0, double factor = 1);
     // The same on a channel the caller holds for its own loop (a room's ambience).
     void playSoundFXOn(int channel, Sound sound, int loops = 0, double factor = 1);
-    // The same on a channel the scene holds for that one effect (a dial's tick).
-    void playSoundFXOnChannel(int channel, Sound sound, int loops = 0, double factor = 1) {
-        playSoundFXOn(channel, sound, loops, factor);
-    }
     void playAudio(Soundtrack soundtrack);
     // Started on the game, not the scene: the track starts even if the player has moved on.
     void playAudioDelay(Soundtrack soundtrack, Milliseconds delay = 1200ms);
