@@ -237,6 +237,42 @@ TEST_F(Grounds, TheNetAndTheAxeAreTakenOnceWhateverIsInHand) {
     }
 }
 
+TEST_F(Grounds, EachRoomHasItsSkyWaterAndSounds) {
+    struct Case {
+        std::string_view room;
+        std::string_view clouds;  // "" for none
+        std::string_view water;   // the first shimmer frame, "" for none
+        bool splashing;
+    };
+    const Case cases[] = {
+        {island::beach.name, "", "images/objects/obj_island_beach_water_1.jpg", true},
+        {island::houseFrontYard.name, "images/objects_core/obj_clouds_gray.jpg", "", false},
+        {island::houseSideYard.name, "images/objects_core/obj_clouds_gray.jpg", "", false},
+        {island::houseBackYard.name, "images/objects_core/obj_clouds_gray.jpg", "", false},
+        {island::houseCaveOutside.name, "", "", false},
+        {island::houseCaveDock.name, "images/objects_core/obj_clouds_blue.jpg",
+         "images/objects/obj_island_house_cave_dock_water_1.jpg", true},
+    };
+    for (const auto& [room, clouds, water, splashing] : cases) {
+        SCOPED_TRACE(std::string(room));
+        const int before = play.timesPlayed(Sound::ambienceWaterSplashing);
+        play.enter(room);
+        if (!clouds.empty()) {
+            EXPECT_NE(play.find(clouds), nullptr);
+        }
+        EXPECT_EQ(play.find("images/objects_core/obj_clouds_gray.jpg") != nullptr ||
+                      play.find("images/objects_core/obj_clouds_blue.jpg") != nullptr,
+                  !clouds.empty());
+        if (!water.empty()) {
+            EXPECT_NE(play.find(water), nullptr);
+        }
+        EXPECT_EQ(play.timesPlayed(Sound::ambienceWaterSplashing) - before, splashing ? 1 : 0);
+    }
+    // The roof's birds sit in the front yard only.
+    play.enter(island::houseFrontYard.name);
+    EXPECT_NE(play.find("perchedBird1"), nullptr);
+}
+
 TEST_F(Grounds, TheBeachBoardsStandUntilTheMineOutsideTakesThemDown) {
     play.enter(island::beach.name);
     EXPECT_EQ(play.find("images/objects/obj_island_beach_mine_boards.jpg")->alpha, 1);

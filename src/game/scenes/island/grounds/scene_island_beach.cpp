@@ -8,23 +8,28 @@ namespace {
 constexpr engine::Point mineFocus{250, 166};
 constexpr engine::Point netAt{203, 462};
 
-class Beach final : public GroundsRoom {
+class Beach final : public Room {
 public:
-    explicit Beach(Game& owner) : GroundsRoom(owner, island::beach) {}
+    explicit Beach(Game& owner) : Room(owner, island::beach) {}
 
 private:
     engine::Picture* boards = nullptr;
     engine::Picture* net = nullptr;
 
     void build() override {
-        backgroundPicture("jpg");
+        background();
+        waterShimmer(
+            {"images/objects/obj_island_beach_water_1.jpg", "images/objects/obj_island_beach_water_2.jpg",
+             "images/objects/obj_island_beach_water_3.jpg", "images/objects/obj_island_beach_water_4.jpg"});
+        ambienceLoop(Sound::ambienceWaterSplashing, 0.5);
+        randomBirdCall();
         boards = &picture("images/objects/obj_island_beach_mine_boards.jpg");
         // The entrance leads to the mine outside whether or not its boards still stand.
         areaCentredAt({270, 240}, {230, 220}, [this] {
-            walkInto(Footing::gravel, island::mineOutside.name, mineFocus, 4);
+            walkInto(Footsteps::gravel, island::mineOutside.name, mineFocus, 4);
         }).name = "mineEntrance";
         areaCentredAt({820, 270}, {430, 220}, [this] {
-            walk(Footing::gravel, Way::slideLeft, island::millOutside.name);
+            walk(Footsteps::gravel, Way::slideLeft, island::millOutside.name);
         }).name = "millPath";
         net = &itemAt("net", netAt);
         pickup(*net, steps.itemNetTaken, Text::takeNet);
@@ -33,7 +38,6 @@ private:
     void restore() override {
         setShown(*boards, !steps.islandMineOutsideBoardsRemoved);
         setShown(*net, !steps.itemNetTaken);
-        loopSound(Sound::ambienceWaterSplashing, 0.5);
     }
 };
 

@@ -9,24 +9,26 @@ using namespace std::chrono_literals;
 
 constexpr engine::Point axeAt{182, 416};
 
-class BackYard final : public GroundsRoom {
+class BackYard final : public Room {
 public:
-    explicit BackYard(Game& owner) : GroundsRoom(owner, island::houseBackYard) {}
+    explicit BackYard(Game& owner) : Room(owner, island::houseBackYard) {}
 
 private:
     engine::Picture* doorOpen = nullptr;
     engine::Picture* axe = nullptr;
 
     void build() override {
-        backgroundPicture("png");
+        driftingClouds(Clouds::grey);
+        background();
+        randomBirdCall();
         doorOpen = &picture("images/objects/obj_island_house_back_yard_door_open.jpg", Start::hidden);
         areaCentredAt({290, 280}, {330, 180}, [this] {
-            walk(Footing::soft, Way::slideUp, island::houseCaveOutside.name);
+            walk(Footsteps::soft, Way::slideUp, island::houseCaveOutside.name, 0.5);
         }).name = "caveOutsidePath";
         areaCentredAt({820, 280}, {260, 410}, [this] { touchBackDoor(); }).name = "backDoor";
         areaCentredAt(
-            {620, 680}, {450, 350}, [this] { walk(Footing::gravel, Way::fade, island::houseSideYard.name); },
-            10)
+            {620, 680}, {450, 350},
+            [this] { walk(Footsteps::gravel, Way::fade, island::houseSideYard.name); }, 10)
             .name = "sideYardPath";
         axe = &itemAt("axe", axeAt);
         pickup(*axe, steps.itemAxeTaken, Text::takeAxe);
@@ -44,7 +46,7 @@ private:
 
     void touchBackDoor() {
         if (steps.islandHouseBackDoorOpen)
-            return walk(Footing::stonePath, Way::slideLeft, island::houseTheater.name);
+            return walk(Footsteps::stonePath, Way::slideLeft, island::houseTheater.name);
         sound(Sound::locked, 0.3);
         say(Text::doorLockedFromInside);
     }

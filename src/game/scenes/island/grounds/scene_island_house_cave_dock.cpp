@@ -15,9 +15,9 @@ constexpr engine::Milliseconds swing = 2000ms;
 constexpr engine::Milliseconds crossing = 3000ms;
 constexpr engine::Milliseconds leaveAfter = 2000ms;
 
-class CaveDock final : public GroundsRoom {
+class CaveDock final : public Room {
 public:
-    explicit CaveDock(Game& owner) : GroundsRoom(owner, island::houseCaveDock) {}
+    explicit CaveDock(Game& owner) : Room(owner, island::houseCaveDock) {}
 
 private:
     engine::Picture* boat = nullptr;
@@ -25,11 +25,18 @@ private:
     engine::Tween gliding;
 
     void build() override {
-        backgroundPicture("png");
+        driftingClouds(Clouds::blue);
+        background();
+        waterShimmer({"images/objects/obj_island_house_cave_dock_water_1.jpg",
+                      "images/objects/obj_island_house_cave_dock_water_2.jpg",
+                      "images/objects/obj_island_house_cave_dock_water_3.jpg",
+                      "images/objects/obj_island_house_cave_dock_water_4.jpg"});
+        ambienceLoop(Sound::ambienceWaterSplashing, 0.5);
+        randomBirdCall();
         boat = &pictureAt("images/objects/obj_island_house_cave_dock_boat.png", boatRest);
         boat->name = "boat";
         areaCentredAt({870, 300}, {330, 530}, [this] {
-            walk(Footing::softer, Way::slideDown, island::houseCaveOutside.name);
+            walk(Footsteps::soft, Way::slideDown, island::houseCaveOutside.name);
         }).name = "pathDown";
         areaCentredAt({230, 600}, {450, 300}, [this] { setOff(); }).name = "boatArea";
     }
@@ -39,7 +46,6 @@ private:
             reach(steps.islandHouseCaveDockFound);
         rocking = tween(*boat, {.rotation = rockAngle}, firstTilt, {.easing = engine::Easing::outSine});
         rocking.then([this] { rock(); });
-        loopSound(Sound::ambienceWaterSplashing, 0.5);
         if (steps.boatHeadedToHouseDock)
             arriveByBoat();
     }

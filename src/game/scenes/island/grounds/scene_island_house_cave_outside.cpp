@@ -7,21 +7,21 @@ namespace {
 
 constexpr engine::Point caveFocus{461, 331};
 
-class CaveOutside final : public GroundsRoom {
+class CaveOutside final : public Room {
 public:
-    explicit CaveOutside(Game& owner) : GroundsRoom(owner, island::houseCaveOutside) {}
+    explicit CaveOutside(Game& owner) : Room(owner, island::houseCaveOutside) {}
 
 private:
     engine::Picture* closedDoor = nullptr;
 
     void build() override {
-        backgroundPicture("jpg");
+        background();
         closedDoor = &picture("images/objects/obj_island_house_cave_outside_door_closed.jpg");
         areaCentredAt({830, 260}, {390, 514}, [this] {
-            walk(Footing::soft, Way::slideDown, island::houseBackYard.name);
+            walk(Footsteps::soft, Way::slideDown, island::houseBackYard.name, 0.5);
         }).name = "pathDown";
         areaCentredAt({130, 550}, {256, 414}, [this] {
-            walk(Footing::soft, Way::slideUp, island::houseCaveDock.name);
+            walk(Footsteps::soft, Way::slideUp, island::houseCaveDock.name, 0.5);
         }).name = "pathUp";
         areaCentredAt({460, 360}, {290, 330}, [this] { touchDoor(); }).name = "caveDoor";
     }
@@ -30,7 +30,7 @@ private:
 
     void touchDoor() {
         if (steps.islandHouseCaveOutsideDoorOpen)
-            return walkInto(Footing::gravel, island::houseCave.name, caveFocus, 4);
+            return walkInto(Footsteps::gravel, island::houseCave.name, caveFocus, 4);
         sound(Sound::woodPlace2, 0.5);
         say(Text::cantOpenDoor);
     }

@@ -15,16 +15,35 @@ constexpr double rightHingeX = 711;
 constexpr double leafSwing = 10;
 constexpr double leafOpenScale = 0.2;
 
-class FrontYard final : public GroundsRoom {
+// Three birds on the roof's ridge and eaves, off over the trees to the left when disturbed.
+PerchedBirdsLayout birdsOnTheRoof() {
+    auto bird = [](int number, WholeRange x, WholeRange y, engine::Point target, engine::Milliseconds delay) {
+        return PerchedBird{"images/objects_core/obj_bird_" + std::to_string(number) + ".png",
+                           x,
+                           y,
+                           FlyingSheet::left,
+                           target,
+                           delay};
+    };
+    return {.birds = {bird(1, {285, 296}, {114, 116}, {130, -10}, 100ms),
+                      bird(2, {360, 370}, {146, 148}, {190, -10}, 0ms),
+                      bird(3, {460, 470}, {180, 182}, {220, -10}, 200ms)},
+            .scale = 0.3,
+            .endScale = 0.2};
+}
+
+class FrontYard final : public Room {
 public:
-    explicit FrontYard(Game& owner) : GroundsRoom(owner, island::houseFrontYard) {}
+    explicit FrontYard(Game& owner) : Room(owner, island::houseFrontYard) {}
 
 private:
     engine::Picture* leftLeaf = nullptr;
     engine::Picture* rightLeaf = nullptr;
 
     void build() override {
-        backgroundPicture("png");
+        driftingClouds(Clouds::grey);
+        background();
+        randomBirdCall();
         leftLeaf = &picture("images/objects/obj_island_house_front_yard_door_left.jpg");
         leftLeaf->anchorX = 0;
         leftLeaf->x = leftHingeX;
@@ -32,15 +51,16 @@ private:
         rightLeaf->anchorX = 1;
         rightLeaf->x = rightHingeX;
         picture("images/objects/obj_island_house_front_yard_inside_door_mask.png");
+        perchedBirds(birdsOnTheRoof());
         areaCentredAt({560, 640}, {550, 260}, [this] {
-            walk(Footing::gravel, Way::fade, island::mountainOverlook.name);
+            walk(Footsteps::gravel, Way::fade, island::mountainOverlook.name);
         }).name = "overlookPath";
         areaCentredAt({95, 380}, {180, 370}, [this] {
-            walk(Footing::gravel, Way::slideRight, island::mountainTrail2.name);
+            walk(Footsteps::gravel, Way::slideRight, island::mountainTrail2.name);
         }).name = "leftEdge";
         areaCentredAt({680, 230}, {220, 300}, [this] { touchDoor(); }).name = "doubleDoor";
         areaCentredAt({390, 260}, {220, 220}, [this] {
-            walkInto(Footing::gravel, island::houseSideYard.name, sideYardFocus, 4);
+            walkInto(Footsteps::gravel, island::houseSideYard.name, sideYardFocus, 4);
         }).name = "sideYardPath";
     }
 

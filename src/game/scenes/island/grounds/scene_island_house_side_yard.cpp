@@ -13,28 +13,30 @@ constexpr engine::Point doorPuzzleFocus{870, 344};
 constexpr double passageLoweredY = 429;
 constexpr double passageRaisedY = 230;
 
-class SideYard final : public GroundsRoom {
+class SideYard final : public Room {
 public:
-    explicit SideYard(Game& owner) : GroundsRoom(owner, island::houseSideYard) {}
+    explicit SideYard(Game& owner) : Room(owner, island::houseSideYard) {}
 
 private:
     engine::Picture* doorOpen = nullptr;
     engine::Picture* passage = nullptr;
 
     void build() override {
-        backgroundPicture("png");
+        driftingClouds(Clouds::grey);
+        background();
+        randomBirdCall();
         doorOpen = &picture("images/objects/obj_island_house_side_yard_door_open.jpg", Start::hidden);
         // The passage lies behind the planting and rises out of it.
         passage = &picture("images/objects/obj_island_house_side_yard_plant_passage.png");
         picture("images/objects/obj_island_house_side_yard_plant_mask.png");
         areaCentredAt(
             {620, 290}, {220, 400},
-            [this] { walkInto(Footing::gravel, island::houseBackYard.name, backYardFocus, 4); }, 25)
+            [this] { walkInto(Footsteps::gravel, island::houseBackYard.name, backYardFocus, 4); }, 25)
             .name = "backYardPath";
         areaCentredAt({940, 340}, {160, 650}, [this] { touchSideDoor(); }).name = "sideDoor";
         areaCentredAt(
-            {600, 700}, {450, 350}, [this] { walk(Footing::gravel, Way::fade, island::houseFrontYard.name); },
-            15)
+            {600, 700}, {450, 350},
+            [this] { walk(Footsteps::gravel, Way::fade, island::houseFrontYard.name); }, 15)
             .name = "frontYardPath";
         areaCentredAt({260, 360}, {200, 300}, [this] { touchPassage(); }).name = "plantPassage";
     }
@@ -56,7 +58,7 @@ private:
 
     void touchSideDoor() {
         if (steps.islandHouseSideYardDoorOpen)
-            return walk(Footing::softer, Way::fade, island::houseRoomLeft.name);
+            return walk(Footsteps::soft, Way::fade, island::houseRoomLeft.name);
         zoomIntoPuzzle(island::houseSideYardDoorPuzzle.name, doorPuzzleFocus, 4);
     }
 
@@ -64,7 +66,7 @@ private:
     void touchPassage() {
         if (!steps.islandHouseSideYardPlantRaised)
             return;
-        walk(Footing::softer, Way::slideUp, island::houseCave.name);
+        walk(Footsteps::soft, Way::slideUp, island::houseCave.name);
     }
 
     // The first link of the door chain: the side door swings open, and on to the front door.
