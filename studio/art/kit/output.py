@@ -19,7 +19,7 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from kit import places, post, view, world
+from kit import places, post, sheets, view, world
 from kit.places import Rectangle
 
 PIXELS_PER_UNIT = 1.5
@@ -96,8 +96,11 @@ class Layer:
 class Shoot:
     """All pictures of one view (a room, or a close-up of it) from the scene's current camera."""
 
-    def __init__(self, name, samples=16, exposure=1.0, fast_light=True, output=None, **look):
+    def __init__(self, name, samples=16, exposure=1.0, fast_light=True, output=None, pixels=None, **look):
+        """`pixels` = (width, height) renders a picture of that size instead of a screen (a sprite's frame,
+        from a camera the recipe sets up itself)."""
         self.name = name
+        self.pixels = pixels
         self.samples = int(os.environ.get("ART_SAMPLES", samples))
         self.look = dict(exposure=exposure, **look)
         self.fast_light = fast_light
@@ -110,6 +113,8 @@ class Shoot:
     # ---- rendering
     @property
     def size(self):
+        if self.pixels:
+            return tuple(int(round(side * self.output.scale)) for side in self.pixels)
         k = self.output.pixels_per_unit
         return int(round(view.CONTENT_WIDTH * k)), int(round(view.CONTENT_HEIGHT * k))
 
@@ -186,16 +191,41 @@ class Shoot:
 
     # ---- pictures
     def background(self, name, hide=()):
-        """The full picture, with the state groups in `hide` left out; later patches stack on it."""
+        """The full picture, with the state groups in `hide` left out; later patches stack on it.
+
+        A `.png` name keeps the sky transparent (its alpha the model's coverage), so that the game's drifting
+        clouds show behind the room; edges against the sky keep the model's own colour.
+        """
         started = time.time()
         for group in hide:
             group.hide()
         passes = self._render()
         light = post.denoise(passes)
         self.base = Layer(light, passes, self._grade(light, passes))
-        self.output.save(name, self.base.picture)
+        self.output.save(name, self.transparent_sky() if name.endswith(".png") else self.base.picture)
         print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
         return self.base
+
+    def transparent_sky(self, layer=None, picture=None):
+        """The background (or `picture`, a changed copy of it) as RGBA with the sky cut away: where the model
+        half covers a pixel its colour is taken back out of the sky's."""
+        layer = layer or self.base
+        picture = layer.picture if picture is None else picture
+        alpha = np.clip(layer.passes["Alpha"][..., :1], 0, 1)
+        sky = self._grade(layer.passes["Env"], layer.passes).astype("f")
+        colour = picture.astype("f")
+        edge = (alpha > 0.02) & (alpha < 0.98)
+        unmixed = (colour - sky * (1 - alpha)) / np.maximum(alpha, 0.02)
+        colour = np.where(edge, np.clip(unmixed, 0, 255), colour)
+        return np.dstack([colour + 0.5, alpha * 255 + 0.5]).astype("u1")
+
+    def sprite(self):
+        """The whole frame as straight RGBA (8-bit), transparent where nothing is: a sprite's frame or a prop
+        cut out from the frame it was posed in."""
+        passes = self._render()
+        light = post.denoise(passes)
+        layer = Layer(light, passes, self._grade(light, passes))
+        return self.transparent_sky(layer)
 
     def _state(self, show, hide, over, reach, objects):
         """Render a changed state of the frame around `objects` and grade it over the layer beneath."""
@@ -271,7 +301,18 @@ class Shoot:
         objects = [made for group in show for made in group]
         layer, things, region, over = self._state(show, hide, over, reach, objects)
         _, difference = self._changed(layer, over, region)
-        shape = self.coverage(objects, region)
+        # Their outline is measured in the state they are shown in: `_state` has put the frame back as it was.
+        for group in hide:
+            group.hide()
+        for group in show:
+            group.show()
+        try:
+            shape = self.coverage(objects, region)
+        finally:
+            for group in show:
+                group.hide()
+            for group in hide:
+                group.show()
         shadow = np.clip((difference - SEAM_LEVELS) / 10, 0, 1)
         alpha = np.maximum(shape, shadow)
         k = self.output.pixels_per_unit
@@ -331,6 +372,44 @@ class Shoot:
         left, top, right, bottom = rectangle.pixels(k)
         self.output.save(name, np.ascontiguousarray(picture[top:bottom, left:right]))
         self.pictures[name] = rectangle
+
+    def shimmer(self, name, water, over=None, frames=4, strength=1.0, reach=0, region=None, seed=0):
+        """The shimmer frames over still water (`name` with "{}" for the frame's number, 1 to `frames`):
+        the picture beneath with sun glints and bright ripples moving across the surface of the `water`
+        groups, each frame a step of one loop, fading into the picture at the patch's edges so it sits
+        without a seam. `region` (left, top, right, bottom units) limits the patch to a part of the water.
+        Returns the frames' rectangle."""
+        over = over or self.base
+        objects = [made for group in water for made in group]
+        k = self.output.pixels_per_unit
+        x0, y0, x1, y1 = region or view.bounds(objects)
+        inside = max(x0, 0), max(y0, 0), min(x1, view.CONTENT_WIDTH), min(y1, view.CONTENT_HEIGHT)
+        rectangle = Rectangle.around(*inside, margin=reach).snapped(self.output.unit_step)
+        mask = self.coverage(objects, rectangle)
+        left, top, right, bottom = rectangle.pixels(k)
+        beneath = over.picture[top:bottom, left:right].astype("f")
+        height, width = mask.shape
+        # Brighter where the water already shines (the sky's and the sun's reflections), glints moving on it.
+        brightness = beneath.mean(2) / 255
+        motion = sheets.looping_noise(frames, height // 2 + 1, width // 2 + 1, 1.1, seed)
+        ripple = sheets.looping_noise(frames, height // 4 + 1, width // 4 + 1, 1.6, seed + 1)
+        rows = np.linspace(0, 1, height)[:, None]
+        sun = np.clip(brightness * 1.6 - 0.2, 0.15, 1)
+        across = np.minimum(np.arange(width), width - 1 - np.arange(width)) / (6 * k)
+        down = np.minimum(np.arange(height), height - 1 - np.arange(height)) / (6 * k)
+        fade = np.clip(np.minimum(down[:, None], across[None, :]), 0, 1)
+        made = []
+        for number in range(frames):
+            glint = ndimage.zoom(motion[number], 2, order=1)[:height, :width]
+            glint = np.clip(glint - 1.6, 0, None) ** 1.5 * 0.9
+            wave = ndimage.zoom(ripple[number], 4, order=1)[:height, :width]
+            lift = (0.5 * glint * sun + 0.06 * wave * (0.5 + rows * 0.5)) * strength * mask * fade
+            picture = beneath + (np.float32([255, 252, 240]) - beneath) * np.clip(lift, -0.3, 1)[..., None]
+            frame_name = name.format(number + 1)
+            self.output.save(frame_name, np.ascontiguousarray(np.clip(picture + 0.5, 0, 255).astype("u1")))
+            self.pictures[frame_name] = rectangle
+            made.append(frame_name)
+        return rectangle
 
     def place(self, name, rectangle):
         """Record the place of a picture made some other way (an animation's frame box)."""
