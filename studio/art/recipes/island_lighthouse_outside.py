@@ -1,0 +1,146 @@
+"""The foot of the lighthouse: the whitewashed tower rising out of the picture from a grassy knoll, its blue
+door up three steps, the trail back to the troll's bridge across the foreground, and at the right the
+gravel path along the cliff towards the dock, above the open sea. The sky is left transparent for the
+drifting clouds.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from scipy import ndimage
+
+from kit.lights import light, sky
+from kit.materials import surface
+from kit.output import Shoot
+from kit.props import lighthouse as tower
+from kit.props import lighthouse_coast as coast
+from kit.recipe import job
+from kit.shapes import box
+from kit.view import at, camera
+from kit.world import placed
+
+# Fixed by the game, in content units.
+DOOR_FOCUS = (408, 371)  # the middle of the door, which the game zooms into
+WATER = (900, 528)
+WATER_SIZE = (230, 44)
+LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1800), bloom=0.05)
+KNOLL = 1.0  # the ground at the tower's foot, above the trail
+
+
+def outside_camera():
+    return camera((0, 0, 1.6), turn=0, focal=620, horizon=500)
+
+
+def build():
+    outside_camera()
+    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
+    grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
+    gravel = surface([(0.2, 0.18, 0.15), (0.34, 0.31, 0.26), (0.26, 0.24, 0.2)], 0.95, 30, 4, bump=0.006)
+    earth = surface([(0.12, 0.09, 0.06), (0.22, 0.17, 0.11)], 0.95, 6, 5, bump=0.01)
+    stone = tower.old_stone()
+
+    door_foot_z = KNOLL + tower.PLINTH + 0.14
+    door_middle = at(*DOOR_FOCUS, z=door_foot_z + tower.DOOR_HEIGHT / 2)
+    foot = (door_middle.x, door_middle.y + tower.radius_at(tower.PLINTH + 0.5) + 0.02, KNOLL)
+
+    def land(x, y):
+        """Low ground along the trail, the knoll under the tower, the cliff's edge at the right."""
+        knoll = KNOLL * np.exp(-(((x - foot[0]) / 7) ** 2) - ((y - foot[1]) / 7) ** 2) * 1.2
+        rolling = 0.25 * np.sin(x * 0.4) * np.cos(y * 0.3)
+        cliff = np.clip(
+            np.maximum((x - (foot[0] + 9 + 0.15 * y)) / 2, (y - foot[1] - 14 + 0.2 * x) / 2), 0, 1
+        )
+        return np.minimum(knoll, KNOLL) + rolling * (1 - cliff) - 45 * cliff
+
+    coast.ground(np.linspace(-40, 60, 150), np.linspace(1, 90, 120), land, grass)
+    box(-4000, 4000, 0, 6000, -46, -45, coast_sea(), bevel=0)
+
+    # The trail across the foreground, and the gravel path off to the right along the cliff.
+    trail = [(x, 3.6 + 0.1 * x + 0.3 * np.sin(x * 0.5)) for x in np.linspace(-12, 14, 60)]
+    coast.strip(trail, 2.0, land, earth)
+    path = [(foot[0] + 1.5 + t * 16, foot[1] - 4 + t * 5 + np.sin(t * 3)) for t in np.linspace(0, 1, 40)]
+    coast.strip(path, 1.6, land, gravel)
+
+    # The tower on its knoll, steps up to the door.
+    with placed(foot, seed="lighthouse"):
+        groups = tower.lighthouse("both")
+    with placed((foot[0], foot[1] - tower.FOOT_RADIUS - 1.3, KNOLL - 0.3), seed="door steps"):
+        for number in range(3):
+            box(-1.0, 1.0, -0.4 * number - 0.5, -0.4 * number, -0.5, 0.3 - 0.25 * number + 0.2, stone,
+                bevel=0.04)  # fmt: skip
+
+    # Rocks and bushes about the knoll and the cliff's edge.
+    with placed(seed="rocks"):
+        for number, (sx, sy, size) in enumerate(
+            [
+                (120, 560, 1.1),
+                (700, 480, 0.5),
+                (560, 700, 0.6),
+                (40, 700, 0.9),
+                (650, 520, 0.3),
+                (250, 520, 0.4),
+            ]
+        ):
+            where = at(sx, sy, z=0.3)
+            coast.boulder(where, (size, size * 0.8, size * 0.6), seed=number)
+
+    def about(rng):
+        x, y = rng.uniform(-30, foot[0] + 12), rng.uniform(8, 70)
+        if abs(x - foot[0]) < 5 and abs(y - foot[1]) < 5:
+            x -= 9
+        return x, y, land(x, y)
+
+    with placed(seed="shrubs"):
+        coast.shrubs(120, about, coast.leaves(), seed=8)
+
+    light((-40, -30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
+    return SimpleNamespace(door_shut=groups.door_shut, door_open=groups.door_open)
+
+
+def coast_sea():
+    return surface(
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        world_space=True,
+    )  # fmt: skip
+
+
+def water_frames(shoot, background):
+    """Four shimmer frames of the sea below the cliff."""
+    k = shoot.output.pixels_per_unit
+    w, h = WATER_SIZE
+    left, top = WATER[0] - w / 2, WATER[1] - h / 2
+    x0, y0 = int(round(left * k)), int(round(top * k))
+    pw, ph = int(round(w * k)), int(round(h * k))
+    patch = background[y0 : y0 + ph, x0 : x0 + pw, :3].astype("f")
+    sea_mask = ndimage.gaussian_filter((patch[..., 2] > patch[..., 0] + 6).astype("f"), 2 * k)
+    yy, xx = np.mgrid[0:ph, 0:pw] / np.array([ph, pw])[:, None, None]
+    fade = np.clip(1 - np.hypot((xx - 0.5) / 0.5, (yy - 0.5) / 0.5), 0, 1) ** 1.5
+    rng = np.random.default_rng(41)
+    frames = []
+    for number in range(4):
+        sparkle = ndimage.gaussian_filter(rng.random((ph, pw)) ** 90, (0.35 * k, 1.1 * k)) * 22
+        glint = np.clip(sparkle * sea_mask * fade, 0, 1)[..., None]
+        frames.append(np.clip(patch + (np.array([255, 250, 235]) - patch) * glint + 0.5, 0, 255).astype("u1"))
+        name = f"images/objects/obj_island_lighthouse_outside_water_{number + 1}.jpg"
+        shoot.output.save(name, frames[-1])
+        shoot.place(name, (left, top, left + w, top + h))
+    return (x0, y0), frames[0]
+
+
+@job
+def outside():
+    """The tower's foot with the door shut, the open door's patch, the sea's shimmer."""
+    model = build()
+    outside_camera()
+    shoot = Shoot("island_lighthouse_outside", samples=16, **LOOK)
+    name = "images/scenes/scene_island_lighthouse_outside.png"
+    base = shoot.background(name, hide=[model.door_open])
+    shoot.patch("images/objects/obj_island_lighthouse_outside_door_open.jpg", show=[model.door_open],
+                hide=[model.door_shut], reach=4)  # fmt: skip
+    shoot.box("lighthouseDoor", model.door_shut, margin=12)
+    picture = base.picture.copy()
+    (x0, y0), first = water_frames(shoot, picture)
+    picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first
+    alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
+    shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))
+    shoot.write_places()

@@ -1,0 +1,96 @@
+"""The lighthouse path: a gravel landing on the cliff where three ways meet. Ahead, the dark mouth of a cave
+in a face of grey rock; at the left the path curves back towards the lighthouse, which stands on its
+headland in the distance; in the lower middle the top of the stone stair that goes down to the dock, with
+the bay far below at the right.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+
+from kit.lights import light, sky
+from kit.materials import surface
+from kit.output import Shoot
+from kit.props import lighthouse_coast as coast
+from kit.props.lighthouse import lighthouse
+from kit.recipe import job
+from kit.shapes import box
+from kit.view import at, camera
+from kit.world import placed
+
+# Where the ways out are, in content units (the game's touch areas stand over them).
+CAVE_MOUTH = (525, 300)
+STAIR_TOP = (0.9, 3.6)  # metres: where the stair down to the dock begins, and the way it goes
+STAIR_HEADING = (0.86, 0.51)
+LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1600), bloom=0.05)
+
+
+def path_camera():
+    return camera((0, 0, 1.6), turn=0, focal=700, horizon=330)
+
+
+def build():
+    path_camera()
+    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
+    grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
+    gravel = surface([(0.06, 0.05, 0.04), (0.13, 0.11, 0.09), (0.09, 0.08, 0.065)], 0.95, 30, 4, bump=0.006)
+    rock = surface([(0.08, 0.075, 0.07), (0.2, 0.19, 0.17), (0.14, 0.13, 0.12)], 0.92, 1.5, 6, bump=0.05)
+    stone = surface([(0.2, 0.17, 0.13), (0.34, 0.3, 0.24), (0.27, 0.23, 0.18)], 0.92, 3, 5, bump=0.01)
+    box(-4000, 4000, 0, 6000, -31, -30, coast.sea_surface(), bevel=0)
+
+    def land(x, y):
+        """The landing, falling away to the sea at the right, cut by the stair's cleft."""
+        drop = np.clip((x - 7 - 0.2 * y) / 2.5, 0, 1)
+        along = (x - STAIR_TOP[0]) * STAIR_HEADING[0] + (y - STAIR_TOP[1]) * STAIR_HEADING[1]
+        off = np.abs((x - STAIR_TOP[0]) * STAIR_HEADING[1] - (y - STAIR_TOP[1]) * STAIR_HEADING[0])
+        walls = np.clip((1.0 - off) / 0.3, 0, 1)
+        cleft = (np.clip(along, 0, None) * 0.62 + 0.45 * np.clip((along + 0.2) / 0.3, 0, 1)) * walls
+        return 0.3 * np.sin(x * 0.5) * np.cos(y * 0.4) * (1 - np.clip(cleft, 0, 1)) - 30 * drop - cleft
+
+    xs = np.concatenate([np.linspace(-60, -3.1, 60), np.linspace(-3, 6, 90), np.linspace(6.2, 40, 30)])
+    ys = np.concatenate([np.linspace(1, 12, 110), np.linspace(12.4, 80, 70)])
+    coast.ground(xs, ys, land, grass)
+
+    # The rock face with the cave's mouth pushed back into it, and boulders fallen at its foot.
+    mouth = at(*CAVE_MOUTH, y=15)
+    with placed(seed="rock face"):
+        coast.cliff_face(
+            mouth.x - 10, mouth.x + 10, -2, 6.5, 15, rock, hollow=(mouth.x, 0.2, 4.2, 3.6, 7), seed=3
+        )
+        box(mouth.x - 3, mouth.x + 3, 19, 23, -1, 5, surface((0.005, 0.005, 0.005), 0.95), bevel=0)
+        for number, (dx, size) in enumerate([(-4.2, 1.3), (3.8, 1.0), (-7, 1.8), (8, 1.5), (5.6, 0.6)]):
+            coast.boulder((mouth.x + dx, 14.2, 0.2), (size, size * 0.7, size * 0.6), rock, seed=number)
+
+    # The gravel landing and the path round to the left, towards the lighthouse.
+    coast.strip(
+        [(-0.6 + (mouth.x + 0.6) * t, 1.5 + t * 13) for t in np.linspace(0, 1, 20)], 2.6, land, gravel
+    )
+    coast.strip(
+        [(-2 - t * 14, 4 + t * 9 + 3 * np.sin(t * 2)) for t in np.linspace(0, 1, 30)], 2.2, land, gravel
+    )
+    with placed((-35, 70, land(-35, 70)), 30, seed="lighthouse"):
+        lighthouse("shut")
+
+    # The top of the stair down to the dock, in the lower middle, and its low parapet.
+    with placed((*STAIR_TOP, 0.02), -59, seed="stair"):
+        coast.steps(12, 1.6, 0.22, 0.36, stone)
+
+    def about(rng):
+        x, y = rng.uniform(-40, 8), rng.uniform(5, 60)
+        if abs(x - mouth.x) < 10 and y > 2:
+            x -= 14
+        return x, y, land(x, y)
+
+    with placed(seed="shrubs"):
+        coast.shrubs(110, about, coast.leaves(), seed=9)
+    light((-40, -30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
+    return SimpleNamespace()
+
+
+@job
+def path():
+    build()
+    path_camera()
+    shoot = Shoot("island_lighthouse_path", samples=16, **LOOK)
+    shoot.background("images/scenes/scene_island_lighthouse_path.jpg")
+    shoot.write_places()
