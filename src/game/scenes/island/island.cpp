@@ -1,26 +1,18 @@
 // The island's scenes, told to the scene manager group by group.
 #include "game/scenes/island/island.hpp"
 
-<<<<<<< HEAD
 #include "game/scenes/island/grounds/grounds.hpp"
 #include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 #include "game/scenes/island/mountain/mountain.hpp"
-=======
-#include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
->>>>>>> lighthousecoast
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
-<<<<<<< HEAD
     defineGroundsScenes(scenes, game);
     defineLighthouseCoastScenes(scenes, game);
     defineLighthouseFloorsScenes(scenes, game);
     defineMountainScenes(scenes, game);
-=======
-    defineLighthouseCoastScenes(scenes, game);
->>>>>>> lighthousecoast
 }
 
 }  // namespace velmoria::game
