@@ -16,7 +16,7 @@ from scipy import ndimage
 
 from kit import patterns
 from kit.lights import light, sky
-from kit.props import mountain
+from kit.props import island_house, lighthouse, mountain
 from kit.materials import brass, iron, surface
 from kit.output import Shoot
 from kit.recipe import job
@@ -39,6 +39,7 @@ RECESS = 0.276
 SCULPTURE_DISTANCE = 3.0
 FACE_HALF = 0.46  # half the carved face's width, metres
 SEA_LEVEL = -150.0
+HOUSE_DISTANCE = 105.0
 LIGHTHOUSE = (950, 270)  # where the far headland's point stands in the view
 LIGHTHOUSE_DISTANCE = 950.0
 LOOK = dict(exposure=0.6, haze=((0.5, 0.64, 0.82), 2600), bloom=0.06)
@@ -68,12 +69,6 @@ def face_picture(size=1024):
     return np.clip(colours, 0, 1)
 
 
-def house_block(x0, x1, y0, y1, z0, z1, whitewash):
-    """A cube of the island's whitewashed masonry with a slight roof lip."""
-    box(x0, x1, y0, y1, z0, z1, whitewash, bevel=0.12)
-    box(x0 - 0.12, x1 + 0.12, y0 - 0.12, y1 + 0.12, z1, z1 + 0.25, whitewash, bevel=0.06)
-
-
 def build():
     """The whole overlook; returns the groups that change with the game's states, and the sculpture's
     centre."""
@@ -89,8 +84,6 @@ def build():
     leaves = surface([(0.02, 0.06, 0.015), (0.06, 0.13, 0.03)], 0.9, 3, 4, bump=0.02)
     cypress = surface([(0.01, 0.03, 0.01), (0.03, 0.06, 0.02)], 0.95, 4, 4)
     sea = surface([(0.004, 0.03, 0.075), (0.01, 0.06, 0.12)], 0.2, 0.01, 4, specular=0.35, world_space=True)
-    shutter = surface((0.04, 0.12, 0.22), 0.6)
-    dark = surface((0.01, 0.008, 0.006), 0.95)
     rng = np.random.default_rng(3)
 
     # The land and the sea below.
@@ -102,23 +95,13 @@ def build():
     box(-6000, 6000, 0, 9000, SEA_LEVEL - 1, SEA_LEVEL, sea, bevel=0)
 
     # The island house on the slope, its front door where the game puts the door's picture.
-    door = at(*HOUSE_DOOR, y=105)
-    ground = door.z - 1.25
+    door = at(*HOUSE_DOOR, y=HOUSE_DISTANCE)
+    ground = door.z - island_house.FLOOR - island_house.FRONT_DOOR_HEIGHT / 2
     x = door.x
     front = door.y
-    house_block(x - 3.2, x + 2.8, front, front + 6, ground - 14, ground + 4.6, whitewash)
-    house_block(x - 6.5, x - 3.0, front + 1.5, front + 7, ground - 14, ground + 3.4, whitewash)
-    house_block(x - 1.5, x + 1.8, front + 2, front + 5, ground + 4.6, ground + 6.6, whitewash)
-    box(x - 9, x + 6, front - 3, front + 9, ground - 30, ground - 0.1, old_stone, bevel=0.3)  # the terrace
-    for wx, wz in [(-2.2, 2.6), (1.8, 2.6), (-4.8, 1.9), (0.3, 5.5)]:
-        box(x + wx - 0.45, x + wx + 0.45, front - 0.1 + (1.5 if wx < -3 else 0), front, ground + wz - 0.55,
-            ground + wz + 0.55, shutter, bevel=0.03)  # fmt: skip
-    with placed(seed="door shut") as door_shut:
-        box(x - 0.6, x + 0.6, front - 0.08, front, ground, ground + 2.5, shutter, bevel=0.04)
-    with placed(seed="door open") as door_open:
-        box(x - 0.6, x + 0.6, front - 0.005, front + 0.02, ground, ground + 2.5, dark, bevel=0)
-        with placed((x - 0.6, front, ground), -100):  # the leaf swung back against the wall inside
-            box(0, 1.2, -0.08, 0, 0, 2.5, shutter, bevel=0.04)
+    with placed((x, front, ground), seed="island house"):
+        house = island_house.house()
+    box(x - 9, x + 9, front - 4, front + 10, ground - 30, ground - 0.02, old_stone, bevel=0.3)  # the terrace
 
     # Dense green on the slopes: bushes and dark cypresses.
     for _ in range(1400):
@@ -206,18 +189,8 @@ def build():
     ball((headland.x - 30, headland.y + 20, foot - 10), (70, 60, 34), old_stone)  # its bare cliff face
     top = foot + 22
     lighthouse_at = (headland.x - 20, headland.y + 10, top)
-    try:
-        from kit.props import lighthouse as tower  # the lighthouse coast's own model, when it is in the kit
-
-        with placed(lighthouse_at, 0):
-            tower.lighthouse()
-    except ImportError:
-        red = surface((0.35, 0.03, 0.02), 0.6)
-        lathe([2.7, 0, 2.6, 1.1, 1.75, 17, 2.3, 17.2, 2.3, 17.6, 1.2, 17.6, 1.2, 20.4, 0.6, 21.6, 0.01, 22.2],
-              whitewash, lighthouse_at, sides=20)  # fmt: skip
-        lathe([2.2, 9, 2.05, 11.5, 0.01, 11.5], red, lighthouse_at, sides=20)
-        box(lighthouse_at[0] - 3, lighthouse_at[0] + 3, lighthouse_at[1] - 2, lighthouse_at[1] + 4, top - 2, top + 2.5,
-            whitewash, bevel=0.2)  # the keeper's cottage  # fmt: skip
+    with placed(lighthouse_at, 200, seed="lighthouse"):
+        lighthouse.lighthouse()
     for _ in range(60):  # scrub on the headland
         px = headland.x + rng.uniform(-110, 160)
         py = headland.y + rng.uniform(-30, 140)
@@ -242,7 +215,7 @@ def build():
     # evenly lit.
     light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     light((0.3, -2.5, 2.2), 60, (0.85, 0.9, 1), 3.0, centre)
-    return SimpleNamespace(centre=centre, door_shut=door_shut, door_open=door_open, telescope=telescope)
+    return SimpleNamespace(centre=centre, door_leaves=[house.front_left, house.front_right], telescope=telescope)
 
 
 def recentre(shoot, name, centre, background=None):
@@ -372,11 +345,8 @@ def overlook():
     overlook_camera()
     shoot = Shoot("island_mountain_overlook", samples=16, **LOOK)
     name = "images/scenes/scene_island_mountain_overlook.png"
-    base = shoot.background(name, hide=[model.door_open, model.telescope])
-    shoot.patch(
-        "images/objects/obj_island_mountain_overlook_house_door_open.jpg",
-        show=[model.door_open], hide=[model.door_shut], reach=6,
-    )  # fmt: skip
+    base = shoot.background(name, hide=[model.telescope])
+    shoot.patch("images/objects/obj_island_mountain_overlook_house_door_open.jpg", hide=model.door_leaves, reach=6)
     shoot.cutout(
         "images/objects/obj_island_mountain_overlook_telescope.png", show=[model.telescope], reach=12
     )

@@ -11,13 +11,10 @@ import numpy as np
 from scipy import ndimage
 
 from kit import patterns
+from kit.props import island_house
 
-# The side-yard door's two glazes (linear light), as the island house's door has them: 0 a warm sand glaze
-# with a plain face, 1 a deep sea blue bearing a white ring, so the two differ in figure as well as colour.
-DOOR_TILE_COLOURS = ((0.62, 0.5, 0.33), (0.02, 0.12, 0.3))
-RING_WHITE = (0.8, 0.78, 0.72)
-# The door's pattern, row by row from the top left, as the overlook's sculpture keeps it.
-DOOR_PATTERN = ("10010", "01100", "10011", "01101", "01010")
+# The side-yard door's pattern is drawn with the island house's own tiles: 0 its sand glaze with a plain face,
+# 1 its sea glaze bearing a white ring.
 
 # The overlook's rings in the close-up: inner disc, middle and outer ring, their radii in units.
 RING_RADII = ((0, 94), (94, 162), (162, 235))
@@ -191,24 +188,24 @@ def door_pattern(x, y, seed=7):
     v = (y + half) - row * pitch
     on_tile = inside & (u < tile) & (v < tile)
     edge = np.minimum.reduce([u, v, tile - u, tile - v])
-    value = np.zeros_like(x, dtype=int)
-    for r, cells in enumerate(DOOR_PATTERN):
-        for c, cell in enumerate(cells):
-            value[(row == r) & (column == c)] = int(cell)
-    rng = np.random.default_rng(seed)
-    glaze = patterns.clouds(512, 1.2, rng=rng)
-    ix = (x * 1.5).astype(int) % 512
-    iy = (y * 1.5).astype(int) % 512
-    colours = np.where(
-        (value == 1)[..., None],
-        np.array(DOOR_TILE_COLOURS[1]) * (1 + 0.18 * glaze[iy, ix])[..., None],
-        np.array(DOOR_TILE_COLOURS[0]) * (1 + 0.1 * glaze[iy, ix])[..., None],
+    pattern = np.array(island_house.DOOR_PATTERN).reshape(5, 5)
+    value = pattern[np.clip(row, 0, 4), np.clip(column, 0, 4)]
+    # The door's own tiles, as the island house draws them, one of its three variants to each place.
+    size = 120
+    pictures = np.stack(
+        [
+            (island_house.tile_picture(colour, variant, pixels=size) / 255.0) ** 2.2
+            for colour in (0, 1)
+            for variant in (1, 2, 3)
+        ]
     )
-    ring = np.hypot(u - tile / 2, v - tile / 2) / (tile / 2)
-    figure = np.clip(1 - np.abs(ring - 0.52) / 0.1, 0, 1) ** 0.6 * (value == 1) * on_tile
-    colours = patterns.blend(colours, np.array(RING_WHITE), figure * 0.95)
+    variant = (row * 5 + column) % 3
+    which = np.clip(value * 3 + variant, 0, 5)
+    iu = np.clip((u / tile * size).astype(int), 0, size - 1)
+    iv = np.clip((v / tile * size).astype(int), 0, size - 1)
+    colours = pictures[which, iv, iu]
     height = np.where(on_tile, np.clip(edge / 3, 0, 1) * 2, -2.0)
-    grout = np.array((0.12, 0.11, 0.09))
+    grout = np.array(island_house.GROUT)
     colours = np.where(on_tile[..., None], colours, grout)
     return height, colours, inside
 

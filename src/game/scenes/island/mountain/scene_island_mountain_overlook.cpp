@@ -16,7 +16,7 @@ constexpr engine::Point telescopeAt{771, 215};
 constexpr engine::Point ringsAt{503, 364};
 constexpr double wideScreenDrop = 60;
 
-constexpr engine::Box houseBox{150, 160, 240, 150};
+constexpr engine::Box houseBox{140, 100, 250, 200};
 constexpr engine::Point intoTheHouse{266, 273};
 constexpr engine::Box sculptureBox{423, 284, 160, 160};
 constexpr engine::Point intoTheSculpture{505, 364};
