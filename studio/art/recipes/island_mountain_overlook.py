@@ -150,7 +150,8 @@ def build():
             ball((px + lx, py + ly * 0.5, size * 0.6 + abs(lz) * 0.6), (leaf, leaf, leaf * 0.8), clump)
         if rng.uniform() < 0.4:
             for _ in range(3):
-                ball((px + rng.normal(0, size * 0.5), py - size * 0.4, size * 1.1 + rng.uniform(0, 0.05)), (0.02,) * 3,
+                bloom = (px + rng.normal(0, size * 0.5), py - size * 0.4, size * 1.1 + rng.uniform(0, 0.05))
+                ball(bloom, (0.02,) * 3,
                      flower)  # fmt: skip
 
     # The sculpture: a stele whose carved face holds the rings' recess.
@@ -215,7 +216,9 @@ def build():
     # evenly lit.
     light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     light((0.3, -2.5, 2.2), 60, (0.85, 0.9, 1), 3.0, centre)
-    return SimpleNamespace(centre=centre, door_leaves=[house.front_left, house.front_right], telescope=telescope)
+    return SimpleNamespace(
+        centre=centre, door_leaves=[house.front_left, house.front_right], telescope=telescope
+    )
 
 
 def recentre(shoot, name, centre, background=None):
@@ -227,6 +230,7 @@ def recentre(shoot, name, centre, background=None):
     step = shoot.output.unit_step
     left, top, right, bottom = shoot.pictures[name]
     cx, cy = centre
+
     def half(reach, middle):
         """The smallest half-size, at least `reach`, whose edges both fall on whole steps (at full size there
         always is one; a preview's coarser steps may allow none, and then its edges fall between)."""
@@ -346,11 +350,15 @@ def overlook():
     shoot = Shoot("island_mountain_overlook", samples=16, **LOOK)
     name = "images/scenes/scene_island_mountain_overlook.png"
     base = shoot.background(name, hide=[model.telescope])
-    shoot.patch("images/objects/obj_island_mountain_overlook_house_door_open.jpg", hide=model.door_leaves, reach=6)
+    shoot.patch(
+        "images/objects/obj_island_mountain_overlook_house_door_open.jpg", hide=model.door_leaves, reach=6
+    )
     shoot.cutout(
         "images/objects/obj_island_mountain_overlook_telescope.png", show=[model.telescope], reach=12
     )
-    recentre(shoot, "images/objects/obj_island_mountain_overlook_house_door_open.jpg", HOUSE_DOOR, base.picture)
+    recentre(
+        shoot, "images/objects/obj_island_mountain_overlook_house_door_open.jpg", HOUSE_DOOR, base.picture
+    )
     recentre(shoot, "images/objects/obj_island_mountain_overlook_telescope.png", TELESCOPE)
     picture = base.picture.copy()
     (x0, y0), first = water_frames(shoot, picture)

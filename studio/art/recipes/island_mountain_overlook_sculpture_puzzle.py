@@ -1,13 +1,13 @@
-"""The overlook's ring sculpture, close up: a carved limestone face whose round recess holds three coupled rings.
+"""The overlook's ring sculpture, close up: a carved limestone face whose round recess holds three coupled
+rings.
 
 The rings carry one figure that runs on over the frame round them (a sun rising over the sea between two
 slopes, a pointer straight up), so a ring stands upright only when its lines meet the frame's, to within the
-few degrees the puzzle allows. Under the rings the recess floor keeps the side-yard door's pattern in the door's
-two tiles; once the rings have fallen away, the photo shows it. Everything is carved stone drawn in numpy from
-the mountain kit, lit from the front where it turns.
+few degrees the puzzle allows. Under the rings the recess floor keeps the side-yard door's pattern in the
+door's two tiles; once the rings have fallen away, the photo shows it. Everything is carved stone drawn in
+numpy from the mountain kit, lit from the front where it turns.
 """
 
-import numpy as np
 
 from kit.output import Shoot
 from kit.props import mountain

@@ -35,15 +35,22 @@ def landscape(k):
     iy = (y * 1.1).astype(int) % size
     sky = patterns.blend((0.16, 0.34, 0.7), (0.62, 0.74, 0.86), np.clip(y / HORIZON, 0, 1) ** 1.4)
     cloud = np.clip(noise[(y * 0.4).astype(int) % size, (x * 0.25).astype(int) % size] - 0.6, 0, 1)
-    sky = sky + (np.array([0.95, 0.95, 0.93]) - sky) * (cloud * np.clip((HORIZON - 60 - y) / 160, 0, 1))[..., None]
+    sky = (
+        sky
+        + (np.array([0.95, 0.95, 0.93]) - sky) * (cloud * np.clip((HORIZON - 60 - y) / 160, 0, 1))[..., None]
+    )
     sea = patterns.blend((0.05, 0.16, 0.3), (0.02, 0.08, 0.17), np.clip((y - HORIZON) / 200, 0, 1))
     glint = (rng.random(x.shape) ** 200) * 3 * np.exp(-(((x - 640) / 260) ** 2))
     sea = sea + ndimage.gaussian_filter(glint, (0.4 * k, 1.6 * k))[..., None] * np.array([1, 0.97, 0.9])
     # The slope's edge: a rolling ridge line below the horizon, nearer ground falling away beneath.
-    ridge = 430 + 40 * np.sin(x / 170 + 0.6) + 18 * np.sin(x / 61) + 14 * noise[0, (x * 0.5).astype(int) % size]
+    ridge = (
+        430 + 40 * np.sin(x / 170 + 0.6) + 18 * np.sin(x / 61) + 14 * noise[0, (x * 0.5).astype(int) % size]
+    )
     land_amount = np.clip((y - ridge) * k / 2 + 0.5, 0, 1)
     depth = np.clip((y - ridge) / 700, 0, 1)
-    green = patterns.blend((0.035, 0.07, 0.015), (0.1, 0.16, 0.04), 0.5 + 0.25 * grass[iy, ix] + 0.2 * noise[iy, ix])
+    green = patterns.blend(
+        (0.035, 0.07, 0.015), (0.1, 0.16, 0.04), 0.5 + 0.25 * grass[iy, ix] + 0.2 * noise[iy, ix]
+    )
     green = green * (0.75 + 0.5 * depth)[..., None]
     # Haze over the far ground.
     green = green + (np.array([0.45, 0.55, 0.65]) - green) * (0.45 * (1 - depth) ** 3)[..., None]
@@ -116,7 +123,12 @@ def view():
         piece, _ = sculpture(k, trail, scale, angles)
         # A soft shadow on the grass below and right of the stone.
         shadow = ndimage.gaussian_filter(piece[..., 3] / 255.0, 8 * k)
-        paste(picture, np.dstack([np.zeros(piece.shape[:2] + (3,)), shadow * 140]), (centre[0] + 10, centre[1] + 16), k)
+        paste(
+            picture,
+            np.dstack([np.zeros(piece.shape[:2] + (3,)), shadow * 140]),
+            (centre[0] + 10, centre[1] + 16),
+            k,
+        )
         paste(picture, piece, centre, k)
     # A faint haze of distance over everything the telescope sees.
     picture = ndimage.gaussian_filter(picture, (0.6 * k, 0.6 * k, 0))
@@ -124,7 +136,8 @@ def view():
     shoot.output.save("images/scenes/scene_island_mountain_overlook_telescope_clue.jpg", view_pixels)
     blurred = ndimage.gaussian_filter(picture, (9 * k, 9 * k, 0))
     shoot.output.save(
-        "images/objects/obj_island_mountain_overlook_telescope_clue_blur.jpg", np.clip(blurred + 0.5, 0, 255).astype("u1")
+        "images/objects/obj_island_mountain_overlook_telescope_clue_blur.jpg",
+        np.clip(blurred + 0.5, 0, 255).astype("u1"),
     )
     mask = eyepiece(k)
     shoot.output.save("images/objects/obj_island_mountain_overlook_telescope_clue_mask.png", mask)

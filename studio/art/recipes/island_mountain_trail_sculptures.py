@@ -1,12 +1,11 @@
-"""The two trail sculptures, close up: on each a round stone boss holds two concentric dials, the inner one with
-a raised spoke to push, the outer with a knob; eight cut ticks round the frame count the eighths a tap turns.
-The frame's foot carries the trail's numeral (I on trail 1, II on trail 2), as the way-stones beside the
-sculptures do in the trails and through the overlook's telescope.
+"""The two trail sculptures, close up: on each a round stone boss holds two concentric dials, the inner one
+with a raised spoke to push, the outer with a knob; eight cut ticks round the frame count the eighths a tap
+turns, and a pointer marks upright. A tablet beside the boss carries the trail's numeral (I on trail 1, II on
+trail 2), as the telescope shows it.
 
 The dials are drawn once, upright, and shared by both screens and by the trails' miniatures.
 """
 
-import numpy as np
 
 from kit.output import Shoot
 from kit.props import mountain
@@ -27,6 +26,7 @@ def sculptures():
         if trail == 1:
             for number in (1, 2):
                 shoot.output.save(
-                    f"images/puzzles/island_mountain_trail_sculpture/dial_{number}.png", mountain.trail_dial(number, k)
+                    f"images/puzzles/island_mountain_trail_sculpture/dial_{number}.png",
+                    mountain.trail_dial(number, k),
                 )
         shoot.write_places()

@@ -1,7 +1,8 @@
 """The two mountain trails: a gravel path over the bare, grassy saddle of the mountain, the sea far below,
 open sky above. On each stands a trail sculpture, a block of grey stone whose round face carries the two dials
-(the game draws them over it from the puzzle's saved angles) and, carved beside them, the trail's numeral: I on
-trail 1, II on trail 2, as the telescope shows them. A dead tree on each gives the perched birds their branch.
+(the game draws them over it from the puzzle's saved angles) and, carved beside them, the trail's numeral:
+I on trail 1, II on trail 2, as the telescope shows them. A dead tree on each gives the perched birds their
+branch.
 
 Trail 1 lies just above the gate: its path falls away towards the viewer, down to the gate, and runs on to
 the right over the ridge. Trail 2 runs from left to right, down towards the island house at the right.
@@ -15,9 +16,8 @@ from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import mountain
 from kit.recipe import job
-from kit.shapes import ball, box, grid, lathe, sheet, tube
+from kit.shapes import ball, box, grid, sheet, tube
 from kit.view import at, camera
-from kit.world import placed
 
 LOOK = dict(exposure=0.6, haze=((0.5, 0.64, 0.82), 2600), bloom=0.06)
 SEA_LEVEL = -120.0
@@ -26,17 +26,28 @@ MINIATURE_SCALE = 0.4  # the trail draws the puzzle's dials at this scale over t
 FACE_HALF = (470, 400)  # the face picture's half size in close-up units round the dials' centre
 TRAILS = {
     1: SimpleNamespace(sculpture=(208, 282), birds=[(772, 148), (897, 199), (795, 186)], path="down", seed=1),
-    2: SimpleNamespace(sculpture=(565, 243), birds=[(290, 115), (365, 147), (465, 181)], path="across", seed=2),
+    2: SimpleNamespace(
+        sculpture=(565, 243), birds=[(290, 115), (365, 147), (465, 181)], path="across", seed=2
+    ),
 }
 
 
 def materials():
     return SimpleNamespace(
-        grass=surface_of([(0.03, 0.06, 0.012), (0.07, 0.11, 0.025), (0.05, 0.08, 0.02), (0.1, 0.12, 0.04)], 0.95,
-                         0.15, 6, world=True),  # fmt: skip
+        grass=surface_of(
+            [(0.03, 0.06, 0.012), (0.07, 0.11, 0.025), (0.05, 0.08, 0.02), (0.1, 0.12, 0.04)],
+            0.95,
+            0.15,
+            6,
+            world=True,
+        ),  # fmt: skip
         rock=surface_of([(0.08, 0.075, 0.065), (0.2, 0.19, 0.17), (0.13, 0.12, 0.1)], 0.9, 1.5, 6, bump=0.04),
-        gravel=surface_of([(0.2, 0.17, 0.12), (0.36, 0.31, 0.24), (0.27, 0.23, 0.17)], 0.95, 0.08, 6, bump=0.01),
-        leaves=surface_of([(0.015, 0.04, 0.01), (0.05, 0.1, 0.02), (0.03, 0.07, 0.015)], 0.9, 0.05, 5, bump=0.05),
+        gravel=surface_of(
+            [(0.2, 0.17, 0.12), (0.36, 0.31, 0.24), (0.27, 0.23, 0.17)], 0.95, 0.08, 6, bump=0.01
+        ),
+        leaves=surface_of(
+            [(0.015, 0.04, 0.01), (0.05, 0.1, 0.02), (0.03, 0.07, 0.015)], 0.9, 0.05, 5, bump=0.05
+        ),
         wood=surface_of([(0.12, 0.1, 0.08), (0.25, 0.22, 0.18)], 0.9, 3, 4, bump=0.02),
         sea=surface_of([(0.004, 0.03, 0.075), (0.01, 0.06, 0.12)], 0.2, 0.01, 4, specular=0.35, world=True),
         flower=surface_of((0.5, 0.35, 0.03), 0.6, 1, 1),
@@ -121,7 +132,9 @@ def build(trail):
             for _ in range(12):
                 lx, ly, lz = rng.normal(0, size * 0.45, 3)
                 leaf = size * rng.uniform(0.25, 0.4)
-                ball((px + lx, py + ly, z + size * 0.4 + abs(lz) * 0.7), (leaf, leaf, leaf * 0.8), made.leaves)
+                ball(
+                    (px + lx, py + ly, z + size * 0.4 + abs(lz) * 0.7), (leaf, leaf, leaf * 0.8), made.leaves
+                )
             if rng.uniform() < 0.3:
                 ball((px, py - size * 0.4, z + size * 1.1), (0.03,) * 3, made.flower)
 
@@ -148,7 +161,13 @@ def build(trail):
     tube([root, trunk_top], [0.2, 0.12], made.wood, 0, 10)
     for perch in perches:
         tube([trunk_top, (perch.x, perch.y, perch.z - 0.05)], [0.08, 0.03], made.wood, 1, 8)
-        tube([(perch.x - 0.35, perch.y, perch.z - 0.08), (perch.x + 0.35, perch.y, perch.z)], 0.035, made.wood, 0, 6)
+        tube(
+            [(perch.x - 0.35, perch.y, perch.z - 0.08), (perch.x + 0.35, perch.y, perch.z)],
+            0.035,
+            made.wood,
+            0,
+            6,
+        )
 
     light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     return SimpleNamespace()

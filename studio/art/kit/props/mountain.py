@@ -2,8 +2,9 @@
 pattern it hides, and the trail sculptures' two dials with their grips.
 
 Carvings are height fields lit from the front, so a piece the game turns looks the same lit at every angle and
-only its figure tells how far it has turned. Every picture of a sculpture (its close-up, its pieces, the room's
-miniature, the telescope's far view and the photos) is drawn here from the same figure, so they never disagree.
+only its figure tells how far it has turned. Every picture of a sculpture (its close-up, its pieces, the
+room's miniature, the telescope's far view and the photos) is drawn here from the same figure, so they never
+disagree.
 Sizes are in content units about the sculpture's centre, y downwards, at `k` pixels a unit.
 """
 
@@ -273,7 +274,9 @@ def sculpture_face(x, y, seed=5, with_rings=False, k=1.5):
     colours = colours * falloff[..., None]
     if with_rings:
         for number, (inner, outer) in enumerate(RING_RADII, 1):
-            cover = disc_edge(r, outer - 0.5, k) * (disc_edge(r, inner + 0.5, k, inside=False) if inner else 1)
+            cover = disc_edge(r, outer - 0.5, k) * (
+                disc_edge(r, inner + 0.5, k, inside=False) if inner else 1
+            )
             piece = shade(
                 ring_height(x, y, inner, outer), k, stone_albedo(x, y, 31 + number), cut=ring_figure(x, y)
             )
@@ -404,7 +407,9 @@ def trail_face(x, y, trail, k=1.5, seed=61):
     tx, ty = TABLET
     tablet = np.maximum(np.abs(x - tx) / 78, np.abs(y - ty) / 86)
     tablet_height = np.clip((1 - tablet) * 10, 0, 1) * 14
-    cut = np.maximum.reduce([ticks, pointer, rim, numeral(x, y, trail, (tx, ty), height=104, width=11) * (tablet < 1)])
+    cut = np.maximum.reduce(
+        [ticks, pointer, rim, numeral(x, y, trail, (tx, ty), height=104, width=11) * (tablet < 1)]
+    )
     height = np.maximum(rough, boss) + tablet_height - 4 * cut
     bed = r < TRAIL_OUTER_RADII[1] + 4
     height = np.where(bed, -8.0, height)
