@@ -5,7 +5,7 @@ above; on the lookout the ring sculpture and the telescope stand.
 The sculpture's face is the close-up's own carving from the mountain kit, and its three rings are the
 close-up's rings drawn small, so the overlook, its close-up and the main menu that stands on this view always
 agree. The rings are cut-outs the game turns over the recess, in which the door's tiles show once they have
-fallen. The sky and its drifting clouds are numpy pictures behind the transparent sky of the view.
+fallen. The island's drifting clouds show through the view's transparent sky.
 """
 
 from types import SimpleNamespace
@@ -14,7 +14,6 @@ import numpy as np
 from mathutils import Vector
 from scipy import ndimage
 
-from kit import patterns
 from kit.lights import light, sky
 from kit.props import island_house, lighthouse, mountain
 from kit.materials import brass, iron, surface
@@ -30,9 +29,6 @@ HOUSE_DOOR = (334, 222)
 TELESCOPE = (771, 215)
 WATER = (768, 347)
 WATER_SIZE = (220, 90)  # the shimmering patch of sea, in units
-SKY_CENTRE_Y = 175
-SKY_SIZE = (1024, 350)
-DRIFT_SIZE = (2048, 350)
 # The rings' radii in metres on the sculpture's face (inner disc, middle and outer rings), and its distance.
 RINGS = [(0.0, 0.098), (0.104, 0.184), (0.19, 0.27)]
 RECESS = 0.276
@@ -256,10 +252,6 @@ def recentre(shoot, name, centre, background=None):
     shoot.place(name, tuple(new))
 
 
-def srgb_from_linear(colours):
-    return np.clip(colours, 0, 1) ** (1 / 2.2)
-
-
 def dial_pictures(shoot, background):
     """The three rings as square cut-outs centred on DIAL_CENTRE: the close-up's rings drawn small, their tone
     matched to the face as rendered here."""
@@ -316,32 +308,6 @@ def water_frames(shoot, background):
     return (x0, y0), frames[0]
 
 
-def sky_colours(height_units, width_pixels, k):
-    """The still sky: deep blue above fading to a pale sea haze towards the horizon, linear colour."""
-    rows = (np.arange(int(round(height_units * k))) + 0.5) / k + SKY_CENTRE_Y - height_units / 2
-    amount = np.clip((rows - 20) / 300, 0, 1) ** 0.8
-    column = patterns.blend((0.12, 0.3, 0.66), (0.58, 0.72, 0.86), amount)
-    return np.repeat(column[:, None, :], width_pixels, 1)
-
-
-def cloudy(colours, k, seed, cover, ends=False):
-    """Soft white clouds over a sky picture, from seamless noise; `ends` fades them out at the picture's
-    left and right ends, so its edges are the plain sky."""
-    height, width, _ = colours.shape
-    rng = np.random.default_rng(seed)
-    size = int(2 ** np.ceil(np.log2(max(width, height))))
-    noise = patterns.clouds(size, 1.9, 2.2, rng=rng)[:height, :width]
-    detail = patterns.clouds(size, 1.4, 1.5, rng=rng)[:height, :width]
-    rows = np.linspace(0, 1, height)[:, None]
-    density = np.clip((noise + 0.25 * detail - cover) * 0.9, 0, 1) * (1 - rows**1.5 * 0.7)
-    if ends:
-        across = np.linspace(0, 1, width)[None, :]
-        density *= np.clip(np.minimum(across, 1 - across) * 12, 0, 1)
-    shade = np.clip(0.5 + 0.35 * (np.roll(noise, int(6 * k), 0) - noise), 0, 1)
-    white = patterns.blend((0.62, 0.66, 0.74), (1.0, 0.99, 0.97), shade)
-    return colours + (white - colours) * density[..., None]
-
-
 @job
 def overlook():
     """The overlook with its state pictures, the sculpture's rings and the sky behind it."""
@@ -366,14 +332,4 @@ def overlook():
     alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
     shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))
     dial_pictures(shoot, picture)
-    k = shoot.output.pixels_per_unit
-    for path, (width, height), seed, cover, ends in [
-        ("images/objects_core/obj_clouds_blue_bg.jpg", SKY_SIZE, 5, 0.9, False),
-        ("images/objects_core/obj_clouds_blue.jpg", DRIFT_SIZE, 9, 0.55, True),
-    ]:
-        colours = cloudy(sky_colours(height, int(round(width * k)), k), k, seed, cover, ends)
-        shoot.output.save(path, (srgb_from_linear(colours) * 255 + 0.5).astype("u1"))
-        shoot.place(
-            path, (512 - width / 2, SKY_CENTRE_Y - height / 2, 512 + width / 2, SKY_CENTRE_Y + height / 2)
-        )
     shoot.write_places()

@@ -12,131 +12,86 @@ from types import SimpleNamespace
 
 import numpy as np
 
-from kit.lights import light, sky
+from kit import materials
 from kit.output import Shoot
-from kit.props import mountain
+from kit.props import island, mountain
 from kit.recipe import job
-from kit.shapes import ball, box, grid, sheet, tube
+from kit.shapes import box, sheet, tube
 from kit.view import at, camera
+from kit.world import placed
 
-LOOK = dict(exposure=0.6, haze=((0.5, 0.64, 0.82), 2600), bloom=0.06)
 SEA_LEVEL = -120.0
 SCULPTURE_DEPTH = 4.0
 MINIATURE_SCALE = 0.4  # the trail draws the puzzle's dials at this scale over the face
 FACE_HALF = (470, 400)  # the face picture's half size in close-up units round the dials' centre
 TRAILS = {
-    1: SimpleNamespace(sculpture=(208, 282), birds=[(772, 148), (897, 199), (795, 186)], path="down", seed=1),
+    1: SimpleNamespace(
+        sculpture=(208, 282),
+        birds=[(772, 148), (897, 199), (795, 186)],
+        path=[(0.2, 1.2), (0.5, 4), (1.6, 7), (3.5, 9.5), (7, 12), (12, 13.5)],
+        seed=1,
+    ),
     2: SimpleNamespace(
-        sculpture=(565, 243), birds=[(290, 115), (365, 147), (465, 181)], path="across", seed=2
+        sculpture=(565, 243),
+        birds=[(290, 115), (365, 147), (465, 181)],
+        path=[(-12, 8), (-6, 6.6), (-1, 5.6), (3, 6.0), (7, 7.4), (13, 9.5)],
+        seed=2,
     ),
 }
 
 
-def materials():
-    return SimpleNamespace(
-        grass=surface_of(
-            [(0.03, 0.06, 0.012), (0.07, 0.11, 0.025), (0.05, 0.08, 0.02), (0.1, 0.12, 0.04)],
-            0.95,
-            0.15,
-            6,
-            world=True,
-        ),  # fmt: skip
-        rock=surface_of([(0.08, 0.075, 0.065), (0.2, 0.19, 0.17), (0.13, 0.12, 0.1)], 0.9, 1.5, 6, bump=0.04),
-        gravel=surface_of(
-            [(0.2, 0.17, 0.12), (0.36, 0.31, 0.24), (0.27, 0.23, 0.17)], 0.95, 0.08, 6, bump=0.01
-        ),
-        leaves=surface_of(
-            [(0.015, 0.04, 0.01), (0.05, 0.1, 0.02), (0.03, 0.07, 0.015)], 0.9, 0.05, 5, bump=0.05
-        ),
-        wood=surface_of([(0.12, 0.1, 0.08), (0.25, 0.22, 0.18)], 0.9, 3, 4, bump=0.02),
-        sea=surface_of([(0.004, 0.03, 0.075), (0.01, 0.06, 0.12)], 0.2, 0.01, 4, specular=0.35, world=True),
-        flower=surface_of((0.5, 0.35, 0.03), 0.6, 1, 1),
-    )
+def saddle(trail):
+    """The mountain's saddle: rough folds rising to either side, the far side falling away to the sea."""
 
+    def height(x, y):
+        x, y = np.asarray(x, float), np.asarray(y, float)
+        folds = 0.35 * np.sin(x * 0.9 + trail) * np.cos(y * 0.7)
+        sides = 0.04 * np.abs(x) ** 1.35
+        drop = -60 * (1 - np.exp(-np.maximum(y - 30, 0) / 40)) - 0.02 * np.maximum(y - 14, 0) ** 2
+        return np.maximum(folds + sides + drop, SEA_LEVEL - 2)
 
-def surface_of(colours, roughness, scale, detail, bump=0, specular=0.5, world=False):
-    from kit.materials import surface
-
-    return surface(colours, roughness, scale, detail, bump=bump, specular=specular, world_space=world)
-
-
-def height(x, y, trail):
-    """The saddle: the ground rising in rough folds to either side of the path, the far side falling away to
-    the sea."""
-    folds = 0.35 * np.sin(x * 0.9 + trail) * np.cos(y * 0.7) + 0.2 * np.sin(x * 2.3 + y * 1.7)
-    sides = 0.05 * np.abs(x) ** 1.3
-    drop = -60 * (1 - np.exp(-np.maximum(y - 30, 0) / 40)) - 0.02 * np.maximum(y - 14, 0) ** 2
-    return np.maximum(folds + sides + drop, SEA_LEVEL - 2)
+    return island.rolling(height, 0.12, seed=f"saddle {trail}")
 
 
 def build(trail):
     spot = TRAILS[trail]
     camera((0, 0, 1.6), turn=0, focal=760, horizon=215)
-    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
-    made = materials()
+    island.painted_sky()
+    island.morning_sun(azimuth=-40, elevation=36)
+    with placed(seed=f"trail {trail} ground"):
+        height = saddle(trail)
+        island.ground(-10, 10, 0.5, 22, height, materials.turf(), 0.12)
+        island.land(height, 22, 3000, 70, materials.turf())
+        island.path(spot.path, 1.3, height, materials.gravel())
+        island.sea(0, 0, 0, 0, SEA_LEVEL, far=True)
+    face = at(*spot.sculpture, y=SCULPTURE_DEPTH)
     rng = np.random.default_rng(spot.seed)
 
-    # The ground, fine near the viewer and coarse far off, and the sea below.
-    angles = np.linspace(-1.25, 1.25, 240)
-    distances = 1.2 * (500 ** np.linspace(0, 1, 220))
-    ys = distances[:, None] + 0 * angles
-    xs = angles * ys
-    grid(np.dstack([xs, ys, height(xs, ys, trail)]), made.grass, smooth_angle=180)
-    box(-6000, 6000, 0, 9000, SEA_LEVEL - 1, SEA_LEVEL, made.sea, bevel=0)
-
-    # The gravel path: down towards the viewer on trail 1, across from left to right on trail 2.
-    if spot.path == "down":
-        course = [(0.2, 1.5), (0.5, 4), (1.6, 7), (3.5, 9.5), (7, 12), (12, 13)]
-    else:
-        course = [(-9, 7), (-4, 6.2), (0, 5.8), (4, 6.4), (9, 8)]
-    points = []
-    for (x0, y0), (x1, y1) in zip(course, course[1:]):
-        for t in np.linspace(0, 1, 16, endpoint=False):
-            points.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
-    points.append(course[-1])
-    points = np.array(points)
-    along = np.gradient(points, axis=0)
-    across = np.stack([-along[:, 1], along[:, 0]], 1) / np.linalg.norm(along, axis=1)[:, None]
-    rows = []
-    for (px, py), (nx, ny) in zip(points, across):
-        width = 0.75 + 0.03 * py
-        row = []
-        for offset in np.linspace(-1, 1, 9):
-            qx, qy = px + nx * width * offset, py + ny * width * offset
-            row.append((qx, qy, height(qx, qy, trail) + 0.04 - 0.02 * offset**2))
-        rows.append(row)
-    grid(np.array(rows), made.gravel, smooth_angle=180)
-    # Stones along the path's edges.
-    for (px, py), (nx, ny) in zip(points[::2], across[::2]):
-        for side in (-1, 1):
-            if rng.uniform() < 0.6:
-                width = 0.8 + 0.03 * py
-                qx, qy = px + nx * width * side, py + ny * width * side
-                size = rng.uniform(0.08, 0.2) * (1 + py / 25)
-                ball((qx, qy, height(qx, qy, trail)), (size, size * 0.8, size * 0.5), made.rock)
-
-    # Rocks and shrubs over the slopes, kept off the path and the sculpture.
-    face = at(*spot.sculpture, y=SCULPTURE_DEPTH)
-    for _ in range(420):
-        py = 4 + 60 * rng.uniform() ** 2
-        px = rng.uniform(-1.1, 1.1) * py
-        near_path = min(np.hypot(px - cx, py - cy) for cx, cy in course) < 1.4 + 0.05 * py
-        if near_path or np.hypot(px - face.x, py - face.y) < 2:
+    with placed(seed=f"trail {trail} grass"):
+        clear = [(spot.path, 1.6), ([(face.x - 1.2, face.y), (face.x + 1.2, face.y)], 1.0)]
+        island.grass((-8, 8, 1.0, 16), height, 0.2, 70000, clump=0.35, clear_of=clear)
+    with placed(seed=f"trail {trail} stones"):
+        edges = [(x + rng.uniform(-0.9, 0.9) * (1 if i % 2 else -1), y) for i, (x, y) in enumerate(spot.path)]
+        island.rocks(edges * 2, height, 0.3)
+        for _ in range(16):
+            x, y = rng.uniform(-9, 9), rng.uniform(5, 22)
+            if (
+                min(np.hypot(x - px, y - py) for px, py in spot.path) < 2
+                or np.hypot(x - face.x, y - face.y) < 2
+            ):
+                continue
+            with placed((x, y, float(height(x, y)))):
+                size = rng.uniform(0.4, 1.3)
+                island.boulder((size, size * 0.8, size * 0.6))
+    for number in range(7):
+        x, y = rng.uniform(-9, 9), rng.uniform(6, 26)
+        if (
+            min(np.hypot(x - px, y - py) for px, py in spot.path) < 2.5
+            or np.hypot(x - face.x, y - face.y) < 2.5
+        ):
             continue
-        z = height(px, py, trail)
-        if rng.uniform() < 0.45:
-            size = rng.uniform(0.15, 0.6) * (1 + py / 30)
-            ball((px, py, z - size * 0.2), (size, size * 0.8, size * 0.5), made.rock)
-        else:
-            size = rng.uniform(0.12, 0.35) * (1 + py / 40)
-            for _ in range(12):
-                lx, ly, lz = rng.normal(0, size * 0.45, 3)
-                leaf = size * rng.uniform(0.25, 0.4)
-                ball(
-                    (px + lx, py + ly, z + size * 0.4 + abs(lz) * 0.7), (leaf, leaf, leaf * 0.8), made.leaves
-                )
-            if rng.uniform() < 0.3:
-                ball((px, py - size * 0.4, z + size * 1.1), (0.03,) * 3, made.flower)
+        with placed((x, y, float(height(x, y))), seed=f"trail {trail} shrub {number}"):
+            island.shrub(rng.uniform(0.4, 0.9), flowers=(0.95, 0.8, 0.2) if number % 3 == 0 else None)
 
     # The sculpture: a block of grey stone whose face is the close-up's own frame, drawn small.
     k = 1024 / (2 * FACE_HALF[0])
@@ -144,42 +99,35 @@ def build(trail):
     picture = np.clip(mountain.trail_face(x, y, trail, k=k), 0, 1)[::-1]
     metres = MINIATURE_SCALE * SCULPTURE_DEPTH / 760  # metres per close-up unit
     half_w, half_h = FACE_HALF[0] * metres, FACE_HALF[1] * metres
-    from kit.materials import surface
-
-    ground = height(face.x, face.y, trail)
+    ground = float(height(face.x, face.y))
+    stone = materials.rock()
     box(face.x - half_w - 0.05, face.x + half_w + 0.05, face.y, face.y + 0.7, ground - 0.4,
-        face.z + half_h + 0.06, made.rock, bevel=0.04)  # fmt: skip
+        face.z + half_h + 0.06, stone, bevel=0.04)  # fmt: skip
     sheet(face.x - half_w, face.x + half_w, face.z - half_h, face.z + half_h, face.y - 0.004,
-          surface(picture=picture, roughness=0.9))  # fmt: skip
+          materials.surface(picture=picture, roughness=0.9))  # fmt: skip
+    with placed(seed=f"trail {trail} tufts"):
+        island.tufts([(face.x + rng.uniform(-1.1, 1.1), face.y - 0.1) for _ in range(10)], height)
 
     # The dead tree whose branches the birds perch on.
+    wood = materials.surface([(0.12, 0.1, 0.08), (0.25, 0.22, 0.18)], 0.9, 3, 4, bump=0.02)
     perches = [at(bx, by + 9, y=9.0) for bx, by in spot.birds]
     root = perches[0].copy()
     root.x += 2.2 if trail == 1 else -2.6
-    root.z = height(root.x, root.y, trail) - 0.2
+    root.z = float(height(root.x, root.y)) - 0.2
     trunk_top = (root.x, root.y, perches[0].z - 0.9)
-    tube([root, trunk_top], [0.2, 0.12], made.wood, 0, 10)
+    tube([root, trunk_top], [0.2, 0.12], wood, 0, 10)
     for perch in perches:
-        tube([trunk_top, (perch.x, perch.y, perch.z - 0.05)], [0.08, 0.03], made.wood, 1, 8)
+        tube([trunk_top, (perch.x, perch.y, perch.z - 0.05)], [0.08, 0.03], wood, 1, 8)
         tube(
-            [(perch.x - 0.35, perch.y, perch.z - 0.08), (perch.x + 0.35, perch.y, perch.z)],
-            0.035,
-            made.wood,
-            0,
-            6,
+            [(perch.x - 0.35, perch.y, perch.z - 0.08), (perch.x + 0.35, perch.y, perch.z)], 0.035, wood, 0, 6
         )
-
-    light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     return SimpleNamespace()
 
 
 def shoot_trail(trail):
     build(trail)
-    shoot = Shoot(f"island_mountain_trail_{trail}", samples=16, **LOOK)
-    name = f"images/scenes/scene_island_mountain_trail_{trail}.png"
-    base = shoot.background(name)
-    alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
-    shoot.output.save(name, np.dstack([base.picture, (alpha * 255 + 0.5).astype("u1")]))
+    shoot = Shoot(f"island_mountain_trail_{trail}", samples=16, **island.LOOK)
+    shoot.background(f"images/scenes/scene_island_mountain_trail_{trail}.png")
     shoot.write_places()
 
 
