@@ -171,10 +171,14 @@ TEST_F(Lighthouse, TheWedgeSolveClimbsToTheFreedDialsAndBackWithTheFloorsUntouch
     play.wait(1000ms + 900ms);
     ASSERT_EQ(play.scene(), floor2);
     EXPECT_TRUE(steps.islandLighthouseFloor2PuzzleUnlocked);
+    auto* lockShadow = play.find("images/puzzles/island_lighthouse_floor_2_wall/dial_shadow.png");
+    ASSERT_NE(lockShadow, nullptr);
+    EXPECT_EQ(lockShadow->alpha, 1) << "the lock gives before the player's eyes";
     EXPECT_EQ(areasTouched(floor2), 0);
     EXPECT_FALSE(play.hudShown());
     play.wait(2500ms);
     EXPECT_EQ(play.timesPlayed(Sound::unlock2), 1);
+    EXPECT_EQ(lockShadow->alpha, 0);
     play.wait(1500ms);
     ASSERT_EQ(play.scene(), floor1);
     EXPECT_TRUE(play.hudShown());
@@ -188,6 +192,7 @@ TEST_F(Lighthouse, TheWedgeSolveClimbsToTheFreedDialsAndBackWithTheFloorsUntouch
     EXPECT_EQ(play.scene(), floor2);
     EXPECT_TRUE(play.hudShown());
     EXPECT_EQ(play.timesPlayed(Sound::unlock2), 1);
+    EXPECT_EQ(play.find("images/puzzles/island_lighthouse_floor_2_wall/dial_shadow.png")->alpha, 0);
 }
 
 TEST(LighthouseChain, AClimbCutShortByAStopResumesOnTheFloorAbove) {

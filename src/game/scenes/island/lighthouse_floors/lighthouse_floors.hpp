@@ -31,6 +31,21 @@ inline std::string drawerPiece(std::string_view name) {
 // The centre every puzzle screen turns its pieces about.
 inline constexpr engine::Point puzzleCentre{512, 384};
 
+// A floor of the lighthouse: its touch areas stand where the studio drew what they touch, or where
+// the code expects it until the pictures come.
+class LighthouseRoom : public Room {
+public:
+    using Room::Room;
+
+protected:
+    engine::Rectangle& placedArea(std::string_view name, engine::Box otherwise,
+                                  std::function<void()> action) {
+        auto& made = areaAt(places().box(name).value_or(otherwise), std::move(action));
+        made.name = std::string(name);
+        return made;
+    }
+};
+
 }  // namespace lighthouse
 
 std::unique_ptr<engine::Scene> makeLighthouseFloor1(Game& game);

@@ -16,30 +16,26 @@ constexpr engine::Point miniatureCentre{408, 244};
 constexpr double miniatureScale = 0.14;
 constexpr engine::Point frameCentre{407, 244};
 // The touch areas; the studio builds the room to meet them.
-constexpr engine::Box doorwayBox{0, 150, 130, 440};
+constexpr engine::Box doorwayBox{40, 150, 200, 450};
 constexpr engine::Box stairsBox{700, 380, 210, 190};
 constexpr engine::Box upperStairsBox{790, 170, 170, 210};
 constexpr engine::Box wallBox{350, 186, 120, 120};
 // After the stone's solve the room waits a moment before the view climbs to the floor above.
 constexpr engine::Milliseconds waitBeforeClimb = 1000ms;
 
-class LighthouseFloor1 final : public Room {
+class LighthouseFloor1 final : public lighthouse::LighthouseRoom {
 public:
-    explicit LighthouseFloor1(Game& owner) : Room(owner, island::lighthouseFloor1) {}
+    explicit LighthouseFloor1(Game& owner) : LighthouseRoom(owner, island::lighthouseFloor1) {}
 
 private:
     void build() override {
         background();
         buildMiniature();
         pictureIn(room(), "images/objects/obj_island_lighthouse_floor_1_wall_puzzle_mask.png", frameCentre);
-        auto& doorway = areaAt(doorwayBox, [this] { leaveToShore(); });
-        doorway.name = "doorway";
+        placedArea("doorway", doorwayBox, [this] { leaveToShore(); });
         for (const auto& [box, name] :
-             {std::pair{stairsBox, "stairs"}, std::pair{upperStairsBox, "upperStairs"}}) {
-            auto& flight = areaAt(box, {});
-            flight.name = name;
-            stairs(flight, Floor::up, island::lighthouseFloor2.name);
-        }
+             {std::pair{stairsBox, "stairs"}, std::pair{upperStairsBox, "upperStairs"}})
+            stairs(placedArea(name, box, {}), Floor::up, island::lighthouseFloor2.name);
         areaAt(wallBox, [this] { touchWall(); }).name = "wall";
     }
 

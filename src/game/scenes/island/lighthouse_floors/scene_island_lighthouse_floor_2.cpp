@@ -12,7 +12,7 @@ constexpr engine::Point wallFocus{410, 246};
 constexpr double wallZoom = 4;
 constexpr engine::Point miniatureCentre{408, 245};
 constexpr double miniatureScale = 0.14;
-// The touch areas and the staff's place; the studio builds the room to meet them.
+// The touch areas; the studio builds the room to meet them, and places the staff.
 constexpr engine::Box wallBox{350, 187, 120, 120};
 constexpr engine::Box stairsUpBox{800, 300, 170, 170};
 constexpr engine::Point upperStairsCentre{800, 210};
@@ -20,7 +20,6 @@ constexpr engine::Size upperStairsSize{220, 90};
 constexpr double upperStairsTilt = -40;
 constexpr engine::Box stairsDownBox{540, 520, 260, 110};
 constexpr engine::Box cabinetBox{110, 200, 170, 290};
-constexpr engine::Point staffCentre{195, 345};
 // The cut-scene of the freed dials: the view closes in on the wall, the lock gives, and the
 // player is taken back down.
 constexpr double cutSceneZoom = 3;
@@ -32,9 +31,9 @@ constexpr engine::Milliseconds backDownAfter = 3700ms;
 constexpr engine::Milliseconds cabinetOpensAfter = 600ms;
 constexpr engine::Milliseconds cabinetFadeTime = 400ms;
 
-class LighthouseFloor2 final : public Room {
+class LighthouseFloor2 final : public lighthouse::LighthouseRoom {
 public:
-    explicit LighthouseFloor2(Game& owner) : Room(owner, island::lighthouseFloor2) {}
+    explicit LighthouseFloor2(Game& owner) : LighthouseRoom(owner, island::lighthouseFloor2) {}
 
 private:
     engine::Picture* staff = nullptr;
@@ -44,7 +43,7 @@ private:
 
     void build() override {
         background();
-        staff = &itemAt("brass_staff", staffCentre, Start::hidden);
+        staff = &item("brass_staff", Start::hidden);
         closedCabinet = &picture("images/objects/obj_island_lighthouse_floor_2_cabinet_closed.jpg");
         buildMiniature();
         areaAt(wallBox, [this] { touchWall(); }).name = "wall";
@@ -57,8 +56,7 @@ private:
         auto& down = areaAt(stairsDownBox, {});
         down.name = "stairsDown";
         stairs(down, Floor::down, island::lighthouseFloor1.name);
-        cabinet = &areaAt(cabinetBox, [this] { touchCabinet(); });
-        cabinet->name = "cabinet";
+        cabinet = &placedArea("cabinet", cabinetBox, [this] { touchCabinet(); });
         pickup(*staff, steps.itemBrassStaffTaken, Text::takeEmptyJar);
     }
 

@@ -18,9 +18,9 @@ constexpr engine::Box lampBaseBox{170, 400, 220, 190};
 constexpr engine::Milliseconds drawerOpensAfter = 600ms;
 constexpr engine::Milliseconds drawerFadeTime = 400ms;
 
-class LighthouseFloor3 final : public Room {
+class LighthouseFloor3 final : public lighthouse::LighthouseRoom {
 public:
-    explicit LighthouseFloor3(Game& owner) : Room(owner, island::lighthouseFloor3) {}
+    explicit LighthouseFloor3(Game& owner) : LighthouseRoom(owner, island::lighthouseFloor3) {}
 
 private:
     engine::Group* bottomCarving = nullptr;
@@ -39,8 +39,7 @@ private:
         waterShimmer(water);
         buildMiniature();
         openDrawer = &picture("images/objects/obj_island_lighthouse_floor_3_drawer_open.jpg", Start::hidden);
-        auto& down = areaAt(stairsDownBox, [this] { goDown(); });
-        down.name = "stairsDown";
+        placedArea("stairsDown", stairsDownBox, [this] { goDown(); });
         areaAt(lampBaseBox, [this] { touchLampBase(); }).name = "lampBase";
     }
 
