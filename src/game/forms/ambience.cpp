@@ -11,25 +11,40 @@ namespace velmoria::game {
 
 using namespace std::chrono_literals;
 
-AmbienceLoop::AmbienceLoop(engine::Scope& room, Game& game, Sound sound, double factor,
-                           AmbienceOptions options)
-    : room_(room), game_(game), sound_(sound), factor_(factor), options_(options) {
-    channel_ = game_.engine.audio().findFreeChannel(std::max(options_.fromChannel, firstEffectChannel));
-    // Held from now on, no effect is played over it, and it stops when the room has gone.
-    if (channel_ != 0)
-        room_.holdChannel(channel_);
+AmbienceLoop::AmbienceLoop(Game& game, Sound sound, double factor, AmbienceOptions options)
+    : game_(game), sound_(sound), factor_(factor), options_(options) {
+    engine::Audio& audio = game_.engine.audio();
+    channel_ = audio.findFreeChannel(std::max(options_.fromChannel, firstEffectChannel));
+    // Held from now on, so no effect is played over it, until it has faded out after the room.
+    if (channel_ != 0) {
+        audio.hold(channel_);
+        held_ = true;
+    }
+}
+
+AmbienceLoop::~AmbienceLoop() {
+    // A room that goes without being hidden takes its sound with it.
+    if (!held_)
+        return;
+    engine::Audio& audio = game_.engine.audio();
+    audio.stop(channel_);
+    audio.release(channel_);
 }
 
 void AmbienceLoop::start() {
+    start(options_.fadeInTime);
+}
+
+void AmbienceLoop::start(engine::Milliseconds fadeInTime) {
     if (playing_ || channel_ == 0)
         return;
     playing_ = true;
     const auto volume = static_cast<float>(std::min(1.0, game_.settings.soundVolume * factor_));
     engine::Audio& audio = game_.engine.audio();
-    if (options_.fadeInTime > 0ms) {
+    if (fadeInTime > 0ms) {
         audio.setVolume(channel_, 0);
         game_.core.playSoundFXOn(channel_, sound_, engine::playForever, 0);
-        audio.fade(channel_, volume, options_.fadeInTime);
+        audio.fade(channel_, volume, fadeInTime);
     } else {
         game_.core.playSoundFXOn(channel_, sound_, engine::playForever, factor_);
     }
@@ -59,7 +74,15 @@ void AmbienceLoop::willShow() {
 }
 
 void AmbienceLoop::hidden() {
+    if (!held_)
+        return;
     stop(options_.fadeOutTime);
+    // The fade goes on while the next room comes in, even once this one is gone, and the channel is
+    // nobody's only when it has ended.
+    held_ = false;
+    engine::Audio& audio = game_.engine.audio();
+    game_.engine.gameScope().after(options_.fadeOutTime,
+                                   [&audio, channel = channel_] { audio.release(channel); });
 }
 
 void RandomBirdCall::willShow() {

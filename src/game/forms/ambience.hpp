@@ -27,7 +27,10 @@ struct AmbienceOptions {
 // It starts before the room comes on screen (or when asked) and fades out when the room is hidden.
 class AmbienceLoop final : public RoomPart {
 public:
-    AmbienceLoop(engine::Scope& room, Game& game, Sound sound, double factor, AmbienceOptions options = {});
+    AmbienceLoop(Game& game, Sound sound, double factor, AmbienceOptions options = {});
+    ~AmbienceLoop() override;
+    AmbienceLoop(const AmbienceLoop&) = delete;
+    AmbienceLoop& operator=(const AmbienceLoop&) = delete;
 
     // The channel held, or 0 when every channel was taken (the room is then silent).
     int channel() const { return channel_; }
@@ -35,6 +38,8 @@ public:
 
     // Starts the loop now (a sequence that lets the water run); nothing when it already plays.
     void start();
+    // The same, rising from silence over the time (the creek filling again).
+    void start(engine::Milliseconds fadeInTime);
     // The same with another sound or factor on the same channel (replaces what it played).
     void start(Sound sound, double factor);
     // Fades out; the channel stays the room's, so start can follow.
@@ -46,12 +51,12 @@ public:
     void hidden() override;
 
 private:
-    engine::Scope& room_;
     Game& game_;
     Sound sound_;
     double factor_;
     AmbienceOptions options_;
     int channel_ = 0;
+    bool held_ = false;
     bool playing_ = false;
 };
 

@@ -110,13 +110,10 @@ void PerchedBirds::takeOff(Bird& bird) {
     flying.alpha = 1;
     flying.play();
     // The sheet's frames are cut in its pixels and drawn at their size in units.
-    const double perUnit = bird.perUnit;
-    flights_.push_back(room_.tween(flying,
-                                   {.x = bird.target.x,
-                                    .y = bird.target.y,
-                                    .xScale = endScale_ * perUnit,
-                                    .yScale = endScale_ * perUnit},
-                                   flightTime));
+    const double endScale = endScale_ / bird.perUnit;
+    flights_.push_back(
+        room_.tween(flying, {.x = bird.target.x, .y = bird.target.y, .xScale = endScale, .yScale = endScale},
+                    flightTime));
 }
 
 void PerchedBirds::hidden() {
