@@ -108,6 +108,7 @@ class Shoot:
         self.pictures = {}
         self.boxes = {}
         self.base = None
+        self.sky_open = False
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="passes-"))
 
     # ---- rendering
@@ -202,9 +203,20 @@ class Shoot:
         passes = self._render()
         light = post.denoise(passes)
         self.base = Layer(light, passes, self._grade(light, passes))
-        self.output.save(name, self.transparent_sky() if name.endswith(".png") else self.base.picture)
+        self.sky_open = name.endswith(".png")
+        self.output.save(name, self.transparent_sky() if self.sky_open else self.base.picture)
         print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
         return self.base
+
+    def _warn_of_sky(self, name, rectangle):
+        """An opaque patch over a transparent sky would paint a still sky over the game's drifting clouds."""
+        if not self.sky_open:
+            return
+        left, top, right, bottom = rectangle.snapped(self.output.unit_step).pixels(
+            self.output.pixels_per_unit
+        )
+        if (self.base.passes["Alpha"][top:bottom, left:right, 0] < 0.99).any():
+            print(f"WARNING {self.name}: {name} covers open sky; make it a cut-out", flush=True)
 
     def transparent_sky(self, layer=None, picture=None):
         """The background (or `picture`, a changed copy of it) as RGBA with the sky cut away: where the model
@@ -290,6 +302,7 @@ class Shoot:
         layer, things, region, over = self._state(show, hide, over, reach, objects)
         changed, _ = self._changed(layer, over, region)
         rectangle = things if tight else self._bounding(changed, region).union(things)
+        self._warn_of_sky(name, rectangle)
         self._keep(name, layer.picture, rectangle)
         print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
         return layer
@@ -341,7 +354,11 @@ class Shoot:
     def coverage(self, objects, region, samples=6):
         """How much of each pixel of the region the objects cover (0 to 1), everything else held out."""
         keep = set(id(made) for made in objects)
-        others = [made for made in world.all_made() if made.type == "MESH" and id(made) not in keep]
+        others = [
+            made
+            for made in world.all_made()
+            if made.type == "MESH" and id(made) not in keep and made.visible_camera
+        ]
         for made in others:
             made.is_holdout = True
         try:
@@ -386,7 +403,12 @@ class Shoot:
         inside = max(x0, 0), max(y0, 0), min(x1, view.CONTENT_WIDTH), min(y1, view.CONTENT_HEIGHT)
         rectangle = Rectangle.around(*inside, margin=reach).snapped(self.output.unit_step)
         mask = self.coverage(objects, rectangle)
-        left, top, right, bottom = rectangle.pixels(k)
+        # Only as large as the water seen within it.
+        tight = self._bounding(mask > 0.02, rectangle).snapped(self.output.unit_step)
+        x0, y0, _, _ = rectangle.pixels(k)
+        left, top, right, bottom = tight.pixels(k)
+        mask = mask[top - y0 : bottom - y0, left - x0 : right - x0]
+        rectangle = tight
         beneath = over.picture[top:bottom, left:right].astype("f")
         height, width = mask.shape
         # Brighter where the water already shines (the sky's and the sun's reflections), glints moving on it.
@@ -427,3 +449,153 @@ class Shoot:
         places.write(self.output.root, self.name, self.pictures, self.boxes)
         print(f"WROTE images/places/{self.name}.json", flush=True)
         shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+# ---- pictures placed by other rules than the places file, and cut-outs without shadow
+def _centred(rectangle, centre):
+    """The smallest rectangle centred on `centre` (units) that holds `rectangle`."""
+    half_width = max(centre[0] - rectangle[0], rectangle[2] - centre[0]) + 1
+    half_height = max(centre[1] - rectangle[1], rectangle[3] - centre[1]) + 1
+    return (centre[0] - half_width, centre[1] - half_height, centre[0] + half_width, centre[1] + half_height)
+
+
+def keep_centred(shoot, name, picture, rectangle, centre):
+    """Save the part of a full-frame picture centred on `centre`, holding `rectangle`: for pictures the game
+    places by their centre, not by the places file (the chair, the key, the handle, the bookcase and its
+    books).
+    """
+    k = shoot.output.pixels_per_unit
+    left, top, right, bottom = _centred(rectangle, centre)
+    half_width = int(np.ceil((right - left) / 2 * k))
+    half_height = int(np.ceil((bottom - top) / 2 * k))
+    x, y = int(round(centre[0] * k)), int(round(centre[1] * k))
+    height, width = picture.shape[:2]
+    crop = np.zeros((2 * half_height, 2 * half_width, picture.shape[2]), picture.dtype)
+    x0, y0 = x - half_width, y - half_height
+    sx0, sy0, sx1, sy1 = (
+        max(0, x0),
+        max(0, y0),
+        min(width, x0 + 2 * half_width),
+        min(height, y0 + 2 * half_height),
+    )
+    crop[sy0 - y0 : sy1 - y0, sx0 - x0 : sx1 - x0] = picture[sy0:sy1, sx0:sx1]
+    shoot.output.save(name, crop)
+    return (x0 / k, y0 / k, (x0 + 2 * half_width) / k, (y0 + 2 * half_height) / k)
+
+
+def centred_patch(shoot, name, centre, show=(), hide=(), over=None, reach=20, hold=None):
+    """An opaque patch centred on a fixed point, covering what changes; `hold` a rectangle it must hold
+    too."""
+    objects = [made for group in [*show, *hide] for made in group]
+    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
+    changed, _ = shoot._changed(layer, over, region)
+    rectangle = shoot._bounding(changed, region).union(things)
+    if hold:
+        rectangle = rectangle.union(Rectangle(hold))
+    placed_at = keep_centred(shoot, name, layer.picture, rectangle, centre)
+    return layer, placed_at
+
+
+def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30, solid=None, shadow=True):
+    """A cut-out (PNG with alpha, its shadow as soft alpha) centred on a fixed point; `solid`, a rectangle
+    (units) known to be wholly covered, such as the face of a carcass, is kept opaque whatever the samples
+    say.
+    """
+    objects = [made for group in show for made in group]
+    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
+    _, difference = shoot._changed(layer, over, region)
+    for group in show:  # shown again while their coverage is measured: the state render has hidden them
+        group.show()
+    shape = shoot.coverage(objects, region)
+    for group in show:
+        group.hide()
+    # `shadow` False keeps only the things themselves: a picture the game turns must not carry what lies round
+    # it
+    cast = np.clip((difference - 4) / 10, 0, 1) if shadow else 0
+    alpha = np.maximum(shape, cast)
+    k = shoot.output.pixels_per_unit
+    left, top, right, bottom = region.pixels(k)
+    if solid is not None:
+        x0, y0, x1, y1 = (int(round(v * k)) for v in solid)
+        alpha[max(0, y0 - top) : max(0, y1 - top), max(0, x0 - left) : max(0, x1 - left)] = 1
+    full = np.zeros((*layer.picture.shape[:2], 4), "u1")
+    full[top:bottom, left:right] = np.dstack(
+        [layer.picture[top:bottom, left:right], (alpha * 255 + 0.5).astype("u1")]
+    )
+    rectangle = shoot._bounding(alpha > 1 / 255, region)
+    placed_at = keep_centred(shoot, name, full, rectangle, centre)
+    return layer, placed_at
+
+
+def regional_base(shoot, region, hide=()):
+    """Render only `region` (units) of the frame as the layer later cut-outs stack on, saving no picture:
+    for a shoot drawn larger than the room, whose full frame would cost far more than its few pictures."""
+    for group in hide:
+        group.hide()
+    k = shoot.output.pixels_per_unit
+    width, height = shoot.size
+    left, top, right, bottom = Rectangle.around(*region).pixels(k)
+    passes = shoot._render(
+        (max(0, left - 40), max(0, top - 40), min(width, right + 40), min(height, bottom + 40))
+    )
+    light_pass = post.denoise(passes)
+    shoot.base = Layer(light_pass, passes, shoot._grade(light_pass, passes))
+    return shoot.base
+
+
+def clean_cutout(shoot, name, show, hide=(), over=None, reach=30, offset=(0, 0)):
+    """A cut-out whose alpha is the things' own shape only, with no shadow; placed `offset` units from where
+    it was rendered (a picture the game moves into place). Leaves the model as it found it."""
+    objects = [made for group in show for made in group]
+    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
+    # The state render puts everything back as it was; the shape is measured with the things shown again.
+    for group in show:
+        group.show()
+    for group in hide:
+        group.hide()
+    shape = shoot.coverage(objects, region)
+    for group in show:
+        group.hide()
+    for group in hide:
+        group.show()
+    k = shoot.output.pixels_per_unit
+    left, top, right, bottom = region.pixels(k)
+    full = np.zeros((*layer.picture.shape[:2], 4), "u1")
+    full[top:bottom, left:right] = np.dstack(
+        [layer.picture[top:bottom, left:right], (shape * 255 + 0.5).astype("u1")]
+    )
+    rectangle = shoot._bounding(shape > 1 / 255, region).snapped(shoot.output.unit_step)
+    x0, y0, x1, y1 = rectangle.pixels(k)
+    shoot.output.save(name, np.ascontiguousarray(full[y0:y1, x0:x1]))
+    dx, dy = offset
+    shoot.pictures[name] = Rectangle(
+        (rectangle[0] + dx, rectangle[1] + dy, rectangle[2] + dx, rectangle[3] + dy)
+    )
+    return layer
+
+
+def full_frame(shoot, name):
+    """Widen a saved cut-out to the whole screen with clear margins: a picture the game centres on the
+    screen."""
+    k = shoot.output.pixels_per_unit
+    x0, y0, _, _ = shoot.pictures[name]
+    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGBA"))
+    width, height = shoot.size
+    canvas = np.zeros((height, width, 4), "u1")
+    left, top = int(round(x0 * k)), int(round(y0 * k))
+    canvas[top : top + picture.shape[0], left : left + picture.shape[1]] = picture
+    shoot.output.save(name, canvas)
+    shoot.pictures[name] = Rectangle((0, 0, 1024, 768))
+
+
+def crop_above(shoot, name, bottom):
+    """Cut a saved JPEG patch off at `bottom` (content units), so that it does not cover a picture drawn
+    beneath."""
+    x0, y0, x1, y1 = shoot.pictures[name]
+    if y1 <= bottom:
+        return
+    k = shoot.output.pixels_per_unit
+    bottom = max(y0 + 2, bottom // 2 * 2)
+    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGB"))
+    shoot.output.save(name, np.ascontiguousarray(picture[: int(round((bottom - y0) * k))]))
+    shoot.pictures[name] = Rectangle((x0, y0, x1, bottom))

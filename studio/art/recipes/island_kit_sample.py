@@ -29,7 +29,7 @@ def slope(x, y):
     """Meadow near the camera falling to a beach at the far left, and rising to a ridge at the right."""
     x, y = np.asarray(x, float), np.asarray(y, float)
     fall = 1 / (1 + np.exp(-(y - 26 + 0.5 * x) / 4))
-    ridge = 4 * np.clip((x - 6) / 10, 0, 1) ** 1.5
+    ridge = 4 * np.clip((x - 6) / 10, 0, 1) ** 1.5 * np.clip((40 - y) / 10, 0, 1)
     return -0.02 * y + (SEA_LEVEL - 1.5) * fall + ridge * (1 - fall)
 
 
@@ -39,15 +39,18 @@ def build():
     island.morning_sun(azimuth=-50, elevation=30)
     with placed(seed="ground"):
         height = island.carved(island.rolling(slope, 0.12), CREEK, 1.4, 0.6)
-        island.ground(-14, 18, 0, 30, height, materials.turf(), 0.12)
-        island.land(height, 30, 3000, 60)
+        island.ground(-14, 18, 0, 30, height, materials.shore_ground(SEA_LEVEL), 0.12)
+        island.land(height, 30, 3000, 60, materials.shore_ground(SEA_LEVEL))
         island.path(PATH, 1.1, height)
-    with placed(seed="creek"):
+    with placed(seed="creek") as creek:
         island.creek(CREEK, 1.6, height_function=height)
         island.rocks([(x, y + chance.uniform(-0.9, 0.9)) for x, y in CREEK for _ in range(3)], height, 0.35)
-    with placed(seed="sea"):
+        island.reeds([(x + chance.uniform(-1, 1), y + chance.uniform(-1.1, 1.1)) for x, y in CREEK], height)
+    with placed(seed="sea") as water:
         island.sea(-200, 200, 20, 400, SEA_LEVEL, height, 0.4)
         island.sea(0, 0, 0, 0, SEA_LEVEL, far=True)
+    with placed((-700, 1400, SEA_LEVEL), 8, seed="islet"):
+        island.islet(500, 70)
     with placed((3.2, 8.0, 0.05), -12, seed="bridge"):
         island.footbridge(3.2, 1.2, 0.3)
     with placed((-2.8, 3.5, float(height(-2.8, 3.5)) - 0.1), 20, seed="steps"):
@@ -62,7 +65,7 @@ def build():
             with placed((x, y, float(height(x, y)))):
                 island.boulder((size, size * 0.8, size * 0.6))
     with placed(seed="grass"):
-        island.grass((-4, 5, 0.8, 7.5), height, 0.2, 60000, clump=0.3)
+        island.grass((-6, 6, 0.8, 12), height, 0.2, 90000, clump=0.3, clear_of=[(PATH, 1.2), (CREEK, 2.0)])
         island.tufts(
             [(1.8 + chance.uniform(-0.5, 0.5), 3.2 + chance.uniform(-0.4, 0.4)) for _ in range(8)], height
         )
@@ -96,7 +99,7 @@ def build():
         island.cliff([(16, 2), (14, 14), (15, 24)], 7, -1.5, 0.7)
     with placed(seed="beach rocks"):
         island.rocks([(-14 + i * 2.3, 27 + chance.uniform(-2, 2)) for i in range(6)], height, 1.2)
-    return SimpleNamespace(gull=gull, height=height)
+    return SimpleNamespace(gull=gull, height=height, water=water, creek=creek)
 
 
 @job
@@ -106,4 +109,148 @@ def sample():
     shoot = Shoot("island_kit_sample", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_kit_sample.jpg", hide=[model.gull])
     shoot.cutout("images/objects/obj_island_kit_sample_gull.png", show=[model.gull], reach=8)
+    shoot.shimmer(
+        "images/objects/obj_island_kit_sample_water_{}.jpg", [model.water], region=(0, 200, 600, 300)
+    )
+    shoot.shimmer("images/objects/obj_island_kit_sample_creek_{}.jpg", [model.creek])
+    shoot.write_places()
+
+
+@job
+def open_sky():
+    """The same sample with its sky transparent, for the game's drifting clouds behind it."""
+    model = build()
+    shoot = Shoot("island_kit_sample_open_sky", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_open_sky.png", hide=[model.gull])
+    shoot.patch("images/objects/obj_island_kit_sample_open_sky_gull.jpg", show=[model.gull], reach=30)
+    shoot.write_places()
+
+
+def catalogue():
+    """The kit's pieces in a row on a flat meadow, near enough to judge each one."""
+    camera((0, 0, 1.7), turn=0, focal=620, horizon=300, pitch=-6)
+    island.painted_sky()
+    island.morning_sun(azimuth=-45, elevation=35)
+    flat = island.rolling(None, 0.05)
+    creek_line = [(2.0, 4), (2.6, 8), (2.2, 14)]
+    height = island.carved(flat, creek_line, 1.0, 0.4, 0.4)
+    with placed(seed="catalogue ground"):
+        island.ground(-12, 12, 1, 22, height, materials.turf(), 0.1)
+        island.land(flat, 22, 3000, 60)
+        path_line = [(-0.5, 1.5), (0.2, 6), (2.4, 9.5), (6, 12)]
+        island.path(path_line, 1.0, height)
+        island.grass(
+            (-7, 7, 2, 9), height, 0.16, 110000, clump=0.4, clear_of=[(creek_line, 1.6), (path_line, 1.1)]
+        )
+    with placed(seed="catalogue creek") as creek:
+        island.creek(creek_line, 1.0, height_function=height)
+    with placed((2.4, 8.6, 0.1), 70, seed="catalogue bridge"):
+        island.footbridge(2.2, 1.0, 0.2)
+    with placed((-7.5, 12, 0), seed="catalogue palm"):
+        island.palm(6, (0.8, 0.2))
+    with placed((-5.2, 10, 0), seed="catalogue cypress"):
+        island.cypress(5, 1.1)
+    with placed((-3.2, 7, 0), 15, seed="catalogue steps"):
+        island.stone_steps(4, 1.2)
+    with placed(seed="catalogue wall"):
+        island.dry_stone_wall([(-3.5, 5.2), (-0.8, 5.6)], 0.8)
+    with placed((-2.0, 5.45, 0.95), 20, seed="catalogue gull"):
+        island.perched_bird()
+    with placed(seed="catalogue mortared wall"):
+        island.wall([(4, 7), (7.5, 7.4)], 1.3, 0.4)
+    with placed((5.0, 5.0, 0), seed="catalogue shrub"):
+        island.shrub(0.55, flowers=(0.9, 0.1, 0.35))
+    with placed((-1.2, 3.4, 0), seed="catalogue fern"):
+        island.fern(0.5)
+    with placed((1.0, 3.6, 0), seed="catalogue boulder"):
+        island.boulder((0.8, 0.6, 0.5))
+    with placed((3.6, 3.4, 0), seed="catalogue flowers"):
+        island.flowers(
+            [(chance.uniform(-0.4, 0.4), chance.uniform(-0.3, 0.3)) for _ in range(18)], (0.95, 0.2, 0.1)
+        )
+    with placed((6.5, 11, 0), 5, seed="catalogue hedge"):
+        island.hedge(2.5, 0.7, 1.0)
+    with placed((8.5, 13, 0), seed="catalogue tree"):
+        island.tree(5, 3)
+    with placed((-9, 19, -0.5), 8, seed="catalogue aqueduct"):
+        island.aqueduct(4, 2.8, 0.9, 3.5)
+    with placed(seed="catalogue cliff"):
+        island.cliff([(12, 6), (10, 18)], 6, -0.5, 0.6)
+    return creek
+
+
+@job
+def pieces():
+    """The catalogue of pieces, with the creek's shimmer."""
+    creek = catalogue()
+    shoot = Shoot("island_kit_sample_pieces", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_pieces.jpg")
+    shoot.shimmer("images/objects/obj_island_kit_sample_pieces_creek_{}.jpg", [creek])
+    shoot.write_places()
+
+
+def shore_height(x, y):
+    """A beach shelving into the sea along a curve, a rocky point at the right."""
+    x, y = np.asarray(x, float), np.asarray(y, float)
+    line = 8 + 2.5 * np.sin(x / 6)
+    return 0.6 - (y - line) * 0.12 - 0.4 * np.clip(y - line - 4, 0, None) * 0.1
+
+
+@job
+def shore():
+    """The shore seen from above, the waves breaking in foam on the sand."""
+    camera((0, -6, 12), turn=0, focal=700, horizon=384, pitch=-38)
+    island.painted_sky()
+    island.morning_sun(azimuth=-70, elevation=40)
+    height = island.rolling(shore_height, 0.05)
+    with placed(seed="shore ground"):
+        island.ground(-25, 25, -6, 40, height, materials.shore_ground(0.0), 0.12)
+        island.grass((-12, 12, -1, 4), height, 0.15, 60000, clump=0.5)
+    with placed(seed="shore sea") as water:
+        island.sea(-30, 30, 2, 60, 0.0, height, 0.12)
+    with placed(seed="shore rocks"):
+        island.rocks([(12 + chance.uniform(-3, 3), 9 + chance.uniform(-3, 4)) for _ in range(9)], height, 1.5)
+    with placed((-9, 2, float(height(-9, 2))), seed="shore palm"):
+        island.palm(6.5, (1.5, 0.8))
+    shoot = Shoot("island_kit_sample_shore", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_shore.jpg")
+    shoot.shimmer(
+        "images/objects/obj_island_kit_sample_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
+    )
+    shoot.write_places()
+
+
+@job
+def plants():
+    """The plants close to: shrubs in flower, a fern, tufts, wild flowers, reeds, a hedge and stones."""
+    camera((0, 0, 1.2), turn=0, focal=700, horizon=250, pitch=-14)
+    island.painted_sky()
+    island.morning_sun(azimuth=-50, elevation=35)
+    height = island.rolling(None, 0.04)
+    with placed(seed="plants ground"):
+        island.ground(-5, 5, 0.5, 12, height, materials.turf(), 0.05)
+        island.land(height, 12, 3000, 60)
+        island.grass((-3, 3, 1, 6), height, 0.12, 90000, clump=0.3)
+    for name, (x, y), radius, flowers in [
+        ("plants shrub 1", (-1.4, 4.2), 0.5, (0.9, 0.1, 0.35)),
+        ("plants shrub 2", (1.6, 5.0), 0.7, None),
+        ("plants shrub 3", (0.2, 7.5), 0.9, (0.95, 0.75, 0.8)),
+    ]:
+        with placed((x, y, 0), seed=name):
+            island.shrub(radius, flowers=flowers)
+    with placed((-0.4, 2.6, 0), seed="plants fern"):
+        island.fern(0.45)
+    with placed((0.7, 2.4, 0), seed="plants flowers"):
+        island.flowers(
+            [(chance.uniform(-0.3, 0.3), chance.uniform(-0.2, 0.2)) for _ in range(14)], (0.95, 0.3, 0.1)
+        )
+    with placed(seed="plants tufts"):
+        island.tufts([(-1.0, 2.2), (1.3, 3.0), (0.2, 3.6)])
+        island.reeds([(2.2, 3.4), (2.5, 3.9)])
+    with placed((-3.2, 6.5, 0), 20, seed="plants hedge"):
+        island.hedge(2.2, 0.6, 0.9, flowers=(0.95, 0.95, 0.9))
+    with placed((0.9, 3.3, 0), seed="plants stone"):
+        island.boulder((0.4, 0.3, 0.25))
+    shoot = Shoot("island_kit_sample_plants", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_island_kit_sample_plants.jpg")
     shoot.write_places()

@@ -147,19 +147,24 @@ def rolling(height=None, amount=0.08, size=6.0, seed="rolling"):
     return lumpy
 
 
+def distance_to(points, x, y):
+    """How far each of the points (x, y arrays) lies from a polyline of (x, y) points, in metres."""
+    line = smoothed(np.asarray(points, float)[:, :2], 3)
+    x, y = np.asarray(x, float), np.asarray(y, float)
+    flat = np.stack([x.ravel(), y.ravel()], -1)
+    distance = np.full(len(flat), 1e9)
+    for a, b in zip(line[:-1], line[1:]):
+        along = np.clip(((flat - a) @ (b - a)) / max((b - a) @ (b - a), 1e-9), 0, 1)
+        distance = np.minimum(distance, np.linalg.norm(flat - a - along[:, None] * (b - a), axis=1))
+    return distance.reshape(np.broadcast(x, y).shape)
+
+
 def carved(height, points, width, depth, bank=0.6):
     """`height` with a channel along a polyline (x, y points): a creek bed or a sunken lane, `depth` deep in
     the middle, its banks sloping over `bank` metres."""
-    path = smoothed(np.asarray(points, float)[:, :2], 3)
 
     def lowered(x, y):
-        x, y = np.asarray(x, float), np.asarray(y, float)
-        flat = np.stack([x.ravel(), y.ravel()], -1)
-        distance = np.full(len(flat), 1e9)
-        for a, b in zip(path[:-1], path[1:]):
-            along = np.clip(((flat - a) @ (b - a)) / max((b - a) @ (b - a), 1e-9), 0, 1)
-            distance = np.minimum(distance, np.linalg.norm(flat - a - along[:, None] * (b - a), axis=1))
-        distance = distance.reshape(np.broadcast(x, y).shape)
+        distance = distance_to(points, x, y)
         cut = depth * np.clip(1 - (distance - width / 2) / bank, 0, 1) ** 1.5
         return height(x, y) - cut
 
@@ -202,7 +207,9 @@ def _polyhedral(directions, rng, faces=14, lumpiness=0.18):
     return np.min(np.where(facing > 0.05, offsets / np.maximum(facing, 0.05), 9), axis=1).clip(0.4, 1.6)
 
 
-def boulder(size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, columns=36, tint=None):
+def boulder(
+    size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, columns=36, tint=None, rounded=True
+):
     """A weathered stone of `size` (x, y, z extents, metres) at the origin, its foot `sink` of its height
     below z=0 so it sits in the ground."""
     rng = world.chance.numbers()
@@ -217,7 +224,8 @@ def boulder(size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, c
         -1,
     )
     radii = _polyhedral(directions.reshape(-1, 3), rng, faces).reshape(rows, columns)
-    radii = ndimage.uniform_filter(radii, 2, mode="wrap")  # weathering rounds the edges
+    if rounded:  # weathering rounds the edges; split building stone keeps them
+        radii = ndimage.uniform_filter(radii, 2, mode="wrap")
     radii *= 1 + 0.04 * rng.normal(size=radii.shape)
     points = directions * radii[..., None] * (np.array(size) / 2)
     points[..., 2] += size[2] / 2 - sink * size[2]
@@ -260,9 +268,9 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     zs = np.linspace(0, 1, max(2, int(height / cell)))
     coarse, fine, strata = Relief(8), Relief(2, 1.4), Relief(5, 2.2)
     s, t = np.meshgrid(along, zs * height)
-    push = roughness * (coarse(s, t) + 0.35 * fine(s * 1.3, t)) + 0.25 * roughness * np.round(
-        strata(s * 0.3, t * 3) * 2
-    )
+    # Fissures run down the face, a few ledges across it.
+    push = roughness * (coarse(s, t * 0.4) + 0.45 * fine(s * 1.6, t * 0.35))
+    push = push + 0.15 * roughness * np.round(strata(s * 0.2, t * 1.5) * 1.5) / 1.5
     push = push - lean * (zs[:, None] * height)
     grid_points = np.dstack(
         [xs[None, :] + outward[None, :, 0] * push, ys[None, :] + outward[None, :, 1] * push, base + t]
@@ -301,16 +309,16 @@ def leaf_cloud(centre, radii, count, length=0.06, material=None, core=True, droo
     rng = world.chance.numbers()
     directions = rng.normal(size=(count, 3))
     directions /= np.linalg.norm(directions, axis=1)[:, None]
-    depth = rng.uniform(0.75, 1.05, count) ** 0.5
+    depth = rng.uniform(0.35, 1.05, count) ** 0.4
     lumps = Relief(3)(directions[:, 0] * 2 + 5, directions[:, 1] * 2 + directions[:, 2])
-    scale = np.array(radii) * (1 + 0.12 * lumps)[:, None]
+    scale = np.array(radii) * (1 + 0.22 * lumps)[:, None]
     centres = np.array(centre) + directions * scale * depth[:, None]
     normals = directions / np.array(radii)
     points, faces, pattern = _leaves(centres, normals, length, length * 0.55, rng, droop)
     pattern[:, 0] = pattern[:, 0] * 0.6 + np.repeat(depth, 4) ** 4 * 0.4  # outer leaves lighter
     made = [mesh(points, faces, material or materials.leaves(), tint=tint, smooth_angle=0, pattern=pattern)]
     if core:
-        made.append(ball(centre, tuple(np.array(radii) * 0.8), materials.dark_leaves()))
+        made.append(ball(centre, tuple(np.array(radii) * 0.62), materials.dark_leaves()))
     return made
 
 
@@ -352,9 +360,19 @@ def blossom(centre, radii, count, colour, size=0.035):
     return [mesh(np.array(points), np.array(faces), materials.petals(), tint=colour, smooth_angle=0)]
 
 
-def grass(spots_or_area, height_function=None, blade=0.22, count=4000, material=None, clump=0.0, lean=0.35):
+def grass(
+    spots_or_area,
+    height_function=None,
+    blade=0.22,
+    count=4000,
+    material=None,
+    clump=0.0,
+    lean=0.35,
+    clear_of=(),
+):
     """Blades of grass standing on the ground: over an area (x0, x1, y0, y1) scattered evenly, or round
-    given (x, y) spots in tufts. `clump` (0 to 1) gathers them into tufts over an area."""
+    given (x, y) spots in tufts. `clump` (0 to 1) gathers them into tufts over an area; `clear_of` is a list
+    of (polyline, width) where none grows (paths, creeks), thinning towards their edges."""
     rng = world.chance.numbers()
     if len(spots_or_area) == 4 and not hasattr(spots_or_area[0], "__len__"):
         x0, x1, y0, y1 = spots_or_area
@@ -371,11 +389,16 @@ def grass(spots_or_area, height_function=None, blade=0.22, count=4000, material=
         which = rng.integers(0, len(spots), count)
         xs = spots[which, 0] + rng.normal(0, 0.07, count)
         ys = spots[which, 1] + rng.normal(0, 0.07, count)
+    for line, width in clear_of:
+        margin = distance_to(line, xs, ys) - width / 2
+        keep = rng.uniform(size=len(xs)) < np.clip(margin / 0.25, 0, 1)
+        xs, ys = xs[keep], ys[keep]
+    count = len(xs)
     zs = height_function(xs, ys) if height_function else np.zeros(count)
-    heights = blade * rng.uniform(0.5, 1.4, count) * (0.7 + 0.5 * Relief(4)(xs, ys).clip(-1, 1) ** 2)
+    heights = blade * rng.uniform(0.3, 1.5, count) ** 1.3 * (0.6 + 0.6 * Relief(4)(xs, ys).clip(-1, 1) ** 2)
     angle = rng.uniform(0, 2 * pi, count)
-    bend = rng.uniform(0.1, 1, count) * lean
-    width = 0.006 + 0.004 * rng.uniform(size=count)
+    bend = rng.uniform(0.2, 1.3, count) * lean
+    width = 0.0035 + 0.0035 * rng.uniform(size=count)
     levels = np.array([0, 0.35, 0.7, 1.0])
     direction = np.stack([np.cos(angle), np.sin(angle)], -1)
     across = np.stack([-np.sin(angle), np.cos(angle)], -1)
@@ -388,7 +411,9 @@ def grass(spots_or_area, height_function=None, blade=0.22, count=4000, material=
         points.append(np.c_[centre - half, z])
         points.append(np.c_[centre + half, z])
     points = np.stack(points, 1)  # blades, 8 points
-    pattern_x = np.repeat(levels, 2)[None, :] * 0.85 + rng.uniform(0, 0.15, count)[:, None]
+    # Colour runs from the root to the tip; patches of the lawn are greener or drier than others.
+    dryness = np.clip(0.5 + 0.35 * Relief(7, 1.6)(xs + 11, ys), 0, 1)
+    pattern_x = np.repeat(levels, 2)[None, :] * 0.72 + (0.28 * dryness * rng.uniform(0.6, 1, count))[:, None]
     index = np.arange(count)[:, None] * 8
     quads = np.concatenate(
         [index + np.array([0, 1, 3, 2]), index + np.array([2, 3, 5, 4]), index + np.array([4, 5, 7, 6])]
@@ -533,15 +558,17 @@ def tree(height=5.0, spread=3.0, branches=5, material=None, trunk_lean=(0.4, 0.0
         end = fork + np.array([cos(angle) * reach, sin(angle) * reach, height * rng.uniform(0.4, 0.55)])
         middle = fork + (end - fork) * 0.5 + np.array([0, 0, rng.uniform(-0.3, 0.3)])
         made.append(tube([fork, middle, end], [0.1, 0.04], materials.island_bark(), 2, 8))
-        size = rng.uniform(0.8, 1.2) * spread * 0.35
-        made += leaf_cloud(
-            tuple(end + np.array([0, 0, 0.25])),
-            (size * 1.3, size * 1.3, size * 0.45),
-            int(2200 * size),
-            0.09,
-            material,
-            droop=0.1,
-        )
+        size = rng.uniform(0.8, 1.2) * spread * 0.3
+        for clump in range(3):
+            spot = end + np.array(
+                [rng.normal(0, size * 0.6), rng.normal(0, size * 0.6), rng.uniform(0.1, 0.45)]
+            )
+            made.append(
+                tube([middle, (middle + spot) / 2, spot], [0.05, 0.02], materials.island_bark(), 2, 6)
+            )
+            made += leaf_cloud(
+                tuple(spot), (size, size, size * 0.42), int(1500 * size), 0.1, material, droop=0.1
+            )
     return made
 
 
@@ -604,6 +631,31 @@ def ivy(points, spread=0.25, density=400, material=None):
     normals = np.tile((0, -1, 0.2), (count, 1)) + rng.normal(0, 0.3, (count, 3))
     points, faces, pattern = _leaves(centres, normals, 0.07, 0.06, rng, droop=0.5)
     return [mesh(points, faces, material or materials.leaves(), smooth_angle=0, pattern=pattern)]
+
+
+def reeds(spots, height_function=None, tall=0.9, per_clump=40):
+    """Reeds and rushes in clumps at (x, y) spots: creek banks, the mill pond, wet hollows."""
+    return grass(spots, height_function, tall, per_clump * len(spots), lean=0.15, material=materials.reed())
+
+
+def islet(width=300.0, height=40.0, rocky=0.5, material=None):
+    """A far island or headland at the origin (metres), for horizons: a long rise of green over rock
+    falling to the sea at z=0, its outline broken; `rocky` bares more of its cliffs."""
+    rng = world.chance.numbers()
+    columns, rows = 120, 40
+    u = np.linspace(-1, 1, columns)
+    v = np.linspace(-1, 1, rows)
+    gu, gv = np.meshgrid(u, v)
+    outline = np.clip(1 - gu**2, 0, 1) ** 0.7 * np.clip(1 - gv**2 * 1.5, 0, 1)
+    rough = Relief(2, 1.6)(gu * 3 + rng.uniform(0, 9), gv * 3)
+    z = height * np.clip(outline * (1 + 0.25 * rough) - 0.04, 0, None) - 2
+    points = np.dstack([gu * width / 2, gv * width / 6, z])
+    made = [grid(points, material or materials.turf(), smooth_angle=180, pattern=points.reshape(-1, 3))]
+    cliffs = np.dstack(
+        [gu * width / 2 * 1.01, gv * width / 6 * 1.01 - 0.5, np.minimum(z, height * rocky * 0.4) - 0.5]
+    )
+    made.append(grid(cliffs, materials.rock(), smooth_angle=180, pattern=cliffs.reshape(-1, 3)))
+    return made
 
 
 # ---- paths, steps, timber
@@ -746,19 +798,11 @@ def dry_stone_wall(points, height=1.0, thickness=0.55, material=None, capstones=
                     for side in (-1, 1):
                         y0 = side * (thickness / 2 - inset)
                         depth = rng.uniform(0.18, 0.28) * side
-                        made.append(
-                            box(
-                                max(x, 0) + 0.01,
-                                x1 - 0.01,
-                                min(y0, y0 - depth),
-                                max(y0, y0 - depth),
-                                z,
-                                z + stone_height - 0.012,
-                                material,
-                                rng.uniform(0.03, 0.06),
-                                tint=(rng.uniform(0.7, 1.15),) * 3,
-                            )
-                        )
+                        centre = ((max(x, 0) + x1) / 2, y0 - depth / 2, z)
+                        with world.placed(centre, rng.uniform(-4, 4)):
+                            size = (x1 - max(x, 0) + 0.03, abs(depth) + 0.04, stone_height + 0.02)
+                            tint = (rng.uniform(0.7, 1.15),) * 3
+                            made.append(boulder(size, material, 12, 0.0, 12, 16, tint=tint, rounded=False))
                     x = x1
                 z += stone_height
                 course += 1
@@ -934,13 +978,14 @@ def sea(x0, x1, y0, y1, level=0.0, shore=None, cell=0.25, waves=0.06, material=N
     return made
 
 
-def creek(points, width=1.0, level=0.0, material=None, height_function=None):
-    """A creek's water along (x, y) points at `level` (or following `height_function` less 0.15 m), its
+def creek(points, width=1.0, level=0.0, material=None, height_function=None, depth=0.2):
+    """A creek's water along (x, y) points at `level` (or `depth` above the bed `height_function` gives), its
     middle darker and its edges lapping the banks; carve its bed with `carved` first."""
-    strip, across = _ribbon(points, width, None, 0, 7, wobble=0.08)
+    # Wider than the water shows, so that its edges run in under the banks.
+    strip, across = _ribbon(points, width * 1.5, None, 0, 9, wobble=0.08)
     if height_function is not None:
         middle = strip[:, strip.shape[1] // 2]
-        strip[..., 2] = (height_function(middle[:, 0], middle[:, 1]) - 0.15)[:, None]
+        strip[..., 2] = (height_function(middle[:, 0], middle[:, 1]) + depth)[:, None]
     else:
         strip[..., 2] = level
     strip[..., 2] += 0.01 * Relief(2)(strip[..., 0], strip[..., 1])
@@ -1009,6 +1054,22 @@ def perched_bird(look=0, stance="standing"):
     return made
 
 
+@materials.finish
+def _wing():
+    """A gull's wing: grey on its upper face, white on the under one."""
+    material = bpy.data.materials.new("wing")
+    nodes = materials.Nodes(material)
+    under = nodes("NewGeometry", output="Backfacing")
+    colour = nodes.mix(under, GULL_GREY, GULL_WHITE)
+    figure = nodes.noise(nodes("NewGeometry"), 60, 3)
+    colour = nodes.mix(0.15, colour, nodes.ramp(figure, [(0.8, 0.8, 0.8), (1.1, 1.1, 1.1)]), "MULTIPLY")
+    nodes(
+        "OutputMaterial",
+        {0: nodes("BsdfPrincipled", {"Base Color": colour, "Roughness": 0.7, "Specular": 0.3})},
+    )
+    return material
+
+
 def flying_bird(phase):
     """The gull in flight seen from below and the side, heading to -x, its wings at `phase` (0 to 1) of a
     beat: up at 0, down at 0.5."""
@@ -1017,8 +1078,8 @@ def flying_bird(phase):
         sculpt(
             [
                 ((0, 0, 0), (0.2, 0.09, 0.08), 0.04),
-                ((-0.21, 0, 0.04), (0.06, 0.05, 0.05), 0.05),
-                ((0.2, 0, 0.0), (0.3, 0, 0.0), 0.05, 0.02, 0.03),
+                ((-0.21, 0, 0.04), (0.07, 0.06, 0.06), 0.05),
+                ((0.25, 0, 0.01), (0.1, 0.07, 0.015), 0.04),  # the tail, spread flat
             ],
             plumage,
             0.008,
@@ -1032,8 +1093,8 @@ def flying_bird(phase):
     for side in (-1, 1):
         shoulder = np.array([-0.04, side * 0.06, 0.03])
         spans = np.linspace(0, 1, 12)
-        angle = radians(35) * lift + radians(5)
-        bend = radians(25) * lift * spans
+        angle = radians(27) * lift + radians(4)
+        bend = radians(16) * lift * spans
         ys = side * (0.06 + np.cumsum(np.r_[0, np.cos(angle + bend[1:]) * 0.6 / 11]))
         zs = 0.03 + np.cumsum(np.r_[0, np.sin(angle + bend[1:]) * 0.6 / 11])
         chord = 0.16 * (1 - spans**1.5) + 0.04
@@ -1041,8 +1102,9 @@ def flying_bird(phase):
         leading = np.stack([shoulder[0] - 0.02 + sweep, ys, zs], -1)
         trailing = np.stack([shoulder[0] + chord + sweep, ys, zs - 0.01], -1)
         points = np.stack([leading, trailing])
-        made.append(grid(points[:, :9], plumage, smooth_angle=60, tint=GULL_GREY))
-        made.append(grid(points[:, 8:], plumage, smooth_angle=60, tint=GULL_BLACK))  # the black wingtip
+        # Grey above and white beneath, as a gull's wings are; the tips black.
+        made.append(grid(points[:, :9] if side > 0 else points[::-1, :9], _wing(), smooth_angle=60))
+        made.append(grid(points[:, 8:], plumage, smooth_angle=60, tint=GULL_BLACK))
     return made
 
 
