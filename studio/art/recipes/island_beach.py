@@ -1,10 +1,10 @@
-"""The island's beach: a cove of pale sand under a limestone cliff, the surf breaking white on the shore and on
-the rocks, the sea glittering out to the horizon. Up the cliff at the upper left the old mine's entrance, a dark
-mouth in the rock boarded over with weathered planks; at the right the shore path climbs away towards the mill.
-A fishing net lies washed up on the sand, tangled with a float and a length of rope.
+"""The island's beach: a cove of pale sand under a limestone cliff, the surf breaking white on the shore and
+on the rocks, the sea glittering out to the horizon. Up the cliff at the upper left the old mine's
+entrance, a dark mouth in the rock boarded over with weathered planks; at the right the shore path climbs
+away towards the mill. A fishing net lies washed up on the sand, tangled with a float and a length of rope.
 
-The boards are a patch over the open mine mouth; the net an item picture, tight; the surf's shimmer four frames
-over the sea.
+The boards are a patch over the open mine mouth; the net an item picture, tight; the surf's shimmer four
+frames over the sea.
 """
 
 from types import SimpleNamespace
@@ -49,8 +49,15 @@ def build():
     height = island.rolling(shore, 0.06, seed="sand")
     with placed(seed="ground"):
         island.ground(-40, 40, 1, 30, height, materials.sand(), 0.12)
-        island.ground(3.3, 40, 1, 30, lambda x, y: height(x, y) + 0.03 * (1 - np.exp(-(x - 3.3) * 2)),
-                      materials.turf(), 0.12)  # fmt: skip
+        island.ground(
+            3.3,
+            40,
+            1,
+            30,
+            lambda x, y: height(x, y) + 0.03 * (1 - np.exp(-(x - 3.3) * 2)),
+            materials.turf(),
+            0.12,
+        )
         island.path([(3.2, 5.5), (4.8, 9), (6.2, 12.5), (8.5, 16), (15, 20)], 1.3, height, materials.earth())
     with placed(seed="sea"):
         sea = [island.sea(-80, 80, 8, 90, SEA_LEVEL, height, 0.35)]
@@ -59,8 +66,12 @@ def build():
     mouth = at(*MINE, depth=MINE_DEPTH)
     with placed(seed="cliff"):
         cx, cy = mouth.x - 0.5, mouth.y
-        island.cliff([(cx + 1, cy + 14), (cx - 0.5, cy + 6), (cx, cy), (cx - 0.8, cy - 6), (cx - 3, cy - 14)],
-                     mouth.z + 7, -1, 0.8)  # fmt: skip
+        island.cliff(
+            [(cx + 1, cy + 14), (cx - 0.5, cy + 6), (cx, cy), (cx - 0.8, cy - 6), (cx - 3, cy - 14)],
+            mouth.z + 7,
+            -1,
+            0.8,
+        )
         island.cliff([(30, 30), (22, 24), (17, 21)], 7, 4, 0.7)
     facing = np.degrees(np.arctan2(-mouth.x, mouth.y))  # towards the viewer
     with placed((mouth.x + 0.6, mouth.y, mouth.z - 1.3), facing, seed="mine mouth"):
@@ -97,7 +108,7 @@ def build():
 
 
 def net_model():
-    """A fishing net washed up in a heap: a sagging mesh of cord over the sand, a cork float, a coil of rope."""
+    """A fishing net washed up in a heap: a sagging mesh of cord on the sand, cork floats, a coil of rope."""
     cord = materials.surface([(0.25, 0.2, 0.13), (0.38, 0.31, 0.2)], 0.9, 30, 3)
     rng = chance.numbers()
     size, cells = 1.1, 12
@@ -109,7 +120,9 @@ def net_model():
         tube(np.c_[gx[:, row], gy[:, row], gz[:, row]], 0.006, cord, 1, 4)
     ball((0.42, -0.18, 0.07), (0.09, 0.06, 0.06), materials.surface((0.55, 0.28, 0.08), 0.8))
     ball((-0.45, 0.2, 0.06), (0.08, 0.06, 0.05), materials.surface((0.55, 0.28, 0.08), 0.8))
-    coil = [(0.3 + 0.12 * np.cos(t), 0.25 + 0.09 * np.sin(t), 0.03 + 0.004 * t) for t in np.linspace(0, 12, 60)]
+    coil = [
+        (0.3 + 0.12 * np.cos(t), 0.25 + 0.09 * np.sin(t), 0.03 + 0.004 * t) for t in np.linspace(0, 12, 60)
+    ]
     tube(coil, 0.014, materials.surface([(0.3, 0.25, 0.16), (0.42, 0.36, 0.24)], 0.9, 40, 3), 1, 6)
 
 

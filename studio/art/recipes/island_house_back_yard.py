@@ -1,7 +1,8 @@
-"""The island house's back yard: the kitchen garden behind the house, its sea-blue back door bolted from inside
-at the right up three worn steps, beds of herbs and beans on canes, the woodpile and the chopping block with
-the axe in it at the left, and the inventor's rain gauge and wind cups on a pole. Stone steps climb the
-hillside at the upper left to the cave door; the gravel path leads back round the corner to the side yard.
+"""The island house's back yard: the kitchen garden behind the house, its sea-blue back door bolted from
+inside at the right up three worn steps, beds of herbs and beans on canes, the woodpile and the chopping
+block with the axe in it at the left, and the inventor's rain gauge and wind cups on a pole. Stone steps
+climb the hillside at the upper left to the cave door; the gravel path leads back round the corner to the
+side yard.
 
 The open back door is a patch over the shut one; the axe an item picture, tight. The sky is left clear for the
 clouds behind it.
@@ -47,7 +48,7 @@ def build():
         model = home.house()
     door = home.BACK_DOOR
     door_middle = (door[0], door[1] + home.DOOR_STANDS_OUT, door[2] + home.BACK_DOOR_HEIGHT / 2)
-    view = yard_camera(door_middle, (door[0] - 4.5, door[1] + 5.5))
+    yard_camera(door_middle, (door[0] - 4.5, door[1] + 5.5))
     island.painted_sky()
     island.morning_sun(azimuth=-45, elevation=40)
     back = home.DEPTH + 0.3
@@ -56,23 +57,45 @@ def build():
         x, y = np.asarray(x, float), np.asarray(y, float)
         # Level behind the house; the hillside rises to the north and west, to the cave door's ledge.
         rise = 0.75 * (y - back - 7) + 0.65 * (x - door[0] - 5)
-        hill = 6 * np.tanh(0.05 * np.clip(rise, 0, None) ** 1.3) + np.clip(-home.WIDTH / 2 - 2 - x, 0, None) * 0.25
+        hill = (
+            6 * np.tanh(0.05 * np.clip(rise, 0, None) ** 1.3)
+            + np.clip(-home.WIDTH / 2 - 2 - x, 0, None) * 0.25
+        )
         return hill + 0 * x
 
     height = island.rolling(slope, 0.05, seed="back lawn")
     with placed(seed="ground"):
         island.ground(-22, 14, back - 0.6, back + 24, height, materials.turf(), 0.12)
         island.land(height, 12, 2000, 75)
-        island.path([(door[0], back + 0.4), (door[0] + 1.5, back + 1.6), (door[0] + 3.2, back + 2.0),
-                     (door[0] + 4.2, back + 3.4)], 1.4, height)  # fmt: skip
-        island.path([(door[0], back + 1.2), (-home.WIDTH / 2 - 1.5, back + 1.6), (-home.WIDTH / 2 - 2.4, back - 6)],
-                    1.5, height)  # fmt: skip
+        island.path(
+            [
+                (door[0], back + 0.4),
+                (door[0] + 1.5, back + 1.6),
+                (door[0] + 3.2, back + 2.0),
+                (door[0] + 4.2, back + 3.4),
+            ],
+            1.4,
+            height,
+        )
+        island.path(
+            [(door[0], back + 1.2), (-home.WIDTH / 2 - 1.5, back + 1.6), (-home.WIDTH / 2 - 2.4, back - 6)],
+            1.5,
+            height,
+        )
     # The steps up the hill to the cave door, where the game's touch area for them lies.
     # The path up the hill to the cave door, passing where the game's touch area for it lies.
     up = on_ground(CAVE_STEPS, height)
     with placed(seed="cave path"):
-        island.path([(door[0] + 1.2, back + 1.4), (door[0] + 4.5, back + 4.5), (up[0], up[1]),
-                     (up[0] + 2, up[1] + 6)], 1.2, height)  # fmt: skip
+        island.path(
+            [
+                (door[0] + 1.2, back + 1.4),
+                (door[0] + 4.5, back + 4.5),
+                (up[0], up[1]),
+                (up[0] + 2, up[1] + 6),
+            ],
+            1.2,
+            height,
+        )
         for index in range(8):
             side = 1 if index % 2 else -1
             t = index / 8
@@ -88,7 +111,11 @@ def build():
             for plant in range(8):
                 px = x - 1.3 + plant * 0.37
                 with placed((px, y + chance.uniform(-0.2, 0.2), 0.34), seed=f"herb {index} {plant}"):
-                    island.shrub(0.2 + chance.uniform(0, 0.08), 0.35, flowers=(0.6, 0.4, 0.8) if plant % 3 == 0 else None)
+                    island.shrub(
+                        0.2 + chance.uniform(0, 0.08),
+                        0.35,
+                        flowers=(0.6, 0.4, 0.8) if plant % 3 == 0 else None,
+                    )
         for cane in range(5):
             x = door[0] + 1.0 + cane * 0.6
             tube([(x, back + 8.0, 0), (x + 0.15, back + 8.2, 1.9)], 0.012, materials.weathered_wood(), 0, 5)
@@ -166,8 +193,12 @@ def room():
     model = made.model
     shoot = Shoot("island_house_back_yard", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_house_back_yard.png", hide=[model.back_open, made.axe])
-    shoot.patch("images/objects/obj_island_house_back_yard_door_open.jpg", show=[model.back_open],
-                hide=[model.back_shut], reach=10)  # fmt: skip
+    shoot.patch(
+        "images/objects/obj_island_house_back_yard_door_open.jpg",
+        show=[model.back_open],
+        hide=[model.back_shut],
+        reach=10,
+    )
     shoot.patch("images/items/item_axe.jpg", show=[made.axe], tight=True)
     shoot.write_places()
 

@@ -106,16 +106,37 @@ def rowing_boat(length=3.2, beam=1.2):
         half = beam / 2 * np.sqrt(max(0.0, 1 - (2 * t) ** 4 if t > 0 else 1 - (2 * t) ** 6))
         sheer = 0.55 + 0.18 * (2 * t) ** 2
         angles = np.linspace(-np.pi / 2, np.pi / 2, 11)
-        rows.append([(half * np.sin(a), t * length, sheer - (sheer + 0.05) * np.cos(a) ** 0.7) for a in angles])
+        rows.append(
+            [(half * np.sin(a), t * length, sheer - (sheer + 0.05) * np.cos(a) ** 0.7) for a in angles]
+        )
     hull = np.array(rows)
-    grid(hull, materials.surface([(0.04, 0.13, 0.2), (0.06, 0.19, 0.27)], 0.5, (3, 3, 30), 3), smooth_angle=50)
+    grid(
+        hull, materials.surface([(0.04, 0.13, 0.2), (0.06, 0.19, 0.27)], 0.5, (3, 3, 30), 3), smooth_angle=50
+    )
     inside = hull * np.array([0.94, 0.97, 1]) + np.array([0, 0, 0.02])
     grid(inside, home.whitewash(), smooth_angle=50)
     for y in (-0.6, 0.15, 0.9):
-        box(-beam / 2 * 0.85, beam / 2 * 0.85, y - 0.12, y + 0.12, 0.3, 0.34, materials.weathered_wood(), 0.01)
+        box(
+            -beam / 2 * 0.85, beam / 2 * 0.85, y - 0.12, y + 0.12, 0.3, 0.34, materials.weathered_wood(), 0.01
+        )
     for side in (-1, 1):
-        box(side * beam / 2 * 0.93 - 0.02, side * beam / 2 * 0.93 + 0.02, 0.0, 0.08, 0.58, 0.68, materials.brass(), 0.01)
-        tube([(side * beam / 2, 0.04, 0.64), (side * (beam / 2 + 0.3), -1.2, 0.35)], 0.025, materials.weathered_wood(), 0, 6)
+        box(
+            side * beam / 2 * 0.93 - 0.02,
+            side * beam / 2 * 0.93 + 0.02,
+            0.0,
+            0.08,
+            0.58,
+            0.68,
+            materials.brass(),
+            0.01,
+        )
+        tube(
+            [(side * beam / 2, 0.04, 0.64), (side * (beam / 2 + 0.3), -1.2, 0.35)],
+            0.025,
+            materials.weathered_wood(),
+            0,
+            6,
+        )
 
 
 @job
@@ -123,7 +144,8 @@ def room():
     model = build()
     shoot = Shoot("island_house_cave_dock", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_house_cave_dock.png", hide=[model.boat])
-    shoot.shimmer("images/objects/obj_island_house_cave_dock_water_{}.jpg", [model.water],
-                  region=(300, 330, 760, 470))  # fmt: skip
+    shoot.shimmer(
+        "images/objects/obj_island_house_cave_dock_water_{}.jpg", [model.water], region=(300, 330, 760, 470)
+    )
     shoot.cutout("images/objects/obj_island_house_cave_dock_boat.png", show=[model.boat], reach=14)
     shoot.write_places()

@@ -50,17 +50,35 @@ def build():
         island.path([(foot.x, foot.y - 0.6), (foot.x + 2, foot.y - 2.5), (4, 2.5), (6.5, 0.6)], 1.6, height)
         island.path([(foot.x - 0.5, foot.y - 0.8), (-3.5, 3.5), (-5.5, 1.0)], 1.3, height)
     with placed(seed="rock face"):
-        island.cliff([(foot.x + 3.2, foot.y + 3), (foot.x + 2.4, foot.y + 1.0), (foot.x, foot.y + 0.95),
-                      (foot.x - 4, foot.y + 1.1), (foot.x - 9, foot.y - 1), (foot.x - 12, foot.y - 6)], 6.5,
-                     foot.z - 0.6, 0.35, lean=0.25)  # fmt: skip
+        island.cliff(
+            [
+                (foot.x + 3.2, foot.y + 3),
+                (foot.x + 2.4, foot.y + 1.0),
+                (foot.x, foot.y + 0.95),
+                (foot.x - 4, foot.y + 1.1),
+                (foot.x - 9, foot.y - 1),
+                (foot.x - 12, foot.y - 6),
+            ],
+            6.5,
+            foot.z - 0.6,
+            0.35,
+            lean=0.25,
+        )
     with placed((foot.x, foot.y, foot.z), seed="cave door"):
         shut = cave_door()
     # The steps round the rock at the lower left, up to the cave dock.
     with placed((-2.4, 2.6, float(height(-2.4, 2.6)) - 0.1), 55, seed="dock steps"):
         island.stone_steps(9, 1.3, 0.2, 0.38)
     with placed(seed="planting"):
-        for index, (x, y, size) in enumerate([(3.5, 4.5, 0.8), (5.5, 5.5, 1.0), (6.5, 2.5, 0.9),
-                                              (foot.x - 2.6, foot.y - 0.8, 0.7), (foot.x + 2.8, foot.y - 0.5, 0.6)]):
+        for index, (x, y, size) in enumerate(
+            [
+                (3.5, 4.5, 0.8),
+                (5.5, 5.5, 1.0),
+                (6.5, 2.5, 0.9),
+                (foot.x - 2.6, foot.y - 0.8, 0.7),
+                (foot.x + 2.8, foot.y - 0.5, 0.6),
+            ]
+        ):
             with placed((x, y, float(height(x, y))), seed=f"shrub {index}"):
                 island.shrub(size, flowers=(0.95, 0.85, 0.3) if index % 2 else None)
         island.tufts([(chance.uniform(-4, 6), chance.uniform(1.5, foot.y - 1)) for _ in range(30)], height)
@@ -81,8 +99,16 @@ def cave_door():
     width, tall = 1.7, 2.6
     box(-width / 2, width / 2, 0.0, 3.0, 0, tall, dark, 0)
     for side in (-1, 1):
-        box(side * width / 2 - 0.3 * (side < 0), side * width / 2 + 0.3 * (side > 0), -0.25, 0.3, 0, tall + 0.4,
-            stone, 0.03)  # fmt: skip
+        box(
+            side * width / 2 - 0.3 * (side < 0),
+            side * width / 2 + 0.3 * (side > 0),
+            -0.25,
+            0.3,
+            0,
+            tall + 0.4,
+            stone,
+            0.03,
+        )
     box(-width / 2 - 0.4, width / 2 + 0.4, -0.3, 0.3, tall, tall + 0.5, stone, 0.03)
     with placed((0, -0.35, tall + 0.85)):
         with placed(tilt=90):
