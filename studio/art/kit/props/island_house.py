@@ -360,10 +360,9 @@ def side_door(colours=DOOR_DEFAULT):
             0.02,
         )
     box(-w / 2 - 0.12, w / 2 + 0.12, -0.1, 0.02, h, h + 0.2, old_stone(), 0.02)
-    box(-w / 2 - 0.3, w / 2 + 0.3, 1.6, 1.7, 0, h + 0.5, indoors(), bevel=0)
-    for side in (-1, 1):
-        box(side * w / 2 - 0.02, side * w / 2 + 0.02, 0.02, 1.6, 0, h, indoors(), bevel=0)
-    box(-w / 2, w / 2, 0.02, 1.6, h, h + 0.02, indoors(), bevel=0)
+    # The room beyond in shade: the house is solid masonry, so the doorway is a dark plane standing just
+    # proud of the wall behind the door case.
+    box(-w / 2, w / 2, 0.03, DOOR_STANDS_OUT - 0.01, 0, h, indoors(), bevel=0)
     with placed(seed="side door shut") as shut:
         with placed((-w / 2, 0, 0)):
             leaf_door(w, h, panelled=False)
@@ -375,7 +374,7 @@ def side_door(colours=DOOR_DEFAULT):
     with placed(seed="side door open") as opened:
         with placed((-w / 2, 0.06, 0), 105):
             leaf_door(w, h, panelled=False)
-        box(-w / 2, w / 2, 0.02, 1.6, -0.01, 0.0, terracotta(), bevel=0)  # the room's floor in the light
+        box(-w / 2, w / 2, 0.0, 0.03, 0.0, 0.01, terracotta(), bevel=0)  # the room's floor at the threshold
     opened.hide()
     return SimpleNamespace(shut=shut, open=opened)
 
