@@ -1,8 +1,8 @@
 """The island house's side yard: the narrow garden between the house's west flank and the rocky hillside. At
-the right the side door, sea-blue, with its panel of 25 glazed tiles in a brass frame, up three steps under a
-little canopy; the gravel path runs on along the flank to the back yard and back down to the front. At the
-left a bed of planting lies along the foot of a limestone crag, where the stone stairway up into the cave rises
-out of the ground once both trail sculptures are solved.
+the right the side door, sea-blue, with its panel of 25 glazed tiles in a brass frame, up three steps under
+a little canopy; the gravel path runs on along the flank to the back yard and back down to the front. At
+the left a bed of planting lies along the foot of a limestone crag, where the stone stairway up into the
+cave rises out of the ground once both trail sculptures are solved.
 
 And the side door close up: the panel's brass frame with its bed of grout, into which the puzzle lays its
 loose tiles, drawn here in 2D from the same glazes as the door (kit.props.island_house), two colours and three
@@ -88,8 +88,17 @@ def build():
     with placed(seed="ground"):
         island.ground(wall_x - 16, wall_x + 16, -14, 22, height, materials.turf(), 0.1)
         island.land(height, 20, 2000, 70)
-        island.path([(wall_x - 1.8, -12), (wall_x - 1.9, -3), (wall_x - 1.7, 4), (wall_x - 1.6, 12),
-                     (wall_x + 2, 16)], 2.0, height)  # fmt: skip
+        island.path(
+            [
+                (wall_x - 1.8, -12),
+                (wall_x - 1.9, -3),
+                (wall_x - 1.7, 4),
+                (wall_x - 1.6, 12),
+                (wall_x + 2, 16),
+            ],
+            2.0,
+            height,
+        )
 
     def spot(across, along):
         point = centre + right * across + forward * along
@@ -97,19 +106,32 @@ def build():
 
     # The crag behind the ledge, curving round the left of the view.
     with placed(seed="crag"):
-        island.cliff([spot(2.6, 6), spot(1.2, 2.4), spot(-1.5, 2.2), spot(-4.5, 0.6), spot(-7, -3)], 9, bed - 0.3,
-                     0.7)  # fmt: skip
+        island.cliff(
+            [spot(2.6, 6), spot(1.2, 2.4), spot(-1.5, 2.2), spot(-4.5, 0.6), spot(-7, -3)], 9, bed - 0.3, 0.7
+        )
     with placed((foot.x, foot.y, bed), view.turn + 15, seed="passage") as passage:
         stairway()
     with placed(seed="planting") as planting:
         # The ledge's rocky face, then the planting along its lip.
-        island.cliff([spot(BED_RIGHT, 3), spot(BED_RIGHT + 0.1, -BED_FRONT - 0.2), spot(-3, -BED_FRONT - 0.3),
-                      spot(-8, -BED_FRONT - 1)], bed + 0.35, -0.3, 0.4)  # fmt: skip
+        island.cliff(
+            [
+                spot(BED_RIGHT, 3),
+                spot(BED_RIGHT + 0.1, -BED_FRONT - 0.2),
+                spot(-3, -BED_FRONT - 0.3),
+                spot(-8, -BED_FRONT - 1),
+            ],
+            bed + 0.35,
+            -0.3,
+            0.4,
+        )
         for index in range(12):
             x, y = spot(-3.6 + index * 0.4 + chance.uniform(-0.1, 0.1), -0.75 + chance.uniform(-0.15, 0.15))
             with placed((x, y, bed), seed=f"bed {index}"):
-                island.shrub(0.45 + chance.uniform(0, 0.15), 0.75 + chance.uniform(0, 0.15),
-                             flowers=(0.9, 0.3, 0.55) if index % 3 == 0 else None)  # fmt: skip
+                island.shrub(
+                    0.45 + chance.uniform(0, 0.15),
+                    0.75 + chance.uniform(0, 0.15),
+                    flowers=(0.9, 0.3, 0.55) if index % 3 == 0 else None,
+                )
     with placed(seed="side planting"):
         for index, (x, y) in enumerate([(wall_x - 3, 12), (wall_x - 2.5, 17), (wall_x + 2, 21)]):
             with placed((x, y, float(height(x, y))), seed=f"tree {index}"):
@@ -118,8 +140,11 @@ def build():
                 else:
                     island.tree(4.5, 3.0)
         island.tufts([(wall_x - chance.uniform(2.5, 5), chance.uniform(-6, 10)) for _ in range(30)], height)
-        island.flowers([(wall_x - chance.uniform(0.3, 0.8), chance.uniform(-4, 1.5)) for _ in range(30)],
-                       (0.95, 0.9, 0.85), height)  # fmt: skip
+        island.flowers(
+            [(wall_x - chance.uniform(0.3, 0.8), chance.uniform(-4, 1.5)) for _ in range(30)],
+            (0.95, 0.9, 0.85),
+            height,
+        )
     return SimpleNamespace(model=model, passage=passage, planting=planting, panel=panel)
 
 
@@ -143,8 +168,12 @@ def room():
     model = made.model
     shoot = Shoot("island_house_side_yard", samples=16, **island.LOOK)
     shoot.background("images/scenes/scene_island_house_side_yard.png", hide=[model.side_open, made.passage])
-    shoot.patch("images/objects/obj_island_house_side_yard_door_open.jpg", show=[model.side_open],
-                hide=[model.side_shut], reach=10)  # fmt: skip
+    shoot.patch(
+        "images/objects/obj_island_house_side_yard_door_open.jpg",
+        show=[model.side_open],
+        hide=[model.side_shut],
+        reach=10,
+    )
     shoot.cutout("images/objects/obj_island_house_side_yard_plant_passage.png", show=[made.passage], reach=12)
     shoot.foreground("images/objects/obj_island_house_side_yard_plant_mask.png", made.planting)
     shoot.write_places()
@@ -164,7 +193,9 @@ def glow_picture(pixels):
     ring = np.clip(1 - np.abs(edge - inner * 0.99) / 0.16, 0, 1) ** 1.2
     alpha = np.clip(ndimage.gaussian_filter(ring, pixels / 90) * 1.7, 0, 1)
     colour = np.array([255, 222, 140], "u1")
-    return np.dstack([np.broadcast_to(colour, (pixels, pixels, 3)), (np.clip(alpha, 0, 1) * 255).astype("u1")])
+    return np.dstack(
+        [np.broadcast_to(colour, (pixels, pixels, 3)), (np.clip(alpha, 0, 1) * 255).astype("u1")]
+    )
 
 
 @job
@@ -183,7 +214,7 @@ def door_puzzle():
         for variant in (1, 2, 3):
             name = f"images/puzzles/island_house_side_yard_door/{colour}_{variant}.jpg"
             shoot.output.save(name, home.tile_picture(colour, variant, int(round(TILE_UNITS * k))))
-    shoot.output.save("images/puzzles/island_house_side_yard_door/tile_glow.png",
-                      glow_picture(int(round(GLOW_UNITS * k))))  # fmt: skip
+    shoot.output.save(
+        "images/puzzles/island_house_side_yard_door/tile_glow.png", glow_picture(int(round(GLOW_UNITS * k)))
+    )
     shoot.write_places()
-

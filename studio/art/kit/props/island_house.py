@@ -1,8 +1,8 @@
-"""The island house from outside: the inventor's whitewashed home on its stone plinth, with its sea-blue double
-door up three steps at the front, the side door with its panel of glazed tiles in the west flank, the bolted
-back door, shuttered windows with geraniums, and at the back corner the round tower with its clock, its
-balcony, the brass telescope on it and the domed roof under a weathervane of gears, at the back corner on the
-east.
+"""The island house from outside: the inventor's whitewashed home on its stone plinth, with its sea-blue
+double door up three steps at the front, the side door with its panel of glazed tiles in the west flank,
+the bolted back door, shuttered windows with geraniums, and at the back corner the round tower with its
+clock, its balcony, the brass telescope on it and the domed roof under a weathervane of gears, at the back
+corner on the east.
 
 The house faces -y and its front wall stands on y = 0, its middle at x = 0, the yard at z = 0. The doors that
 open in play are groups of their own, so the yards can show them shut in the background and open in a patch,
@@ -48,8 +48,8 @@ BACK_DOOR_HEIGHT = 2.25
 TILE_PITCH = 0.1  # metres from one tile's middle to the next
 PANEL_CENTRE_HEIGHT = 1.42  # above the door's threshold
 PANEL_COLUMNS = 5
-# Row by row from the top left, 0 the sand glaze and 1 the sea glaze: the door as the inventor left it, and the
-# pattern that opens it (the overlook's ring sculpture hides the same pattern).
+# Row by row from the top left, 0 the sand glaze and 1 the sea glaze: the door as the inventor left it, and
+# the pattern that opens it (the overlook's ring sculpture hides the same pattern).
 DOOR_DEFAULT = [0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1]
 DOOR_PATTERN = [1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0]
 # The two glazes, linear colour: warm sand with a plain face, and deep sea blue bearing a white ring, so the
@@ -145,8 +145,8 @@ def tile_picture(colour, variant=1, pixels=120):
 
 
 def panel_picture(colours, tile_pixels=60, gap=0.06):
-    """The whole panel of 25 tiles in the given colours, in their grout, sRGB 8-bit: the pattern as the door, the
-    overlook sculpture's hidden face or a photo of either shows it."""
+    """The whole panel of 25 tiles in the given colours, in their grout, sRGB 8-bit: the pattern as the door,
+    the overlook sculpture's hidden face or a photo of either shows it."""
     pitch = tile_pixels
     inner = int(round(pitch * (1 - gap)))
     size = PANEL_COLUMNS * pitch
@@ -165,7 +165,12 @@ def wall_block(x0, x1, y0, y1, z0, z1, parapet=0.45):
     """A block of whitewashed masonry with its parapet and a dark lip of roof behind it."""
     box(x0, x1, y0, y1, z0, z1, whitewash(), bevel=0.08)
     t = 0.22
-    for a0, a1, b0, b1 in [(x0, x1, y0, y0 + t), (x0, x1, y1 - t, y1), (x0, x0 + t, y0, y1), (x1 - t, x1, y0, y1)]:
+    for a0, a1, b0, b1 in [
+        (x0, x1, y0, y0 + t),
+        (x0, x1, y1 - t, y1),
+        (x0, x0 + t, y0, y1),
+        (x1 - t, x1, y0, y1),
+    ]:
         box(a0 - 0.03, a1 + 0.03, b0 - 0.03, b1 + 0.03, z1, z1 + parapet, whitewash(), bevel=0.06)
     box(x0 + t, x1 - t, y0 + t, y1 - t, z1, z1 + 0.05, old_stone(), bevel=0)
 
@@ -175,20 +180,62 @@ def window(x, z, width=0.85, height=1.15, shutters=True, flowers=False, facing="
     shutters folded back against the wall, and a box of geraniums under some."""
     box(x - width / 2, x + width / 2, -0.02, 0.3, z, z + height, window_glass(), bevel=0)
     for bar in (-0.5, 0, 0.5):
-        box(x + bar * width / 2 - 0.02, x + bar * width / 2 + 0.02, -0.04, -0.01, z, z + height, whitewash(), 0.005)
-    box(x - width / 2, x + width / 2, -0.04, -0.01, z + height * 0.5 - 0.02, z + height * 0.5 + 0.02,
-        whitewash(), 0.005)  # fmt: skip
+        box(
+            x + bar * width / 2 - 0.02,
+            x + bar * width / 2 + 0.02,
+            -0.04,
+            -0.01,
+            z,
+            z + height,
+            whitewash(),
+            0.005,
+        )
+    box(
+        x - width / 2,
+        x + width / 2,
+        -0.04,
+        -0.01,
+        z + height * 0.5 - 0.02,
+        z + height * 0.5 + 0.02,
+        whitewash(),
+        0.005,
+    )
     box(x - width / 2 - 0.1, x + width / 2 + 0.1, -0.16, 0.02, z - 0.08, z, old_stone(), 0.015)
-    box(x - width / 2 - 0.06, x + width / 2 + 0.06, -0.06, 0.02, z + height, z + height + 0.12, old_stone(), 0.01)
+    box(
+        x - width / 2 - 0.06,
+        x + width / 2 + 0.06,
+        -0.06,
+        0.02,
+        z + height,
+        z + height + 0.12,
+        old_stone(),
+        0.01,
+    )
     if shutters:
         for side in (-1, 1):
             edge = x + side * width / 2
-            box(min(edge, edge + side * width / 2), max(edge, edge + side * width / 2), -0.06, -0.02, z,
-                z + height, sea_paint(), 0.01)  # fmt: skip
+            box(
+                min(edge, edge + side * width / 2),
+                max(edge, edge + side * width / 2),
+                -0.06,
+                -0.02,
+                z,
+                z + height,
+                sea_paint(),
+                0.01,
+            )
             for slat in range(7):
                 zz = z + 0.08 + slat * (height - 0.16) / 6
-                box(min(edge, edge + side * width / 2) + 0.04, max(edge, edge + side * width / 2) - 0.04, -0.075,
-                    -0.06, zz - 0.012, zz + 0.012, sea_paint(), 0.004)  # fmt: skip
+                box(
+                    min(edge, edge + side * width / 2) + 0.04,
+                    max(edge, edge + side * width / 2) - 0.04,
+                    -0.075,
+                    -0.06,
+                    zz - 0.012,
+                    zz + 0.012,
+                    sea_paint(),
+                    0.004,
+                )
     if flowers:
         box(x - width / 2, x + width / 2, -0.36, -0.16, z - 0.28, z - 0.08, terracotta(), 0.02)
         rng = world.chance
@@ -210,14 +257,29 @@ def leaf_door(width, height, panelled=True):
 def front_case(w, h):
     """The front door's stone case, its arch and the fanlight's iron spokes."""
     for side in (-1, 1):
-        box(side * w / 2 - 0.14 * (side < 0), side * w / 2 + 0.14 * (side > 0), -0.1, 0.02, 0, h, old_stone(), 0.02)
+        box(
+            side * w / 2 - 0.14 * (side < 0),
+            side * w / 2 + 0.14 * (side > 0),
+            -0.1,
+            0.02,
+            0,
+            h,
+            old_stone(),
+            0.02,
+        )
     with placed((0, -0.06, 0)):
         ring(w / 2 + 0.07, 0.08, old_stone(), 0, 180, h)
     box(-w / 2, w / 2, -0.01, 0.03, h, h + w / 2 - 0.02, sea_paint(), 0)  # the fanlight's frame
     with placed((0, -0.03, h)):
         for spoke in range(5):
             angle = radians(20 + spoke * 35)
-            tube([(0, 0, 0), (cos(angle) * w / 2 * 0.9, 0, sin(angle) * w / 2 * 0.9)], 0.012, finish.iron(), 0, 6)
+            tube(
+                [(0, 0, 0), (cos(angle) * w / 2 * 0.9, 0, sin(angle) * w / 2 * 0.9)],
+                0.012,
+                finish.iron(),
+                0,
+                6,
+            )
 
 
 def front_door():
@@ -250,8 +312,16 @@ def steps(width, count=3, rise=FLOOR / 3, run=0.34):
     """Stone steps up to a threshold at y 0 from the yard in front (towards -y)."""
     for step in range(count):
         y0 = -run * (count - step)
-        box(-width / 2 - 0.1 * (count - step), width / 2 + 0.1 * (count - step), y0, 0.05, 0, rise * (step + 1),
-            old_stone(), 0.02)  # fmt: skip
+        box(
+            -width / 2 - 0.1 * (count - step),
+            width / 2 + 0.1 * (count - step),
+            y0,
+            0.05,
+            0,
+            rise * (step + 1),
+            old_stone(),
+            0.02,
+        )
 
 
 def tile_panel(colours):
@@ -259,10 +329,12 @@ def tile_panel(colours):
     no colours, the frame's empty bed of grout that the close-up's loose tiles lie in."""
     size = PANEL_COLUMNS * TILE_PITCH
     rim = 0.035
-    for x0, x1, z0, z1 in [(-size / 2 - rim, size / 2 + rim, size / 2, size / 2 + rim),
-                           (-size / 2 - rim, size / 2 + rim, -size / 2 - rim, -size / 2),
-                           (-size / 2 - rim, -size / 2, -size / 2, size / 2),
-                           (size / 2, size / 2 + rim, -size / 2, size / 2)]:  # fmt: skip
+    for x0, x1, z0, z1 in [
+        (-size / 2 - rim, size / 2 + rim, size / 2, size / 2 + rim),
+        (-size / 2 - rim, size / 2 + rim, -size / 2 - rim, -size / 2),
+        (-size / 2 - rim, -size / 2, -size / 2, size / 2),
+        (size / 2, size / 2 + rim, -size / 2, size / 2),
+    ]:
         box(x0, x1, -0.022, 0.005, z0, z1, finish.brass(), 0.006)
     if colours is None:
         bed = finish.surface([GROUT, tuple(c * 1.4 for c in GROUT)], 0.95, 30, 3)
@@ -277,13 +349,20 @@ def side_door(colours=DOOR_DEFAULT):
     leaf swung open into the dark room."""
     w, h = SIDE_DOOR_WIDTH, SIDE_DOOR_HEIGHT
     for side in (-1, 1):
-        box(side * w / 2 - 0.12 * (side < 0), side * w / 2 + 0.12 * (side > 0), -0.08, 0.02, 0, h + 0.12,
-            old_stone(), 0.02)  # fmt: skip
+        box(
+            side * w / 2 - 0.12 * (side < 0),
+            side * w / 2 + 0.12 * (side > 0),
+            -0.08,
+            0.02,
+            0,
+            h + 0.12,
+            old_stone(),
+            0.02,
+        )
     box(-w / 2 - 0.12, w / 2 + 0.12, -0.1, 0.02, h, h + 0.2, old_stone(), 0.02)
-    box(-w / 2 - 0.3, w / 2 + 0.3, 1.6, 1.7, 0, h + 0.5, indoors(), bevel=0)
-    for side in (-1, 1):
-        box(side * w / 2 - 0.02, side * w / 2 + 0.02, 0.02, 1.6, 0, h, indoors(), bevel=0)
-    box(-w / 2, w / 2, 0.02, 1.6, h, h + 0.02, indoors(), bevel=0)
+    # The room beyond in shade: the house is solid masonry, so the doorway is a dark plane standing just
+    # proud of the wall behind the door case.
+    box(-w / 2, w / 2, 0.03, DOOR_STANDS_OUT - 0.01, 0, h, indoors(), bevel=0)
     with placed(seed="side door shut") as shut:
         with placed((-w / 2, 0, 0)):
             leaf_door(w, h, panelled=False)
@@ -295,7 +374,7 @@ def side_door(colours=DOOR_DEFAULT):
     with placed(seed="side door open") as opened:
         with placed((-w / 2, 0.06, 0), 105):
             leaf_door(w, h, panelled=False)
-        box(-w / 2, w / 2, 0.02, 1.6, -0.01, 0.0, terracotta(), bevel=0)  # the room's floor in the light
+        box(-w / 2, w / 2, 0.0, 0.03, 0.0, 0.01, terracotta(), bevel=0)  # the room's floor at the threshold
     opened.hide()
     return SimpleNamespace(shut=shut, open=opened)
 
@@ -319,27 +398,77 @@ def back_door():
 
 
 def tower():
-    """The round tower at the back corner on the east: whitewashed, its clock to the front, the balcony all round with its
-    iron rail and the brass telescope, the green dome and the weathervane of gears."""
+    """The round tower at the back corner on the east: whitewashed, its clock to the front, the balcony all
+    round with its iron rail and the brass telescope, the green dome and the weathervane of gears."""
     tx, ty = TOWER
     r = TOWER_RADIUS
-    lathe([r, 0, r, BALCONY, r - 0.05, BALCONY + 0.01, r - 0.05, TOWER_TOP - 0.3, r + 0.08, TOWER_TOP - 0.25,
-           r + 0.08, TOWER_TOP], whitewash(), (tx, ty, 0), sides=48)  # fmt: skip
-    lathe([r + 0.1, 0, r + 0.1, 0.02, 0.0, 0.02, 0.0, 1.05, 0.92, 1.1, 0.95, 1.22, 0.82, 1.5, 0.55, 1.8, 0.25, 2.02,
-           0.0, 2.1], verdigris(), (tx, ty, TOWER_TOP - 0.02), scale=(r / 0.95, r / 0.95, 1), sides=48)  # fmt: skip
+    lathe(
+        [
+            r,
+            0,
+            r,
+            BALCONY,
+            r - 0.05,
+            BALCONY + 0.01,
+            r - 0.05,
+            TOWER_TOP - 0.3,
+            r + 0.08,
+            TOWER_TOP - 0.25,
+            r + 0.08,
+            TOWER_TOP,
+        ],
+        whitewash(),
+        (tx, ty, 0),
+        sides=48,
+    )
+    lathe(
+        [
+            r + 0.1,
+            0,
+            r + 0.1,
+            0.02,
+            0.0,
+            0.02,
+            0.0,
+            1.05,
+            0.92,
+            1.1,
+            0.95,
+            1.22,
+            0.82,
+            1.5,
+            0.55,
+            1.8,
+            0.25,
+            2.02,
+            0.0,
+            2.1,
+        ],
+        verdigris(),
+        (tx, ty, TOWER_TOP - 0.02),
+        scale=(r / 0.95, r / 0.95, 1),
+        sides=48,
+    )
     lathe([r + 0.75, 0, r + 0.75, 0.14, 0, 0.14], old_stone(), (tx, ty, BALCONY - 0.14), sides=48)
     for post in range(40):
         angle = post * 2 * pi / 40
         x, y = tx + (r + 0.68) * cos(angle), ty + (r + 0.68) * sin(angle)
         tube([(x, y, BALCONY), (x, y, BALCONY + 1.0)], 0.018, finish.iron(), 0, 6)
     for height in (BALCONY + 0.5, BALCONY + 1.0):
-        points = [(tx + (r + 0.68) * cos(a), ty + (r + 0.68) * sin(a), height) for a in np.linspace(0, 2 * pi, 61)]
+        points = [
+            (tx + (r + 0.68) * cos(a), ty + (r + 0.68) * sin(a), height) for a in np.linspace(0, 2 * pi, 61)
+        ]
         tube(points, 0.025, finish.iron(), 0, 6)
     # Tall windows all round the balcony, and small ones down the back, where the tower stands clear.
-    for angle, z, height, shutters in [(-130, BALCONY + 0.25, 1.2, False), (-50, BALCONY + 0.25, 1.2, False),
-                                       (10, BALCONY + 0.25, 1.2, False), (90, BALCONY + 0.25, 1.2, False),
-                                       (170, BALCONY + 0.25, 1.2, False), (55, 2.2, 0.9, True),
-                                       (125, 4.6, 0.9, True)]:  # fmt: skip
+    for angle, z, height, shutters in [
+        (-130, BALCONY + 0.25, 1.2, False),
+        (-50, BALCONY + 0.25, 1.2, False),
+        (10, BALCONY + 0.25, 1.2, False),
+        (90, BALCONY + 0.25, 1.2, False),
+        (170, BALCONY + 0.25, 1.2, False),
+        (55, 2.2, 0.9, True),
+        (125, 4.6, 0.9, True),
+    ]:
         with placed((tx + r * cos(radians(angle)), ty + r * sin(radians(angle)), 0), angle + 90):
             window(0, z, 0.6, height, shutters=shutters)
     # The clock, facing the front over the main roof.
@@ -380,8 +509,16 @@ def house(door_colours=DOOR_DEFAULT):
         box(x0, x1, y0, y0 + 0.4, FLOOR, z1, whitewash(), 0.06)
     # The walls: front in two pieces round the doorway, then the flanks and the back round their doors.
     wall_block(-WIDTH / 2, WIDTH / 2, 0.3, DEPTH, FLOOR, EAVES)
-    box(-FRONT_DOOR_WIDTH / 2 - 0.14, FRONT_DOOR_WIDTH / 2 + 0.14, 0, 0.4, FLOOR + FRONT_DOOR_HEIGHT
-        + FRONT_DOOR_WIDTH / 2 + 0.1, EAVES, whitewash(), 0.02)  # fmt: skip
+    box(
+        -FRONT_DOOR_WIDTH / 2 - 0.14,
+        FRONT_DOOR_WIDTH / 2 + 0.14,
+        0,
+        0.4,
+        FLOOR + FRONT_DOOR_HEIGHT + FRONT_DOOR_WIDTH / 2 + 0.1,
+        EAVES,
+        whitewash(),
+        0.02,
+    )
     # The kitchen chimney.
     box(2.6, 3.3, 3.6, 4.3, EAVES, EAVES + 1.6, whitewash(), 0.05)
     box(2.5, 3.4, 3.5, 4.4, EAVES + 1.6, EAVES + 1.75, whitewash(), 0.03)
@@ -415,7 +552,13 @@ def house(door_colours=DOOR_DEFAULT):
         side = side_door(door_colours)
         box(-0.75, 0.75, -0.55, 0.0, SIDE_DOOR_HEIGHT + 0.3, SIDE_DOOR_HEIGHT + 0.36, sea_paint(), 0.01)
         for x in (-0.7, 0.7):
-            tube([(x, -0.5, SIDE_DOOR_HEIGHT + 0.3), (x, 0, SIDE_DOOR_HEIGHT - 0.2)], 0.015, finish.iron(), 0, 6)
+            tube(
+                [(x, -0.5, SIDE_DOOR_HEIGHT + 0.3), (x, 0, SIDE_DOOR_HEIGHT - 0.2)],
+                0.015,
+                finish.iron(),
+                0,
+                6,
+            )
     with placed((SIDE_DOOR[0] - DOOR_STANDS_OUT, SIDE_DOOR[1], 0), -90):
         with placed((0, -0.02, 0)):
             steps(SIDE_DOOR_WIDTH + 0.3, count=3, run=0.28)
@@ -429,9 +572,49 @@ def house(door_colours=DOOR_DEFAULT):
         back = back_door()
     with placed((BACK_DOOR[0], BACK_DOOR[1] + 0.4, 0), 180):
         steps(BACK_DOOR_WIDTH + 0.3)
+    # Dressed stone quoins up the corners, and a moulded cornice under the parapet all round.
+    for cx, cy in [(-WIDTH / 2, 0), (WIDTH / 2, 0), (-WIDTH / 2, DEPTH), (WIDTH / 2, DEPTH)]:
+        for course in range(11):
+            z = FLOOR + 0.1 + course * 0.55
+            long = course % 2 == 0
+            sx = 1 if cx > 0 else -1
+            sy = 1 if cy > 0 else -1
+            box(
+                cx - sx * (0.55 if long else 0.3),
+                cx + sx * 0.04,
+                cy - sy * 0.04,
+                cy + sy * (0.3 if long else 0.55),
+                z,
+                z + 0.45,
+                old_stone(),
+                0.02,
+            )
+    for y0, y1, x0, x1 in [
+        (-0.1, 0.02, -WIDTH / 2 - 0.1, WIDTH / 2 + 0.1),
+        (DEPTH - 0.02, DEPTH + 0.1, -WIDTH / 2 - 0.1, WIDTH / 2 + 0.1),
+        (-0.1, DEPTH + 0.1, -WIDTH / 2 - 0.1, -WIDTH / 2 + 0.02),
+        (-0.1, DEPTH + 0.1, WIDTH / 2 - 0.02, WIDTH / 2 + 0.1),
+    ]:
+        box(min(x0, x1), max(x0, x1), min(y0, y1), max(y0, y1), EAVES - 0.2, EAVES - 0.05, old_stone(), 0.02)
+        box(
+            min(x0, x1) + 0.04,
+            max(x0, x1) - 0.04,
+            min(y0, y1) + 0.04,
+            max(y0, y1) - 0.04,
+            EAVES - 0.5,
+            EAVES - 0.2,
+            old_stone(),
+            0.01,
+        )
     # A rain pipe of copper at each front corner.
     for x in (-WIDTH / 2 + 0.12, WIDTH / 2 - 0.12):
-        tube([(x, -0.1, EAVES + 0.2), (x, -0.1, 0.1)], 0.05, finish.surface((0.3, 0.14, 0.07), 0.4, metal=1), 0, 8)
+        tube(
+            [(x, -0.1, EAVES + 0.2), (x, -0.1, 0.1)],
+            0.05,
+            finish.surface((0.3, 0.14, 0.07), 0.4, metal=1),
+            0,
+            8,
+        )
     with placed(seed="tower"):
         tower()
     return SimpleNamespace(

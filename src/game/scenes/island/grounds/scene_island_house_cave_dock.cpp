@@ -11,7 +11,7 @@ constexpr engine::Point boatRest{218, 604};
 constexpr engine::Point boatOffscreen{-118, 790};  // off the lower left, towards the open sea
 constexpr double rockAngle = 1;
 constexpr engine::Milliseconds firstTilt = 750ms;
-constexpr engine::Milliseconds swing = 2000ms;
+constexpr engine::Milliseconds swingTime = 2000ms;
 constexpr engine::Milliseconds crossing = 3000ms;
 constexpr engine::Milliseconds leaveAfter = 2000ms;
 
@@ -45,16 +45,16 @@ private:
         if (!steps.islandHouseCaveDockFound)
             reach(steps.islandHouseCaveDockFound);
         rocking = tween(*boat, {.rotation = rockAngle}, firstTilt, {.easing = engine::Easing::outSine});
-        rocking.then([this] { rock(); });
+        rocking.then([this] { swingOnce(); });
         if (steps.boatHeadedToHouseDock)
             arriveByBoat();
     }
 
     // It swings between the two tilts for as long as the room is shown.
-    void rock() {
+    void swingOnce() {
         const double towards = boat->rotation >= rockAngle ? -rockAngle : rockAngle;
-        rocking = tween(*boat, {.rotation = towards}, swing, {.easing = engine::Easing::outSine});
-        rocking.then([this] { rock(); });
+        rocking = tween(*boat, {.rotation = towards}, swingTime, {.easing = engine::Easing::outSine});
+        rocking.then([this] { swingOnce(); });
     }
 
     // Rowed over from the lighthouse: it glides in rocking, and the hand-over is done at once, so a
