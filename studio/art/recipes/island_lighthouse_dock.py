@@ -28,7 +28,7 @@ MINIATURE_SCALE = 0.0755  # one tile of the close-up (100 units) is 7.55 units o
 WATER = (900, 430)
 WATER_SIZE = (240, 70)
 LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1400), bloom=0.05)
-CLOSE_LOOK = dict(exposure=0.9)
+CLOSE_LOOK = dict(exposure=0.7)
 
 
 def dock_camera():
@@ -37,9 +37,14 @@ def dock_camera():
 
 def sea():
     return surface(
-        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
         world_space=True,
-    )  # fmt: skip
+    )
 
 
 def hill(x, y, top):
@@ -76,8 +81,17 @@ def build():
         coast.paving(-8, foot.x + 3.5, 13, 24, upper, quay_stone, seed=2)
     with placed(seed="quay edge"):
         for number, y in enumerate(np.arange(1, 13, 0.8)):  # the kerb along the water
-            box(edge - 0.45, edge + 0.05, y, y + 0.78, lower - 0.02, lower + 0.14, quay_stone, bevel=0.03,
-                tint=(1 - 0.07 * (number % 3),) * 3)  # fmt: skip
+            box(
+                edge - 0.45,
+                edge + 0.05,
+                y,
+                y + 0.78,
+                lower - 0.02,
+                lower + 0.14,
+                quay_stone,
+                bevel=0.03,
+                tint=(1 - 0.07 * (number % 3),) * 3,
+            )
     coast.ground(np.linspace(-140, -4, 90), np.linspace(14, 200, 80), lambda x, y: hill(x, y, upper), grass)
 
     def on_the_hill(rng):
@@ -100,10 +114,10 @@ def build():
         bevel=0.03,
     )
 
-    # The steps down from the path, at the lower left, where the player stands.
-    with placed((-2.2, 1.4, lower + 1.0), 0, seed="steps"):
-        coast.steps(5, 1.6, 0.2, 0.4, quay_stone)
-        box(-1.05, -0.8, -0.2, 2.2, -1.2, 0.5, quay_stone, bevel=0.04)  # the low wall beside them
+    # The steps up to the path at the lower left, rising to the left, with a wall behind them.
+    with placed((-3.3, 6.6, lower + 1.2), -90, seed="steps") as way_up:
+        coast.steps(6, 1.5, 0.2, 0.36, quay_stone)
+        box(-1.05, -0.8, -0.4, 2.4, -1.4, 0.3, quay_stone, bevel=0.04)
     for number, (x, y, size) in enumerate(
         [(edge + 2.5, 16, 1.0), (foot.x + 5, 19, 1.4), (edge + 1.0, 3, 0.7)]
     ):
@@ -113,6 +127,16 @@ def build():
     with placed((foot.x, foot.y, upper), seed="shed"):
         door = coast.shed()
         saw, rope, key = coast.hung_tools()
+
+    # Barrels and a crate by the shed, nets drying on the quay.
+    with placed((foot.x - 2.4, foot.y + 0.4, upper), seed="barrels"):
+        coast.barrel()
+        with placed((0.7, 0.3, 0), 20):
+            coast.barrel(0.8)
+        with placed((-0.9, -0.6, 0), 12):
+            coast.crate()
+    with placed((edge - 1.4, 9.5, lower), 35, seed="crate by the water"):
+        coast.crate(0.55)
 
     # The lighthouse on the headland, up at the left.
     with placed((-40, 110, hill(-40, 110, upper)), 20, seed="lighthouse"):
@@ -125,7 +149,9 @@ def build():
         coast.oars()
 
     light((-40, 30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
-    return SimpleNamespace(door=door, saw=saw, rope=rope, key=key, boat=boat, oars=oars, foot=foot)
+    return SimpleNamespace(
+        door=door, saw=saw, rope=rope, key=key, boat=boat, oars=oars, foot=foot, way_up=way_up
+    )
 
 
 def water_frames(shoot, background):
@@ -156,17 +182,20 @@ def dock():
     dock_camera()
     shoot = Shoot("island_lighthouse_dock", samples=16, **LOOK)
     base = shoot.background(
-        "images/scenes/scene_island_lighthouse_dock.jpg", hide=[model.door, model.saw, model.rope, model.key,
-                                                                 model.boat, model.oars]
-    )  # fmt: skip
+        "images/scenes/scene_island_lighthouse_dock.jpg",
+        hide=[model.door, model.saw, model.rope, model.key, model.boat, model.oars],
+    )
     for group, name in [(model.saw, "pole_saw"), (model.rope, "rope"), (model.key, "copper_key")]:
         shoot.patch(f"images/items/item_{name}.jpg", show=[group], over=base, tight=True)
     shoot.patch("images/objects/obj_island_lighthouse_dock_door_closed.jpg", show=[model.door], reach=4)
     shoot.cutout("images/objects/obj_island_lighthouse_dock_boat.png", show=[model.boat], reach=20)
-    shoot.cutout("images/objects/obj_island_lighthouse_dock_boat_oars.png", show=[model.boat, model.oars],
-                 reach=4)  # fmt: skip
+    shoot.cutout(
+        "images/objects/obj_island_lighthouse_dock_boat_oars.png", show=[model.boat, model.oars], reach=4
+    )
     water_frames(shoot, base.picture)
     shoot.box("shedDoor", model.door, margin=14)
+    shoot.box("boatHull", model.boat, margin=6)
+    shoot.box("wayToThePath", model.way_up, margin=10)
     shoot.write_places()
 
 
@@ -210,3 +239,20 @@ def shed_puzzle():
     rgba[..., 3] = (alpha * 255).astype("u1")
     shoot.output.save("images/puzzles/island_lighthouse_dock_shed/shadow.png", rgba)
     shoot.write_places()
+
+
+@job
+def items():
+    """The shed's three tools alone, for the satchel."""
+    from kit.items import still_life
+
+    saw, rope, key = coast.hung_tools()
+    for group in (rope, key):
+        group.hide()
+    still_life("images/item_thumbs/pole_saw.jpg", saw, turn=-20, elevation=20)
+    saw.hide()
+    rope.show()
+    still_life("images/item_thumbs/rope.jpg", rope, turn=-10, elevation=25)
+    rope.hide()
+    key.show()
+    still_life("images/item_thumbs/copper_key.jpg", key, turn=-10, elevation=15)

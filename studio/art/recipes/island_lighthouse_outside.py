@@ -66,8 +66,16 @@ def build():
         groups = tower.lighthouse("both")
     with placed((foot[0], foot[1] - tower.FOOT_RADIUS - 1.3, KNOLL - 0.3), seed="door steps"):
         for number in range(3):
-            box(-1.0, 1.0, -0.4 * number - 0.5, -0.4 * number, -0.5, 0.3 - 0.25 * number + 0.2, stone,
-                bevel=0.04)  # fmt: skip
+            box(
+                -1.0,
+                1.0,
+                -0.4 * number - 0.5,
+                -0.4 * number,
+                -0.5,
+                0.3 - 0.25 * number + 0.2,
+                stone,
+                bevel=0.04,
+            )
 
     # Rocks and bushes about the knoll and the cliff's edge.
     with placed(seed="rocks"):
@@ -99,9 +107,14 @@ def build():
 
 def coast_sea():
     return surface(
-        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
         world_space=True,
-    )  # fmt: skip
+    )
 
 
 def water_frames(shoot, background):
@@ -135,8 +148,12 @@ def outside():
     shoot = Shoot("island_lighthouse_outside", samples=16, **LOOK)
     name = "images/scenes/scene_island_lighthouse_outside.png"
     base = shoot.background(name, hide=[model.door_open])
-    shoot.patch("images/objects/obj_island_lighthouse_outside_door_open.jpg", show=[model.door_open],
-                hide=[model.door_shut], reach=4)  # fmt: skip
+    shoot.patch(
+        "images/objects/obj_island_lighthouse_outside_door_open.jpg",
+        show=[model.door_open],
+        hide=[model.door_shut],
+        reach=4,
+    )
     shoot.box("lighthouseDoor", model.door_shut, margin=12)
     picture = base.picture.copy()
     (x0, y0), first = water_frames(shoot, picture)

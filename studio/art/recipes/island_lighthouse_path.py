@@ -44,7 +44,7 @@ def build():
         along = (x - STAIR_TOP[0]) * STAIR_HEADING[0] + (y - STAIR_TOP[1]) * STAIR_HEADING[1]
         off = np.abs((x - STAIR_TOP[0]) * STAIR_HEADING[1] - (y - STAIR_TOP[1]) * STAIR_HEADING[0])
         walls = np.clip((1.0 - off) / 0.3, 0, 1)
-        cleft = (np.clip(along, 0, None) * 0.62 + 0.45 * np.clip((along + 0.2) / 0.3, 0, 1)) * walls
+        cleft = (np.clip(along, 0, None) * 0.8 + 0.6 * np.clip((along + 0.2) / 0.3, 0, 1)) * walls
         return 0.3 * np.sin(x * 0.5) * np.cos(y * 0.4) * (1 - np.clip(cleft, 0, 1)) - 30 * drop - cleft
 
     xs = np.concatenate([np.linspace(-60, -3.1, 60), np.linspace(-3, 6, 90), np.linspace(6.2, 40, 30)])
@@ -72,8 +72,21 @@ def build():
         lighthouse("shut")
 
     # The top of the stair down to the dock, in the lower middle, and its low parapet.
-    with placed((*STAIR_TOP, 0.02), -59, seed="stair"):
-        coast.steps(12, 1.6, 0.22, 0.36, stone)
+    with placed((*STAIR_TOP, 0.02), -59, seed="stair") as stair:
+        coast.steps(12, 1.6, 0.3, 0.38, stone)
+        for side in (-1, 1):  # its parapets, going down with it
+            for number in range(12):
+                x0 = side * 0.8 + (0 if side > 0 else -0.22)
+                box(
+                    x0,
+                    x0 + 0.22,
+                    number * 0.38,
+                    number * 0.38 + 0.4,
+                    -number * 0.3 - 0.6,
+                    -number * 0.3 + 0.45,
+                    stone,
+                    bevel=0.03,
+                )
 
     def about(rng):
         x, y = rng.uniform(-40, 8), rng.uniform(5, 60)
@@ -84,13 +97,14 @@ def build():
     with placed(seed="shrubs"):
         coast.shrubs(110, about, coast.leaves(), seed=9)
     light((-40, -30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
-    return SimpleNamespace()
+    return SimpleNamespace(stair=stair)
 
 
 @job
 def path():
-    build()
+    model = build()
     path_camera()
     shoot = Shoot("island_lighthouse_path", samples=16, **LOOK)
     shoot.background("images/scenes/scene_island_lighthouse_path.jpg")
+    shoot.box("stepsToTheDock", model.stair, margin=10)
     shoot.write_places()

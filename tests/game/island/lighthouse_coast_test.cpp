@@ -1,5 +1,7 @@
 // The lighthouse shore played by touch: the rowboat, the shed door and its tiles, the lighthouse
 // door, the ways between the rooms, the path cave's fire and the symbol wheel with its ball drop.
+#include <algorithm>
+
 #include "game/house/house_play.hpp"
 #include "support/dial_turn.hpp"
 
@@ -9,11 +11,6 @@ namespace {
 using game::Sound;
 using game::Text;
 
-constexpr engine::Point shedDoor{680, 270};
-constexpr engine::Point wayToThePath{250, 570};
-constexpr engine::Point lighthouseDoor{408, 365};
-constexpr engine::Point trail{470, 650};
-constexpr engine::Point pathAlongTheCliff{910, 390};
 constexpr engine::Point fireplace{513, 430};
 constexpr engine::Point wheel{511, 270};
 constexpr engine::Point leftButton{163, 384};
@@ -37,6 +34,10 @@ Player::Options withNeighbours() {
 struct Shore : HousePlay {
     Shore() : HousePlay(withNeighbours()) {}
 
+    // In the satchel, whether or not it is in hand.
+    bool carries(std::string_view item) const {
+        return std::find(game.items.begin(), game.items.end(), item) != game.items.end();
+    }
     engine::Point boatAt() const {
         const auto* boat = find("boat");
         return boat == nullptr ? engine::Point{} : engine::Point{boat->x, boat->y};
@@ -63,7 +64,7 @@ TEST(LighthouseDock, TheBoatWantsOarsAndThenRowsToTheHouseWithWhateverIsInHand) 
     ASSERT_TRUE(play.select("oars"));
     play.touch("boatHull");
     EXPECT_TRUE(play.steps.islandLighthouseDockBoatOarsPlaced);
-    EXPECT_FALSE(play.holds("oars"));
+    EXPECT_FALSE(play.carries("oars"));
     EXPECT_EQ(play.find("images/objects/obj_island_lighthouse_dock_boat_oars.png")->alpha, 1);
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_dock");  // placing them does not row
@@ -114,7 +115,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     Shore play;
     play.carry({"clue_lighthouse_dock_shed_door_tablet"});
     play.enter("scene_island_lighthouse_dock");
-    play.touchAt(shedDoor.x, shedDoor.y);
+    play.touch("shedDoor");
     play.wait(3000ms);
     ASSERT_EQ(play.scene(), "scene_island_lighthouse_dock_shed_puzzle");
     EXPECT_EQ(play.game.settings.currentSceneMusicType, "puzzle");
@@ -131,7 +132,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     const auto* miniature = play.find("shedMiniature");
     ASSERT_NE(miniature, nullptr);
     EXPECT_EQ(miniature->alpha, 1);
-    play.touchAt(shedDoor.x, shedDoor.y);
+    play.touch("shedDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.find("tile2Left")->alpha, 1);
 
@@ -148,7 +149,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     EXPECT_FALSE(play.steps.islandLighthouseDockShedPuzzleSolved);
     play.wait(250ms);
     EXPECT_TRUE(play.steps.islandLighthouseDockShedPuzzleSolved);
-    EXPECT_FALSE(play.holds("clue_lighthouse_dock_shed_door_tablet"));
+    EXPECT_FALSE(play.carries("clue_lighthouse_dock_shed_door_tablet"));
     EXPECT_TRUE(play.played(Sound::unlock1));
     EXPECT_FALSE(play.hudShown());
     play.wait(1500ms);
@@ -157,7 +158,7 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     EXPECT_EQ(play.find("shedMiniature")->alpha, 0);
     EXPECT_TRUE(play.played(Sound::openCrate));
     // The shed no longer leads to its door.
-    play.touchAt(shedDoor.x, shedDoor.y);
+    play.touch("shedDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_dock");
 }
@@ -170,7 +171,7 @@ TEST(LighthouseDock, TheOpenShedGivesEachToolOnce) {
     play.wait(1200ms);
     for (const char* tool : {"pole_saw", "rope", "copper_key"}) {
         ASSERT_TRUE(play.touch(tool)) << tool;
-        EXPECT_TRUE(play.holds(tool)) << tool;
+        EXPECT_TRUE(play.carries(tool)) << tool;
     }
     EXPECT_TRUE(play.steps.itemPoleSawTaken && play.steps.itemRopeTaken && play.steps.itemCopperKeyTaken);
     play.enter("scene_island_lighthouse_path");
@@ -187,21 +188,21 @@ TEST(LighthouseOutside, TheSilverKeyOpensTheDoorAndOnlyTheNextTouchGoesIn) {
     EXPECT_TRUE(play.steps.islandLighthouseOutsideFastTravelClosed);
     EXPECT_TRUE(play.played(Sound::bling1));
     play.wait(1000ms);
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     EXPECT_EQ(play.said(), play.text(Text::doorLocked));
     EXPECT_TRUE(play.played(Sound::woodPlace2));
     ASSERT_TRUE(play.select("hat"));
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     EXPECT_TRUE(play.saysWrongItem());
 
     ASSERT_TRUE(play.select("silver_key"));
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     EXPECT_TRUE(play.steps.islandLighthouseOutsideDoorOpen);
-    EXPECT_FALSE(play.holds("silver_key"));
+    EXPECT_FALSE(play.carries("silver_key"));
     EXPECT_TRUE(play.played(Sound::doorOpen));
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_outside");
-    play.touchAt(lighthouseDoor.x, lighthouseDoor.y);
+    play.touch("lighthouseDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.scene(), "scene_island_lighthouse_floor_1");
 
@@ -213,27 +214,27 @@ TEST(LighthouseOutside, TheSilverKeyOpensTheDoorAndOnlyTheNextTouchGoesIn) {
 TEST(LighthouseShore, TheWaysBetweenTheRoomsPairUp) {
     struct Case {
         const char* from;
-        engine::Point at;
+        const char* way;
         const char* to;
     };
     const Case cases[] = {
-        {"scene_island_lighthouse_outside", pathAlongTheCliff, "scene_island_lighthouse_path"},
-        {"scene_island_lighthouse_outside", trail, "scene_island_trail_3"},
-        {"scene_island_lighthouse_path", {100, 400}, "scene_island_lighthouse_outside"},
-        {"scene_island_lighthouse_path", {520, 280}, "scene_island_lighthouse_path_cave"},
-        {"scene_island_lighthouse_path", {520, 590}, "scene_island_lighthouse_dock"},
-        {"scene_island_lighthouse_dock", wayToThePath, "scene_island_lighthouse_path"},
-        {"scene_island_lighthouse_path_cave", {60, 300}, "scene_island_lighthouse_path"},
-        {"scene_island_lighthouse_path_cave", {960, 300}, "scene_island_lighthouse_path"},
-        {"scene_island_lighthouse_path_cave", {512, 620}, "scene_island_lighthouse_path"},
+        {"scene_island_lighthouse_outside", "path", "scene_island_lighthouse_path"},
+        {"scene_island_lighthouse_outside", "trail", "scene_island_trail_3"},
+        {"scene_island_lighthouse_path", "towardsTheLighthouse", "scene_island_lighthouse_outside"},
+        {"scene_island_lighthouse_path", "caveMouth", "scene_island_lighthouse_path_cave"},
+        {"scene_island_lighthouse_path", "stepsToTheDock", "scene_island_lighthouse_dock"},
+        {"scene_island_lighthouse_dock", "wayToThePath", "scene_island_lighthouse_path"},
+        {"scene_island_lighthouse_path_cave", "leftEdge", "scene_island_lighthouse_path"},
+        {"scene_island_lighthouse_path_cave", "rightEdge", "scene_island_lighthouse_path"},
+        {"scene_island_lighthouse_path_cave", "bottomBand", "scene_island_lighthouse_path"},
     };
-    for (const auto& [from, at, to] : cases) {
+    for (const auto& [from, way, to] : cases) {
         Shore play;
         play.steps.islandLighthouseOutsideFastTravelClosed = true;
         play.enter(from);
-        play.touchAt(at.x, at.y);
+        EXPECT_TRUE(play.touch(way)) << from << " has no " << way;
         play.wait(2000ms);
-        EXPECT_EQ(play.scene(), to) << from << " at " << at.x << ", " << at.y;
+        EXPECT_EQ(play.scene(), to) << from << " by " << way;
     }
 }
 
@@ -255,7 +256,7 @@ TEST(LighthousePathCave, TheHearthTakesFirewoodThenMatchesAndTheFireLiftsTheDark
     ASSERT_TRUE(play.select("firewood_2"));
     play.touchAt(fireplace.x, fireplace.y);
     EXPECT_TRUE(play.steps.islandLighthousePathCaveFirewoodPlaced);
-    EXPECT_FALSE(play.holds("firewood_2"));
+    EXPECT_FALSE(play.carries("firewood_2"));
     play.wait(4500ms);  // the message bar goes down
     play.touchAt(fireplace.x, fireplace.y);
     EXPECT_EQ(play.said(), "");  // laid and unlit, nothing in hand: no word
@@ -290,7 +291,7 @@ TEST(LighthousePathCave, TheIronKeyLiesInTheDarkWithinReach) {
     VELMORIA_NEEDS_ART(play, "scene_island_lighthouse_path_cave");
     play.enter("scene_island_lighthouse_path_cave");
     ASSERT_TRUE(play.touch("iron_key"));
-    EXPECT_TRUE(play.holds("iron_key"));
+    EXPECT_TRUE(play.carries("iron_key"));
     EXPECT_TRUE(play.steps.itemIronKeyTaken);
     EXPECT_EQ(play.said(), play.text(Text::takeIronKey));
 }
@@ -407,11 +408,12 @@ TEST(LighthousePathCave, TheEdelweissAndTheDialAreTakenOnlyFromTheLandedBall) {
         true;
     play.enter("scene_island_lighthouse_path_cave");
     play.wait(1500ms);
-    EXPECT_FALSE(play.touch("edelweiss") && play.holds("edelweiss"));
+    play.touch("edelweiss");
+    EXPECT_FALSE(play.carries("edelweiss"));
     play.wait(2000ms);
     ASSERT_TRUE(play.touch("brass_dial_acropolis"));
     ASSERT_TRUE(play.touch("edelweiss"));
-    EXPECT_TRUE(play.holds("edelweiss") && play.holds("brass_dial_acropolis"));
+    EXPECT_TRUE(play.carries("edelweiss") && play.carries("brass_dial_acropolis"));
     EXPECT_TRUE(play.steps.itemEdelweissTaken && play.steps.itemBrassDialAcropolisTaken);
 }
 

@@ -78,18 +78,33 @@ def lighthouse(door_state="shut"):
         for number in range(24):
             with world.placed((0, 0, z0), number * 15 + (course % 2) * 7.5):
                 width = 2 * r * sin(pi / 24) - 0.03
-                box(-width / 2, width / 2, -r, -r + 0.5, 0.01, PLINTH / 3 - 0.015, stone, bevel=0.03,
-                    tint=tuple(rng.uniform(0.85, 1.1) * np.ones(3)))  # fmt: skip
-    lathe([FOOT_RADIUS + 0.4, PLINTH - 0.02, FOOT_RADIUS + 0.45, PLINTH + 0.12, FOOT_RADIUS, PLINTH + 0.14],
-          stone, sides=64)  # fmt: skip
+                box(
+                    -width / 2,
+                    width / 2,
+                    -r,
+                    -r + 0.5,
+                    0.01,
+                    PLINTH / 3 - 0.015,
+                    stone,
+                    bevel=0.03,
+                    tint=tuple(rng.uniform(0.85, 1.1) * np.ones(3)),
+                )
+    lathe(
+        [FOOT_RADIUS + 0.4, PLINTH - 0.02, FOOT_RADIUS + 0.45, PLINTH + 0.12, FOOT_RADIUS, PLINTH + 0.14],
+        stone,
+        sides=64,
+    )
     box(-0.95, 0.95, -FOOT_RADIUS - 1.3, -FOOT_RADIUS - 0.2, -0.3, 0.18, stone, bevel=0.05)
 
     # The tower, whitewashed, with a blue band under the gallery.
     heights = np.linspace(PLINTH, HEIGHT, 24)
     profile = [value for h in heights for value in (radius_at(h), h)]
     lathe(profile, wash, sides=72, smooth=1)
-    lathe([radius_at(HEIGHT - 1.6) + 0.03, HEIGHT - 1.6, radius_at(HEIGHT - 0.4) + 0.03, HEIGHT - 0.4],
-          blue, sides=72)  # fmt: skip
+    lathe(
+        [radius_at(HEIGHT - 1.6) + 0.03, HEIGHT - 1.6, radius_at(HEIGHT - 0.4) + 0.03, HEIGHT - 0.4],
+        blue,
+        sides=72,
+    )
 
     # Small windows up the tower, staggered round it, each a dark slot in a stone surround.
     for number, (height, angle) in enumerate([(6.0, -70), (9.6, -110), (13.0, -80), (4.0, 160), (11, 120)]):
@@ -100,8 +115,11 @@ def lighthouse(door_state="shut"):
 
     # The gallery: a stone deck on corbels, an iron railing.
     deck = TOP_RADIUS + 0.75
-    lathe([TOP_RADIUS - 0.1, HEIGHT - 0.05, deck, HEIGHT, deck, HEIGHT + 0.22, TOP_RADIUS - 0.1, HEIGHT + 0.22],
-          stone, sides=64)  # fmt: skip
+    lathe(
+        [TOP_RADIUS - 0.1, HEIGHT - 0.05, deck, HEIGHT, deck, HEIGHT + 0.22, TOP_RADIUS - 0.1, HEIGHT + 0.22],
+        stone,
+        sides=64,
+    )
     for number in range(20):
         angle = number * 2 * pi / 20
         with world.placed((0, 0, HEIGHT - 0.6), np.degrees(angle)):
@@ -143,8 +161,16 @@ def lighthouse(door_state="shut"):
     with world.placed(foot):
         half = DOOR_WIDTH / 2
         for side in (-1, 1):  # the jambs and the lintel of dressed stone
-            box(min(side * half, side * (half + 0.24)), max(side * half, side * (half + 0.24)), -0.14, 0.5,
-                -0.02, DOOR_HEIGHT, stone, bevel=0.03)  # fmt: skip
+            box(
+                min(side * half, side * (half + 0.24)),
+                max(side * half, side * (half + 0.24)),
+                -0.14,
+                0.5,
+                -0.02,
+                DOOR_HEIGHT,
+                stone,
+                bevel=0.03,
+            )
         box(-half - 0.3, half + 0.3, -0.16, 0.5, DOOR_HEIGHT, DOOR_HEIGHT + 0.34, stone, bevel=0.04)
         box(-half, half, 0.0, 0.5, -0.02, DOOR_HEIGHT, surface((0.012, 0.01, 0.009), 0.95), bevel=0)
         if door_state in ("shut", "both"):

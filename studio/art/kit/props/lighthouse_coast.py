@@ -103,8 +103,14 @@ def symbol_mask(number, pixels):
             pen.ellipse([c - r * 0.5, c - r * 0.5, c + r * 0.5, c + r * 0.5], fill=255)
             for k in range(8):
                 t = k * np.pi / 4
-                pen.line([(c + r * 0.68 * np.cos(t), c + r * 0.68 * np.sin(t)),
-                          (c + r * np.cos(t), c + r * np.sin(t))], fill=255, width=w)  # fmt: skip
+                pen.line(
+                    [
+                        (c + r * 0.68 * np.cos(t), c + r * 0.68 * np.sin(t)),
+                        (c + r * np.cos(t), c + r * np.sin(t)),
+                    ],
+                    fill=255,
+                    width=w,
+                )
         elif number == 2:  # the crescent moon, horns to the right
             pen.ellipse([c - r, c - r, c + r, c + r], fill=255)
             pen.ellipse([c - r * 0.45, c - r * 1.05, c + r * 1.35, c + r * 0.85], fill=0)
@@ -127,8 +133,9 @@ def symbol_mask(number, pixels):
         elif number == 6:  # a gull in flight, wings up
             for side in (-1, 1):
                 xs = np.linspace(0, 1, 30)
-                points = [(c + side * r * x, c + r * 0.2 - r * 0.6 * np.sin(x * np.pi) * (1 - 0.3 * x))
-                          for x in xs]  # fmt: skip
+                points = [
+                    (c + side * r * x, c + r * 0.2 - r * 0.6 * np.sin(x * np.pi) * (1 - 0.3 * x)) for x in xs
+                ]
                 pen.line(points, fill=255, width=int(w * 1.2), joint="curve")
         elif number == 7:  # a spiral
             t = np.linspace(0, 5 * np.pi, 160)
@@ -138,8 +145,15 @@ def symbol_mask(number, pixels):
             )
         elif number == 8:  # a mountain peak with its snowline
             pen.polygon([(c - r, c + r * 0.7), (c, c - r * 0.8), (c + r, c + r * 0.7)], fill=255)
-            pen.polygon([(c - r * 0.32, c - r * 0.22), (c, c - r * 0.1), (c + r * 0.32, c - r * 0.22),
-                         (c, c - r * 0.55)], fill=0)  # fmt: skip
+            pen.polygon(
+                [
+                    (c - r * 0.32, c - r * 0.22),
+                    (c, c - r * 0.1),
+                    (c + r * 0.32, c - r * 0.22),
+                    (c, c - r * 0.55),
+                ],
+                fill=0,
+            )
 
     return _drawn(pixels, draw)
 
@@ -179,8 +193,14 @@ PANEL_TOP = 0.22  # from the door's top edge to the tiles' top edge, metres
 
 
 def planks():
-    return surface([(0.1, 0.065, 0.035), (0.2, 0.13, 0.07), (0.14, 0.09, 0.05)], 0.85, (2, 2, 30), 5,
-                   bump=0.004, worn=True)  # fmt: skip
+    return surface(
+        [(0.1, 0.065, 0.035), (0.2, 0.13, 0.07), (0.14, 0.09, 0.05)],
+        0.85,
+        (2, 2, 30),
+        5,
+        bump=0.004,
+        worn=True,
+    )
 
 
 def rock():
@@ -257,8 +277,8 @@ def hung_tools():
     coiled rope on a peg, the copper key on a nail. Returns their three groups."""
     iron = finish.iron()
     with world.placed(seed="pole saw") as saw:
-        tube([(-0.32, 1.7, 0.02), (-0.22, 1.85, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
-        with world.placed((-0.22, 1.85, 1.75), tilt=-5):
+        tube([(-0.26, 1.7, 0.02), (-0.16, 1.85, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
+        with world.placed((-0.16, 1.85, 1.75), tilt=-5):
             box(-0.01, 0.01, -0.02, 0.02, 0, 0.22, iron, bevel=0.004)
             box(0.0, 0.1, -0.005, 0.005, 0.08, 0.22, finish.steel(), bevel=0.002)
     with world.placed(seed="rope") as rope:
@@ -272,7 +292,7 @@ def hung_tools():
             tube(points, 0.018, hemp, 0, 6)
     with world.placed(seed="copper key") as key:
         copper = surface([(0.45, 0.2, 0.08), (0.6, 0.3, 0.12)], 0.35, 20, 3, metal=1)
-        with world.placed((0.33, 1.9, 1.25)):
+        with world.placed((0.36, 1.9, 1.3), scale=2.2):
             ball((0, 0, 0.06), (0.035, 0.01, 0.035), copper)
             box(-0.008, 0.008, -0.006, 0.006, -0.11, 0.03, copper, bevel=0.003)
             box(0.0, 0.03, -0.006, 0.006, -0.1, -0.075, copper, bevel=0.003)
@@ -303,8 +323,17 @@ def boulder(at, size, material=None, seed=0):
 def steps(count, width, rise, run, material):
     """Stone steps going down towards +y from the origin."""
     for number in range(count):
-        box(-width / 2, width / 2, number * run, number * run + run + 0.05, -number * rise - 0.3,
-            -number * rise, material, bevel=0.03, tint=(1 - 0.03 * (number % 3),) * 3)  # fmt: skip
+        box(
+            -width / 2,
+            width / 2,
+            number * run,
+            number * run + run + 0.05,
+            -number * rise - 0.3,
+            -number * rise,
+            material,
+            bevel=0.03,
+            tint=(1 - 0.03 * (number % 3),) * 3,
+        )
 
 
 def stone_ball(radius=0.42):
@@ -322,8 +351,17 @@ def paving(x0, x1, y0, y1, z, material, slab=0.8, seed=0):
             left, right = max(x, x0) + 0.015, min(x + slab * 1.3, x1) - 0.015
             if right - left < 0.05:
                 continue
-            box(left, right, y + 0.015, min(y + slab, y1) - 0.015, z - 0.12, z + rng.uniform(-0.01, 0.01),
-                material, bevel=0.02, tint=tuple(np.ones(3) * rng.uniform(0.82, 1.08)))  # fmt: skip
+            box(
+                left,
+                right,
+                y + 0.015,
+                min(y + slab, y1) - 0.015,
+                z - 0.12,
+                z + rng.uniform(-0.01, 0.01),
+                material,
+                bevel=0.02,
+                tint=tuple(np.ones(3) * rng.uniform(0.82, 1.08)),
+            )
 
 
 def shrubs(count, where, material, seed=0):
@@ -334,8 +372,14 @@ def shrubs(count, where, material, seed=0):
         x, y, z = where(rng)
         if rng.uniform() < 0.25:
             height = rng.uniform(2.5, 5.5)
-            lathe([0.01, 0, 0.55, height * 0.15, 0.5, height * 0.6, 0.01, height], cypress, (x, y, z - 0.3), 1, 10,
-                  smooth=1)  # fmt: skip
+            lathe(
+                [0.01, 0, 0.55, height * 0.15, 0.5, height * 0.6, 0.01, height],
+                cypress,
+                (x, y, z - 0.3),
+                1,
+                10,
+                smooth=1,
+            )
         else:
             radius = rng.uniform(0.5, 1.6)
             ball((x, y, z), (radius, radius * 0.9, radius * 0.65), material)
@@ -363,27 +407,34 @@ def strip(path, width, height, material, lift=0.03):
 def sea_surface():
     """The open sea seen from the shore: deep blue with a long swell."""
     return surface(
-        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)], 0.12, (0.5, 1.5, 1), 5, bump=0.05, specular=0.5,
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
         world_space=True,
-    )  # fmt: skip
+    )
 
 
-def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0):
+def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True):
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
     pushes an opening back into it, a cave's mouth whose inside falls into shadow."""
     rng = np.random.default_rng(seed)
     xs, zs = np.linspace(x0, x1, 90), np.linspace(z0, z1, 60)
     x, z = np.meshgrid(xs, zs)
     size = 128
-    noise = patterns.clouds(size, 1.5, rng=rng)
+    noise = ndimage.gaussian_filter(patterns.clouds(size, 1.5, rng=rng), 2.5, mode="wrap")
+    noise = (noise - noise.min()) / (noise.max() - noise.min() + 1e-6)
     ix = ((x - x0) / (x1 - x0) * (size - 1)).astype(int)
     iz = ((z - z0) / (z1 - z0) * (size - 1)).astype(int)
     depth = y + 1.2 * (noise[iz, ix] - 0.5) + 0.4 * np.sin(x * 1.3) * np.cos(z * 0.9)
-    # The top is a ragged ridge, lowest at the ends.
+    # Out of doors, the top is a ragged ridge, lowest at the ends.
     across = (x - (x0 + x1) / 2) / ((x1 - x0) / 2)
     ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (noise[-1 - iz // 4, ix] - 0.5)
-    z = z0 + (z - z0) * ridge
-    depth = depth + 2.5 * np.abs(across) ** 3
+    if ragged:
+        z = z0 + (z - z0) * ridge
+        depth = depth + 2.5 * np.abs(across) ** 3
     if hollow is not None:
         hx, hz, width, height, back = hollow
         u = (x - hx) / (width / 2)
@@ -391,3 +442,89 @@ def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0):
         inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
         depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
     grid(np.dstack([x, depth, z]), material, smooth_angle=180)
+
+
+def edelweiss():
+    """An edelweiss: a star of woolly white bracts round a yellow-green heart, on a short stem and leaves."""
+    wool = surface([(0.62, 0.62, 0.58), (0.8, 0.8, 0.76)], 0.95, 60, 3)
+    heart = surface([(0.35, 0.35, 0.12), (0.5, 0.48, 0.2)], 0.9, 80, 3)
+    stem = surface([(0.1, 0.16, 0.06), (0.18, 0.24, 0.1)], 0.9, 20, 3)
+    tube([(0, 0, 0), (0.01, 0, 0.06), (0.0, 0.0, 0.11)], 0.004, stem, 1, 6)
+    for number in range(9):
+        with world.placed((0, 0, 0.11), number * 40, tilt=-12):
+            ball((0.028, 0, 0), (0.028, 0.009, 0.004), wool)
+    for number in range(4):
+        with world.placed((0, 0, 0.03), number * 90 + 20, tilt=-30):
+            ball((0.03, 0, 0), (0.03, 0.007, 0.003), stem)
+    ball((0, 0, 0.113), (0.012, 0.012, 0.006), heart)
+
+
+def brass_dial():
+    """The acropolis brass dial: a thick brass disc with a raised rim and, in relief, a temple's columns."""
+    metal = finish.brass()
+    lathe(
+        [0.001, 0, 0.075, 0, 0.08, 0.006, 0.08, 0.018, 0.07, 0.02, 0.065, 0.014, 0.001, 0.014],
+        metal,
+        sides=40,
+    )
+    for x in np.linspace(-0.03, 0.03, 5):
+        box(x - 0.004, x + 0.004, -0.025, 0.02, 0.014, 0.02, metal, bevel=0.001)
+    box(-0.042, 0.042, 0.02, 0.03, 0.014, 0.021, metal, bevel=0.002)
+    box(-0.04, 0.04, -0.035, -0.025, 0.014, 0.021, metal, bevel=0.002)
+
+
+def iron_key():
+    """A heavy old iron key lying on its side, bow to -x."""
+    metal = surface([(0.06, 0.055, 0.05), (0.16, 0.14, 0.12), (0.2, 0.1, 0.05)], 0.45, 30, 4, metal=0.8)
+    with world.placed((-0.06, 0, 0.008), tilt=90):
+        lathe([0.028, -0.006, 0.028, 0.006, 0.016, 0.006, 0.016, -0.006, 0.028, -0.006], metal, sides=20)
+    tube([(-0.035, 0, 0.008), (0.07, 0, 0.008)], 0.006, metal, 0, 8)
+    box(0.045, 0.07, -0.002, 0.03, 0.002, 0.014, metal, bevel=0.002)
+    box(0.052, 0.058, 0.02, 0.03, 0.002, 0.014, surface((0.01, 0.01, 0.01), 0.9), bevel=0)
+
+
+def tablet_pattern_mask(pixels, pattern=SHED_PATTERN):
+    """The shed door's answer as a 0-to-1 mask of carved lines and faces, `pixels` square: a 4 by 4 grid
+    whose cells carry the same shapes as the door's tiles (for the stone tablet that tells it)."""
+    cell = pixels // 4
+    mask = np.zeros((pixels, pixels), "f")
+    for row, faces in enumerate(pattern):
+        for column, letter in enumerate(faces):
+            face = {"-": "blank", "L": "left", "R": "right"}[letter]
+            y, x = row * cell, column * cell
+            mask[y : y + cell, x : x + cell] = np.maximum(
+                mask[y : y + cell, x : x + cell], tile_shape(face, cell)
+            )
+    lines = np.zeros_like(mask)
+    for k in range(5):
+        at = min(k * cell, pixels - 2)
+        lines[at : at + 2, :] = lines[:, at : at + 2] = 1
+    return np.maximum(mask, lines * 0.7)
+
+
+def barrel(height=0.9):
+    """A wooden barrel bound with iron hoops, standing on its end."""
+    staves = surface([(0.16, 0.1, 0.05), (0.28, 0.18, 0.09)], 0.8, (30, 30, 2), 4, bump=0.003, worn=True)
+    belly = [0.27, 0, 0.31, height * 0.3, 0.33, height * 0.5, 0.31, height * 0.7, 0.27, height]
+    lathe(belly, staves, sides=24)
+    for z in (0.08, height * 0.3, height * 0.7, height - 0.08):
+        r = np.interp(z, belly[1::2], belly[0::2]) + 0.006
+        lathe([r, z - 0.025, r, z + 0.025], finish.iron(), sides=24)
+    lathe([0.26, height - 0.01, 0.001, height - 0.005], staves, sides=24)
+
+
+def crate(size=0.6):
+    """A slatted wooden crate."""
+    wood_finish = planks()
+    box(-size / 2, size / 2, -size / 2, size / 2, 0, size * 0.85, wood_finish, bevel=0.02)
+    for z in (0.1, size * 0.42, size * 0.75):
+        box(
+            -size / 2 - 0.01,
+            size / 2 + 0.01,
+            -size / 2 - 0.01,
+            size / 2 + 0.01,
+            z,
+            z + 0.05,
+            wood_finish,
+            bevel=0.005,
+        )

@@ -18,8 +18,8 @@ constexpr engine::Point miniatureAt{641, 213};
 constexpr double miniatureScale = 0.0755;
 
 constexpr engine::Box wayToThePath{40, 470, 420, 200};
-constexpr engine::Box shedDoor{625, 180, 110, 180};
-constexpr engine::Box boatHull{-170, -60, 340, 130};  // about the boat's own origin
+constexpr engine::Box shedDoor{640, 200, 80, 120};    // where the studio gives no box of its own
+constexpr engine::Box boatHull{-130, -60, 260, 130};  // about its middle, where the studio gives no box
 
 class LighthouseDock final : public Room {
 public:
@@ -51,9 +51,9 @@ private:
         buildMiniature();
         buildBoat();
 
-        path = &areaAt(wayToThePath, [this] { walkToThePath(); });
+        path = &areaAt(places().box("wayToThePath").value_or(wayToThePath), [this] { walkToThePath(); });
         path->name = "wayToThePath";
-        door = &areaAt(shedDoor, [this] {
+        door = &areaAt(places().box("shedDoor").value_or(shedDoor), [this] {
             zoomIntoPuzzle(island::lighthouseDockShedPuzzle.name, shedDoorFocus, shedDoorZoom);
         });
         door->name = "shedDoor";
@@ -88,9 +88,17 @@ private:
         inBoat(picture("images/objects/obj_island_lighthouse_dock_boat.png"));
         oars = &picture("images/objects/obj_island_lighthouse_dock_boat_oars.png", Start::hidden);
         inBoat(*oars);
-        auto& hull = areaAt(boatHull, [this] { touchBoat(); });
+        auto& hull = areaAt(hullAboutItsMiddle(), [this] { touchBoat(); });
         hull.name = "boatHull";
         boat->adopt(hull);
+    }
+
+    // The studio's box of the hull is drawn at rest; the area lives in the boat's own frame.
+    engine::Box hullAboutItsMiddle() const {
+        const auto drawn = places().box("boatHull");
+        if (!drawn)
+            return boatHull;
+        return {drawn->x - boatAtRest.x, drawn->y - boatAtRest.y, drawn->width, drawn->height};
     }
 
     void restore() override {

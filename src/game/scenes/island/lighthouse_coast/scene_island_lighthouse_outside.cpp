@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 constexpr engine::Point doorFocus{408, 371};
 constexpr double doorZoom = 4;
-constexpr engine::Box lighthouseDoor{350, 270, 116, 190};
+constexpr engine::Box lighthouseDoor{360, 290, 96, 170};  // where the studio gives no box of its own
 constexpr engine::Point trailCentre{470, 640};
 constexpr engine::Size trailSize{940, 170};
 constexpr double trailTilt = 5;
@@ -32,7 +32,8 @@ private:
         ambienceLoop(Sound::ambienceWaves, 0.2);
         randomBirdCall();
         openDoor = &picture("images/objects/obj_island_lighthouse_outside_door_open.jpg", Start::hidden);
-        areaAt(lighthouseDoor, [this] { touchDoor(); }).name = "lighthouseDoor";
+        areaAt(places().box("lighthouseDoor").value_or(lighthouseDoor), [this] { touchDoor(); }).name =
+            "lighthouseDoor";
         areaCentredAt(
             trailCentre, trailSize, [this] { walkTheTrail(); }, trailTilt)
             .name = "trail";

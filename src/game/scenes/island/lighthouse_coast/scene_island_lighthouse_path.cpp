@@ -22,10 +22,10 @@ private:
         way(stepsToTheDock, "stepsToTheDock", Way::slideUp, island::lighthouseDock.name);
     }
 
-    void way(engine::Box box, std::string name, Way leave, std::string_view room) {
-        areaAt(box, [this, leave, room] {
+    void way(engine::Box box, const std::string& name, Way leave, std::string_view room) {
+        areaAt(places().box(name).value_or(box), [this, leave, room] {
             walk(leave == Way::slideUp ? Footsteps::stonePath : Footsteps::gravel, leave, room);
-        }).name = std::move(name);
+        }).name = name;
     }
 };
 
