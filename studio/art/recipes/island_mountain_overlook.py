@@ -271,6 +271,12 @@ def dial_pictures(shoot, background):
     gain = rendered[sample].mean(0) / figure[sample].mean(0)
     for number in (1, 2, 3):
         rgba = mountain.ring_piece(number, ring_k, gain=gain)
+        # Padded evenly to a whole number of even units, so it stays centred where the places say.
+        size = rgba.shape[0]
+        step = int(round(shoot.output.unit_step * k))
+        whole = next(n for n in range(size, size + 40) if n % step == 0 and (n - size) % 2 == 0)
+        margin = (whole - size) // 2
+        rgba = np.pad(rgba, ((margin, margin), (margin, margin), (0, 0)))
         name = f"images/objects/obj_island_mountain_overlook_dial_{number}.png"
         shoot.output.save(name, rgba)
         units = rgba.shape[1] / k
