@@ -16,7 +16,7 @@ from kit.recipe import job
 
 VIEW_SIZE = (1024, 1180)  # units; it pans up by 331 units once in focus
 # Where each sculpture's centre stands in the view, its scale, and the dials' angles it shows.
-SCULPTURES = [(1, (352, 812), 0.37, (90, 225)), (2, (676, 846), 0.37, (180, 90))]
+SCULPTURES = [(1, (392, 812), 0.35, (90, 225)), (2, (702, 846), 0.35, (180, 90))]
 HORIZON = 300
 EYEPIECE_RADIUS = 330
 END_CENTRE_Y = 384 - 201
