@@ -17,11 +17,13 @@ from scipy import ndimage
 
 from kit import items, view
 from kit.lights import light, sky
+from kit.materials import relief_material
 from kit.output import Shoot
 from kit.props import library_hallway
 from kit.props import lighthouse_carvings as carvings
 from kit.props import lighthouse_floors as tower
 from kit.recipe import job
+from kit.shapes import disc
 from kit.view import at, camera
 from kit.world import placed
 
@@ -280,7 +282,7 @@ def submarine_dial():
     colours, height = library_hallway.dial_face("submarine", 512)
     radius = library_hallway.DIAL_RADIUS
     with placed(scale=(library_hallway.DIAL_SQUEEZE, 1, 1)):
-        library_hallway.disc(radius, library_hallway.relief_material(colours, height))
+        disc(radius, relief_material(colours, height))
         tower.lathe(
             [radius, 0, radius, 0.0075, 0, 0.0075], tower.finish.brass(), (0, 0.009, 0), tilt=90, sides=64
         )

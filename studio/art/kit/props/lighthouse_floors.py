@@ -213,19 +213,22 @@ def window(angle, bottom, top, width_degrees=11, sea_strength=5.0):
 
 
 def doorway(angle, width_degrees, height, outside_strength=7.0):
-    """The tower's door out: a round-headed opening standing open, bright day beyond."""
+    """The tower's door out: a round-headed opening, its door swung in, bright day beyond."""
     opening_reveal(angle, width_degrees, 0.0, height)
     span = 2 * RADIUS * sin(radians(width_degrees / 2))
     with placed(wall_point(angle, 0), facing(angle)):
         sheet(-span * 1.4, span * 1.4, -0.3, height + span, WALL_DEPTH + 1.2, sea_light(outside_strength))
         box(-span, span, WALL_DEPTH, WALL_DEPTH + 2.5, -0.05, 0, slate(), 0.01)  # the step outside
+        # The door, the blue-painted planks the shore sees, swung in against the wall beside the opening.
+        with placed((span / 2 + 0.03, -0.03, 0), 180 - 14):
+            door_leaf(span * 0.95, height * 0.92)
     outside = wall_point(angle, height * 0.7, RADIUS + WALL_DEPTH + 1.5)
     light(outside, 700, (0.9, 0.95, 1.0), span * 2, wall_point(angle + 180, 0.4, RADIUS * 0.4))
 
 
 def door_leaf(width, height):
-    """Planked oak, iron-strapped."""
-    wood = timber()
+    """Planks painted the lighthouse's sea blue, worn at the edges, iron-strapped."""
+    wood = surface([(0.025, 0.075, 0.15), (0.045, 0.11, 0.2)], 0.7, (30, 30, 2), 4, bump=0.002, worn=True)
     iron = finish.iron()
     planks = 5
     for i in range(planks):
