@@ -41,7 +41,7 @@ BED_FRONT = 1.3  # the ledge's rocky face, this far in front of the passage
 BED_RIGHT = 0.9  # and its right end, this far right of the passage
 
 
-def standing(panel, offset=(-2.5, -2.8)):
+def standing(panel, offset=(-1.6, -3.3)):
     """Where the viewer stands: west of the flank and south of the door."""
     return panel[0] + offset[0], panel[1] + offset[1]
 
