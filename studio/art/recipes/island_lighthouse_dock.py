@@ -127,6 +127,7 @@ def build():
     with placed((foot.x, foot.y, upper), seed="shed"):
         door = coast.shed()
         saw, rope, key = coast.hung_tools()
+        light((0, 1.2, 1.9), 12, (1.0, 0.85, 0.6), 0.2)  # a lantern inside, so the tools catch the light
 
     # Barrels and a crate by the shed, nets drying on the quay.
     with placed((foot.x - 2.4, foot.y + 0.4, upper), seed="barrels"):

@@ -9,11 +9,10 @@ from types import SimpleNamespace
 import numpy as np
 from scipy import ndimage
 
-from kit.lights import light, sky
-from kit.materials import surface
+from kit import materials
 from kit.output import Shoot
+from kit.props import island
 from kit.props import lighthouse as tower
-from kit.props import lighthouse_coast as coast
 from kit.recipe import job
 from kit.shapes import box
 from kit.view import at, camera
@@ -23,20 +22,19 @@ from kit.world import placed
 DOOR_FOCUS = (408, 371)  # the middle of the door, which the game zooms into
 WATER = (900, 528)
 WATER_SIZE = (230, 44)
-LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1800), bloom=0.05)
-KNOLL = 1.0  # the ground at the tower's foot, above the trail
+LOOK = island.LOOK
+KNOLL = -1.3  # the ground at the tower's foot, below the trail the player stands on
+# The sky is open only above y 350, where the game's cloud pictures lie: the horizon stays above that.
 
 
 def outside_camera():
-    return camera((0, 0, 1.6), turn=0, focal=620, horizon=500)
+    return camera((0, 0, 1.6), turn=0, focal=620, horizon=335)
 
 
 def build():
     outside_camera()
-    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
-    grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
-    gravel = surface([(0.2, 0.18, 0.15), (0.34, 0.31, 0.26), (0.26, 0.24, 0.2)], 0.95, 30, 4, bump=0.006)
-    earth = surface([(0.12, 0.09, 0.06), (0.22, 0.17, 0.11)], 0.95, 6, 5, bump=0.01)
+    island.painted_sky()
+    island.morning_sun(azimuth=-40, elevation=34)
     stone = tower.old_stone()
 
     door_foot_z = KNOLL + tower.PLINTH + 0.14
@@ -44,7 +42,8 @@ def build():
     foot = (door_middle.x, door_middle.y + tower.radius_at(tower.PLINTH + 0.5) + 0.02, KNOLL)
 
     def land(x, y):
-        """Low ground along the trail, the knoll under the tower, the cliff's edge at the right."""
+        """Low ground along the trail, the knoll under the tower, the cliff's edge at the right and behind."""
+        x, y = np.asarray(x, float), np.asarray(y, float)
         knoll = KNOLL * np.exp(-(((x - foot[0]) / 7) ** 2) - ((y - foot[1]) / 7) ** 2) * 1.2
         rolling = 0.25 * np.sin(x * 0.4) * np.cos(y * 0.3)
         cliff = np.clip(
@@ -52,14 +51,16 @@ def build():
         )
         return np.minimum(knoll, KNOLL) + rolling * (1 - cliff) - 45 * cliff
 
-    coast.ground(np.linspace(-40, 60, 150), np.linspace(1, 90, 120), land, grass)
-    box(-4000, 4000, 0, 6000, -46, -45, coast_sea(), bevel=0)
-
-    # The trail across the foreground, and the gravel path off to the right along the cliff.
-    trail = [(x, 3.6 + 0.1 * x + 0.3 * np.sin(x * 0.5)) for x in np.linspace(-12, 14, 60)]
-    coast.strip(trail, 2.0, land, earth)
-    path = [(foot[0] + 1.5 + t * 16, foot[1] - 4 + t * 5 + np.sin(t * 3)) for t in np.linspace(0, 1, 40)]
-    coast.strip(path, 1.6, land, gravel)
+    trail = [(x, 3.6 + 0.1 * x + 0.3 * np.sin(x * 0.5)) for x in np.linspace(-12, 14, 30)]
+    path = [(foot[0] + 1.5 + t * 16, foot[1] - 4 + t * 5 + np.sin(t * 3)) for t in np.linspace(0, 1, 20)]
+    with placed(seed="ground"):
+        island.ground(-14, 20, 1, 40, land, materials.turf(), 0.14)
+        island.land(land, 40, 3000, 70, materials.turf())
+        island.path(trail, 2.0, land)
+        island.path(path, 1.5, land, material=materials.gravel())
+        island.grass((-9, 12, 1.5, 14), land, 0.2, 60000, clump=0.35, clear_of=[(trail, 2.2), (path, 1.7)])
+    with placed(seed="sea"):
+        island.sea(0, 0, 0, 0, -45, far=True)
 
     # The tower on its knoll, steps up to the door.
     with placed(foot, seed="lighthouse"):
@@ -77,44 +78,23 @@ def build():
                 bevel=0.04,
             )
 
-    # Rocks and bushes about the knoll and the cliff's edge.
-    with placed(seed="rocks"):
-        for number, (sx, sy, size) in enumerate(
-            [
-                (120, 560, 1.1),
-                (700, 480, 0.5),
-                (560, 700, 0.6),
-                (40, 700, 0.9),
-                (650, 520, 0.3),
-                (250, 520, 0.4),
-            ]
-        ):
-            where = at(sx, sy, z=0.3)
-            coast.boulder(where, (size, size * 0.8, size * 0.6), seed=number)
-
-    def about(rng):
-        x, y = rng.uniform(-30, foot[0] + 12), rng.uniform(8, 70)
-        if abs(x - foot[0]) < 5 and abs(y - foot[1]) < 5:
-            x -= 9
-        return x, y, land(x, y)
-
-    with placed(seed="shrubs"):
-        coast.shrubs(120, about, coast.leaves(), seed=8)
-
-    light((-40, -30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
+    # Boulders, shrubs and a cypress about the knoll, clear of the trail.
+    with placed(seed="boulders"):
+        for x, y, size in [(-5.5, 6, 0.9), (foot[0] + 4.5, foot[1] - 3, 0.6), (6, 5.5, 0.5), (-2.6, 9, 0.4)]:
+            with placed((x, y, float(land(x, y)))):
+                island.boulder((size, size * 0.8, size * 0.6))
+    for name, (x, y), radius, flowers in [
+        ("shrub left", (-6.5, 9), 0.9, (0.95, 0.35, 0.5)),
+        ("shrub by the tower", (foot[0] - 4.2, foot[1] + 1), 0.8, None),
+        ("shrub right", (foot[0] + 6, foot[1] + 2), 1.0, (0.9, 0.85, 0.3)),
+        ("shrub near", (-3.5, 5.2), 0.5, None),
+    ]:
+        with placed((x, y, float(land(x, y))), seed=name):
+            island.shrub(radius, flowers=flowers)
+    for name, (x, y), height in [("cypress left", (-9, 14), 6.5), ("cypress far", (-13, 22), 7.5)]:
+        with placed((x, y, float(land(x, y))), seed=name):
+            island.cypress(height, 1.2)
     return SimpleNamespace(door_shut=groups.door_shut, door_open=groups.door_open)
-
-
-def coast_sea():
-    return surface(
-        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
-        0.12,
-        (0.5, 1.5, 1),
-        5,
-        bump=0.05,
-        specular=0.5,
-        world_space=True,
-    )
 
 
 def water_frames(shoot, background):

@@ -8,9 +8,10 @@ from types import SimpleNamespace
 
 import numpy as np
 
-from kit.lights import light, sky
+from kit import materials
 from kit.materials import surface
 from kit.output import Shoot
+from kit.props import island
 from kit.props import lighthouse_coast as coast
 from kit.props.lighthouse import lighthouse
 from kit.recipe import job
@@ -22,7 +23,7 @@ from kit.world import placed
 CAVE_MOUTH = (525, 300)
 STAIR_TOP = (0.9, 3.6)  # metres: where the stair down to the dock begins, and the way it goes
 STAIR_HEADING = (0.86, 0.51)
-LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1600), bloom=0.05)
+LOOK = island.LOOK
 
 
 def path_camera():
@@ -31,15 +32,16 @@ def path_camera():
 
 def build():
     path_camera()
-    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
-    grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
-    gravel = surface([(0.06, 0.05, 0.04), (0.13, 0.11, 0.09), (0.09, 0.08, 0.065)], 0.95, 30, 4, bump=0.006)
+    island.painted_sky()
+    island.morning_sun(azimuth=-40, elevation=34)
     rock = surface([(0.08, 0.075, 0.07), (0.2, 0.19, 0.17), (0.14, 0.13, 0.12)], 0.92, 1.5, 6, bump=0.05)
     stone = surface([(0.2, 0.17, 0.13), (0.34, 0.3, 0.24), (0.27, 0.23, 0.18)], 0.92, 3, 5, bump=0.01)
-    box(-4000, 4000, 0, 6000, -31, -30, coast.sea_surface(), bevel=0)
+    with placed(seed="sea"):
+        island.sea(0, 0, 0, 0, -30, far=True)
 
     def land(x, y):
         """The landing, falling away to the sea at the right, cut by the stair's cleft."""
+        x, y = np.asarray(x, float), np.asarray(y, float)
         drop = np.clip((x - 7 - 0.2 * y) / 2.5, 0, 1)
         along = (x - STAIR_TOP[0]) * STAIR_HEADING[0] + (y - STAIR_TOP[1]) * STAIR_HEADING[1]
         off = np.abs((x - STAIR_TOP[0]) * STAIR_HEADING[1] - (y - STAIR_TOP[1]) * STAIR_HEADING[0])
@@ -47,9 +49,9 @@ def build():
         cleft = (np.clip(along, 0, None) * 0.8 + 0.6 * np.clip((along + 0.2) / 0.3, 0, 1)) * walls
         return 0.3 * np.sin(x * 0.5) * np.cos(y * 0.4) * (1 - np.clip(cleft, 0, 1)) - 30 * drop - cleft
 
-    xs = np.concatenate([np.linspace(-60, -3.1, 60), np.linspace(-3, 6, 90), np.linspace(6.2, 40, 30)])
-    ys = np.concatenate([np.linspace(1, 12, 110), np.linspace(12.4, 80, 70)])
-    coast.ground(xs, ys, land, grass)
+    with placed(seed="ground"):
+        island.ground(-9, 12, 1, 16, land, materials.turf(), 0.1)
+        island.land(land, 14, 3000, 70, materials.turf())
 
     # The rock face with the cave's mouth pushed back into it, and boulders fallen at its foot.
     mouth = at(*CAVE_MOUTH, y=15)
@@ -62,12 +64,19 @@ def build():
             coast.boulder((mouth.x + dx, 14.2, 0.2), (size, size * 0.7, size * 0.6), rock, seed=number)
 
     # The gravel landing and the path round to the left, towards the lighthouse.
-    coast.strip(
-        [(-0.6 + (mouth.x + 0.6) * t, 1.5 + t * 13) for t in np.linspace(0, 1, 20)], 2.6, land, gravel
-    )
-    coast.strip(
-        [(-2 - t * 14, 4 + t * 9 + 3 * np.sin(t * 2)) for t in np.linspace(0, 1, 30)], 2.2, land, gravel
-    )
+    to_the_cave = [(-0.6 + (mouth.x + 0.6) * t, 1.5 + t * 13) for t in np.linspace(0, 1, 20)]
+    to_the_lighthouse = [(-2 - t * 14, 4 + t * 9 + 3 * np.sin(t * 2)) for t in np.linspace(0, 1, 30)]
+    with placed(seed="paths"):
+        island.path(to_the_cave, 2.4, land, material=materials.gravel())
+        island.path(to_the_lighthouse, 2.0, land, material=materials.gravel())
+        island.grass(
+            (-8, 8, 1.5, 13),
+            land,
+            0.2,
+            50000,
+            clump=0.35,
+            clear_of=[(to_the_cave, 2.6), (to_the_lighthouse, 2.2), ([STAIR_TOP, (6, 7)], 2.2)],
+        )
     with placed((-35, 70, land(-35, 70)), 30, seed="lighthouse"):
         lighthouse("shut")
 
@@ -95,8 +104,14 @@ def build():
         return x, y, land(x, y)
 
     with placed(seed="shrubs"):
-        coast.shrubs(110, about, coast.leaves(), seed=9)
-    light((-40, -30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
+        coast.shrubs(90, about, coast.leaves(), seed=9)
+    for name, (x, y), radius, flowers in [
+        ("shrub left", (-5.5, 6), 0.8, (0.95, 0.35, 0.5)),
+        ("shrub by the cave", (mouth.x - 6.5, 13), 1.0, None),
+        ("shrub right", (5.5, 10), 0.9, (0.9, 0.85, 0.3)),
+    ]:
+        with placed((x, y, float(land(x, y))), seed=name):
+            island.shrub(radius, flowers=flowers)
     return SimpleNamespace(stair=stair)
 
 

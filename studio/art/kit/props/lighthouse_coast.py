@@ -273,12 +273,13 @@ def shed():
 
 
 def hung_tools():
-    """The shed's tools as they hang inside, in the door's frame: the pole saw leaning at the left, the
-    coiled rope on a peg, the copper key on a nail. Returns their three groups."""
+    """The shed's tools as they hang just inside, in the door's frame, where the light from the door finds
+    them: the pole saw leaning at the left, the coiled rope on a peg, the copper key on a nail. Returns
+    their three groups."""
     iron = finish.iron()
     with world.placed(seed="pole saw") as saw:
-        tube([(-0.26, 1.7, 0.02), (-0.16, 1.85, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
-        with world.placed((-0.16, 1.85, 1.75), tilt=-5):
+        tube([(-0.3, 0.5, 0.02), (-0.2, 0.62, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
+        with world.placed((-0.2, 0.62, 1.75), tilt=-5):
             box(-0.01, 0.01, -0.02, 0.02, 0, 0.22, iron, bevel=0.004)
             box(0.0, 0.1, -0.005, 0.005, 0.08, 0.22, finish.steel(), bevel=0.002)
     with world.placed(seed="rope") as rope:
@@ -287,12 +288,12 @@ def hung_tools():
             t = np.linspace(0, 2 * np.pi, 40)
             r = 0.16 + 0.012 * turn
             points = np.stack(
-                [0.1 + r * np.cos(t) * 0.55, 1.9 + 0 * t - 0.01 * turn, 1.05 + r * np.sin(t)], 1
+                [0.08 + r * np.cos(t) * 0.55, 0.7 + 0 * t - 0.01 * turn, 1.05 + r * np.sin(t)], 1
             )
             tube(points, 0.018, hemp, 0, 6)
     with world.placed(seed="copper key") as key:
         copper = surface([(0.45, 0.2, 0.08), (0.6, 0.3, 0.12)], 0.35, 20, 3, metal=1)
-        with world.placed((0.36, 1.9, 1.3), scale=2.2):
+        with world.placed((0.36, 0.7, 1.3), scale=2.2):
             ball((0, 0, 0.06), (0.035, 0.01, 0.035), copper)
             box(-0.008, 0.008, -0.006, 0.006, -0.11, 0.03, copper, bevel=0.003)
             box(0.0, 0.03, -0.006, 0.006, -0.1, -0.075, copper, bevel=0.003)
