@@ -251,10 +251,6 @@ int Core::playSoundFX(Sound sound, int loops, double factor) {
     return channel;
 }
 
-void Core::playSoundFXOnChannel(int channel, Sound sound, int loops, double factor) {
-    playSoundFXOn(channel, sound, loops, factor);
-}
-
 void Core::playSoundFXOn(int channel, Sound sound, int loops, double factor) {
     engine::Audio& audio = game_.engine.audio();
     const double volume = std::min(1.0, game_.settings.soundVolume * factor);
