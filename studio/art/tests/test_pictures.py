@@ -111,7 +111,7 @@ class QueueTest(unittest.TestCase):
             "from kit.recipe import job\n\n\ndef build():\n    pass\n\n\n"
             "@job\ndef room():\n    pass\n\n\n@job\ndef items():\n    pass\n"
         )
-        for name in ("house_study", "house_office", "island_beach"):
+        for name in ("house_study", "house_office", "island_beach", "sample_island_kit"):
             (self.folder / f"{name}.py").write_text(recipe)
 
     def test_words_choose_areas_recipes_and_jobs(self):
@@ -131,6 +131,7 @@ class QueueTest(unittest.TestCase):
                 ],
             ),  # fmt: skip
             (["house_study", "house_study:room"], ["house_study:room", "house_study:items"]),
+            (["sample_island_kit:room"], ["sample_island_kit:room"]),  # a sample runs only when named
         ]
         for words, expected in cases:
             with self.subTest(words=words):

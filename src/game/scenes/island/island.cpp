@@ -2,11 +2,13 @@
 #include "game/scenes/island/island.hpp"
 
 #include "game/scenes/island/grounds/grounds.hpp"
+#include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineGroundsScenes(scenes, game);
+    defineLighthouseFloorsScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

@@ -106,13 +106,13 @@ def build():
 def sample():
     """The sample under a painted sky, with the gull cut out and the creek's shimmer frames."""
     model = build()
-    shoot = Shoot("island_kit_sample", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample.jpg", hide=[model.gull])
-    shoot.cutout("images/objects/obj_island_kit_sample_gull.png", show=[model.gull], reach=8)
+    shoot = Shoot("sample_island_kit", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit.jpg", hide=[model.gull])
+    shoot.cutout("images/objects/obj_sample_island_kit_gull.png", show=[model.gull], reach=8)
     shoot.shimmer(
-        "images/objects/obj_island_kit_sample_water_{}.jpg", [model.water], region=(0, 200, 600, 300)
+        "images/objects/obj_sample_island_kit_water_{}.jpg", [model.water], region=(0, 200, 600, 300)
     )
-    shoot.shimmer("images/objects/obj_island_kit_sample_creek_{}.jpg", [model.creek])
+    shoot.shimmer("images/objects/obj_sample_island_kit_creek_{}.jpg", [model.creek])
     shoot.write_places()
 
 
@@ -120,9 +120,9 @@ def sample():
 def open_sky():
     """The same sample with its sky transparent, for the game's drifting clouds behind it."""
     model = build()
-    shoot = Shoot("island_kit_sample_open_sky", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_open_sky.png", hide=[model.gull])
-    shoot.patch("images/objects/obj_island_kit_sample_open_sky_gull.jpg", show=[model.gull], reach=30)
+    shoot = Shoot("sample_island_kit_open_sky", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_open_sky.png", hide=[model.gull])
+    shoot.patch("images/objects/obj_sample_island_kit_open_sky_gull.jpg", show=[model.gull], reach=30)
     shoot.write_places()
 
 
@@ -183,9 +183,9 @@ def catalogue():
 def pieces():
     """The catalogue of pieces, with the creek's shimmer."""
     creek = catalogue()
-    shoot = Shoot("island_kit_sample_pieces", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_pieces.jpg")
-    shoot.shimmer("images/objects/obj_island_kit_sample_pieces_creek_{}.jpg", [creek])
+    shoot = Shoot("sample_island_kit_pieces", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_pieces.jpg")
+    shoot.shimmer("images/objects/obj_sample_island_kit_pieces_creek_{}.jpg", [creek])
     shoot.write_places()
 
 
@@ -212,10 +212,10 @@ def shore():
         island.rocks([(12 + chance.uniform(-3, 3), 9 + chance.uniform(-3, 4)) for _ in range(9)], height, 1.5)
     with placed((-9, 2, float(height(-9, 2))), seed="shore palm"):
         island.palm(6.5, (1.5, 0.8))
-    shoot = Shoot("island_kit_sample_shore", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_shore.jpg")
+    shoot = Shoot("sample_island_kit_shore", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_shore.jpg")
     shoot.shimmer(
-        "images/objects/obj_island_kit_sample_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
+        "images/objects/obj_sample_island_kit_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
     )
     shoot.write_places()
 
@@ -251,6 +251,24 @@ def plants():
         island.hedge(2.2, 0.6, 0.9, flowers=(0.95, 0.95, 0.9))
     with placed((0.9, 3.3, 0), seed="plants stone"):
         island.boulder((0.4, 0.3, 0.25))
-    shoot = Shoot("island_kit_sample_plants", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_plants.jpg")
+    shoot = Shoot("sample_island_kit_plants", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_plants.jpg")
+    shoot.write_places()
+
+
+@job
+def cave():
+    """A cave's vault lit from its mouth behind the camera, with a lantern deeper in."""
+    camera((0, 1.0, 1.6), turn=0, focal=600, horizon=384, pitch=0)
+    island.cave_sky()
+    island.cave_interior((0, 0.5, 2.2), (0, 8, 0.5), 3.0, lantern=(1.2, 7, 1.4))
+    with placed(seed="cave rock"):
+        island.cave_vault(5, 3.4, 14)
+        island.ground(-3, 3, 0, 14, island.rolling(None, 0.06), materials.earth(), 0.06)
+        island.rocks([(chance.uniform(-2.2, 2.2), chance.uniform(3, 12)) for _ in range(8)], None, 0.5)
+    for y in (4, 7, 10):
+        with placed((0, y, 0), seed=f"cave timbers {y}"):
+            island.timber_set(2.8, 2.1)
+    shoot = Shoot("sample_island_kit_cave", samples=16, **island.CAVE_LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_cave.jpg")
     shoot.write_places()
