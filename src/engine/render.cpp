@@ -177,25 +177,43 @@ void drawObject(Renderer& renderer, const DisplayObject& object, const Transform
 namespace velmoria::engine {
 
 namespace {
+std::optional<Box> united(const std::optional<Box>& one, const Box& other) {
+    if (!one)
+        return other;
+    double left = std::min(one->x, other.x);
+    double top = std::min(one->y, other.y);
+    double right = std::max(one->x + one->width, other.x + other.width);
+    double bottom = std::max(one->y + one->height, other.y + other.height);
+    return Box{left, top, right - left, bottom - top};
+}
+
+std::optional<Box> intersected(const Box& one, const Box& other) {
+    double left = std::max(one.x, other.x);
+    double top = std::max(one.y, other.y);
+    double right = std::min(one.x + one.width, other.x + other.width);
+    double bottom = std::min(one.y + one.height, other.y + other.height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return Box{left, top, right - left, bottom - top};
+}
+
+// What a group clips away is not drawn, so it is no part of the bounds either: a room wider than
+// the screen, clipped to it, captures no margins.
 void growBounds(const DisplayObject& object, const Transform& parentToContent, std::optional<Box>& bounds) {
     if (!object.isVisible || object.alpha <= 0)
         return;
     Transform toContent = parentToContent * object.transform();
-    if (object.kind() == Kind::group) {
-        const auto& group = static_cast<const Group&>(object);
-        for (std::size_t i = 0; i < group.count(); ++i) growBounds(group.at(i), toContent, bounds);
+    if (object.kind() != Kind::group) {
+        bounds = united(bounds, boundsInContent(object.localBox(), toContent));
         return;
     }
-    Box box = boundsInContent(object.localBox(), toContent);
-    if (!bounds) {
-        bounds = box;
-        return;
-    }
-    double left = std::min(bounds->x, box.x);
-    double top = std::min(bounds->y, box.y);
-    double right = std::max(bounds->x + bounds->width, box.x + box.width);
-    double bottom = std::max(bounds->y + bounds->height, box.y + box.height);
-    bounds = Box{left, top, right - left, bottom - top};
+    const auto& group = static_cast<const Group&>(object);
+    std::optional<Box> inside;
+    for (std::size_t i = 0; i < group.count(); ++i) growBounds(group.at(i), toContent, inside);
+    if (inside && group.clip)
+        inside = intersected(*inside, boundsInContent(*group.clip, toContent));
+    if (inside)
+        bounds = united(bounds, *inside);
 }
 }  // namespace
 

@@ -246,8 +246,10 @@ bool SdlRenderer::savePng(const engine::DisplayObject& object, const std::string
     std::optional<engine::Box> bounds = engine::contentBounds(object);
     if (!bounds || bounds->width < 1 || bounds->height < 1)
         return false;
-    int width = static_cast<int>(std::ceil(bounds->width));
-    int height = static_cast<int>(std::ceil(bounds->height));
+    // At the screen's own density, so that a capture on a sharp screen is as sharp as the screen.
+    const double scale = viewport_.scale > 0 ? viewport_.scale : 1;
+    int width = static_cast<int>(std::ceil(bounds->width * scale));
+    int height = static_cast<int>(std::ceil(bounds->height * scale));
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (target == nullptr)
@@ -259,7 +261,7 @@ bool SdlRenderer::savePng(const engine::DisplayObject& object, const std::string
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     viewport_ = engine::Viewport{};
-    viewport_.scale = 1;
+    viewport_.scale = scale;
     viewport_.visible = *bounds;
     clips_.clear();
     applyClip();

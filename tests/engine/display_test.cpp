@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "engine/render.hpp"
 #include "support/engine_harness.hpp"
 
 namespace velmoria::engine {
@@ -270,6 +271,21 @@ TEST(Display, ACapturedGroupComesBackAsAPictureFromItsFolder) {
     EXPECT_EQ(shown->size(), (Size{1, 1})) << "the stand-in capture is one pixel";
     EXPECT_EQ(engine.newSavedPicture(engine.stage(), Folder::documents, "gone.png"), nullptr);
     EXPECT_EQ(savedPictureOf("images/hud/hud_map.png"), std::nullopt);
+}
+
+// A capture covers what is drawn: a room wider than the screen, clipped to it, gives no margins.
+TEST(Display, BoundsOfAClippedGroupStopAtItsClip) {
+    testing::HeadlessEngine headless;
+    auto& card = headless.engine().stage().add<Group>();
+    card.x = 100;
+    auto& room = card.add<Group>();
+    room.xScale = 2;
+    room.clip = Box{-50, -40, 100, 80};
+    room.add<Rectangle>(400, 300);
+    card.add<Rectangle>(10, 10).x = -200;
+    const std::optional<Box> bounds = contentBounds(card);
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_EQ(*bounds, (Box{-105, -40, 305, 80})) << "the clip, doubled across, joined by the square";
 }
 
 }  // namespace

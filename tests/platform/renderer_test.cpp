@@ -97,6 +97,28 @@ TEST_F(Offscreen, ATurnedPictureAndAShapeAreCapturedAsDrawn) {
     SDL_FreeSurface(read);
 }
 
+TEST_F(Offscreen, ACaptureIsAtTheScreensDensity) {
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Viewport sharp;
+    sharp.scale = 2;
+    renderer.setViewport(sharp);
+    engine::Group card;
+    card.add<engine::Picture>("images/halves.png", engine::Size{40, 20});
+    std::string path = (headless.filesRoot() / "sharp.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(read->w, 80);
+    EXPECT_EQ(read->h, 40);
+    EXPECT_GT(pixelAt(read, 30, 20).r, 200) << "the whole picture, drawn twice as large";
+    EXPECT_GT(pixelAt(read, 50, 20).b, 200);
+    SDL_FreeSurface(read);
+}
+
 TEST_F(Offscreen, AHalfTransparentShapeKeepsItsColourInTheCapture) {
     FolderAssets assets(assetsRoot);
     PangoText text;

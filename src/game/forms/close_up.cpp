@@ -24,6 +24,9 @@ void CloseUp::addBackButton() {
         if (!isLive() || event.phase != engine::KeyPhase::down ||
             (event.name != "back" && event.name != "escape"))
             return false;
+        // An open hint dialog takes the key: it closes, and the player stays in the close-up.
+        if (game.hintDialog.key(event))
+            return true;
         goBack();
         return true;
     });

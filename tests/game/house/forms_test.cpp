@@ -117,6 +117,22 @@ TEST(HouseForms, ARoomBeingLeftStartsNoSecondChangeOfScene) {
     EXPECT_EQ(play.timesPlayed(Sound::menuButtonClick), 1);
 }
 
+TEST(HouseForms, TheBackKeyClosesAnOpenHintDialogBeforeItLeavesACloseUp) {
+    HousePlay play;
+    play.enter("scene_house_office_desk_lock");
+    play.game.inventory.showItemsHolder();
+    play.wait(1000ms);
+    ASSERT_TRUE(play.game.hintDialog.open());
+    play.wait(600ms);
+    play.pressKey("escape");
+    play.wait(1000ms);
+    EXPECT_EQ(play.scene(), "scene_house_office_desk_lock");
+    EXPECT_EQ(play.game.hud.groupHelpDialog->alpha, 0);
+    play.pressKey("escape");
+    play.wait(1000ms);
+    EXPECT_EQ(play.scene(), "scene_house_office");
+}
+
 TEST(HouseForms, TheNextRoomBringsBackTheSatchelAndTheMapAndLiftsABarOnPopups) {
     HousePlay play;
     play.enter("scene_house_office_desk_lock");
