@@ -79,20 +79,20 @@ private:
         troll = &group();
         troll->name = "troll";
         troll->alpha = 0;
-        troll->adopt(pictureAt("images/objects/troll/body.png", {512, 384}));
+        troll->adopt(picture("images/objects/troll/body.png"));
         head = &static_cast<engine::Group&>(troll->adopt(group(headCentre)));
         head->name = "trollHead";
-        head->adopt(pictureAt("images/objects/troll/head.png", {}));
-        eyesClosed = &onTheHead("images/objects/troll/eyes_closed.jpg");
-        eyebrows =
-            &static_cast<engine::Picture&>(head->adopt(pictureAt("images/objects/troll/eyebrows.png", {})));
+        onTheHead("images/objects/troll/head.png", Start::shown);
+        eyesClosed = &onTheHead("images/objects/troll/eyes_closed.jpg", Start::hidden);
+        eyebrows = &onTheHead("images/objects/troll/eyebrows.png", Start::shown);
         eyebrows->y = -eyebrowsAbove;
-        mouth = &onTheHead("images/objects/troll/mouth_open.jpg");
+        mouth = &onTheHead("images/objects/troll/mouth_open.jpg", Start::hidden);
     }
 
-    // A patch of the head where the studio drew it with the troll at rest, carried by the head.
-    engine::Picture& onTheHead(const std::string& path) {
-        auto& made = static_cast<engine::Picture&>(head->adopt(picture(path, Start::hidden)));
+    // A piece of the head where the studio drew it with the troll at rest, carried by the head as it
+    // sways about its middle.
+    engine::Picture& onTheHead(const std::string& path, Start start) {
+        auto& made = static_cast<engine::Picture&>(head->adopt(picture(path, start)));
         made.x -= headCentre.x;
         made.y -= headCentre.y;
         return made;
