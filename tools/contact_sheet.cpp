@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render.hpp"
 #include "game/game.hpp"
 #include "platform/desktop.hpp"
+#include "screen.hpp"
 
 namespace {
 
@@ -98,31 +98,6 @@ std::optional<engine::Size> pixelsFor(const std::string& shape) {
     return std::nullopt;
 }
 
-// A fresh documents folder holding the given tables, with the language set, under a private data home.
-fs::path prepareSaves(const Options& options) {
-    fs::path home = fs::temp_directory_path() / ("velmoria-sheet-" + std::to_string(::getpid()));
-    fs::remove_all(home);
-    fs::path documents = home / "velmoria2";
-    fs::create_directories(documents);
-    if (!options.tables.empty())
-        for (const auto& entry : fs::directory_iterator(options.tables))
-            if (entry.path().filename().string().starts_with("table_") && entry.path().extension() == ".json")
-                fs::copy_file(entry.path(), documents / entry.path().filename());
-    game::Json settings = game::Json::object();
-    if (std::ifstream saved{documents / "table_settings.json"}) {
-        try {
-            settings = game::Json::parse(saved);
-        } catch (const game::Json::exception&) {
-        }
-    }
-    settings["language"] = options.language;
-    settings["checkDeviceLanguage"] = false;
-    std::ofstream(documents / "table_settings.json") << settings.dump();
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-    return home;
-}
-
 // Boxes, in content units, of everything that would take a touch now.
 void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& boxes) {
     if (object.kind() == engine::Kind::group) {
@@ -135,20 +110,7 @@ void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& b
     const bool takesTouches = (object.isVisible && object.alpha > 0) || object.isHitTestable;
     if (!takesTouches || !object.hasListeners())
         return;
-    const engine::Box local = object.localBox();
-    const engine::Transform toContent = object.contentTransform();
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (engine::Point corner :
-         {engine::Point{local.x, local.y}, engine::Point{local.x + local.width, local.y},
-          engine::Point{local.x, local.y + local.height},
-          engine::Point{local.x + local.width, local.y + local.height}}) {
-        engine::Point at = toContent.apply(corner);
-        left = std::min(left, at.x);
-        top = std::min(top, at.y);
-        right = std::max(right, at.x);
-        bottom = std::max(bottom, at.y);
-    }
-    boxes.push_back({left, top, right - left, bottom - top});
+    boxes.push_back(tools::boxOnScreen(object));
 }
 
 void outlineBox(SDL_Surface* surface, SDL_Rect box, Uint32 colour) {
@@ -180,53 +142,22 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
     if (options.outline)
         touchAreas(engine.stage(), areas);
 
-    // A backdrop that spans the visible part makes the capture cover at least that much.
-    engine::Group& stage = engine.stage();
-    auto backdrop = std::make_unique<engine::Rectangle>(visible.width, visible.height);
-    backdrop->x = visible.x + visible.width / 2;
-    backdrop->y = visible.y + visible.height / 2;
-    backdrop->fill = engine::Color{0, 0, 0, 1};
-    stage.insertAt(0, std::move(backdrop));
-    auto& label =
-        engine.newText(stage, scene + "   " + options.shape + "   " + options.language,
-                       {.font = "GeorgiaBold.ttf", .fontSize = 16, .fill = engine::Color{1, 1, 0.4F, 1}});
-    label.anchorX = 0;
-    label.anchorY = 0;
-    label.x = visible.x + 100;
-    label.y = visible.y + 8;
-
-    const std::optional<engine::Box> bounds = engine::contentBounds(stage);
-    const std::string name = "contact-sheet-screen.png";
-    const bool captured = engine.capturePng(stage, engine::Folder::documents, name);
-    label.removeSelf();
-    stage.at(0).removeSelf();
-    if (!captured || !bounds) {
+    SDL_Surface* screen =
+        tools::captureVisible(engine, scene + "   " + options.shape + "   " + options.language);
+    if (screen == nullptr) {
         std::cerr << "contact-sheet: " << scene << " could not be drawn\n";
         return nullptr;
     }
-    const auto bytes = engine.files().read(engine::Folder::documents, name);
-    engine.files().remove(engine::Folder::documents, name);
-    SDL_Surface* whole =
-        bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
-    if (whole == nullptr) {
-        std::cerr << "contact-sheet: " << scene << ": " << IMG_GetError() << '\n';
-        return nullptr;
-    }
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(visible.width), static_cast<int>(visible.height), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from{static_cast<int>(visible.x - bounds->x), static_cast<int>(visible.y - bounds->y),
-                  static_cast<int>(visible.width), static_cast<int>(visible.height)};
-    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(whole, &from, screen, nullptr);
-    SDL_FreeSurface(whole);
+    const double density = screen->w / visible.width;
     const Uint32 magenta = SDL_MapRGBA(screen->format, 255, 0, 200, 255);
     for (const engine::Box& area : areas) {
         // The full-screen blockers of fades and dialogs would only frame the whole picture.
         if (area.width >= visible.width * 0.95 && area.height >= visible.height * 0.95)
             continue;
         outlineBox(screen,
-                   {static_cast<int>(area.x - visible.x), static_cast<int>(area.y - visible.y),
-                    static_cast<int>(area.width), static_cast<int>(area.height)},
+                   {static_cast<int>((area.x - visible.x) * density),
+                    static_cast<int>((area.y - visible.y) * density), static_cast<int>(area.width * density),
+                    static_cast<int>(area.height * density)},
                    magenta);
     }
     return screen;
@@ -245,7 +176,7 @@ int main(int count, char** arguments) {
         std::cerr << "contact-sheet: the shape is one of 4:3, 16:9 and 19.5:9\n";
         return 64;
     }
-    const fs::path home = prepareSaves(*options);
+    const fs::path home = tools::prepareSaves(options->tables, options->language);
     int status = 0;
     {
         platform::Desktop desktop;

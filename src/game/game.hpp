@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -92,6 +93,8 @@ public:
     bool introAnimationCompleted = false;
     // Set by a scripted sequence while it hops between scenes, so that no popup opens in between.
     bool preventPopups = false;
+    // The rooms whose perched birds have flown off in this run; never saved, never reset.
+    std::set<std::string, std::less<>> birdsFlown;
 
     std::mt19937 random;
 

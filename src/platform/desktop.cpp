@@ -25,15 +25,24 @@ constexpr Uint64 frameInterval = 16;  // ms between frames while something moves
 class RendererCapture final : public engine::Capture {
 public:
     RendererCapture(DesktopFiles& files) : files_(files) {}
-    void attach(SdlRenderer* renderer) { renderer_ = renderer; }
+    void attach(SdlRenderer* renderer, const engine::Engine* engine) {
+        renderer_ = renderer;
+        engine_ = engine;
+    }
     bool savePng(const engine::DisplayObject& object, engine::Folder folder, std::string_view name) override {
         auto path = files_.pathOf(folder, name);
-        return renderer_ != nullptr && path && renderer_->savePng(object, path->string());
+        if (renderer_ == nullptr || !path)
+            return false;
+        // At the window's density now, though no frame may have been drawn since it changed.
+        if (engine_ != nullptr)
+            renderer_->setViewport(engine_->viewport());
+        return renderer_->savePng(object, path->string());
     }
 
 private:
     DesktopFiles& files_;
     SdlRenderer* renderer_ = nullptr;
+    const engine::Engine* engine_ = nullptr;
 };
 
 std::string keyName(SDL_Keycode code) {
@@ -163,7 +172,7 @@ bool Desktop::open(const DesktopOptions& options) {
         *parts.files, *parts.assets, *parts.text, *parts.audio, *parts.system, *parts.capture});
     parts.renderer =
         std::make_unique<SdlRenderer>(parts.sdlRenderer, *parts.assets, *parts.files, *parts.text);
-    parts.capture->attach(parts.renderer.get());
+    parts.capture->attach(parts.renderer.get(), parts.engine.get());
 
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)

@@ -9,6 +9,7 @@ namespace velmoria::game {
 class CloseUp : public Room {
 public:
     CloseUp(Game& owner, SceneInfo info, std::string_view parent) : Room(owner, info), parent_(parent) {}
+    CloseUp(Game& owner, SceneInfo info, const SceneInfo& parent) : CloseUp(owner, info, parent.name) {}
 
     std::string_view parent() const { return parent_; }
     engine::Picture* backButton() const { return backButton_.get(); }
@@ -20,7 +21,9 @@ protected:
     // The back button, or the back or escape key going down. Ignored while a sequence that
     // leaves the close-up runs.
     virtual void goBack();
-    // Where the back button stands after a resize; puzzle screens stand it a little further in.
+    // How far right of the visible left edge the back button stands after a resize: where it was
+    // built (60 units, or 85 on a wide screen), except in the house's puzzles, which stand it a
+    // little further in.
     virtual double backButtonInset() const;
 
     void lock() override;

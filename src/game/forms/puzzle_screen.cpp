@@ -24,8 +24,7 @@ void PuzzleScreen::runSolve() {
 }
 
 void PuzzleScreen::solveAndLeave(const SolveSequence& sequence) {
-    lock();
-    beginSequenceToScene();
+    beginSequenceToScene(LinkLock::lockRoom);
     reach(solvedStep());
     if (!sequence.clueItem.empty())
         game.inventory.removeItemFromInventory(sequence.clueItem);
@@ -41,16 +40,19 @@ void PuzzleScreen::goBack() {
 }
 
 void PuzzleScreen::leaveToParent() {
-    game.core.fadeOutAudio(Soundtrack::puzzle);
-    game.core.playAudioDelay(soundtrackFor(parentMusic_));
+    // The puzzle's own soundtrack fades out and the room's starts after its delay.
+    const Soundtrack roomMusic = soundtrackFor(parentMusic_);
     if (isLeaving())
-        finishSequence(Way::fade, parent());
+        finishSequence(Way::fade, parent(), 0ms, roomMusic);
     else
-        go(Way::fade, parent());
+        go(Way::fade, parent(), 0ms, roomMusic);
 }
 
 double PuzzleScreen::backButtonInset() const {
-    return game.device.isWide ? 85 : 65;
+    // The house's puzzles stand the button a little further in once the window has changed size.
+    if (!game.device.isWide && soundtrackFor(parentMusic_) == Soundtrack::main)
+        return 65;
+    return CloseUp::backButtonInset();
 }
 
 void PuzzleScreen::arrived() {

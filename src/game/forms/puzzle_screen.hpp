@@ -21,6 +21,9 @@ class PuzzleScreen : public CloseUp {
 public:
     PuzzleScreen(Game& owner, SceneInfo info, std::string_view parent, std::string_view parentMusic = "main")
         : CloseUp(owner, info, parent), parentMusic_(parentMusic) {}
+    // Back to the room with the room's own soundtrack (an island room's puzzle: the island's).
+    PuzzleScreen(Game& owner, SceneInfo info, const SceneInfo& parent)
+        : PuzzleScreen(owner, info, parent.name, parent.music) {}
 
 protected:
     // The rules' answer on the saved state.

@@ -20,14 +20,6 @@ std::string placesPath(std::string_view sceneName) {
 
 constexpr engine::Size fullScreen{1024, 768};
 
-// The studio's pictures carry one and a half pixels for each content unit, so that they stay
-// sharp on large screens; the room draws them at their size in units.
-constexpr double pixelsPerUnit = 1.5;
-
-engine::Size unitsOf(engine::Size pixels) {
-    return {pixels.width / pixelsPerUnit, pixels.height / pixelsPerUnit};
-}
-
 }  // namespace
 
 Room::Room(Game& owner, SceneInfo info)
@@ -44,8 +36,10 @@ void Room::create(const engine::Parameters&) {
 void Room::show(engine::Phase phase) {
     if (phase == engine::Phase::will) {
         restore();
+        for (auto& part : parts_) part->willShow();
         return;
     }
+    for (auto& part : parts_) part->didShow();
     if (info_.fastTravelTooltip)
         game.core.showFastTravelTooltip(info_.fastTravelTooltip);
     arrived();
@@ -68,16 +62,16 @@ void Room::hide(engine::Phase phase) {
         return;
     live_ = false;
     leaving();
-    if (loopChannel_)
-        stopLoopSound(loopFadeOutTime_);
+    for (auto& part : parts_) part->hidden();
     game.message.hide();
 }
 
 // --- Building ---
 
 engine::Picture& Room::background() {
-    auto& picture =
-        engine().newPicture(*room_, "images/scenes/" + std::string(info_.name) + ".jpg", fullScreen);
+    const std::string stem = "images/scenes/" + std::string(info_.name);
+    const bool hasSky = engine().assets().exists(stem + ".png");
+    auto& picture = engine().newPicture(*room_, stem + (hasSky ? ".png" : ".jpg"), fullScreen);
     picture.x = fullScreen.width / 2;
     picture.y = fullScreen.height / 2;
     return picture;
@@ -101,10 +95,10 @@ engine::Picture& Room::picture(const std::string& path, Start start) {
 }
 
 engine::Size Room::naturalSize(std::string_view path) const {
-    const auto pixels = engine().pictureSize(path);
-    if (!pixels)
+    const auto units = engine().pictureUnits(path);
+    if (!units)
         throw engine::MissingAsset(std::string(path));
-    return unitsOf(*pixels);
+    return *units;
 }
 
 engine::Picture& Room::pictureAt(const std::string& path, engine::Point centre, Start start) {
@@ -144,12 +138,30 @@ engine::Group& Room::group(engine::Point at) {
     return made;
 }
 
+engine::Picture& Room::pictureIn(engine::Group& into, const std::string& path, engine::Point centre,
+                                 Start start) {
+    auto& made = engine().newPicture(into, path);
+    made.x = centre.x;
+    made.y = centre.y;
+    made.name = path;
+    setShown(made, start == Start::shown);
+    return made;
+}
+
+engine::Group& Room::miniature(engine::Point centre, double scale) {
+    auto& made = group(centre);
+    made.xScale = made.yScale = scale;
+    made.name = "miniature";
+    return made;
+}
+
 engine::Sprite& Room::sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
                              engine::FrameSequence sequence, Start start) {
     // The sheet is cut in its own pixels, and the frames drawn at their size in units.
-    const engine::Size framePixels{frameSize.width * pixelsPerUnit, frameSize.height * pixelsPerUnit};
+    const double perUnit = engine::pixelsPerUnit(sheet);
+    const engine::Size framePixels{frameSize.width * perUnit, frameSize.height * perUnit};
     auto& made = engine().newSprite(*room_, engine().frameSheet(sheet, framePixels, frameCount), sequence);
-    made.xScale = made.yScale = 1 / pixelsPerUnit;
+    made.xScale = made.yScale = 1 / perUnit;
     auto box = places_.picture(sheet);
     const auto centre = box ? centreOf(*box) : engine::Point{fullScreen.width / 2, fullScreen.height / 2};
     made.x = centre.x;
@@ -312,24 +324,64 @@ void Room::sound(Sound name, double factor, int loops) {
 }
 
 void Room::loopSound(Sound name, double factor, Milliseconds fadeOutTime) {
-    stopLoopSound(0ms);
-    loopFadeOutTime_ = fadeOutTime;
-    const int channel = game.core.playSoundFX(name, engine::playForever, factor);
-    if (channel == 0)
-        return;
-    // Held by the room, no effect is played over it, and it stops when the room has gone.
-    holdChannel(channel);
-    loopChannel_ = channel;
+    if (loop_ == nullptr)
+        loop_ = &ambienceLoop(name, factor, {.begin = Begin::whenAsked, .fadeOutTime = fadeOutTime});
+    loop_->setFadeOutTime(fadeOutTime);
+    loop_->start(name, factor);
 }
 
 void Room::stopLoopSound(Milliseconds fadeOutTime) {
-    if (!loopChannel_)
+    if (loop_ != nullptr)
+        loop_->stop(fadeOutTime);
+}
+
+// --- Outdoors ---
+
+AmbienceLoop& Room::ambienceLoop(Sound name, double factor, AmbienceOptions options) {
+    return addPart<AmbienceLoop>(game, name, factor, options);
+}
+
+void Room::randomBirdCall() {
+    addPart<RandomBirdCall>(*this, game);
+}
+
+DriftingClouds& Room::driftingClouds(Clouds colour, double y) {
+    return addPart<DriftingClouds>(*this, *room_, colour, y);
+}
+
+WaterShimmer& Room::waterShimmer(const std::vector<std::string>& framePaths, Milliseconds stepTime,
+                                 ShimmerOrder order, Begin begin) {
+    std::vector<engine::Picture*> frames;
+    for (const auto& path : framePaths) frames.push_back(&picture(path, Start::hidden));
+    return addPart<WaterShimmer>(*this, std::move(frames), stepTime, order, begin);
+}
+
+PerchedBirds& Room::perchedBirds(PerchedBirdsLayout layout) {
+    auto& birds = addPart<PerchedBirds>(*this, game, *room_, std::string(info_.name), std::move(layout));
+    for (std::size_t bird = 0; bird < birds.count(); ++bird)
+        onTouch(birds.perched(bird), [&birds] { birds.flyOff(); });
+    return birds;
+}
+
+// --- Walking ---
+
+void Room::footsteps(Footsteps ground, double factor) {
+    sound(footstepSound(ground, game.random), factor);
+}
+
+void Room::walk(Footsteps ground, Way way, std::string_view scene, double factor) {
+    if (isLeaving())
         return;
-    if (fadeOutTime == 0ms)
-        engine().audio().stop(*loopChannel_);
-    else
-        game.core.fadeOutAudioChannel(*loopChannel_, fadeOutTime);
-    loopChannel_.reset();
+    footsteps(ground, factor);
+    go(way, scene);
+}
+
+void Room::walkInto(Footsteps ground, std::string_view scene, engine::Point focus, double scale,
+                    double factor) {
+    if (isLeaving())
+        return;
+    footsteps(ground, factor);
+    zoomInto(scene, focus, scale);
 }
 
 engine::Tween Room::fadeIn(engine::DisplayObject& object, Milliseconds time, double to) {
@@ -380,6 +432,18 @@ void Room::go(Way way, std::string_view scene, Milliseconds time) {
     change(game, way, scene, time);
 }
 
+void Room::go(Way way, std::string_view scene, Milliseconds time, Soundtrack soundtrack) {
+    if (departure_ != Departure::none)
+        return;
+    swapSoundtrack(soundtrack);
+    go(way, scene, time);
+}
+
+void Room::swapSoundtrack(Soundtrack soundtrack) {
+    game.core.fadeOutAudio(soundtrackFor(info_.music));
+    game.core.playAudioDelay(soundtrack);
+}
+
 void Room::zoomInto(std::string_view scene, engine::Point focus, double scale) {
     if (departure_ != Departure::none)
         return;
@@ -391,12 +455,13 @@ void Room::zoomInto(std::string_view scene, engine::Point focus, double scale) {
 void Room::zoomIntoPuzzle(std::string_view scene, engine::Point focus, double scale) {
     if (departure_ != Departure::none)
         return;
-    game.core.fadeOutAudio(soundtrackFor(info_.music));
-    game.core.playAudioDelay(Soundtrack::puzzle);
+    swapSoundtrack(Soundtrack::puzzle);
     zoomInto(scene, focus, scale);
 }
 
-void Room::beginSequenceToScene() {
+void Room::beginSequenceToScene(LinkLock lockKind) {
+    if (lockKind == LinkLock::lockRoom)
+        lock();
     departure_ = Departure::sequence;
     live_ = false;
 }
@@ -407,6 +472,13 @@ void Room::finishSequence(Way way, std::string_view scene, Milliseconds time) {
     departure_ = Departure::changing;
     live_ = false;
     change(game, way, scene, time);
+}
+
+void Room::finishSequence(Way way, std::string_view scene, Milliseconds time, Soundtrack soundtrack) {
+    if (departure_ == Departure::changing)
+        return;
+    swapSoundtrack(soundtrack);
+    finishSequence(way, scene, time);
 }
 
 // --- Cut-scenes ---

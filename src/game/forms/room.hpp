@@ -4,13 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scenes.hpp"
+#include "game/forms/ambience.hpp"
+#include "game/forms/footsteps.hpp"
+#include "game/forms/outdoors.hpp"
+#include "game/forms/perched_birds.hpp"
 #include "game/forms/places.hpp"
+#include "game/forms/room_part.hpp"
 #include "game/game.hpp"
 
 namespace velmoria::game {
@@ -70,7 +76,8 @@ protected:
     Settings& settings;
 
     // --- Building ---
-    // The group that holds the room's pictures and areas (a room may move it, as the basement does).
+    // The room's picture: "images/scenes/<scene>.png" where the room has a transparent sky (the
+    // drifting clouds show through it), else the ".jpg".
     engine::Picture& background();
     // A picture where the studio placed it, or centred on the content area when the places file
     // does not list it (full-size patches).
@@ -80,7 +87,14 @@ protected:
     // An item picture, carrying its item id, where the studio placed it or at a fixed point.
     engine::Picture& item(std::string id, Start start = Start::shown);
     engine::Picture& itemAt(std::string id, engine::Point centre, Start start = Start::shown);
+    // The group that holds the room's pictures and areas (a room may move it, as the basement does).
     engine::Group& group(engine::Point at = {});
+    // A picture at its size in units inside a group of the room, centred at a point of the group.
+    engine::Picture& pictureIn(engine::Group& into, const std::string& path, engine::Point centre = {},
+                               Start start = Start::shown);
+    // A scaled copy of a puzzle as it was left, drawn with pictureIn from the puzzle's saved state.
+    // It takes no touches: the room's area over it does.
+    engine::Group& miniature(engine::Point centre, double scale);
     // A frame animation where the studio placed its sheet (or its box of that name), not yet playing.
     engine::Sprite& sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
                            engine::FrameSequence sequence, Start start = Start::shown);
@@ -130,9 +144,43 @@ protected:
     void wrongItem();
     void sound(Sound name, double factor = 1, int loops = 0);
     // The room's own endless sound, on a channel of its own, faded out when the room is left.
+    // On the first free effects channel; the same as an ambience loop started at once.
     void loopSound(Sound name, double factor, engine::Milliseconds fadeOutTime = engine::Milliseconds{400});
     void stopLoopSound(engine::Milliseconds fadeOutTime);
-    bool isLoopSoundPlaying() const { return loopChannel_.has_value(); }
+    bool isLoopSoundPlaying() const { return loop_ && loop_->isPlaying(); }
+
+    // --- Outdoors: parts that run while the room is on screen and stop by themselves ---
+    // A loop whose channel is taken now (call it from build): by default it starts before the room
+    // is shown, at the sound volume times the factor; it fades out when the room is hidden.
+    AmbienceLoop& ambienceLoop(Sound name, double factor, AmbienceOptions options = {});
+    // One bird call 1000 to 5000 ms after the room is about to be shown.
+    void randomBirdCall();
+    // Clouds behind the room picture: build them before background().
+    DriftingClouds& driftingClouds(Clouds colour, double y = 175);
+    // The frames, built hidden where the studio placed them, shimmering before the room is shown
+    // (or once asked, with Begin::whenAsked).
+    WaterShimmer& waterShimmer(const std::vector<std::string>& framePaths,
+                               engine::Milliseconds stepTime = engine::Milliseconds{450},
+                               ShimmerOrder order = ShimmerOrder::upThenLastFades,
+                               Begin begin = Begin::withRoom);
+    // Perched birds whose touches fly them off; build them before the touch areas over them.
+    PerchedBirds& perchedBirds(PerchedBirdsLayout layout);
+    // Any other part of the room's own that must stop with it.
+    template <class Part, class... Arguments>
+    Part& addPart(Arguments&&... arguments) {
+        auto made = std::make_unique<Part>(std::forward<Arguments>(arguments)...);
+        Part& part = *made;
+        parts_.push_back(std::move(made));
+        return part;
+    }
+
+    // --- Walking ---
+    // A step of that ground (gravel and stone paths a fresh one of five each time) at the factor.
+    void footsteps(Footsteps ground, double factor = footstepsFactor);
+    // Footsteps, then the way out; nothing once the room is being left.
+    void walk(Footsteps ground, Way way, std::string_view scene, double factor = footstepsFactor);
+    void walkInto(Footsteps ground, std::string_view scene, engine::Point focus, double scale,
+                  double factor = footstepsFactor);
 
     // --- Pictures by step ---
     static void setShown(engine::DisplayObject& object, bool shown) { object.alpha = shown ? 1 : 0; }
@@ -144,14 +192,19 @@ protected:
     // From a touch: refused once the room is being left or a sequence that leaves it runs.
     // A time of zero is the way's own (400 ms for fades, 850 ms for slides).
     void go(Way way, std::string_view scene, engine::Milliseconds time = engine::Milliseconds{0});
+    // The same into a scene of another soundtrack: this room's fades out and that one starts after
+    // its usual delay (a time warp, the hidden room's way back to the house).
+    void go(Way way, std::string_view scene, engine::Milliseconds time, Soundtrack soundtrack);
     void zoomInto(std::string_view scene, engine::Point focus, double scale);
     // The same, with the soundtrack of a puzzle screen taking over from the room's.
     void zoomIntoPuzzle(std::string_view scene, engine::Point focus, double scale);
     // A sequence that ends in a change of scene: from now on the back and escape keys are
-    // ignored and nothing in the room can start another change.
-    void beginSequenceToScene();
-    // Its last step.
+    // ignored and nothing in the room can start another change. With LinkLock::lockRoom the room
+    // is locked too (display hidden, touch areas off), as most such sequences begin.
+    void beginSequenceToScene(LinkLock lockKind = LinkLock::liveRoom);
+    // Its last step; with a soundtrack, the swap of go.
     void finishSequence(Way way, std::string_view scene, engine::Milliseconds time = engine::Milliseconds{0});
+    void finishSequence(Way way, std::string_view scene, engine::Milliseconds time, Soundtrack soundtrack);
     bool isLeaving() const { return departure_ != Departure::none; }
 
     // --- Cut-scenes ---
@@ -168,6 +221,8 @@ protected:
 private:
     enum class Departure { none, sequence, changing };
     engine::Size naturalSize(std::string_view path) const;
+    // This room's soundtrack fades out, the other starts after its usual delay.
+    void swapSoundtrack(Soundtrack soundtrack);
     void setAreasLive(bool live);
 
     SceneInfo info_;
@@ -179,8 +234,8 @@ private:
     bool locked_ = false;
     bool linkRunning_ = false;
     Departure departure_ = Departure::none;
-    std::optional<int> loopChannel_;
-    engine::Milliseconds loopFadeOutTime_{400};
+    AmbienceLoop* loop_ = nullptr;
+    std::vector<std::unique_ptr<RoomPart>> parts_;
 };
 
 }  // namespace velmoria::game

@@ -247,11 +247,16 @@ int Core::playSoundFX(Sound sound, int loops, double factor) {
     const int channel = audio.findFreeChannel(1);
     if (channel == 0)
         return 0;
+    playSoundFXOn(channel, sound, loops, factor);
+    return channel;
+}
+
+void Core::playSoundFXOn(int channel, Sound sound, int loops, double factor) {
+    engine::Audio& audio = game_.engine.audio();
     const double volume = std::min(1.0, game_.settings.soundVolume * factor);
     audio.setVolume(channel, static_cast<float>(volume));
     const auto index = static_cast<std::size_t>(sound);
     audio.play(channel, index < soundIds_.size() ? soundIds_[index] : 0, loops);
-    return channel;
 }
 
 void Core::playAudio(Soundtrack soundtrack) {

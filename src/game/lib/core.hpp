@@ -70,6 +70,8 @@ public:
     // --- Music and sound ---
     // Plays the effect once more than `loops` on the lowest free channel; 0 when none was free.
     int playSoundFX(Sound sound, int loops = 0, double factor = 1);
+    // The same on a channel the caller holds for its own loop (a room's ambience).
+    void playSoundFXOn(int channel, Sound sound, int loops = 0, double factor = 1);
     void playAudio(Soundtrack soundtrack);
     // Started on the game, not the scene: the track starts even if the player has moved on.
     void playAudioDelay(Soundtrack soundtrack, Milliseconds delay = 1200ms);

@@ -76,7 +76,7 @@ void HintDialog::build(engine::Group& hud) {
     display.btnHelpDialogWatchVideoText->x = geometry.centerX;
     display.btnHelpDialogWatchVideoText->y = 490;
 
-    btnHelpClose = &artPicture(engine, *groupHelpDialog, "images/hud/hud_btn_close.png");
+    btnHelpClose = &engine.newPicture(*groupHelpDialog, "images/hud/hud_btn_close.png");
     btnHelpClose->name = "btnHelpClose";
     btnHelpClose->xScale = btnHelpClose->yScale = 0.7;
     btnHelpClose->x = geometry.centerX + 390;

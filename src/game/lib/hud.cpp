@@ -39,10 +39,6 @@ constexpr engine::Size tooltipSize{360, 100};
 
 }  // namespace
 
-engine::Picture& artPicture(engine::Engine& engine, engine::Group& parent, std::string_view path) {
-    return engine.newPicture(parent, path);
-}
-
 engine::Scope& Hud::scope() const {
     return game_.engine.gameScope();
 }
@@ -88,7 +84,7 @@ void Hud::buildBarButtons() {
     engine::Engine& engine = game_.engine;
     engine::Group& bar = *game_.inventory.groupItemsHolder;
 
-    btnHUDPostcard = &artPicture(engine, bar, "images/hud/hud_btn_postcard.png");
+    btnHUDPostcard = &engine.newPicture(bar, "images/hud/hud_btn_postcard.png");
     btnHUDPostcard->name = "btnHUDPostcard";
     btnHUDPostcard->x = 140;
     btnHUDPostcard->y = buttonRestY;
@@ -99,11 +95,11 @@ void Hud::buildBarButtons() {
     groupHudCamera->name = "groupHudCamera";
     groupHudCamera->x = 205;
     groupHudCamera->y = cameraRestY;
-    btnHUDCamera = &artPicture(engine, *groupHudCamera, "images/hud/hud_btn_camera.png");
+    btnHUDCamera = &engine.newPicture(*groupHudCamera, "images/hud/hud_btn_camera.png");
     btnHUDCamera->name = "btnHUDCamera";
     btnHUDCamera->addTouchListener(
         [this](const engine::TouchEvent& event) { return !onBegan(event) || touchCamera(); });
-    hudCameraCountBubble = &artPicture(engine, *groupHudCamera, "images/hud/hud_camera_count_bubble.png");
+    hudCameraCountBubble = &engine.newPicture(*groupHudCamera, "images/hud/hud_camera_count_bubble.png");
     hudCameraCountBubble->name = "hudCameraCountBubble";
     hudCameraCountText = &engine.newText(*groupHudCamera, "0",
                                          {.font = "system",
@@ -112,7 +108,7 @@ void Hud::buildBarButtons() {
                                           .align = engine::TextAlign::center});
     hudCameraCountText->name = "hudCameraCountText";
 
-    btnHUDHints = &artPicture(engine, bar, "images/hud/hud_btn_hints.png");
+    btnHUDHints = &engine.newPicture(bar, "images/hud/hud_btn_hints.png");
     btnHUDHints->name = "btnHUDHints";
     btnHUDHints->x = 265;
     btnHUDHints->y = buttonRestY;
@@ -134,18 +130,18 @@ void Hud::buildButtons() {
 
     groupHUDBtnMap = &group->add<engine::Group>();
     groupHUDBtnMap->name = "groupHUDBtnMap";
-    artPicture(engine, *groupHUDBtnMap, "images/hud/hud_bg_shadow_right.png").name = "objMapShadow";
-    btnMap = &artPicture(engine, *groupHUDBtnMap, "images/hud/hud_map.png");
+    engine.newPicture(*groupHUDBtnMap, "images/hud/hud_bg_shadow_right.png").name = "objMapShadow";
+    btnMap = &engine.newPicture(*groupHUDBtnMap, "images/hud/hud_map.png");
     btnMap->name = "btnMap";
     btnMap->addTouchListener(
         [this](const engine::TouchEvent& event) { return !onBegan(event) || touchMap(); });
 
     groupHUDBtnSatchel = &group->add<engine::Group>();
     groupHUDBtnSatchel->name = "groupHUDBtnSatchel";
-    artPicture(engine, *groupHUDBtnSatchel, "images/hud/hud_bg_shadow_left.png").name = "satchelShadow";
-    satchelClosed = &artPicture(engine, *groupHUDBtnSatchel, "images/hud/hud_satchel_closed.png");
+    engine.newPicture(*groupHUDBtnSatchel, "images/hud/hud_bg_shadow_left.png").name = "satchelShadow";
+    satchelClosed = &engine.newPicture(*groupHUDBtnSatchel, "images/hud/hud_satchel_closed.png");
     satchelClosed->name = "satchelClosed";
-    satchelOpen = &artPicture(engine, *groupHUDBtnSatchel, "images/hud/hud_satchel_open.png");
+    satchelOpen = &engine.newPicture(*groupHUDBtnSatchel, "images/hud/hud_satchel_open.png");
     satchelOpen->name = "satchelOpen";
     satchelOpen->alpha = 0;
     for (auto* icon : {satchelClosed, satchelOpen}) icon->xScale = icon->yScale = 0.8;
@@ -156,7 +152,7 @@ void Hud::buildButtons() {
         return !onBegan(event) || game_.inventory.hideItemsHolder();
     });
 
-    btnSettings = &artPicture(engine, *group, "images/hud/hud_btn_settings.png");
+    btnSettings = &engine.newPicture(*group, "images/hud/hud_btn_settings.png");
     btnSettings->name = "btnSettings";
     btnSettings->xScale = btnSettings->yScale = menuButtonNearCorner(game_) ? 0.5 : 0.65;
     btnSettings->addTouchListener(
@@ -165,7 +161,7 @@ void Hud::buildButtons() {
 
 void Hud::buildMazeControls() {
     engine::Engine& engine = game_.engine;
-    btnExitMaze = &artPicture(engine, *group, "images/hud/hud_btn_close.png");
+    btnExitMaze = &engine.newPicture(*group, "images/hud/hud_btn_close.png");
     btnExitMaze->name = "btnExitMaze";
     btnMazeCompass = &group->add<engine::Group>();
     btnMazeCompass->name = "btnMazeCompass";

@@ -9,9 +9,6 @@ namespace velmoria::game {
 
 class Game;
 
-// The studio draws pictures at 1.5 pixels per content unit; this places one at its size in units.
-engine::Picture& artPicture(engine::Engine& engine, engine::Group& parent, std::string_view path);
-
 // Whether the controls change at once or fade.
 enum class Fade { atOnce, gently };
 

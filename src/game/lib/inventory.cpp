@@ -39,17 +39,17 @@ void Inventory::build(engine::Group& hud) {
     groupItemsHolder = &hud.add<engine::Group>();
     groupItemsHolder->name = "groupItemsHolder";
 
-    auto& bar = artPicture(engine, *groupItemsHolder, "images/hud/hud_items_holder.png");
+    auto& bar = engine.newPicture(*groupItemsHolder, "images/hud/hud_items_holder.png");
     bar.name = "itemsHolder";
     bar.x = centerX;
     bar.y = 55;
     // Touches on the bar never reach the room below it.
     bar.addTouchListener([](const engine::TouchEvent&) { return true; });
 
-    btnItemsLeft = &artPicture(engine, *groupItemsHolder, "images/hud/hud_btn_left.png");
+    btnItemsLeft = &engine.newPicture(*groupItemsHolder, "images/hud/hud_btn_left.png");
     btnItemsLeft->name = "btnItemsLeft";
     btnItemsLeft->x = centerX - 176;
-    btnItemsRight = &artPicture(engine, *groupItemsHolder, "images/hud/hud_btn_right.png");
+    btnItemsRight = &engine.newPicture(*groupItemsHolder, "images/hud/hud_btn_right.png");
     btnItemsRight->name = "btnItemsRight";
     btnItemsRight->x = centerX + 376;
     for (auto* arrow : {btnItemsLeft, btnItemsRight}) {
@@ -63,7 +63,7 @@ void Inventory::build(engine::Group& hud) {
         return event.phase != engine::TouchPhase::began || nextItems();
     });
 
-    itemBorder = &artPicture(engine, *groupItemsHolder, "images/hud/hud_item_border.png");
+    itemBorder = &engine.newPicture(*groupItemsHolder, "images/hud/hud_item_border.png");
     itemBorder->name = "itemBorder";
     itemBorder->y = slotY;
     itemBorder->alpha = 0;
@@ -84,7 +84,7 @@ void Inventory::build(engine::Group& hud) {
 
     itemAddedFlashHolder = &groupItemsHolder->add<engine::Group>();
     itemAddedFlashHolder->name = "itemAddedFlashHolder";
-    itemAddedFlash = &artPicture(engine, *itemAddedFlashHolder, "images/hud/hud_item_added_flash.png");
+    itemAddedFlash = &engine.newPicture(*itemAddedFlashHolder, "images/hud/hud_item_added_flash.png");
     itemAddedFlash->name = "itemAddedFlash";
     itemAddedFlash->alpha = 0;
 
@@ -145,7 +145,7 @@ bool Inventory::loadItems(PageJump jump) {
         const std::string path = "images/item_thumbs/" + id + ".jpg";
         engine::DisplayObject* thumbnail = nullptr;
         if (engine.assets().exists(path)) {
-            thumbnail = &artPicture(engine, *thumbnails, path);
+            thumbnail = &engine.newPicture(*thumbnails, path);
         } else {
             auto& stand_in =
                 thumbnails->add<engine::Rectangle>(missingThumbnailSize.width, missingThumbnailSize.height);

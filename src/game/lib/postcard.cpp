@@ -84,12 +84,12 @@ void Postcard::buildDialog(engine::Group& stage) {
     addText("postcardDialogText", {.font = "Georgia.ttf", .fontSize = 28, .fill = gold, .width = 750},
             geometry.centerX, 320);
 
-    auto& create = artPicture(engine, dialog, "images/hud/hud_btn_postcard_large.png");
+    auto& create = engine.newPicture(dialog, "images/hud/hud_btn_postcard_large.png");
     create.name = "postcardBtnAdd";
     create.xScale = create.yScale = 0.7;
     create.x = geometry.centerX - 120;
     create.y = 440;
-    auto& plus = artPicture(engine, dialog, "images/buttons/btn_add.png");
+    auto& plus = engine.newPicture(dialog, "images/buttons/btn_add.png");
     plus.name = "postcardBtnAddIcon";
     plus.xScale = plus.yScale = 0.5;
     plus.x = create.x + create.width() * 0.7 / 2 - 8;
@@ -107,7 +107,7 @@ void Postcard::buildDialog(engine::Group& stage) {
 
     engine::Picture* top = nullptr;
     for (double turn : {30.0, 15.0, 0.0}) {
-        auto& card = artPicture(engine, dialog, "images/hud/hud_btn_postcard_large.png");
+        auto& card = engine.newPicture(dialog, "images/hud/hud_btn_postcard_large.png");
         card.name = "postcardBtnAll" + std::to_string(static_cast<int>(turn / 15) + 1);
         card.xScale = card.yScale = 0.7;
         card.rotation = turn;
@@ -138,7 +138,7 @@ void Postcard::buildDialog(engine::Group& stage) {
     addText("postcardBtnAllCountText", {.font = "system", .fontSize = 18, .fill = white}, bubble.x, bubble.y);
     addText("postcardBtnAllText", {.font = "Georgia.ttf", .fontSize = 14, .fill = white}, top->x, 520);
 
-    auto& close = artPicture(engine, dialog, "images/hud/hud_btn_close.png");
+    auto& close = engine.newPicture(dialog, "images/hud/hud_btn_close.png");
     close.name = "btnPostcardDialogClose";
     close.xScale = close.yScale = 0.7;
     close.x = geometry.centerX + 390;
@@ -243,7 +243,7 @@ void Postcard::showMakerControls() {
     const double left = geometry.centerX - cardWidth / 2;
     const double right = geometry.centerX + cardWidth / 2;
 
-    auto& back = artPicture(engine, *card_, "images/hud/hud_btn_back.png");
+    auto& back = engine.newPicture(*card_, "images/hud/hud_btn_back.png");
     back.name = "postcardBtnBack";
     const bool wide = game_.device.isWide;
     back.xScale = back.yScale = wide ? 0.6 : 0.7;
@@ -256,14 +256,14 @@ void Postcard::showMakerControls() {
     });
 
     const bool appleDesktop = game_.build.store == Store::apple && game_.build.desktop;
-    shareButton_ = &artPicture(engine, *card_, "images/buttons/btn_share.png");
+    shareButton_ = &engine.newPicture(*card_, "images/buttons/btn_share.png");
     shareButton_->name = "postcardBtnShare";
     shareButton_->x = right + 60;
     shareButton_->y = geometry.centerY - 80;
     shareButton_->isVisible = !appleDesktop;
     shareButton_->addTouchListener(
         [this](const engine::TouchEvent& event) { return !began(event) || touchBtnShare(); });
-    saveButton_ = &artPicture(engine, *card_, "images/buttons/btn_save.png");
+    saveButton_ = &engine.newPicture(*card_, "images/buttons/btn_save.png");
     saveButton_->name = "postcardBtnSave";
     saveButton_->x = right + 60;
     saveButton_->y = geometry.centerY;
@@ -311,7 +311,7 @@ void Postcard::showMakerControls() {
     std::vector<engine::DisplayObject*> fadeIns{tapHint, shareText, greetingShadow_, greeting_};
     // The title and the logo belong to the front end's pictures; a card is still made without them.
     if (engine.assets().exists("images/objects_core/obj_main_menu_title.png")) {
-        auto& title = artPicture(engine, *groupPostcard, "images/objects_core/obj_main_menu_title.png");
+        auto& title = engine.newPicture(*groupPostcard, "images/objects_core/obj_main_menu_title.png");
         title.name = "postcardTitle";
         title.xScale = title.yScale = 0.3;
         title.x = geometry.centerX;
@@ -320,7 +320,7 @@ void Postcard::showMakerControls() {
         fadeIns.push_back(&title);
     }
     if (engine.assets().exists("images/objects_core/launch_logo.png")) {
-        auto& logo = artPicture(engine, *groupPostcard, "images/objects_core/launch_logo.png");
+        auto& logo = engine.newPicture(*groupPostcard, "images/objects_core/launch_logo.png");
         logo.name = "postcardLogo";
         logo.xScale = logo.yScale = 0.2;
         logo.anchorX = 0;

@@ -41,7 +41,7 @@ public:
         demonstration.xScale = demonstration.yScale = 0.53;
         demonstration.x = geometry.centerX - 270;
         demonstration.y = geometry.centerY - 200;
-        auto& screen = artPicture(engine, demonstration, "images/scenes_howtoplay/scene_9.jpg");
+        auto& screen = engine.newPicture(demonstration, "images/scenes_howtoplay/scene_9.jpg");
         screen.x = 512;
         screen.y = 384;
         auto& outline = demonstration.add<engine::Rectangle>(screen.width(), screen.height());
@@ -53,12 +53,12 @@ public:
         for (auto* card : {&cardOne_, &cardTwo_}) {
             const char* path = card == &cardOne_ ? "images/scenes_howtoplay/scene_9_postcard_1.jpg"
                                                  : "images/scenes_howtoplay/scene_9_postcard_2.jpg";
-            *card = &artPicture(engine, demonstration, path);
+            *card = &engine.newPicture(demonstration, path);
             (*card)->x = 512;
             (*card)->y = 384;
             (*card)->alpha = 0;
         }
-        hand_ = &artPicture(engine, demonstration, "images/objects_core/hand.png");
+        hand_ = &engine.newPicture(demonstration, "images/objects_core/hand.png");
         hand_->name = "hand";
         hand_->x = handRest.x;
         hand_->y = handRest.y;

@@ -52,13 +52,7 @@ private:
         }
     }
 
-    void backToTheLibrary() {
-        if (isLeaving())
-            return;
-        game.core.fadeOutAudio(Soundtrack::puzzle);
-        game.core.playAudioDelay(Soundtrack::main);
-        go(Way::fade, house::library.name);
-    }
+    void backToTheLibrary() { go(Way::fade, house::library.name, 0ms, Soundtrack::main); }
 };
 
 }  // namespace

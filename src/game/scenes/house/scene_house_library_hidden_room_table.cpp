@@ -89,10 +89,7 @@ private:
     }
 
     // Nothing else on the table answers once a warp is on its way.
-    void lockTheTable() {
-        lock();
-        beginSequenceToScene();
-    }
+    void lockTheTable() { beginSequenceToScene(LinkLock::lockRoom); }
 
     void turn(BookDial dial) {
         reach(stepsOf(steps, dial).turned);
@@ -120,10 +117,8 @@ private:
         tween(*warp, {.xScale = warpEndScale, .yScale = warpEndScale}, 3000ms,
               {.easing = engine::Easing::inQuart});
         after(2000ms, [this, &dialInfo] {
-            game.core.fadeOutAudio(Soundtrack::puzzle);
-            game.core.playAudioDelay(soundtrackOf(dialInfo.soundtrack));
             sound(Sound::harp1, 2);
-            finishSequence(Way::fadeWhite, dialInfo.destination, 800ms);
+            finishSequence(Way::fadeWhite, dialInfo.destination, 800ms, soundtrackOf(dialInfo.soundtrack));
         });
     }
 

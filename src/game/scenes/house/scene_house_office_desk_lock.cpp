@@ -47,8 +47,7 @@ private:
     }
 
     void unlockTheDesk() {
-        lock();
-        beginSequenceToScene();
+        beginSequenceToScene(LinkLock::lockRoom);
         spend(steps.houseOfficeDeskUnlocked, DeskLock::key);
         sound(Sound::toolInSlot);
         setShown(*keyIn, true);

@@ -211,17 +211,14 @@ private:
     // office, with no popup in between.
     void turnTheHandle() {
         reach(steps.houseOfficeWallPuzzleHandleTurned);
-        lock();
-        beginSequenceToScene();
+        beginSequenceToScene(LinkLock::lockRoom);
         sound(Sound::tick3, 0.5, 5);
         tween(*wheel, {.rotation = handleTurnedRotation}, 1000ms);
         tween(*handle, {.rotation = handleTurnedRotation}, 1000ms);
         after(1000ms, [this] { sound(Sound::unlock2); });
         after(1600ms, [this] {
             game.preventPopups = true;
-            game.core.fadeOutAudio(Soundtrack::puzzle);
-            game.core.playAudioDelay(Soundtrack::main);
-            finishSequence(Way::fade, house::library.name);
+            finishSequence(Way::fade, house::library.name, 0ms, Soundtrack::main);
         });
     }
 };

@@ -19,10 +19,10 @@ public:
         engine::Engine& engine = game_.engine;
         const Geometry& geometry = game_.geometry;
         screen_ = &view().add<engine::Group>();
-        auto& background = artPicture(engine, *screen_, "images/scenes_core/scene_camera_slideshow.jpg");
+        auto& background = engine.newPicture(*screen_, "images/scenes_core/scene_camera_slideshow.jpg");
         background.x = geometry.centerX;
         background.y = geometry.centerY;
-        noImages_ = &artPicture(engine, *screen_, "images/camera/obj_camera_no_images.png");
+        noImages_ = &engine.newPicture(*screen_, "images/camera/obj_camera_no_images.png");
         noImages_->name = "noImages";
         noImages_->x = 357;
         noImages_->y = 412;
@@ -39,7 +39,7 @@ public:
         next_ = &area("nextArea", 945);
         previous_ = &area("previousArea", 802);
 
-        close_ = &artPicture(engine, view(), "images/hud/hud_btn_close.png");
+        close_ = &engine.newPicture(view(), "images/hud/hud_btn_close.png");
         close_->name = "btnClose";
         const bool wide = game_.device.isWide;
         close_->xScale = close_->yScale = wide ? 0.7 : 0.8;
@@ -91,7 +91,7 @@ private:
         if (slideshow.empty())
             return;
         for (const std::string& id : slideshow) {
-            auto& photo = artPicture(game_.engine, *screen_, "images/camera/slideshow/" + id + ".jpg");
+            auto& photo = game_.engine.newPicture(*screen_, "images/camera/slideshow/" + id + ".jpg");
             photo.name = id;
             photo.x = 359;
             photo.y = 416;

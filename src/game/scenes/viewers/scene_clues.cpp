@@ -13,7 +13,7 @@ public:
     using Viewer::Viewer;
 
     void create(const engine::Parameters&) override {
-        close_ = &artPicture(game_.engine, view(), "images/hud/hud_btn_close.png");
+        close_ = &game_.engine.newPicture(view(), "images/hud/hud_btn_close.png");
         close_->name = "btnClose";
         close_->xScale = close_->yScale = 0.9;
         placeClose();
@@ -24,7 +24,7 @@ public:
             // The picture is chosen afresh at each visit, and only for an id that names a clue.
             const auto clue = parameters().value("clue", std::string());
             if (isClueItem(clue) && isItemId(clue)) {
-                auto& picture = artPicture(game_.engine, view(), "images/clues/" + clue + ".jpg");
+                auto& picture = game_.engine.newPicture(view(), "images/clues/" + clue + ".jpg");
                 picture.name = clue;
                 picture.x = game_.geometry.centerX;
                 picture.y = game_.geometry.centerY;

@@ -25,7 +25,7 @@ public:
     void create(const engine::Parameters&) override {
         engine::Engine& engine = game_.engine;
         const Geometry& geometry = game_.geometry;
-        auto& background = artPicture(engine, view(), "images/scenes_core/scene_postcards.jpg");
+        auto& background = engine.newPicture(view(), "images/scenes_core/scene_postcards.jpg");
         background.x = geometry.centerX;
         background.y = geometry.centerY;
         scroll_ = &engine.newScrollView(view(), {1024, geometry.screenHeight});
@@ -33,7 +33,7 @@ public:
         scroll_->x = 0;
         scroll_->y = geometry.screenTop;
         scroll_->scrollHeight = 800;
-        back_ = &artPicture(engine, view(), "images/hud/hud_btn_back.png");
+        back_ = &engine.newPicture(view(), "images/hud/hud_btn_back.png");
         back_->name = "btnBack";
         back_->xScale = back_->yScale = 0.7;
         placeBack();
@@ -110,7 +110,7 @@ private:
 
         const bool appleDesktop = game_.build.store == Store::apple && game_.build.desktop;
         auto icon = [&](const char* path, const char* name, double y) -> engine::Picture& {
-            auto& button = artPicture(engine, *row.group, path);
+            auto& button = engine.newPicture(*row.group, path);
             button.name = name;
             button.xScale = button.yScale = iconScale;
             button.x = rowWidth + 40;
