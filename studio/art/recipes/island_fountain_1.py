@@ -43,7 +43,7 @@ def build():
     # The crag behind the statue, its crown where a bird perches.
     crown = at(*CRAG_TOP, 38)
     with placed((crown.x, 38, 0), seed="crag"):
-        kit.rock((4.2, 3.4, crown.z * 1.05))
+        kit.rock((4.2, 3.4, crown.z * 1.3))
     with placed((crown.x + 2.5, 36, 0), seed="crag 2"):
         kit.rock((3.4, 2.8, crown.z * 0.6))
     # Two leaning standing stones frame the air where the warp turns.

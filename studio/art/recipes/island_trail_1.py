@@ -22,16 +22,16 @@ def build():
     )
     ground.build(grass_depth=30)
     kit.trail_aqueduct(GATE[0])
-    gate = at(*GATE, 34)
-    foot = ground.under(GATE[0], 20)
-    with placed((foot.x, 20, foot.z - 0.1), seed="steps"):
-        kit.stone_steps(26, (gate.z - 1.2 - foot.z) / 26, (34 - 20) / 26, 2.4)
-    with placed((gate.x, 34, gate.z - 1.2), seed="gate") as gateway:
+    gate = at(*GATE, 26)
+    foot = ground.under(GATE[0], 16)
+    with placed((foot.x, 16, foot.z - 0.1), seed="steps"):
+        kit.stone_steps(22, (gate.z - 1.2 - foot.z + 0.1) / 22, (26 - 16) / 22, 2.4)
+    with placed((gate.x, 26, gate.z - 1.2), 0, 1.3, seed="gate"):
         shut, opened = kit.gate_in_crag()
     for dx, dz, size, seed in ((-4.6, -1, (3.4, 2.6, 6.5), "crag left"), (4.6, -1, (3.6, 2.6, 7), "crag right"),
                                (0, 5.0, (5.2, 2.6, 2.4), "crag top"), (-9, -3, (4, 3, 6), "crag far left"),
                                (9.5, -3, (4, 3, 6.5), "crag far right")):
-        with placed((gate.x + dx, 35.5, gate.z - 1.2 + dz), seed=seed):
+        with placed((gate.x + dx * 1.3, 27.5, gate.z - 1.2 + dz * 1.3), seed=seed):
             kit.rock(size)
     kit.island_green(
         ground,

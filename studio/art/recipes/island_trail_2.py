@@ -18,18 +18,11 @@ def build():
     camera((0, 0, 1.9), 0, kit.FOUNTAIN_FOCAL, kit.FOUNTAIN_HORIZON)
     kit.fountain_sky()
     ground = kit.Ground(
-        [(-300, 560), (100, 540), (400, 530), (700, 540), (1350, 560)],
+        [[(-300, 560), (100, 540), (400, 530), (700, 540), (1350, 560)],
+         [(480, 535), (500, 580), (530, 640), (560, 800)]],
         rise=(16, 16, 3.0),
-    )
+    )  # fmt: skip
     ground.build(grass_depth=30)
-    # The path down to the troll's bridge: a second gravel way, falling off the lower edge.
-    with placed(seed="path down"):
-        from kit.shapes import box
-
-        for step in range(6):
-            x = at(520, 0, 3.2 + step * 0.35).x
-            box(x - 0.9 - step * 0.05, x + 0.9 + step * 0.05, 3.0 + step * 0.35, 3.35 + step * 0.35, -0.4,
-                -0.02 - (5 - step) * 0.06, kit.gravel(), 0.05)  # fmt: skip
     kit.trail_aqueduct(512)
     hive = at(*HIVE, 7.5)
     with placed((hive.x - 0.05, 7.5 + 0.36, 0), -10, seed="olive") as olive:
@@ -37,6 +30,10 @@ def build():
     with placed(seed="comb"):
         pass
     comb_at = olive[0].matrix_world @ mouth
+    with placed(seed="olive leaves"):
+        crown = at(760, 60, 8.5)
+        kit.foliage(kit.ball_of((crown.x, crown.y, crown.z), 2.2, 5000) * [1, 0.5, 0.45] + [0, crown.y * 0.5, crown.z * 0.55],
+                    0.07)  # fmt: skip
     with placed((comb_at.x, comb_at.y + 0.06, comb_at.z - 0.12), seed="honeycomb") as comb:
         kit.honeycomb(0.2, 0.22)
     kit.island_green(

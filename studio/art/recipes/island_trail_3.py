@@ -55,22 +55,19 @@ def build():
             box(-0.45, 0.45, -2.62, -2.5, 0, 1.9, surface((0.05, 0.12, 0.2), 0.6), 0.02)
         with placed(seed="door open") as door_open:
             box(-0.45, 0.45, -2.56, -2.5, 0, 1.9, surface((0.01, 0.01, 0.01), 0.95), 0)
-    # The bridge: three arches from the near shore to the far one.
-    near = at(640, 460, 11)
-    far = at(960, 318, 60)
-    stone = kit.weathered_stone()
-    with placed(seed="bridge") as bridge:
-        steps = 40
-        for index in range(steps):
-            t0, t1 = index / steps, (index + 1) / steps
-            a, b = near.lerp(far, t0), near.lerp(far, t1)
-            deck = sea_level + 3.2 + np.sin(np.pi * t0) * 1.2
-            box(min(a.x, b.x) - 1.4, max(a.x, b.x) + 1.4, a.y, b.y, deck - 0.5, deck, stone, 0.04)
-            for side in (-1.3, 1.3):  # the parapets
-                box(a.x + side - 0.15, a.x + side + 0.15, a.y, b.y + 0.05, deck, deck + 0.7, stone, 0.03)
-        for t in (0.18, 0.45, 0.72):
-            pier = near.lerp(far, t)
-            box(pier.x - 1.1, pier.x + 1.1, pier.y - 1, pier.y + 1, sea_level - 2, sea_level + 2.8, stone, 0.05)
+    # The bridge: old arches of the aqueduct's masonry striding from the near bank to the far shore.
+    near = at(630, 462, 11)
+    far = at(965, 322, 58)
+    run = far - near
+    run.z = 0
+    heading = np.degrees(np.arctan2(run.y, run.x))
+    arches = 6
+    span = run.length / arches
+    with placed((near.x, near.y, sea_level - 0.2), heading, seed="bridge") as bridge:
+        kit.aqueduct(arches, span, 4.6, depth=2.6)
+        for side in (-0.1, 2.6):  # the parapets along the deck
+            box(-span / 2, run.length, side - 0.08 if side > 0 else side, side + 0.12 if side > 0 else side + 0.2,
+                4.6, 5.3, kit.masonry(), 0.04)  # fmt: skip
     rocks = [kit.Stamp(kit.rock, seed=f"shore rock {n}") for n in range(3)]
     for sx, depth, size in ((560, 6, (0.9, 0.8, 0.7)), (700, 8.5, (1.4, 1.1, 0.9)), (420, 4.5, (0.6, 0.5, 0.5)),
                             (80, 9, (1.5, 1.2, 1.4)), (260, 14, (2.2, 1.6, 1.8))):  # fmt: skip
@@ -94,7 +91,7 @@ def build_troll():
     head_at = at(*HEAD, TROLL_DEPTH)
     scale = 1.55
     parts = {}
-    with placed((head_at.x, head_at.y, head_at.z), 0, scale, seed="troll"):
+    with placed((head_at.x, head_at.y, head_at.z), 0, scale, seed="troll") as whole:
         with placed(seed="troll head") as parts["head"]:
             kit.troll_head()
         with placed(seed="troll mouth shut") as parts["mouth_shut"]:
@@ -107,6 +104,9 @@ def build_troll():
             kit.troll_eyebrows()
         with placed((0, 0.05, -0.95), seed="troll body") as parts["body"]:
             kit.troll_body()
+    # He is an overlay that rises over the room, so he casts no shadow into it.
+    for made in whole:
+        made.visible_shadow = False
     return parts
 
 

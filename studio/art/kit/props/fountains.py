@@ -69,7 +69,7 @@ def gravel():
 
 @finish
 def bark():
-    return surface([(0.03, 0.022, 0.015), (0.17, 0.13, 0.08), (0.1, 0.08, 0.05)], 0.95, (2, 16, 16), 4, bump=0.02)
+    return surface([(0.02, 0.016, 0.011), (0.09, 0.07, 0.045), (0.05, 0.045, 0.03)], 0.95, (2, 16, 16), 4, bump=0.03)
 
 
 @finish
@@ -237,7 +237,7 @@ def palm(height=8):
         length = rng.uniform(2.4, 3.2)
         with placed((1.2, 0, height), turn, tilt=0, roll=droop):
             t = np.linspace(0, 1, 44)
-            spine = np.c_[t * length, 0 * t, np.sin(t * 1.6) * 0.3 * length - t * t * 0.45 * length]
+            spine = np.c_[t * length, 0 * t, np.sin(t * 1.2) * 0.22 * length - t * t * 0.4 * length]
             sides = np.concatenate([spine + [0, w, -0.02] for w in (-0.09, 0.09)])
             widths = np.concatenate([np.sin(t * pi) * 0.32 + 0.02] * 2)
             points = sides + np.c_[0 * widths, np.sign(sides[:, 1]) * widths, 0 * widths]
@@ -524,8 +524,11 @@ def troll_body():
         ((0.16, -0.58, -0.18), (0.15, 0.12, 0.11), 0.05),  # fist
         ((0, 0.1, 0.45), (0.3, 0.25, 0.2), 0.12),  # neck's hump
     ], troll_skin(), cell=0.018, roughness=0.002)  # fmt: skip
-    sculpt([((0, 0.02, -0.1), (0.76, 0.53, 0.42), 0.05), ((0, 0, 0.3), (0.62, 0.46, 0.12), 0.05)], troll_cloth(),
-           cell=0.02, roughness=0.003)  # fmt: skip
+    # A mossy shawl over his shoulders, and a rope of braided grass across his chest.
+    rng = world.chance.numbers()
+    shawl = ball_of((0, 0.1, 0.42), 0.5, 2600) * [1.7, 0.9, 0.35] + [0, 0, 0.28]
+    foliage(shawl[shawl[:, 1] < 0.25], 0.045, leaves(), tone=rng.uniform(0.2, 0.6, (shawl[:, 1] < 0.25).sum()), up=1.5)
+    tube([(-0.7, -0.3, 0.35), (-0.2, -0.5, 0.05), (0.3, -0.48, -0.2), (0.72, -0.3, -0.4)], 0.035, troll_cloth(), 2, 8)
 
 
 def troll_head():
@@ -579,10 +582,10 @@ def troll_eyebrows():
     """Two bushy brows of dry moss over the brow ridge, which he raises when he is pleased."""
     rng = world.chance.numbers()
     for side in (-1, 1):
-        t = np.linspace(0, 1, 120)
-        points = np.c_[side * (0.05 + 0.22 * t), np.full(120, -0.4), 0.31 + 0.05 * np.sin(t * pi) - 0.03 * t]
-        points += rng.normal(0, 0.014, points.shape)
-        foliage(points, 0.032, dry_leaves(), up=-2)
+        t = np.linspace(0, 1, 260)
+        points = np.c_[side * (0.06 + 0.2 * t), np.full(260, -0.395) + 0.04 * t, 0.3 + 0.045 * np.sin(t * pi) - 0.02 * t]
+        points += rng.normal(0, 0.016, points.shape)
+        foliage(points, 0.028, surface([(0.03, 0.035, 0.015), (0.12, 0.1, 0.05)], leaf=0.05), up=-2)
 
 
 # ---- the trail's ground
@@ -599,11 +602,17 @@ class Ground:
         from kit.view import at
 
         self.rng = world.chance.numbers()
-        self.path = np.array([at(*p, z=0)[:2] for p in path_points]) if len(path_points) else np.zeros((0, 2))
-        if len(self.path) > 1:  # a smooth line through the points
-            t = np.linspace(0, 1, len(self.path))
+        # One path, or several (a list of lists of points), each a smooth line through its points.
+        paths = path_points if len(path_points) and isinstance(path_points[0][0], (list, tuple)) else [path_points]
+        lines = []
+        for points in paths:
+            if len(points) < 2:
+                continue
+            line = np.array([at(*p, z=0)[:2] for p in points])
+            t = np.linspace(0, 1, len(line))
             fine = np.linspace(0, 1, 400)
-            self.path = np.c_[np.interp(fine, t, self.path[:, 0]), np.interp(fine, t, self.path[:, 1])]
+            lines.append(np.c_[np.interp(fine, t, line[:, 0]), np.interp(fine, t, line[:, 1])])
+        self.path = np.concatenate(lines) if lines else np.zeros((0, 2))
         self.tree = cKDTree(self.path) if len(self.path) else None
         self.clear = [(np.array(c[:2]), r) for c, r in clear]
         self.rise = rise

@@ -46,9 +46,17 @@ void FountainRoom::build() {
     lowerPose_ = &picture(path("monkey_" + std::string(poseName(nextPose(painted))) + ".jpg"), Start::hidden);
     upperPose_ = &picture(path("monkey_" + std::string(poseName(nextPose(nextPose(painted)))) + ".jpg"),
                           Start::hidden);
-    for (std::size_t frame = 0; frame < water_.size(); ++frame)
-        water_[frame] = &picture(path("water_" + std::to_string(frame + 1) + ".jpg"), Start::hidden);
+    water_[0] = &picture(path("water_1.jpg"), Start::hidden);
+    // Frames 2 to 5 glint over the first once the water runs.
+    std::vector<std::string> glints;
+    for (int frame = 2; frame <= 5; ++frame)
+        glints.push_back(path("water_" + std::to_string(frame) + ".jpg"));
+    shimmer_ = &waterShimmer(glints, shimmerStepTime, ShimmerOrder::upThenDown, Begin::whenAsked);
+    waterSound_ = &ambienceLoop(Sound::ambienceWaterStream, waterLoopFactor,
+                                {.fromChannel = fountainLoopChannel, .begin = Begin::whenAsked});
     buildOwnPictures();
+    if (auto layout = birds())
+        perchedBirds(std::move(*layout));
     auto& statue = areaCentredAt(info_.statueCentre, statueSize, [this] { touchStatue(); });
     statue.name = "statue";
     buildOwnAreas();
@@ -63,8 +71,8 @@ void FountainRoom::restore() {
     }
     if (steps.*fountainSteps(info_.number).running) {
         setShown(*water_[0], true);
-        startShimmer();
-        loopSound(Sound::ambienceWaterStream, waterLoopFactor);
+        shimmer_->start();
+        waterSound_->start();
     }
 }
 
@@ -72,10 +80,6 @@ void FountainRoom::arrived() {
     bool& running = steps.*fountainSteps(info_.number).running;
     if (steps.*info_.chainStarts && !running)
         playLink(running, LinkLock::lockRoom, [this] { runTheWater(); });
-}
-
-void FountainRoom::leaving() {
-    shimmering_ = false;
 }
 
 void FountainRoom::touchStatue() {
@@ -132,32 +136,11 @@ void FountainRoom::runTheWater() {
     });
     after(2400ms, [this] {
         fadeIn(*water_[0], 500ms).then([this] {
-            startShimmer();
-            loopSound(Sound::ambienceWaterStream, waterLoopFactor);
+            shimmer_->start();
+            waterSound_->start();
         });
     });
     after(4000ms, [this] { finishSequence(Way::fade, info_.nextScene); });
-}
-
-// The running water's glints: frames 2 to 5 come in one after another over the base, then go in
-// the reverse order, and again.
-void FountainRoom::startShimmer() {
-    if (shimmering_)
-        return;
-    shimmering_ = true;
-    shimmerStep(0);
-}
-
-void FountainRoom::shimmerStep(std::size_t step) {
-    if (!shimmering_)
-        return;
-    constexpr std::size_t overlays = 4;
-    const std::size_t next = (step + 1) % (2 * overlays);
-    auto then = [this, next] { shimmerStep(next); };
-    if (step < overlays)
-        fadeIn(*water_[1 + step], shimmerStepTime).then(then);
-    else
-        fadeOut(*water_[overlays - (step - overlays)], shimmerStepTime).then(then);
 }
 
 }  // namespace velmoria::game

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "game/scenes/island/fountains/monkey_statues.hpp"
 
 namespace velmoria::game {
+
+// The birds on the fountains' aqueduct and crag sit at this scale, and shrink as they fly off.
+inline constexpr double birdScale = 0.7;
+inline constexpr double birdEndScale = 0.3;
 
 struct FountainInfo {
     SceneInfo scene;
@@ -32,10 +37,10 @@ protected:
     void build() override;
     void restore() override;
     void arrived() override;
-    void leaving() override;
 
-    // The room's own areas and pictures over the statue, built between the water and the areas.
+    // The room's own pictures over the statue and its birds, built between the water and the areas.
     virtual void buildOwnPictures() {}
+    virtual std::optional<PerchedBirdsLayout> birds() const { return std::nullopt; }
     virtual void buildOwnAreas() = 0;
 
     const FountainInfo& fountain() const { return info_; }
@@ -46,15 +51,14 @@ private:
     void showPoseChange(Pose from, Pose to);
     void sendToTheLightShow();
     void runTheWater();
-    void startShimmer();
-    void shimmerStep(std::size_t step);
 
     FountainInfo info_;
     engine::Picture* jaw_ = nullptr;
     engine::Picture* lowerPose_ = nullptr;  // the pose after the painted one
     engine::Picture* upperPose_ = nullptr;  // the pose after that
     std::array<engine::Picture*, 5> water_{};
-    bool shimmering_ = false;
+    AmbienceLoop* waterSound_ = nullptr;
+    WaterShimmer* shimmer_ = nullptr;
 };
 
 }  // namespace velmoria::game

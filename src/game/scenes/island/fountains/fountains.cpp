@@ -6,27 +6,6 @@
 
 namespace velmoria::game {
 
-void TrailRoom::walk(Way way, std::string_view scene, Footsteps footsteps) {
-    if (isLeaving())
-        return;
-    if (footsteps == Footsteps::gravel)
-        gravelStep();
-    go(way, scene);
-}
-
-void TrailRoom::zoomOnFoot(std::string_view scene, engine::Point focus, double scale) {
-    if (isLeaving())
-        return;
-    gravelStep();
-    zoomInto(scene, focus, scale);
-}
-
-void TrailRoom::gravelStep() {
-    constexpr Sound gravel[] = {Sound::footstepsGravel1, Sound::footstepsGravel2, Sound::footstepsGravel3,
-                                Sound::footstepsGravel4, Sound::footstepsGravel5};
-    sound(gravel[randomBetween(0, 4)], 0.6);
-}
-
 int TrailRoom::randomBetween(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(game.random);
 }

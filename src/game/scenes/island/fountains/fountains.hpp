@@ -12,18 +12,15 @@ namespace velmoria::game {
 // The hub room that fountain 1's time warp leads back to.
 inline constexpr std::string_view hubRoom = "scene_house_library_hidden_room";
 
-enum class Footsteps { gravel, none };
+// The fountains' loops search for a channel from here up.
+inline constexpr int fountainLoopChannel = 9;
 
-// A room on the trails: ways out on foot along gravel, and the aqueduct overhead.
+// A room on the trails, under the aqueduct.
 class TrailRoom : public Room {
 public:
     using Room::Room;
 
 protected:
-    // A random step of gravel, then the way out; refused once the room is being left.
-    void walk(Way way, std::string_view scene, Footsteps footsteps = Footsteps::gravel);
-    void zoomOnFoot(std::string_view scene, engine::Point focus, double scale);
-    void gravelStep();
     void touchAqueduct() { say(Text::touchAqueduct); }
     int randomBetween(int low, int high);
 };

@@ -36,8 +36,9 @@ private:
 
     void buildOwnAreas() override {
         areaCentredAt({150, 320}, {280, 420}, [this] { goHome(); }).name = "timeWarp";
-        areaCentredAt({920, 430}, {190, 420}, [this] { walk(Way::slideLeft, island::trail1.name); }).name =
-            "rightEdge";
+        areaCentredAt({920, 430}, {190, 420}, [this] {
+            walk(Footsteps::gravel, Way::slideLeft, island::trail1.name);
+        }).name = "rightEdge";
         areaCentredAt({800, 170}, {430, 75}, [this] { touchAqueduct(); }).name = "aqueduct";
     }
 
@@ -47,13 +48,20 @@ private:
         tween(*warpBack, {.rotation = warpSpin}, warpSpinTime);
     }
 
+    std::optional<PerchedBirdsLayout> birds() const override {
+        return PerchedBirdsLayout{
+            {{"images/objects_core/obj_bird_1.png", {472, 501}, {113, 117}, FlyingSheet::left, {274, -10}},
+             {"images/objects_core/obj_bird_2.png", {602, 760}, {198, 200}, FlyingSheet::left, {459, -10}},
+             {"images/objects_core/obj_bird_3.png", {800, 897}, {194, 198}, FlyingSheet::right, {971, -10}}},
+            birdScale,
+            birdEndScale};
+    }
+
     void goHome() {
         if (isLeaving())
             return;
-        game.core.fadeOutAudio(Soundtrack::island);
-        game.core.playAudioDelay(Soundtrack::puzzle);
         sound(Sound::harp1, 2);
-        go(Way::fadeWhite, hubRoom, 800ms);
+        go(Way::fadeWhite, hubRoom, 800ms, Soundtrack::puzzle);
     }
 };
 

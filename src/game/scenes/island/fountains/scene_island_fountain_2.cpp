@@ -13,11 +13,22 @@ public:
     explicit Fountain2(Game& owner) : FountainRoom(owner, fountain2) {}
 
 private:
+    std::optional<PerchedBirdsLayout> birds() const override {
+        return PerchedBirdsLayout{
+            {{"images/objects_core/obj_bird_3.png", {195, 360}, {202, 204}, FlyingSheet::left, {100, -10}},
+             {"images/objects_core/obj_bird_1.png", {474, 494}, {120, 122}, FlyingSheet::right, {690, -10}},
+             {"images/objects_core/obj_bird_2.png", {624, 840}, {200, 202}, FlyingSheet::right, {950, -10}}},
+            birdScale,
+            birdEndScale};
+    }
+
     void buildOwnAreas() override {
-        areaCentredAt({100, 430}, {190, 420}, [this] { walk(Way::slideRight, island::trail1.name); }).name =
-            "leftEdge";
-        areaCentredAt({930, 430}, {190, 420}, [this] { walk(Way::slideLeft, island::trail2.name); }).name =
-            "rightEdge";
+        areaCentredAt({100, 430}, {190, 420}, [this] {
+            walk(Footsteps::gravel, Way::slideRight, island::trail1.name);
+        }).name = "leftEdge";
+        areaCentredAt({930, 430}, {190, 420}, [this] {
+            walk(Footsteps::gravel, Way::slideLeft, island::trail2.name);
+        }).name = "rightEdge";
         areaCentredAt({210, 170}, {400, 75}, [this] { touchAqueduct(); }).name = "aqueductLeft";
         areaCentredAt({800, 170}, {430, 75}, [this] { touchAqueduct(); }).name = "aqueductRight";
     }

@@ -14,10 +14,9 @@ public:
 
 private:
     void buildOwnAreas() override {
-        // The way back is soft earth, not gravel: no footsteps.
-        areaCentredAt({100, 430}, {190, 420}, [this] {
-            walk(Way::slideRight, island::trail2.name, Footsteps::none);
-        }).name = "leftEdge";
+        // The way back leaves without a sound of footsteps, unlike the other fountains' edges.
+        areaCentredAt({100, 430}, {190, 420}, [this] { go(Way::slideRight, island::trail2.name); }).name =
+            "leftEdge";
         areaCentredAt({160, 170}, {300, 75}, [this] { touchAqueduct(); }).name = "aqueduct";
     }
 };

@@ -16,16 +16,14 @@ private:
     void build() override {
         background();
         gateOpen = &picture("images/objects/obj_island_trail_1_gate_open.jpg", Start::hidden);
-        areaAt(trail1::leftEdge, [this] {
-            walk(Way::slideRight, island::fountain1.name, Footsteps::none);
-        }).name = "leftEdge";
-        areaAt(trail1::rightEdge, [this] {
-            walk(Way::slideLeft, island::fountain2.name, Footsteps::none);
-        }).name = "rightEdge";
-        areaAt(trail1::gate, [this] { zoomOnFoot(island::mountainGate.name, trail1::gateFocus, 4); }).name =
-            "gate";
+        areaAt(trail1::leftEdge, [this] { go(Way::slideRight, island::fountain1.name); }).name = "leftEdge";
+        areaAt(trail1::rightEdge, [this] { go(Way::slideLeft, island::fountain2.name); }).name = "rightEdge";
+        areaAt(trail1::gate, [this] {
+            walkInto(Footsteps::gravel, island::mountainGate.name, trail1::gateFocus, 4);
+        }).name = "gate";
         areaAt(trail1::aqueductLeft, [this] { touchAqueduct(); }).name = "aqueductLeft";
         areaAt(trail1::aqueductRight, [this] { touchAqueduct(); }).name = "aqueductRight";
+        randomBirdCall();
     }
 
     void restore() override { setShown(*gateOpen, steps.islandMountainGateDoorsOpen); }

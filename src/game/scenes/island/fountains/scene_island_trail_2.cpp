@@ -22,6 +22,7 @@ private:
     engine::Picture* honeycombInTheHive = nullptr;
     engine::Picture* honeycomb = nullptr;
     engine::Rectangle* beehive = nullptr;
+    AmbienceLoop* buzz = nullptr;
     bool buzzing = false;
 
     void build() override {
@@ -33,18 +34,42 @@ private:
             bees[frame] =
                 &picture("images/objects/obj_island_trail_2_bees_" + std::to_string(frame + 1) + ".jpg",
                          frame == 0 ? Start::shown : Start::hidden);
-        areaAt(trail2::leftEdge, [this] {
-            walk(Way::slideRight, island::fountain2.name, Footsteps::none);
-        }).name = "leftEdge";
-        areaAt(trail2::rightEdge, [this] { walk(Way::slideLeft, island::fountain3.name); }).name =
-            "rightEdge";
-        areaAt(trail2::pathDown, [this] { walk(Way::fade, island::trail3.name); }).name = "pathDown";
+        perchedBirds(birdsOnTheTrail());
+        areaAt(trail2::leftEdge, [this] { go(Way::slideRight, island::fountain2.name); }).name = "leftEdge";
+        areaAt(trail2::rightEdge, [this] {
+            walk(Footsteps::gravel, Way::slideLeft, island::fountain3.name);
+        }).name = "rightEdge";
+        areaAt(trail2::pathDown, [this] { walk(Footsteps::gravel, Way::fade, island::trail3.name); }).name =
+            "pathDown";
         areaAt(trail2::aqueductLeft, [this] { touchAqueduct(); }).name = "aqueductLeft";
         areaAt(trail2::aqueductRight, [this] { touchAqueduct(); }).name = "aqueductRight";
         beehive = &areaAt(trail2::beehive, [this] { touchBeehive(); });
         beehive->name = "beehive";
         pickup(*honeycomb, steps.itemHoneycombTaken, Text::takeHoneycomb);
+        buzz = &ambienceLoop(Sound::bees, beesLoopFactor, {.begin = Begin::whenAsked});
+        randomBirdCall();
     }
+
+    // The form keeps one scale for all three birds: the larger two's, so that each is seen.
+    static PerchedBirdsLayout birdsOnTheTrail() {
+        return {
+            {{"images/objects_core/obj_bird_1.png",
+              {100, 240},
+              {196, 198},
+              FlyingSheet::left,
+              {30, -10},
+              100ms},
+             {"images/objects_core/obj_bird_3.png", {245, 560}, {119, 160}, FlyingSheet::right, {725, -15}},
+             {"images/objects_core/obj_bird_2.png",
+              {735, 812},
+              {62, 134},
+              FlyingSheet::right,
+              {950, -15},
+              200ms}},
+            0.8,
+            0.3};
+    }
+
 
     void restore() override {
         if (steps.islandTrail2BeesGone) {
@@ -56,7 +81,7 @@ private:
         }
         buzzing = true;
         beesStep(0);
-        loopSound(Sound::bees, beesLoopFactor);
+        buzz->start();
     }
 
     void leaving() override { buzzing = false; }
@@ -92,7 +117,7 @@ private:
         setLive(*beehive, false);
         setShown(*honeycombInTheHive, false);
         setShown(*honeycomb, true);
-        stopLoopSound(400ms);
+        buzz->stop(400ms);
         spend(steps.islandTrail2BeesGone, "net");
     }
 };

@@ -52,9 +52,16 @@ private:
     engine::Timer thanksLine;
 
     void build() override {
-        pictureAt("images/scenes/scene_island_trail_3.png", {512, 384}).name = "room";
+        driftingClouds(Clouds::grey);
+        background().name = "room";
+        waterShimmer({"images/objects/obj_island_trail_3_water_1.jpg",
+                      "images/objects/obj_island_trail_3_water_2.jpg",
+                      "images/objects/obj_island_trail_3_water_3.jpg",
+                      "images/objects/obj_island_trail_3_water_4.jpg"});
         lighthouseDoorOpen =
             &picture("images/objects/obj_island_trail_3_lighthouse_door_open.jpg", Start::hidden);
+        ambienceLoop(Sound::ambienceWaves, wavesFactor);
+        randomBirdCall();
         buildWays();
         buildTroll();
         buildControls();
@@ -63,9 +70,10 @@ private:
     void buildWays() {
         auto& mill = areaCentredAt(
             trail3::millPathCentre, trail3::millPathSize,
-            [this] { walk(Way::slideRight, island::millOutside.name); }, trail3::millPathTilt);
+            [this] { walk(Footsteps::gravel, Way::slideRight, island::millOutside.name); },
+            trail3::millPathTilt);
         mill.name = "millPath";
-        auto up = [this] { zoomOnFoot(island::trail2.name, trail3::trail2Focus, 4); };
+        auto up = [this] { walkInto(Footsteps::gravel, island::trail2.name, trail3::trail2Focus, 4); };
         auto& upper = areaAt(trail3::trail2PathUpper, up);
         upper.name = "trail2PathUpper";
         auto& lower = areaAt(trail3::trail2PathLower, up);
@@ -142,10 +150,7 @@ private:
         backButton->y = game.geometry.screenBottom - 175;
     }
 
-    void restore() override {
-        setShown(*lighthouseDoorOpen, steps.islandLighthouseOutsideDoorOpen);
-        loopSound(Sound::ambienceWaves, wavesFactor);
-    }
+    void restore() override { setShown(*lighthouseDoorOpen, steps.islandLighthouseOutsideDoorOpen); }
 
     void leaving() override {
         stopTalking();
@@ -155,12 +160,8 @@ private:
     // --- The bridge ---
 
     void touchBridge() {
-        if (steps.islandTrail3HoneycombGivenToTroll) {
-            if (isLeaving())
-                return;
-            sound(Sound::footstepsSoft, 0.5);
-            return zoomInto(island::lighthouseOutside.name, trail3::lighthouseFocus, 4);
-        }
+        if (steps.islandTrail3HoneycombGivenToTroll)
+            return walkInto(Footsteps::soft, island::lighthouseOutside.name, trail3::lighthouseFocus, 4, 0.5);
         if (!trollShown && troll->alpha == 0)
             rise();
     }
