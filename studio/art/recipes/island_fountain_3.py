@@ -32,15 +32,32 @@ def build():
     from kit.materials import surface
     from kit.shapes import box
 
-    box(-6000, 6000, 80, 8000, -40, -39, surface([(0.03, 0.07, 0.02), (0.08, 0.13, 0.04)], 0.95, 0.05, 5,
-        world_space=True), 0)  # fmt: skip
+    box(
+        -6000,
+        6000,
+        80,
+        8000,
+        -40,
+        -39,
+        surface([(0.03, 0.07, 0.02), (0.08, 0.13, 0.04)], 0.95, 0.05, 5, world_space=True),
+        0,
+    )
     for sx, depth, size in ((760, 40, (8, 6, 9)), (980, 34, (6, 5, 6))):
         with placed(ground.under(sx, depth), seed=f"crag {sx}"):
             kit.rock(size)
     kit.island_green(
         ground,
-        trees=[(-80, 12, 1.0), (160, 26, 0.8), (40, 28, 0.9), (1100, 14, 0.8), (700, 24, 0.6), (860, 22, 0.7)],
-        shrubs=[(chance.uniform(-80, 1100), chance.uniform(10, 24), chance.uniform(0.8, 1.7)) for _ in range(36)]
+        trees=[
+            (-80, 12, 1.0),
+            (160, 26, 0.8),
+            (40, 28, 0.9),
+            (1100, 14, 0.8),
+            (700, 24, 0.6),
+            (860, 22, 0.7),
+        ],
+        shrubs=[
+            (chance.uniform(-80, 1100), chance.uniform(10, 24), chance.uniform(0.8, 1.7)) for _ in range(36)
+        ]
         + [(640, 9, 1.2), (980, 8, 1.3), (820, 10, 1.1)],
         ferns=[(30, 5.2, 0.9), (700, 6.5, 0.8), (1000, 5.6, 0.9), (860, 6.2, 0.9), (-20, 4.3, 0.8)],
         rocks=[(120, 6.8, (0.5, 0.42, 0.4)), (930, 7.2, (0.7, 0.6, 0.55)), (620, 12, (0.9, 0.7, 0.6))],

@@ -1,6 +1,6 @@
-"""Island trail 1, between fountains 1 and 2: the gravel path crossing from side to side under the old
-aqueduct, whose middle arch frames a flight of worn steps climbing to the mountain gate in its crag; the gate's
-doors stand open once they have been opened above.
+"""Island trail 1, between fountains 1 and 2: the gravel path crossing from side to side under the
+old aqueduct, whose middle arch frames a flight of worn steps climbing to the mountain gate in its
+crag; the gate's doors stand open once they have been opened above.
 """
 
 from kit.output import Shoot
@@ -28,15 +28,28 @@ def build():
         kit.stone_steps(22, (gate.z - 1.2 - foot.z + 0.1) / 22, (26 - 16) / 22, 2.4)
     with placed((gate.x, 26, gate.z - 1.2), 0, 1.3, seed="gate"):
         shut, opened = kit.gate_in_crag()
-    for dx, dz, size, seed in ((-4.6, -1, (3.4, 2.6, 6.5), "crag left"), (4.6, -1, (3.6, 2.6, 7), "crag right"),
-                               (0, 5.0, (5.2, 2.6, 2.4), "crag top"), (-9, -3, (4, 3, 6), "crag far left"),
-                               (9.5, -3, (4, 3, 6.5), "crag far right")):
+    for dx, dz, size, seed in (
+        (-4.6, -1, (3.4, 2.6, 6.5), "crag left"),
+        (4.6, -1, (3.6, 2.6, 7), "crag right"),
+        (0, 5.0, (5.2, 2.6, 2.4), "crag top"),
+        (-9, -3, (4, 3, 6), "crag far left"),
+        (9.5, -3, (4, 3, 6.5), "crag far right"),
+    ):
         with placed((gate.x + dx * 1.3, 27.5, gate.z - 1.2 + dz * 1.3), seed=seed):
             kit.rock(size)
     kit.island_green(
         ground,
-        trees=[(-120, 10, 1.0), (1150, 11, 0.9), (200, 30, 0.8), (820, 30, 0.85), (60, 40, 1.2), (960, 40, 1.2)],
-        shrubs=[(chance.uniform(-80, 1100), chance.uniform(10, 30), chance.uniform(0.8, 1.6)) for _ in range(40)]
+        trees=[
+            (-120, 10, 1.0),
+            (1150, 11, 0.9),
+            (200, 30, 0.8),
+            (820, 30, 0.85),
+            (60, 40, 1.2),
+            (960, 40, 1.2),
+        ],
+        shrubs=[
+            (chance.uniform(-80, 1100), chance.uniform(10, 30), chance.uniform(0.8, 1.6)) for _ in range(40)
+        ]
         + [(330, 16, 1.2), (690, 16, 1.1)],
         ferns=[(40, 5.2, 0.9), (200, 6.5, 0.8), (980, 5.6, 0.9), (820, 6.2, 0.9)],
         rocks=[(120, 7.8, (0.5, 0.42, 0.4)), (900, 7.2, (0.7, 0.6, 0.55))],

@@ -18,10 +18,12 @@ def build():
     camera((0, 0, 1.9), 0, kit.FOUNTAIN_FOCAL, kit.FOUNTAIN_HORIZON)
     kit.fountain_sky()
     ground = kit.Ground(
-        [[(-300, 560), (100, 540), (400, 530), (700, 540), (1350, 560)],
-         [(480, 535), (500, 580), (530, 640), (560, 800)]],
+        [
+            [(-300, 560), (100, 540), (400, 530), (700, 540), (1350, 560)],
+            [(480, 535), (500, 580), (530, 640), (560, 800)],
+        ],
         rise=(16, 16, 3.0),
-    )  # fmt: skip
+    )
     ground.build(grass_depth=30)
     kit.trail_aqueduct(512)
     hive = at(*HIVE, 7.5)
@@ -32,14 +34,16 @@ def build():
     comb_at = olive[0].matrix_world @ mouth
     with placed(seed="olive leaves"):
         crown = at(760, 60, 8.5)
-        kit.foliage(kit.ball_of((crown.x, crown.y, crown.z), 2.2, 5000) * [1, 0.5, 0.45] + [0, crown.y * 0.5, crown.z * 0.55],
-                    0.07)  # fmt: skip
+        leaves = kit.ball_of((crown.x, crown.y, crown.z), 2.2, 5000)
+        kit.foliage(leaves * [1, 0.5, 0.45] + [0, crown.y * 0.5, crown.z * 0.55], 0.07)
     with placed((comb_at.x, comb_at.y + 0.06, comb_at.z - 0.12), seed="honeycomb") as comb:
-        kit.honeycomb(0.2, 0.22)
+        kit.honeycomb(0.26, 0.28)
     kit.island_green(
         ground,
         trees=[(-100, 11, 1.0), (180, 28, 0.8), (400, 36, 1.0), (860, 30, 0.85), (1100, 14, 0.9)],
-        shrubs=[(chance.uniform(-80, 1100), chance.uniform(10, 30), chance.uniform(0.8, 1.6)) for _ in range(40)]
+        shrubs=[
+            (chance.uniform(-80, 1100), chance.uniform(10, 30), chance.uniform(0.8, 1.6)) for _ in range(40)
+        ]
         + [(300, 9, 1.0), (920, 8.5, 1.1)],
         ferns=[(60, 5.2, 0.9), (220, 6.5, 0.8), (1000, 5.6, 0.9), (840, 6.2, 0.9)],
         rocks=[(140, 7.8, (0.5, 0.42, 0.4)), (380, 4.6, (0.3, 0.25, 0.22)), (660, 4.8, (0.35, 0.3, 0.25))],
@@ -55,8 +59,13 @@ def trail():
     shoot.patch("images/items/item_honeycomb.jpg", show=[comb], tight=True)
     left, top = hive_mouth[0] - 60, hive_mouth[1] - 70
     rectangle = kit.Rectangle_of(left, top, left + 120, top + 110)
-    kit.bee_frames(shoot, lambda frame: f"images/objects/obj_island_trail_2_bees_{frame}.jpg",
-                   _with_comb(shoot, base), rectangle, hive_mouth)  # fmt: skip
+    kit.bee_frames(
+        shoot,
+        lambda frame: f"images/objects/obj_island_trail_2_bees_{frame}.jpg",
+        _with_comb(shoot, base),
+        rectangle,
+        hive_mouth,
+    )
     shoot.write_places()
 
 
@@ -78,5 +87,5 @@ def _with_comb(shoot, base):
 def thumbnail():
     with placed(seed="honeycomb"):
         with placed() as comb:
-            kit.honeycomb(0.2, 0.22)
+            kit.honeycomb(0.26, 0.28)
     still_life("images/item_thumbs/honeycomb.jpg", comb, turn=-20, elevation=15)

@@ -6,7 +6,7 @@ The monkeys are one sculpture with three pairs of arms: hands over the ears, ove
 each held well away from the head's outline so the pose reads at a glance from across the clearing.
 """
 
-from math import cos, pi, radians, sin
+from math import cos, pi, sin
 
 import bmesh
 import numpy as np
@@ -28,8 +28,13 @@ def weathered_stone():
     """Pale limestone gone grey-green with lichen and moss in its hollows."""
     return surface(
         [(0.14, 0.13, 0.1), (0.33, 0.31, 0.24), (0.2, 0.23, 0.13), (0.42, 0.39, 0.31)],
-        0.92, 11, 6, bump=0.012, world_space=True, worn=True,
-    )  # fmt: skip
+        0.92,
+        11,
+        6,
+        bump=0.012,
+        world_space=True,
+        worn=True,
+    )
 
 
 @finish
@@ -37,8 +42,13 @@ def carved_stone():
     """The statues' finer-grained stone: pale, with dark weathering streaks and a little moss."""
     return surface(
         [(0.12, 0.11, 0.08), (0.3, 0.28, 0.22), (0.19, 0.21, 0.13), (0.38, 0.35, 0.28)],
-        0.9, 16, 6, bump=0.006, world_space=True, worn=True,
-    )  # fmt: skip
+        0.9,
+        16,
+        6,
+        bump=0.006,
+        world_space=True,
+        worn=True,
+    )
 
 
 @finish
@@ -52,24 +62,33 @@ def crag():
     """Dark rock of the hillside, mossy on top."""
     return surface(
         [(0.05, 0.045, 0.035), (0.17, 0.15, 0.12), (0.1, 0.13, 0.05), (0.33, 0.3, 0.23)],
-        0.95, (1.1, 1.1, 2.6), 7, bump=0.2, world_space=True,
-    )  # fmt: skip
+        0.95,
+        (1.1, 1.1, 2.6),
+        7,
+        bump=0.2,
+        world_space=True,
+    )
 
 
 @finish
 def soil():
-    return surface([(0.04, 0.045, 0.014), (0.08, 0.11, 0.025), (0.14, 0.15, 0.04)], 0.98, 1.2, 5, world_space=True)
+    return surface(
+        [(0.04, 0.045, 0.014), (0.08, 0.11, 0.025), (0.14, 0.15, 0.04)], 0.98, 1.2, 5, world_space=True
+    )
 
 
 @finish
 def gravel():
-    return surface([(0.16, 0.13, 0.08), (0.4, 0.33, 0.22), (0.3, 0.25, 0.17)], 0.95, 30, 5, bump=0.02,
-                   world_space=True)  # fmt: skip
+    return surface(
+        [(0.16, 0.13, 0.08), (0.4, 0.33, 0.22), (0.3, 0.25, 0.17)], 0.95, 30, 5, bump=0.02, world_space=True
+    )
 
 
 @finish
 def bark():
-    return surface([(0.02, 0.016, 0.011), (0.09, 0.07, 0.045), (0.05, 0.045, 0.03)], 0.95, (2, 16, 16), 4, bump=0.03)
+    return surface(
+        [(0.02, 0.016, 0.011), (0.09, 0.07, 0.045), (0.05, 0.045, 0.03)], 0.95, (2, 16, 16), 4, bump=0.03
+    )
 
 
 @finish
@@ -113,8 +132,12 @@ def troll_skin():
     """Mossy, warty green-grey hide, like a boulder that grew a face."""
     return surface(
         [(0.1, 0.13, 0.06), (0.22, 0.26, 0.12), (0.3, 0.27, 0.15), (0.17, 0.2, 0.09)],
-        0.8, 14, 6, bump=0.01, worn=True,
-    )  # fmt: skip
+        0.8,
+        14,
+        6,
+        bump=0.01,
+        worn=True,
+    )
 
 
 @finish
@@ -166,11 +189,18 @@ def foliage(points, size, material=None, tone=0.5, up=0.7):
     normals = unit(unit(rng.normal(size=(count, 3))) + [0, 0, up])
     along = unit(np.cross(normals, rng.normal(size=(count, 3)))) * size * rng.uniform(0.6, 1.2, (count, 1))
     across = np.cross(normals, along) * 0.55
-    corners = np.stack([points - along, points + across - along * 0.15, points + along, points - across - along * 0.15], 1)
+    corners = np.stack(
+        [points - along, points + across - along * 0.15, points + along, points - across - along * 0.15], 1
+    )
     tones = np.repeat(np.broadcast_to(tone, count) + rng.normal(0, 0.2, count), 4)
     pattern = np.c_[tones, tones, tones]
-    return mesh(corners.reshape(-1, 3), np.arange(count * 4).reshape(-1, 4), material or leaves(), smooth_angle=0,
-                pattern=pattern)  # fmt: skip
+    return mesh(
+        corners.reshape(-1, 3),
+        np.arange(count * 4).reshape(-1, 4),
+        material or leaves(),
+        smooth_angle=0,
+        pattern=pattern,
+    )
 
 
 def ball_of(centre, radius, count):
@@ -187,11 +217,22 @@ def broad_tree(height=7, leaf_size=0.07, leaves_per_tuft=420):
     def branch(start, direction, length, radius, depth):
         end = start + direction * length
         wobble = [Vector(rng.normal(0, 0.1, 3)) * length for _ in range(2)]
-        tube([start, start + direction * length * 0.35 + wobble[0], start + direction * length * 0.7 + wobble[1], end],
-             [radius * (1.6 if depth == 0 else 1), radius * 0.9, radius * 0.8, radius * 0.66], bark(),
-             2 if depth < 2 else 1, 10 if depth < 2 else 4)  # fmt: skip
+        tube(
+            [
+                start,
+                start + direction * length * 0.35 + wobble[0],
+                start + direction * length * 0.7 + wobble[1],
+                end,
+            ],
+            [radius * (1.6 if depth == 0 else 1), radius * 0.9, radius * 0.8, radius * 0.66],
+            bark(),
+            2 if depth < 2 else 1,
+            10 if depth < 2 else 4,
+        )
         if depth > 2:
-            tufts.append(ball_of(end, np.array([1, 1, 0.55]) * height * rng.uniform(0.06, 0.11), leaves_per_tuft))
+            tufts.append(
+                ball_of(end, np.array([1, 1, 0.55]) * height * rng.uniform(0.06, 0.11), leaves_per_tuft)
+            )
             tones.append(np.full(leaves_per_tuft, rng.uniform(0.25, 0.8)))
         if depth < 4:
             spin = rng.uniform(0, 6)
@@ -221,7 +262,9 @@ def fern_clump(size=1.0, fronds=9):
         angle = index * 2 * pi / fronds + rng.uniform(-0.3, 0.3)
         length = size * rng.uniform(0.6, 1.0)
         t = np.linspace(0, 1, 40)
-        spine = np.c_[cos(angle) * t * length, sin(angle) * t * length, (np.sin(t * 2.4) * 0.45 - t * 0.15) * length]
+        spine = np.c_[
+            cos(angle) * t * length, sin(angle) * t * length, (np.sin(t * 2.4) * 0.45 - t * 0.15) * length
+        ]
         leaflets = np.repeat(spine, 2, 0) + rng.normal(0, 0.03 * size, (80, 3))
         foliage(leaflets, 0.05 * size * (1.2 - np.repeat(t, 2))[:, None] ** 0 * 1.0, tone=0.45, up=1.5)
 
@@ -253,7 +296,10 @@ def rock(size=(1, 1, 1), material=None):
     offset = Vector(rng.uniform(0, 50, 3))
     for cut in unit(rng.normal(size=(22, 3))):
         points -= np.maximum(points @ cut - rng.uniform(0.55, 0.9), 0)[:, None] * cut * 0.92
-    points *= 1 + 0.13 * np.array([noise.fractal(Vector(p * [2, 2, 4]) + offset, 0.9, 2, 5) for p in points])[:, None]
+    points *= (
+        1
+        + 0.13 * np.array([noise.fractal(Vector(p * [2, 2, 4]) + offset, 0.9, 2, 5) for p in points])[:, None]
+    )
     faces = np.array([[v.index for v in f.verts] for f in shape.faces])
     return mesh(points * size, faces, material or crag(), smooth_angle=180)
 
@@ -273,7 +319,9 @@ def grass(points, heights, width, tones):
     index = np.arange(count)[:, None] * 5
     shade = np.repeat(tones[:, None] + [-0.2, -0.2, 0, 0, 0.15], 1).ravel()
     return mesh(
-        np.stack([points - side, points + side, middle + side * 0.8, middle - side * 0.8, tip], 1).reshape(-1, 3),
+        np.stack([points - side, points + side, middle + side * 0.8, middle - side * 0.8, tip], 1).reshape(
+            -1, 3
+        ),
         (index + [0, 1, 2, 0, 2, 3, 3, 2, 4]).reshape(-1, 3),
         grass_blades(),
         smooth_angle=0,
@@ -287,9 +335,12 @@ def ivy(top, strands, length, leaf, spread):
     for strand in range(strands):
         reach = rng.uniform(0.2, 1) * length
         t = rng.random(int(reach / leaf * 9)) ** 1.4
-        hanging = (np.asarray(top) + [rng.uniform(-spread, spread), 0, 0]
-                   + np.c_[np.sin(t * 5 + strand) * leaf, 0 * t, -t * reach]
-                   + rng.normal(0, leaf * 1.1, (len(t), 3)) * (1.2 - t[:, None]))  # fmt: skip
+        hanging = (
+            np.asarray(top)
+            + [rng.uniform(-spread, spread), 0, 0]
+            + np.c_[np.sin(t * 5 + strand) * leaf, 0 * t, -t * reach]
+            + rng.normal(0, leaf * 1.1, (len(t), 3)) * (1.2 - t[:, None])
+        )
         foliage(hanging, leaf, tone=0.4, up=0.2)
 
 
@@ -304,8 +355,18 @@ def aqueduct(arches, span, top, depth=1.3, course=0.3):
 
     def block(x0, x1, z0, z1, proud=0.0):
         shade = rng.uniform(0.7, 1.1)
-        box(x0 + 0.008, x1 - 0.008, -proud - rng.uniform(0, 0.045), depth + proud, z0 + 0.008, z1 - 0.008,
-            masonry(), 0.025, (shade, shade * rng.uniform(0.94, 1), shade * rng.uniform(0.88, 1)), 1)  # fmt: skip
+        box(
+            x0 + 0.008,
+            x1 - 0.008,
+            -proud - rng.uniform(0, 0.045),
+            depth + proud,
+            z0 + 0.008,
+            z1 - 0.008,
+            masonry(),
+            0.025,
+            (shade, shade * rng.uniform(0.94, 1), shade * rng.uniform(0.88, 1)),
+            1,
+        )
 
     for arch in range(arches):
         with placed((arch * span, 0, 0)):
@@ -315,7 +376,9 @@ def aqueduct(arches, span, top, depth=1.3, course=0.3):
             # The spandrel between this arch and the next, course by course.
             for row, z in enumerate(np.arange(0, top - 0.5, course)):
                 clear = np.sqrt(max(0.0, (radius + 0.12) ** 2 - z * z))
-                joints = np.linspace(clear, span - clear, max(2, round((span - 2 * clear) / 0.6) + row % 2 + 1))
+                joints = np.linspace(
+                    clear, span - clear, max(2, round((span - 2 * clear) / 0.6) + row % 2 + 1)
+                )
                 for left, right in zip(joints, joints[1:]):
                     block(left, right, z, z + course)
             block(radius - 0.1, span - radius + 0.1, -0.18, 0, 0.14)  # the impost
@@ -386,11 +449,26 @@ def _hand(wrist, towards, palm_normal, fingers=4):
 def _arms(pose):
     """Upper arm, forearm and hand for each pose, kept clear of the body so the silhouette tells the pose."""
     if pose == "ears":
-        elbow, wrist, hand_to, palm_in = (0.45, -0.14, 0.76), (0.29, -0.06, 1.02), (0.24, -0.02, 1.24), (-1, 0, 0)
+        elbow, wrist, hand_to, palm_in = (
+            (0.45, -0.14, 0.76),
+            (0.29, -0.06, 1.02),
+            (0.24, -0.02, 1.24),
+            (-1, 0, 0),
+        )
     elif pose == "mouth":
-        elbow, wrist, hand_to, palm_in = (0.42, -0.24, 0.74), (0.18, -0.31, 0.97), (-0.04, -0.3, 1.06), (0, 1, 0)
+        elbow, wrist, hand_to, palm_in = (
+            (0.42, -0.24, 0.74),
+            (0.18, -0.31, 0.97),
+            (-0.04, -0.3, 1.06),
+            (0, 1, 0),
+        )
     else:
-        elbow, wrist, hand_to, palm_in = (0.44, -0.22, 0.86), (0.2, -0.27, 1.08), (-0.02, -0.24, 1.2), (0, 1, 0)
+        elbow, wrist, hand_to, palm_in = (
+            (0.44, -0.22, 0.86),
+            (0.2, -0.27, 1.08),
+            (-0.02, -0.24, 1.2),
+            (0, 1, 0),
+        )
     return [
         ((0.22, 0.02, 0.8), elbow, 0.1, 0.07, 0.05),
         (elbow, wrist, 0.072, 0.05, 0.02),
@@ -411,8 +489,20 @@ def monkey(pose, jaw=True):
     `jaw`) a piece of its own so that it can drop. Returns (statue, jaw) groups."""
     with placed(seed="monkey " + pose) as statue:
         sculpt(_monkey_body() + _arms(pose), carved_stone(), cell=0.005, roughness=0.0007)
-        tube([(0, 0.25, 0.1), (0.3, 0.3, 0.05), (0.47, 0.05, 0.04), (0.46, -0.2, 0.04), (0.36, -0.3, 0.04),
-              (0.33, -0.18, 0.05)], [0.05, 0.028], carved_stone(), 3, 14)  # the tail curled round  # fmt: skip
+        tube(
+            [
+                (0, 0.25, 0.1),
+                (0.3, 0.3, 0.05),
+                (0.47, 0.05, 0.04),
+                (0.46, -0.2, 0.04),
+                (0.36, -0.3, 0.04),
+                (0.33, -0.18, 0.05),
+            ],
+            [0.05, 0.028],
+            carved_stone(),
+            3,
+            14,
+        )  # the tail curled round
     with placed(seed="monkey jaw") as lower_jaw:
         if jaw:
             sculpt(_jaw(), carved_stone(), cell=0.004)
@@ -421,7 +511,9 @@ def monkey(pose, jaw=True):
 
 def mouth_hollow():
     """The dark throat seen when the jaw drops."""
-    return sculpt([((0, -0.17, 1.0), (0.06, 0.05, 0.035), 0.01)], surface((0.03, 0.025, 0.02), 0.95), cell=0.004)
+    return sculpt(
+        [((0, -0.17, 1.0), (0.06, 0.05, 0.035), 0.01)], surface((0.03, 0.025, 0.02), 0.95), cell=0.004
+    )
 
 
 def water_spout(start, drop, width=0.05):
@@ -433,6 +525,11 @@ def water_spout(start, drop, width=0.05):
 
 
 # ---- the fountain
+
+
+def worn(point):
+    """A point of a block's face nudged by noise, so that no two blocks are cut alike."""
+    return point + noise.noise_vector(point * 5) * 0.011
 
 
 def ashlar_ring(profile, blocks, material=None):
@@ -447,21 +544,63 @@ def ashlar_ring(profile, blocks, material=None):
             angle = (index + t) * 2 * pi / blocks
             shrink = 0.9 if step in (0, 17) else 1
             ring = centre + (profile - centre) * shrink
-            rows.append([
-                Vector((r * cos(angle), r * sin(angle), z)) + noise.noise_vector(Vector((r * cos(angle), r * sin(angle), z)) * 5) * 0.011
-                for r, z in ring
-            ])  # fmt: skip
-        grid(rows, material or weathered_stone(), tint=(shade, shade * rng.uniform(0.96, 1), shade * rng.uniform(0.9, 1)),
-             smooth_angle=50)  # fmt: skip
+            rows.append([worn(Vector((r * cos(angle), r * sin(angle), z))) for r, z in ring])
+        grid(
+            rows,
+            material or weathered_stone(),
+            tint=(shade, shade * rng.uniform(0.96, 1), shade * rng.uniform(0.9, 1)),
+            smooth_angle=50,
+        )
 
 
 def fountain_basin(top):
     """The fluted pedestal rising to `top` (where the monkey sits) and the round basin of stone blocks about
     it; returns the basin's water level."""
-    lathe([0.62, 0, 0.62, 0.3, 0.5, 0.34, 0.4, 0.42, 0.36, 0.55, 0.42, top - 0.4, 0.62, top - 0.3, 0.7,
-           top - 0.2, 0.66, top - 0.17], weathered_stone(), sides=160, flutes=(20, 0.09), smooth=1)  # fmt: skip
-    ashlar_ring([0, top, 0.74, top, 0.78, top - 0.04, 0.78, top - 0.1, 0.72, top - 0.13, 0.72, top - 0.19, 0,
-                 top - 0.19], 7)  # fmt: skip
+    lathe(
+        [
+            0.62,
+            0,
+            0.62,
+            0.3,
+            0.5,
+            0.34,
+            0.4,
+            0.42,
+            0.36,
+            0.55,
+            0.42,
+            top - 0.4,
+            0.62,
+            top - 0.3,
+            0.7,
+            top - 0.2,
+            0.66,
+            top - 0.17,
+        ],
+        weathered_stone(),
+        sides=160,
+        flutes=(20, 0.09),
+        smooth=1,
+    )
+    ashlar_ring(
+        [
+            0,
+            top,
+            0.74,
+            top,
+            0.78,
+            top - 0.04,
+            0.78,
+            top - 0.1,
+            0.72,
+            top - 0.13,
+            0.72,
+            top - 0.19,
+            0,
+            top - 0.19,
+        ],
+        7,
+    )
     ashlar_ring([1.55, 0.4, 1.53, 0.47, 1.58, 0.53, 1.82, 0.53, 1.87, 0.47, 1.85, 0.4, 1.55, 0.4], 14)
     ashlar_ring([1.6, 0, 1.6, 0.4, 1.78, 0.4, 1.76, 0.22, 1.83, 0.17, 1.83, 0], 19)
     ashlar_ring([1.7, 0.1, 2.06, 0.1, 2.06, -0.05, 1.7, -0.05], 17)
@@ -497,8 +636,13 @@ def honeycomb(width=0.16, height=0.2):
             if x > width / 2 - size or rng.random() < 0.1:
                 continue
             filled = rng.random() < 0.6
-            lathe([0, -0.016, size * 0.82, -0.016, size * 0.82, -0.012], honey() if filled else comb_wax(),
-                  (x, 0, z), sides=6, tilt=90)  # fmt: skip
+            lathe(
+                [0, -0.016, size * 0.82, -0.016, size * 0.82, -0.012],
+                honey() if filled else comb_wax(),
+                (x, 0, z),
+                sides=6,
+                tilt=90,
+            )
     sculpt([((0, -0.02, height * 0.2), (width * 0.45, 0.012, 0.03), 0.01)], honey(), cell=0.004, mirror=False)
 
 
@@ -506,8 +650,12 @@ def wild_hive(size=0.5):
     """Combs hanging in the hollow of an old trunk: curtains of wax, dark between."""
     with placed():
         for index, x in enumerate(np.linspace(-size * 0.3, size * 0.3, 4)):
-            sculpt([((x, 0, -size * 0.2), (0.025, size * 0.25, size * 0.38), 0.02)], comb_wax(), cell=0.01,
-                   mirror=False)  # fmt: skip
+            sculpt(
+                [((x, 0, -size * 0.2), (0.025, size * 0.25, size * 0.38), 0.02)],
+                comb_wax(),
+                cell=0.01,
+                mirror=False,
+            )
 
 
 # ---- the bridge troll
@@ -516,19 +664,34 @@ def wild_hive(size=0.5):
 def troll_body():
     """The troll's great shoulders, arms folded on the parapet, and a rough tunic; he rises from under the
     bridge, so nothing below his chest is seen. Facing -y."""
-    sculpt([
-        ((0, 0.05, 0.0), (0.72, 0.5, 0.55), 0.1),  # chest and belly
-        ((0.55, 0.05, 0.35), (0.32, 0.3, 0.28), 0.15),  # shoulder
-        ((0.7, 0.0, 0.3), (0.85, -0.3, -0.15), 0.22, 0.18, 0.08),  # upper arm
-        ((0.85, -0.3, -0.15), (0.2, -0.55, -0.2), 0.18, 0.15, 0.06),  # forearm folded in front
-        ((0.16, -0.58, -0.18), (0.15, 0.12, 0.11), 0.05),  # fist
-        ((0, 0.1, 0.45), (0.3, 0.25, 0.2), 0.12),  # neck's hump
-    ], troll_skin(), cell=0.018, roughness=0.002)  # fmt: skip
-    # A mossy shawl over his shoulders, and a rope of braided grass across his chest.
+    sculpt(
+        [
+            ((0, 0.05, 0.0), (0.72, 0.5, 0.55), 0.1),  # chest and belly
+            ((0.55, 0.05, 0.35), (0.32, 0.3, 0.28), 0.15),  # shoulder
+            ((0.7, 0.0, 0.3), (0.85, -0.3, -0.15), 0.22, 0.18, 0.08),  # upper arm
+            ((0.85, -0.3, -0.15), (0.2, -0.55, -0.2), 0.18, 0.15, 0.06),  # forearm folded in front
+            ((0.16, -0.58, -0.18), (0.15, 0.12, 0.11), 0.05),  # fist
+            ((0, 0.1, 0.45), (0.3, 0.25, 0.2), 0.12),  # neck's hump
+            # Room round him for the clay's blends, which swell past the parts: specks that carve nothing.
+            ((0.0, 0.0, 1.1), (0.01, 0.01, 0.01), -0.001),
+            ((1.4, 0.0, 0.0), (0.01, 0.01, 0.01), -0.001),
+            ((0.0, -1.0, 0.0), (0.01, 0.01, 0.01), -0.001),
+            ((0.0, 0.8, -0.9), (0.01, 0.01, 0.01), -0.001),
+        ],
+        troll_skin(),
+        cell=0.018,
+        roughness=0.002,
+    )
+    # A mossy shawl over his shoulders.
     rng = world.chance.numbers()
     shawl = ball_of((0, 0.1, 0.42), 0.5, 2600) * [1.7, 0.9, 0.35] + [0, 0, 0.28]
-    foliage(shawl[shawl[:, 1] < 0.25], 0.045, leaves(), tone=rng.uniform(0.2, 0.6, (shawl[:, 1] < 0.25).sum()), up=1.5)
-    tube([(-0.7, -0.3, 0.35), (-0.2, -0.5, 0.05), (0.3, -0.48, -0.2), (0.72, -0.3, -0.4)], 0.035, troll_cloth(), 2, 8)
+    foliage(
+        shawl[shawl[:, 1] < 0.25],
+        0.045,
+        leaves(),
+        tone=rng.uniform(0.2, 0.6, (shawl[:, 1] < 0.25).sum()),
+        up=1.5,
+    )
 
 
 def troll_head():
@@ -550,10 +713,18 @@ def troll_head():
     ]
     sculpt(parts, troll_skin(), cell=0.012, mirror=False, roughness=0.0015)
     for side in (-1, 1):
-        sculpt([((side * 0.16, -0.33, 0.2), (0.058, 0.035, 0.048), 0.005)], eye_white(), cell=0.005, mirror=False)
-        sculpt([((side * 0.15, -0.36, 0.195), (0.026, 0.012, 0.03), 0.003)], eye_dark(), cell=0.004, mirror=False)
-        sculpt([((side * 0.11, -0.41, -0.22), (side * 0.13, -0.43, -0.1), 0.027, 0.012, 0.01)], tooth(),
-               cell=0.005, mirror=False)  # fmt: skip
+        sculpt(
+            [((side * 0.16, -0.33, 0.2), (0.058, 0.035, 0.048), 0.005)], eye_white(), cell=0.005, mirror=False
+        )
+        sculpt(
+            [((side * 0.15, -0.36, 0.195), (0.026, 0.012, 0.03), 0.003)], eye_dark(), cell=0.004, mirror=False
+        )
+        sculpt(
+            [((side * 0.11, -0.41, -0.22), (side * 0.13, -0.43, -0.1), 0.027, 0.012, 0.01)],
+            tooth(),
+            cell=0.005,
+            mirror=False,
+        )
     rng = world.chance.numbers()
     tufts = ball_of((0, 0.05, 0.36), 0.2, 500) * [1.3, 1.2, 0.4] + [0, 0, 0.22]
     foliage(tufts[rng.random(len(tufts)) < 0.8], 0.035, leaves(), up=1.2)
@@ -563,19 +734,34 @@ def troll_mouth(open_mouth):
     """His lips shut in a wide grin, or open in mid-word, dark inside with a glimpse of tongue."""
     if open_mouth:
         sculpt([((0, -0.37, -0.22), (0.15, 0.06, 0.075), 0.01)], mouth_dark(), cell=0.006, mirror=False)
-        sculpt([((0, -0.36, -0.27), (0.09, 0.05, 0.03), 0.01)], surface((0.35, 0.09, 0.08), 0.5), cell=0.006,
-               mirror=False)  # fmt: skip
+        sculpt(
+            [((0, -0.36, -0.27), (0.09, 0.05, 0.03), 0.01)],
+            surface((0.35, 0.09, 0.08), 0.5),
+            cell=0.006,
+            mirror=False,
+        )
         sculpt([((0, -0.38, -0.31), (0.16, 0.05, 0.035), 0.01)], troll_skin(), cell=0.008, mirror=False)
     else:
-        sculpt([((0, -0.395, -0.2), (-0.14, -0.36, -0.17), 0.012, 0.01, 0.004),
-                ((0, -0.395, -0.2), (0.14, -0.36, -0.17), 0.012, 0.01, 0.004)], mouth_dark(), cell=0.005,
-               mirror=False)  # fmt: skip
+        sculpt(
+            [
+                ((0, -0.395, -0.2), (-0.14, -0.36, -0.17), 0.012, 0.01, 0.004),
+                ((0, -0.395, -0.2), (0.14, -0.36, -0.17), 0.012, 0.01, 0.004),
+            ],
+            mouth_dark(),
+            cell=0.005,
+            mirror=False,
+        )
 
 
 def troll_eyelids():
     """His eyes shut: heavy lids over both eyes."""
     for side in (-1, 1):
-        sculpt([((side * 0.16, -0.335, 0.2), (0.066, 0.042, 0.055), 0.01)], troll_skin(), cell=0.005, mirror=False)
+        sculpt(
+            [((side * 0.16, -0.335, 0.2), (0.066, 0.042, 0.055), 0.01)],
+            troll_skin(),
+            cell=0.005,
+            mirror=False,
+        )
 
 
 def troll_eyebrows():
@@ -583,7 +769,9 @@ def troll_eyebrows():
     rng = world.chance.numbers()
     for side in (-1, 1):
         t = np.linspace(0, 1, 260)
-        points = np.c_[side * (0.06 + 0.2 * t), np.full(260, -0.395) + 0.04 * t, 0.3 + 0.045 * np.sin(t * pi) - 0.02 * t]
+        points = np.c_[
+            side * (0.06 + 0.2 * t), np.full(260, -0.395) + 0.04 * t, 0.3 + 0.045 * np.sin(t * pi) - 0.02 * t
+        ]
         points += rng.normal(0, 0.016, points.shape)
         foliage(points, 0.028, surface([(0.03, 0.035, 0.015), (0.12, 0.1, 0.05)], leaf=0.05), up=-2)
 
@@ -603,7 +791,11 @@ class Ground:
 
         self.rng = world.chance.numbers()
         # One path, or several (a list of lists of points), each a smooth line through its points.
-        paths = path_points if len(path_points) and isinstance(path_points[0][0], (list, tuple)) else [path_points]
+        paths = (
+            path_points
+            if len(path_points) and isinstance(path_points[0][0], (list, tuple))
+            else [path_points]
+        )
         lines = []
         for points in paths:
             if len(points) < 2:
@@ -669,7 +861,9 @@ class Ground:
         points = np.c_[x, depth, self.height(x, depth)][keep]
         edge, tone = edge[keep], self.wobble(x[keep], depth[keep], 22)
         smooth = lambda t: np.clip(t, 0, 1) ** 2 * (3 - 2 * np.clip(t, 0, 1))  # noqa: E731
-        heights = (0.07 + 0.17 * smooth(edge * 0.9) * smooth(tone * 0.4 + 0.6)) * rng.uniform(0.4, 1.5, len(edge))
+        heights = (0.07 + 0.17 * smooth(edge * 0.9) * smooth(tone * 0.4 + 0.6)) * rng.uniform(
+            0.4, 1.5, len(edge)
+        )
         grass(points, heights, 0.001 * points[:, 1], 0.5 + tone * 0.16 + rng.normal(0, 0.13, len(edge)))
         flowers = points[(points[:, 1] > 4.6) & (rng.random(len(points)) < 0.02) & (edge > 0.3)]
         foliage(flowers + [0, 0, 0.2] + rng.normal(0, 0.03, flowers.shape), 0.015, white_flowers())
@@ -693,9 +887,15 @@ def pebbles(points, radii):
     count = len(points)
     rng = world.chance.numbers()
     shade = np.repeat(rng.random(count), len(corners))
-    mesh((points[:, None] + (corners + rng.normal(0, 0.13, (count, len(corners), 3))) * radii[:, None, None]).reshape(-1, 3),
-         (np.arange(count)[:, None] * len(corners) + faces).reshape(-1, 3), pebble_stone(), smooth_angle=180,
-         pattern=np.c_[shade, shade, shade])  # fmt: skip
+    mesh(
+        (
+            points[:, None] + (corners + rng.normal(0, 0.13, (count, len(corners), 3))) * radii[:, None, None]
+        ).reshape(-1, 3),
+        (np.arange(count)[:, None] * len(corners) + faces).reshape(-1, 3),
+        pebble_stone(),
+        smooth_angle=180,
+        pattern=np.c_[shade, shade, shade],
+    )
 
 
 class Stamp:
@@ -807,8 +1007,20 @@ def fountain(number, painted, centre_x, jaw_y):
     arms = {}
     with placed(seed=f"fountain {number}") as statue:
         sculpt(_monkey_body(), carved_stone(), cell=0.005, roughness=0.0007)
-        tube([(0, 0.25, 0.1), (0.3, 0.3, 0.05), (0.47, 0.05, 0.04), (0.46, -0.2, 0.04), (0.36, -0.3, 0.04),
-              (0.33, -0.18, 0.05)], [0.05, 0.028], carved_stone(), 3, 14)  # the tail curled round  # fmt: skip
+        tube(
+            [
+                (0, 0.25, 0.1),
+                (0.3, 0.3, 0.05),
+                (0.47, 0.05, 0.04),
+                (0.46, -0.2, 0.04),
+                (0.36, -0.3, 0.04),
+                (0.33, -0.18, 0.05),
+            ],
+            [0.05, 0.028],
+            carved_stone(),
+            3,
+            14,
+        )  # the tail curled round
         mouth_hollow()
     for pose in POSES:
         with placed(seed=f"arms {pose}") as arms[pose]:
@@ -831,8 +1043,9 @@ def fountain(number, painted, centre_x, jaw_y):
     with placed(seed="spout") as spout:
         water_spout(mouth, mouth.z - level, 0.035 * scale)
     water.extend(spout)
-    return SimpleNamespace(statue=statue, arms=arms, jaw=jaw, lowered=lowered, water=water,
-                           leaves=leaves_in_basin, foot=foot)  # fmt: skip
+    return SimpleNamespace(
+        statue=statue, arms=arms, jaw=jaw, lowered=lowered, water=water, leaves=leaves_in_basin, foot=foot
+    )
 
 
 def _centred_on(shoot, name, centre_y):
@@ -874,7 +1087,9 @@ def shimmer_frames(shoot, name_of, base_picture, water_mask, rectangle, seed):
         sparkle = rng.random(patch.shape[:2]) ** 60
         sparkle = ndimage.gaussian_filter(sparkle, (1.2 * k, 0.4 * k)) * 30
         ripple = ndimage.gaussian_filter(rng.standard_normal(patch.shape[:2]), 2 * k) * 40
-        light = np.clip(sparkle, 0, 1)[..., None] * (np.array([255, 252, 240]) - patch) + ripple[..., None] * 0.6
+        light = (
+            np.clip(sparkle, 0, 1)[..., None] * (np.array([255, 252, 240]) - patch) + ripple[..., None] * 0.6
+        )
         picture = patch + light * mask[..., None]
         name = name_of(frame)
         shoot.output.save(name, np.clip(picture + 0.5, 0, 255).astype("u1"))
@@ -896,6 +1111,7 @@ def shoot_fountain(number, model, painted, jaw_y, has_mask, samples=16, **look):
     )
     base = shoot.base
     shoot.cutout(prefix + "mouth_move.png", show=[model.jaw], reach=8)
+    alpha_from_shape(shoot, prefix + "mouth_move.png", [model.jaw])
     _centred_on(shoot, prefix + "mouth_move.png", jaw_y)
     if has_mask:
         # The hands over the mouth, cut from the background, so the jaw slides down behind them.
@@ -907,20 +1123,28 @@ def shoot_fountain(number, model, painted, jaw_y, has_mask, samples=16, **look):
         k = shoot.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
         pixels = base.picture[top:bottom, left:right]
-        shoot.output.save(prefix + "mouth_move_mask.png",
-                          np.dstack([pixels, (coverage * 255 + 0.5).astype("u1")]))  # fmt: skip
+        shoot.output.save(
+            prefix + "mouth_move_mask.png", np.dstack([pixels, (coverage * 255 + 0.5).astype("u1")])
+        )
         shoot.pictures[prefix + "mouth_move_mask.png"] = region
     for pose in (lower, upper):
-        shoot.patch(prefix + f"monkey_{pose}.jpg", show=[model.jaw, model.arms[pose]], hide=[model.arms[painted]],
-                    over=base, reach=6)  # fmt: skip
-    running = shoot.patch(prefix + "water_1.jpg", show=[model.lowered, model.water], hide=[model.leaves],
-                          over=base, reach=6)  # fmt: skip
+        shoot.patch(
+            prefix + f"monkey_{pose}.jpg",
+            show=[model.jaw, model.arms[pose]],
+            hide=[model.arms[painted]],
+            over=base,
+            reach=6,
+        )
+    running = shoot.patch(
+        prefix + "water_1.jpg", show=[model.lowered, model.water], hide=[model.leaves], over=base, reach=6
+    )
     rectangle = shoot.pictures[prefix + "water_1.jpg"]
     k = shoot.output.pixels_per_unit
     left, top, right, bottom = rectangle.pixels(k)
     water_mask = shoot.coverage(list(model.water), rectangle) > 0.5
-    shimmer_frames(shoot, lambda frame: prefix + f"water_{frame}.jpg", running.picture, water_mask, rectangle,
-                   number)  # fmt: skip
+    shimmer_frames(
+        shoot, lambda frame: prefix + f"water_{frame}.jpg", running.picture, water_mask, rectangle, number
+    )
     shoot.write_places()
     return shoot
 
@@ -986,18 +1210,32 @@ def bee_frames(shoot, name_of, base_picture, rectangle, hive_centre, seed=5):
 def old_olive(height=4.5):
     """A gnarled old tree with a split, hollow trunk where wild bees keep their combs."""
     rng = world.chance.numbers()
-    sculpt([
-        ((0, 0, 0), (0.1, 0.05, height * 0.35), 0.42, 0.3, 0.1),
-        ((0.1, 0.05, height * 0.35), (-0.4, 0.1, height * 0.6), 0.3, 0.2, 0.1),
-        ((0.1, 0.05, height * 0.35), (0.7, 0.0, height * 0.62), 0.28, 0.16, 0.1),
-        ((0, -0.2, 0.1), (0.6, 0.45, 0.3), 0.1),  # the root flare
-        ((0.05, -0.32, height * 0.26), (0.17, 0.16, 0.3), -0.03),  # the hollow
-    ], bark(), cell=0.025, mirror=False, roughness=0.01)  # fmt: skip
-    tufts = np.concatenate([ball_of(c, 1.1, 1200) for c in
-                            [(-0.6, 0, height * 0.72), (0.9, 0, height * 0.74), (0.1, 0.3, height * 0.85)]])  # fmt: skip
+    sculpt(
+        [
+            ((0, 0, 0), (0.1, 0.05, height * 0.35), 0.42, 0.3, 0.1),
+            ((0.1, 0.05, height * 0.35), (-0.4, 0.1, height * 0.6), 0.3, 0.2, 0.1),
+            ((0.1, 0.05, height * 0.35), (0.7, 0.0, height * 0.62), 0.28, 0.16, 0.1),
+            ((0, -0.2, 0.1), (0.6, 0.45, 0.3), 0.1),  # the root flare
+            ((0.05, -0.32, height * 0.26), (0.17, 0.16, 0.3), -0.03),  # the hollow
+        ],
+        bark(),
+        cell=0.025,
+        mirror=False,
+        roughness=0.01,
+    )
+    tufts = np.concatenate(
+        [
+            ball_of(c, 1.1, 1200)
+            for c in [(-0.6, 0, height * 0.72), (0.9, 0, height * 0.74), (0.1, 0.3, height * 0.85)]
+        ]
+    )
     foliage(tufts, 0.06, tone=rng.uniform(0.3, 0.6, len(tufts)))
-    sculpt([((0.05, -0.2, height * 0.26), (0.12, 0.1, 0.22), 0.01)], surface((0.02, 0.015, 0.01), 0.95),
-           cell=0.02, mirror=False)  # the dark inside  # fmt: skip
+    sculpt(
+        [((0.05, -0.2, height * 0.26), (0.12, 0.1, 0.22), 0.01)],
+        surface((0.02, 0.015, 0.01), 0.95),
+        cell=0.02,
+        mirror=False,
+    )  # the dark inside
     return Vector((0.05, -0.36, height * 0.26))  # the hollow's mouth
 
 
@@ -1006,8 +1244,16 @@ def stone_steps(count, rise, tread, width, material=None):
     rng = world.chance.numbers()
     for step in range(count):
         jitter = rng.uniform(-0.03, 0.03, 2)
-        box(-width / 2 + jitter[0], width / 2 + jitter[1], step * tread, step * tread + tread + 0.05,
-            -0.5, (step + 1) * rise + rng.uniform(-0.01, 0.01), material or weathered_stone(), 0.03)  # fmt: skip
+        box(
+            -width / 2 + jitter[0],
+            width / 2 + jitter[1],
+            step * tread,
+            step * tread + tread + 0.05,
+            -0.5,
+            (step + 1) * rise + rng.uniform(-0.01, 0.01),
+            material or weathered_stone(),
+            0.03,
+        )
 
 
 def gate_in_crag(doors_open=False):
@@ -1021,8 +1267,16 @@ def gate_in_crag(doors_open=False):
         for side in (-1, 1):
             box(min(0, side * 0.85), max(0, side * 0.85), -0.06, 0.02, 0.0, 2.45, oak(), 0.02)
             for z in (0.5, 1.9):
-                box(min(0, side * 0.85), max(0, side * 0.85), -0.09, -0.06, z, z + 0.1, surface((0.05, 0.05, 0.05),
-                    0.5, metal=0.8), 0.01)  # fmt: skip
+                box(
+                    min(0, side * 0.85),
+                    max(0, side * 0.85),
+                    -0.09,
+                    -0.06,
+                    z,
+                    z + 0.1,
+                    surface((0.05, 0.05, 0.05), 0.5, metal=0.8),
+                    0.01,
+                )
     with placed(seed="gate open") as opened:
         box(-0.85, 0.85, 0.0, 0.02, 0.0, 2.45, surface((0.01, 0.01, 0.01), 0.95), 0)
         for side in (-1, 1):
@@ -1036,3 +1290,23 @@ def Rectangle_of(left, top, right, bottom):  # noqa: N802 - reads as the type it
     from kit.places import Rectangle
 
     return Rectangle.around(left, top, right, bottom).snapped(2)
+
+
+def alpha_from_shape(shoot, name, groups):
+    """Give a saved cut-out the alpha of its own shape alone, dropping the faint light it changed around it
+    (a character's overlay must not carry the scene behind him)."""
+    from PIL import Image
+
+    rectangle = shoot.pictures[name]
+    for group in groups:
+        group.show()
+    try:
+        shape = shoot.coverage([made for group in groups for made in group], rectangle)
+    finally:
+        for group in groups:
+            group.hide()
+    path = shoot.output.path(name)
+    picture = np.array(Image.open(path).convert("RGBA"))
+    height, width = picture.shape[:2]
+    picture[..., 3] = (np.clip(shape[:height, :width], 0, 1) * 255 + 0.5).astype("u1")
+    shoot.output.save(name, picture)
