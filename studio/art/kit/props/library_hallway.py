@@ -17,7 +17,9 @@ from kit import materials as finish
 from kit import patterns, world
 from kit.lights import light
 from kit.materials import Nodes, image, surface
+from kit.output import clean_cutout, crop_above, full_frame  # noqa: F401  (the hallway recipe uses them)
 from kit.props import house
+from kit.world import unseen  # noqa: F401
 from kit.shapes import ball, box, frame, grid, lathe, mesh, ring, sculpt, tube
 
 chance = world.chance
@@ -548,89 +550,3 @@ def hand_mirror():
 
 
 # ---- pictures the kit's Shoot does not make yet
-def unseen(groups, visible=False):
-    """Hide groups from the camera alone: they still cast shadows and stop light (a hat's shadow, a door seen
-    through)."""
-    for group in groups:
-        for made in group:
-            made.visible_camera = visible
-
-
-def clean_cutout(shoot, name, show, hide=(), over=None, reach=30, offset=(0, 0)):
-    """A cut-out whose alpha is the things' own shape only, with no shadow; placed `offset` units from where
-    it was rendered (a picture the game moves into place). Leaves the model as it found it."""
-    from kit.places import Rectangle
-
-    objects = [made for group in show for made in group]
-    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
-    # The state render puts everything back as it was; the shape is measured with the things shown again.
-    for group in show:
-        group.show()
-    for group in hide:
-        group.hide()
-    shape = coverage(shoot, objects, region)
-    for group in show:
-        group.hide()
-    for group in hide:
-        group.show()
-    k = shoot.output.pixels_per_unit
-    left, top, right, bottom = region.pixels(k)
-    full = np.zeros((*layer.picture.shape[:2], 4), "u1")
-    full[top:bottom, left:right] = np.dstack(
-        [layer.picture[top:bottom, left:right], (shape * 255 + 0.5).astype("u1")]
-    )
-    rectangle = shoot._bounding(shape > 1 / 255, region).snapped(shoot.output.unit_step)
-    x0, y0, x1, y1 = rectangle.pixels(k)
-    shoot.output.save(name, np.ascontiguousarray(full[y0:y1, x0:x1]))
-    dx, dy = offset
-    shoot.pictures[name] = Rectangle(
-        (rectangle[0] + dx, rectangle[1] + dy, rectangle[2] + dx, rectangle[3] + dy)
-    )
-    return layer
-
-
-def coverage(shoot, objects, region, samples=6):
-    """How much of each pixel the objects cover, everything else held out except what the camera does not
-    see."""
-    keep = set(id(made) for made in objects)
-    others = [m for m in world.all_made() if m.type == "MESH" and id(m) not in keep and m.visible_camera]
-    for made in others:
-        made.is_holdout = True
-    try:
-        passes = shoot._render(region.pixels(shoot.output.pixels_per_unit), samples)
-    finally:
-        for made in others:
-            made.is_holdout = False
-    left, top, right, bottom = region.pixels(shoot.output.pixels_per_unit)
-    return np.clip(passes["Alpha"][top:bottom, left:right, 0], 0, 1)
-
-
-def full_frame(shoot, name):
-    """Widen a saved cut-out to the whole screen with clear margins: a picture the game centres on the
-    screen."""
-    from kit.places import Rectangle
-
-    k = shoot.output.pixels_per_unit
-    x0, y0, _, _ = shoot.pictures[name]
-    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGBA"))
-    width, height = shoot.size
-    canvas = np.zeros((height, width, 4), "u1")
-    left, top = int(round(x0 * k)), int(round(y0 * k))
-    canvas[top : top + picture.shape[0], left : left + picture.shape[1]] = picture
-    shoot.output.save(name, canvas)
-    shoot.pictures[name] = Rectangle((0, 0, 1024, 768))
-
-
-def crop_above(shoot, name, bottom):
-    """Cut a saved JPEG patch off at `bottom` (content units), so that it does not cover a picture drawn
-    beneath."""
-    from kit.places import Rectangle
-
-    x0, y0, x1, y1 = shoot.pictures[name]
-    if y1 <= bottom:
-        return
-    k = shoot.output.pixels_per_unit
-    bottom = max(y0 + 2, bottom // 2 * 2)
-    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGB"))
-    shoot.output.save(name, np.ascontiguousarray(picture[: int(round((bottom - y0) * k))]))
-    shoot.pictures[name] = Rectangle((x0, y0, x1, bottom))
