@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -73,11 +74,11 @@ SDL_Surface* captureArea(engine::Engine& engine, const engine::Box& visible, con
         return nullptr;
     }
     const double density = whole->w / bounds->width;
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(visible.width * density + 0.5),
-                                                         static_cast<int>(visible.height * density + 0.5), 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from{static_cast<int>((visible.x - bounds->x) * density + 0.5),
-                  static_cast<int>((visible.y - bounds->y) * density + 0.5), screen->w, screen->h};
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(std::lround(visible.width * density)),
+        static_cast<int>(std::lround(visible.height * density)), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from{static_cast<int>(std::lround((visible.x - bounds->x) * density)),
+                  static_cast<int>(std::lround((visible.y - bounds->y) * density)), screen->w, screen->h};
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(whole, &from, screen, nullptr);
     SDL_FreeSurface(whole);

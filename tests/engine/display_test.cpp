@@ -9,11 +9,15 @@
 namespace velmoria::engine {
 namespace {
 
-struct HitCase {
-    const char* what;
-    std::function<DisplayObject&(Group&)> make;
+struct Probe {
     Point point;
     bool hit;
+};
+
+struct HitCase {
+    const char* what;
+    DisplayObject& (*make)(Group&);
+    std::vector<Probe> probes;
 };
 
 void PrintTo(const HitCase& hitCase, std::ostream* out) {
@@ -23,13 +27,14 @@ void PrintTo(const HitCase& hitCase, std::ostream* out) {
 class Hits : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(Hits, FollowTheDrawnShape) {
-    testing::HeadlessEngine headless;
-    Group& stage = headless.engine().stage();
-    DisplayObject& object = GetParam().make(stage);
-    bool touched = false;
-    object.addTouchListener([&](const TouchEvent&) { return touched = true; });
-    headless.press(GetParam().point);
-    EXPECT_EQ(touched, GetParam().hit) << GetParam().what;
+    for (const Probe& probe : GetParam().probes) {
+        testing::HeadlessEngine headless;
+        DisplayObject& object = GetParam().make(headless.engine().stage());
+        bool touched = false;
+        object.addTouchListener([&](const TouchEvent&) { return touched = true; });
+        headless.press(probe.point);
+        EXPECT_EQ(touched, probe.hit) << GetParam().what << " at " << probe.point.x << ", " << probe.point.y;
+    }
 }
 
 Rectangle& square(Group& parent, double x, double y, double size = 100) {
@@ -37,6 +42,72 @@ Rectangle& square(Group& parent, double x, double y, double size = 100) {
     shape.x = x;
     shape.y = y;
     return shape;
+}
+
+DisplayObject& plainSquare(Group& stage) {
+    return square(stage, 500, 400);
+}
+DisplayObject& turnedSquare(Group& stage) {
+    auto& shape = square(stage, 500, 400);
+    shape.rotation = 45;
+    return shape;
+}
+DisplayObject& squareInASqueezedGroup(Group& stage) {
+    auto& group = stage.add<Group>();
+    group.x = 500;
+    group.y = 400;
+    group.xScale = 2;
+    group.yScale = 0.5;
+    return square(group, 0, 0);
+}
+DisplayObject& squareAnchoredFarLeft(Group& stage) {
+    auto& shape = square(stage, 500, 400);
+    shape.anchorX = 2.4;
+    return shape;
+}
+DisplayObject& circle(Group& stage) {
+    auto& shape = stage.add<Circle>(50);
+    shape.x = 500;
+    shape.y = 400;
+    return shape;
+}
+DisplayObject& lShape(Group& stage) {
+    auto& shape =
+        stage.add<Polygon>(std::vector<Point>{{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
+    shape.anchorX = 0;
+    shape.anchorY = 0;
+    shape.x = 500;
+    shape.y = 400;
+    return shape;
+}
+DisplayObject& roundedSquare(Group& stage) {
+    auto& shape = stage.add<RoundedRectangle>(100, 100, 30);
+    shape.x = 500;
+    shape.y = 400;
+    return shape;
+}
+DisplayObject& invisibleTouchArea(Group& stage) {
+    auto& shape = square(stage, 500, 400);
+    shape.isVisible = false;
+    shape.isHitTestable = true;
+    return shape;
+}
+DisplayObject& transparentSquare(Group& stage) {
+    auto& shape = square(stage, 500, 400);
+    shape.alpha = 0;
+    return shape;
+}
+DisplayObject& touchAreaInATransparentGroup(Group& stage) {
+    auto& group = stage.add<Group>();
+    group.alpha = 0;
+    auto& shape = square(group, 500, 400);
+    shape.isHitTestable = true;
+    return shape;
+}
+DisplayObject& squareInAClippedGroup(Group& stage) {
+    auto& group = stage.add<Group>();
+    group.clip = Box{0, 0, 520, 768};
+    return square(group, 500, 400);
 }
 
 std::string caseName(const ::testing::TestParamInfo<HitCase>& info) {
@@ -49,150 +120,25 @@ std::string caseName(const ::testing::TestParamInfo<HitCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Hits,
-    ::testing::Values(HitCase{"inside a plain square",
-                              [](Group& g) -> DisplayObject& { return square(g, 500, 400); },
-                              {540, 440},
-                              true},
-                      HitCase{"a square's corner turned away by 45 degrees",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& s = square(g, 500, 400);
-                                  s.rotation = 45;
-                                  return s;
-                              },
-                              {545, 445},
-                              false},
-                      HitCase{"the point a 45-degree turn brings in",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& s = square(g, 500, 400);
-                                  s.rotation = 45;
-                                  return s;
-                              },
-                              {500, 465},
-                              true},
-                      HitCase{"a group scaled 2 across and 0.5 down",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& group = g.add<Group>();
-                                  group.x = 500;
-                                  group.y = 400;
-                                  group.xScale = 2;
-                                  group.yScale = 0.5;
-                                  return square(group, 0, 0);
-                              },
-                              {590, 420},
-                              true},
-                      HitCase{"outside the squeezed height of that group",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& group = g.add<Group>();
-                                  group.x = 500;
-                                  group.y = 400;
-                                  group.xScale = 2;
-                                  group.yScale = 0.5;
-                                  return square(group, 0, 0);
-                              },
-                              {500, 430},
-                              false},
-                      HitCase{"an anchor of 2.4 puts the box left of its place",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& s = square(g, 500, 400);
-                                  s.anchorX = 2.4;
-                                  return s;
-                              },
-                              {270, 400},
-                              true},
-                      HitCase{"nothing at the place itself with that anchor",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& s = square(g, 500, 400);
-                                  s.anchorX = 2.4;
-                                  return s;
-                              },
-                              {500, 400},
-                              false},
-                      HitCase{"inside a circle",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& c = g.add<Circle>(50);
-                                  c.x = 500;
-                                  c.y = 400;
-                                  return c;
-                              },
-                              {530, 430},
-                              true},
-                      HitCase{"in a circle's box but off the circle",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& c = g.add<Circle>(50);
-                                  c.x = 500;
-                                  c.y = 400;
-                                  return c;
-                              },
-                              {545, 445},
-                              false},
-                      HitCase{"in the notch of an L-shaped polygon",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& p = g.add<Polygon>(std::vector<Point>{
-                                      {0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
-                                  p.anchorX = 0;
-                                  p.anchorY = 0;
-                                  p.x = 500;
-                                  p.y = 400;
-                                  return p;
-                              },
-                              {580, 480},
-                              false},
-                      HitCase{"on the arm of that L",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& p = g.add<Polygon>(std::vector<Point>{
-                                      {0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}});
-                                  p.anchorX = 0;
-                                  p.anchorY = 0;
-                                  p.x = 500;
-                                  p.y = 400;
-                                  return p;
-                              },
-                              {520, 480},
-                              true},
-                      HitCase{"the cut-off corner of a rounded rectangle",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& r = g.add<RoundedRectangle>(100, 100, 30);
-                                  r.x = 500;
-                                  r.y = 400;
-                                  return r;
-                              },
-                              {453, 353},
-                              false},
-                      HitCase{"an invisible touch area",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& s = square(g, 500, 400);
-                                  s.isVisible = false;
-                                  s.isHitTestable = true;
-                                  return s;
-                              },
-                              {500, 400},
-                              true},
-                      HitCase{"an invisible rectangle that is not a touch area",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& s = square(g, 500, 400);
-                                  s.alpha = 0;
-                                  return s;
-                              },
-                              {500, 400},
-                              false},
-                      HitCase{"a touch area inside a transparent group",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& group = g.add<Group>();
-                                  group.alpha = 0;
-                                  auto& s = square(group, 500, 400);
-                                  s.isHitTestable = true;
-                                  return s;
-                              },
-                              {500, 400},
-                              false},
-                      HitCase{"outside a group's clip",
-                              [](Group& g) -> DisplayObject& {
-                                  auto& group = g.add<Group>();
-                                  group.clip = Box{0, 0, 520, 768};
-                                  return square(group, 500, 400);
-                              },
-                              {530, 400},
-                              false}),
+    ::testing::Values(
+        HitCase{"a plain square", plainSquare, {{{540, 440}, true}}},
+        HitCase{"a square turned 45 degrees: its old corner is off, a point the turn brings in is on",
+                turnedSquare,
+                {{{545, 445}, false}, {{500, 465}, true}}},
+        HitCase{"a group scaled 2 across and 0.5 down",
+                squareInASqueezedGroup,
+                {{{590, 420}, true}, {{500, 430}, false}}},
+        HitCase{"an anchor of 2.4 puts the box left of its place",
+                squareAnchoredFarLeft,
+                {{{270, 400}, true}, {{500, 400}, false}}},
+        HitCase{"a circle, not its box", circle, {{{530, 430}, true}, {{545, 445}, false}}},
+        HitCase{"an L-shaped polygon, not its notch", lShape, {{{520, 480}, true}, {{580, 480}, false}}},
+        HitCase{"the cut-off corner of a rounded rectangle", roundedSquare, {{{453, 353}, false}}},
+        HitCase{"an invisible touch area", invisibleTouchArea, {{{500, 400}, true}}},
+        HitCase{"an invisible rectangle that is not a touch area", transparentSquare, {{{500, 400}, false}}},
+        HitCase{
+            "a touch area inside a transparent group", touchAreaInATransparentGroup, {{{500, 400}, false}}},
+        HitCase{"outside a group's clip", squareInAClippedGroup, {{{530, 400}, false}}}),
     caseName);
 
 TEST(Display, ReparentingKeepsLocalPlaceAndRaiseToTopChangesWhatIsHit) {

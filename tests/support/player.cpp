@@ -24,10 +24,12 @@ std::filesystem::path newFolder() {
 class Player::Assets final : public engine::Assets {
 public:
     explicit Assets(std::filesystem::path root) : real_(std::move(root)) {}
+    // The game picks between a picture's PNG and its JPEG by asking which exists, so a picture
+    // stands in only when neither has been delivered.
     bool exists(std::string_view path) const override {
         if (real_.exists(path))
             return true;
-        return isPicture(path) && note(path);
+        return isPicture(path) && !real_.exists(otherKind(path)) && note(path);
     }
     std::optional<engine::Size> pictureSize(std::string_view path) const override {
         if (auto size = real_.pictureSize(path))
@@ -47,6 +49,10 @@ public:
 
 private:
     static bool isPicture(std::string_view path) { return path.ends_with(".png") || path.ends_with(".jpg"); }
+    static std::string otherKind(std::string_view path) {
+        std::string other(path.substr(0, path.size() - 4));
+        return other + (path.ends_with(".png") ? ".jpg" : ".png");
+    }
     bool note(std::string_view path) const {
         const_cast<Assets*>(this)->missing.insert(std::string(path));
         return true;

@@ -32,15 +32,19 @@ AmbienceLoop::~AmbienceLoop() {
 }
 
 void AmbienceLoop::start() {
+    start(options_.fadeInTime);
+}
+
+void AmbienceLoop::start(engine::Milliseconds fadeInTime) {
     if (playing_ || channel_ == 0)
         return;
     playing_ = true;
     const auto volume = static_cast<float>(std::min(1.0, game_.settings.soundVolume * factor_));
     engine::Audio& audio = game_.engine.audio();
-    if (options_.fadeInTime > 0ms) {
+    if (fadeInTime > 0ms) {
         audio.setVolume(channel_, 0);
         game_.core.playSoundFXOn(channel_, sound_, engine::playForever, 0);
-        audio.fade(channel_, volume, options_.fadeInTime);
+        audio.fade(channel_, volume, fadeInTime);
     } else {
         game_.core.playSoundFXOn(channel_, sound_, engine::playForever, factor_);
     }

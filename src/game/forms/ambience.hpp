@@ -38,6 +38,8 @@ public:
 
     // Starts the loop now (a sequence that lets the water run); nothing when it already plays.
     void start();
+    // The same, rising from silence over the time (the creek filling again).
+    void start(engine::Milliseconds fadeInTime);
     // The same with another sound or factor on the same channel (replaces what it played).
     void start(Sound sound, double factor);
     // Fades out; the channel stays the room's, so start can follow.

@@ -265,10 +265,7 @@ void Room::stairs(engine::Rectangle& stairsArea, Floor floor, std::string_view d
     // The upper room comes in from the top, the lower one from below.
     const Way way = floor == Floor::up ? Way::slideDown : Way::slideUp;
     onTouch(stairsArea, [this, way, destination = std::string(destination)] {
-        if (isLeaving())
-            return;
-        sound(Sound::footstepsSoft, 0.5);
-        go(way, destination);
+        walk(Footsteps::soft, way, destination, 0.5);
     });
 }
 
@@ -313,6 +310,10 @@ void Room::reach(bool& step) {
 
 void Room::say(Text text) {
     game.message.show(game.core.getLangText(text));
+}
+
+void Room::say(Text text, Milliseconds time) {
+    game.message.show(game.core.getLangText(text), time);
 }
 
 void Room::wrongItem() {

@@ -141,6 +141,8 @@ protected:
     // A step reached and saved at once.
     void reach(bool& step);
     void say(Text text);
+    // For as long as given (a line of a conversation stays up until the next one).
+    void say(Text text, engine::Milliseconds time);
     void wrongItem();
     void sound(Sound name, double factor = 1, int loops = 0);
     // The room's own endless sound, on a channel of its own, faded out when the room is left.

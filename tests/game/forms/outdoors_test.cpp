@@ -435,6 +435,23 @@ TEST(IslandForms, APuzzleTakesOverFromTheIslandMusicAndGivesItBackAndTheResumePo
     EXPECT_NE(recording.playingOn(4).find("soundtrack_island"), std::string::npos);
 }
 
+TEST(IslandForms, AnIslandRoomResumesWithTheIslandMusic) {
+    HousePlay play(withRooms(nullptr));
+    play.game.core.playAudio(Soundtrack::main);
+    play.enter(std::string(outdoors.name));
+    EXPECT_EQ(play.game.settings.currentScene, outdoors.name);
+    EXPECT_EQ(play.game.settings.currentSceneMusicType, "island");
+    play.game.core.fadeToScene("scene_main_menu");
+    play.wait(12000ms);
+    auto* resume = play.player.find("images/buttons/btn_menu_continue.png");
+    ASSERT_NE(resume, nullptr);
+    play.touchAt(resume->x, resume->y);
+    play.wait(3000ms);
+    EXPECT_EQ(play.scene(), outdoors.name);
+    EXPECT_NE(play.player.audio().playingOn(4).find("soundtrack_island"), std::string::npos);
+    EXPECT_TRUE(play.player.audio().playingOn(1).empty());
+}
+
 TEST(IslandForms, TheBackAndResetButtonsStandAtTheirPlacesOnEveryScreenAlsoAfterAResize) {
     struct Case {
         engine::Size pixels;

@@ -1,8 +1,9 @@
 // The house played from the study to the hub table by touches alone, in the order the hints give:
 // before each step the hint chain must name that step as the next one. The walk goes as far as the
 // studio's pictures and places reach; where a room still lacks them, the test stops there, skipped.
-#include "game/house/house_play.hpp"
+#include <set>
 
+#include "game/house/house_play.hpp"
 #include "game/scenes/house/puzzles/bookcase.hpp"
 #include "game/scenes/house/puzzles/wall_tiles.hpp"
 #include "game/tables/table_hints.hpp"
@@ -235,6 +236,8 @@ TEST_F(HouseWalkthrough, FromTheStudyToTheHubTable) {
     walkAt({512, 310}, 3000ms);
     ASSERT_EQ(play.scene(), "scene_house_library_hidden_room_table");
     hintNames(&Steps::houseLibraryHiddenRoomLighthouseBookDialTurned);
+    // Every picture and sound the house asked for on the way is there.
+    EXPECT_EQ(play.player.missingAssets(), std::set<std::string>{});
     walkAt({170, 330}, 5000ms);
     EXPECT_EQ(play.scene(), "scene_island_fountain_1");
     EXPECT_NE(game::nextUnfinishedStep(play.steps)->steps[0],

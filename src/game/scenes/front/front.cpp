@@ -170,6 +170,22 @@ void FrontScene::open(const std::string& address) const {
         game.engine.machineSystem().openAddress(address);
 }
 
+void FrontScene::socialIcons(engine::Point first, engine::Point step, double scale) {
+    static constexpr std::array<const char*, 4> icons = {
+        "images/buttons/btn_facebook.png", "images/buttons/btn_twitter.png",
+        "images/buttons/btn_instagram.png", "images/buttons/btn_youtube.png"};
+    for (std::size_t index = 0; index < icons.size(); ++index) {
+        const double along = static_cast<double>(index);
+        socials_[index] =
+            &picture(view(), icons[index], first.x + step.x * along, first.y + step.y * along, scale);
+    }
+}
+
+void FrontScene::listenToSocials(std::string_view category) {
+    for (Social social : allSocials)
+        onBegan(socialIcon(social), [this, category, social] { openSocial(category, social); });
+}
+
 void FrontScene::openSocial(std::string_view category, Social social) const {
     const Addresses& addresses = game.build.addresses;
     static constexpr std::array<std::string_view, 4> events = {

@@ -3,6 +3,8 @@
 // the main menu and the thank-you screen stand on.
 #pragma once
 
+#include <array>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -68,9 +70,17 @@ protected:
     void logEvent(std::string_view category, std::string_view action) const;
     void open(const std::string& address) const;
     void openSocial(std::string_view category, Social social) const;
+    // The four social icons, the first centred at `first` and each next one `step` further on.
+    void socialIcons(engine::Point first, engine::Point step, double scale);
+    // Once the screen is on view: each icon opens its page, the press reported under the category.
+    void listenToSocials(std::string_view category);
+    engine::Picture& socialIcon(Social social) const { return *socials_[static_cast<std::size_t>(social)]; }
 
     Game& game;
     engine::Picture* back_ = nullptr;
+
+private:
+    std::array<engine::Picture*, 4> socials_{};
 };
 
 // The mountain overlook, drawn as the player left it on the island. The animated form (main menu)

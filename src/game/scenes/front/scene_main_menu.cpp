@@ -92,13 +92,7 @@ public:
                            0, 0);
         exitLabel_->alpha = 0;
 
-        static constexpr std::array<const char*, 4> icons = {
-            "images/buttons/btn_facebook.png", "images/buttons/btn_twitter.png",
-            "images/buttons/btn_instagram.png", "images/buttons/btn_youtube.png"};
-        for (std::size_t index = 0; index < icons.size(); ++index) {
-            socials_[index] = &picture(view(), icons[index], geometry.screenLeft - 50, 0, wide ? 0.5 : 0.6);
-            socials_[index]->y = socialY(index);
-        }
+        socialIcons({geometry.screenLeft - 50, 0}, {0, 0}, wide ? 0.5 : 0.6);
         exit_->y = exitLabel_->y = geometry.screenTop - 38;
         placeFromEdges(Layout::beforeIntro);
 
@@ -147,10 +141,11 @@ private:
         exitLabel_->x = geometry.screenLeft + 130;
         if (finished)
             exit_->y = exitLabel_->y = geometry.screenTop + 38;
-        for (std::size_t index = 0; index < socials_.size(); ++index) {
-            socials_[index]->y = socialY(index);
+        for (Social social : front::allSocials) {
+            engine::Picture& icon = socialIcon(social);
+            icon.y = socialY(static_cast<std::size_t>(social));
             if (finished)
-                socials_[index]->x = geometry.screenLeft + (wide ? 75 : 50);
+                icon.x = geometry.screenLeft + (wide ? 75 : 50);
         }
         otherGames_->x = otherGamesLabel_->x = geometry.screenLeft + (wide ? 275 : 260);
         otherGames_->y = otherGamesLabel_->y = geometry.screenBottom - 98;
@@ -248,7 +243,7 @@ private:
     }
 
     void slideIn(Social social, double x) {
-        tween(*socials_[static_cast<std::size_t>(social)], {.x = x}, 1000ms, {.easing = Easing::outBack});
+        tween(socialIcon(social), {.x = x}, 1000ms, {.easing = Easing::outBack});
     }
 
     void listen() {
@@ -267,9 +262,7 @@ private:
             click();
             game.engine.machineSystem().requestExit();
         });
-        for (Social social : front::allSocials)
-            onBegan(*socials_[static_cast<std::size_t>(social)],
-                    [this, social] { openSocial(category, social); });
+        listenToSocials(category);
         onKey([this](const engine::KeyEvent& event) {
             if (event.phase != engine::KeyPhase::down || (event.name != "back" && event.name != "escape"))
                 return false;
@@ -402,7 +395,6 @@ private:
     engine::Text* otherGamesLabel_ = nullptr;
     engine::Picture* exit_ = nullptr;
     engine::Text* exitLabel_ = nullptr;
-    std::array<engine::Picture*, 4> socials_{};
     engine::Group* prompt_ = nullptr;
 };
 

@@ -8,7 +8,6 @@ namespace velmoria::game {
 namespace {
 
 using namespace std::chrono_literals;
-using front::Social;
 
 constexpr std::string_view category = "Credits Scene";
 
@@ -45,12 +44,7 @@ public:
         website.name = "btnWebsite";
         website.x = 277;
         website.y = rowY;
-        static constexpr std::array<const char*, 4> icons = {
-            "images/buttons/btn_facebook.png", "images/buttons/btn_twitter.png",
-            "images/buttons/btn_instagram.png", "images/buttons/btn_youtube.png"};
-        for (std::size_t index = 0; index < icons.size(); ++index)
-            socials_[index] =
-                &picture(view(), icons[index], 487 + 90 * static_cast<double>(index), rowY, 0.6);
+        socialIcons({487, rowY}, {90, 0}, 0.6);
 
         auto& back = backButton([this] { leave(); });
         back.xScale = back.yScale = wide ? 0.7 : 0.8;
@@ -63,9 +57,7 @@ public:
     void show(engine::Phase phase) override {
         if (phase != engine::Phase::did)
             return;
-        for (Social social : front::allSocials)
-            onBegan(*socials_[static_cast<std::size_t>(social)],
-                    [this, social] { openSocial(category, social); });
+        listenToSocials(category);
         leaveOnBackKeys([this] { leave(); });
         onResize([this] {
             const Geometry& geometry = game.geometry;
@@ -82,7 +74,6 @@ private:
     }
 
     engine::Text* title_ = nullptr;
-    std::array<engine::Picture*, 4> socials_{};
 };
 
 }  // namespace

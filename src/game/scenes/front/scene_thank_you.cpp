@@ -9,7 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using front::ButtonFill;
-using front::Social;
 
 constexpr std::string_view category = "Thank You Scene";
 
@@ -73,22 +72,14 @@ public:
         website.x = 799;
         website.y = rowY;
 
-        static constexpr std::array<const char*, 4> icons = {
-            "images/buttons/btn_facebook.png", "images/buttons/btn_twitter.png",
-            "images/buttons/btn_instagram.png", "images/buttons/btn_youtube.png"};
-        for (std::size_t index = 0; index < icons.size(); ++index)
-            socials_[index] =
-                &picture(view(), icons[index], geometry.centerX - 135 + 90 * static_cast<double>(index),
-                         wide ? 580 : 615, 0.6);
+        socialIcons({geometry.centerX - 135, wide ? 580.0 : 615.0}, {90, 0}, 0.6);
     }
 
     void show(engine::Phase phase) override {
         if (phase != engine::Phase::did)
             return;
         game.core.saveCurrentScene(name(), "story");
-        for (Social social : front::allSocials)
-            onBegan(*socials_[static_cast<std::size_t>(social)],
-                    [this, social] { openSocial(category, social); });
+        listenToSocials(category);
     }
 
 private:
@@ -103,8 +94,6 @@ private:
         click();
         game.core.fadeToScene("scene_main_menu");
     }
-
-    std::array<engine::Picture*, 4> socials_{};
 };
 
 }  // namespace
