@@ -16,6 +16,7 @@ from kit.props import fountains as kit
 from kit.recipe import job
 from kit.shapes import box, lathe
 from kit.view import at, camera
+from kit import world
 from kit.world import chance, placed
 
 HEAD = (512, 360)  # the troll's head turns about this point
@@ -151,7 +152,12 @@ def trail():
         rectangle,
         3,
     )
-    # The troll's pieces.
+    # The troll's pieces, shot with the room put away: he is an overlay in front of everything, so
+    # nothing of the room may cut into him.
+    keep = set(id(made) for group in troll for made in group)
+    for made in world.all_made():
+        if made.type in ("MESH", "EMPTY") and id(made) not in keep:
+            made.hide_render = True
     shoot.cutout("images/objects/troll/body.png", show=[model["body"]], reach=30)
     kit.alpha_from_shape(shoot, "images/objects/troll/body.png", [model["body"]])
     head = shoot.cutout("images/objects/troll/head.png", show=[model["head"], model["mouth_shut"]], reach=10)

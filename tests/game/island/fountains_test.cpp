@@ -375,8 +375,7 @@ TEST(IslandTrails, TheNetTakesTheBeesAndTheHoneycombIsTakenOnce) {
     for (int frame = 1; frame <= 4; ++frame)
         EXPECT_EQ(play.alphaOf("images/objects/obj_island_trail_2_bees_" + std::to_string(frame) + ".jpg"),
                   0);
-    play.touch("beehive");
-    EXPECT_EQ(play.said(), play.text(Text::islandTrail2BeesGone));  // the hive says nothing more
+    EXPECT_FALSE(play.areaLive("beehive"));  // the hive says nothing more; its comb is there to take
     ASSERT_TRUE(play.touch("honeycomb"));
     EXPECT_TRUE(play.steps.itemHoneycombTaken);
     EXPECT_EQ(play.game.items, (game::Items{"hat", "honeycomb"}));

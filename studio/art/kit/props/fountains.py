@@ -1174,8 +1174,8 @@ def trail_aqueduct(arch_centre_x, arches=7):
 
 
 def bee_frames(shoot, name_of, base_picture, rectangle, hive_centre, seed=5):
-    """Four pictures of the swarm about the hive: the background with a cloud of small dark bees, each frame
-    with the bees moved on; drawn over the hive's opening, fading off at the rectangle's edges."""
+    """Four pictures of the swarm about the hive: the background with a cloud of bees, dark bodies with a
+    glint of wing, each frame with the bees moved on; drawn over the hive's opening."""
     from scipy import ndimage
 
     from kit.places import Rectangle
@@ -1185,23 +1185,26 @@ def bee_frames(shoot, name_of, base_picture, rectangle, hive_centre, seed=5):
     patch = base_picture[top:bottom, left:right, :3].astype("f")
     height, width = patch.shape[:2]
     rng = np.random.default_rng(seed)
-    count = 70
+    count = 60
     centre = np.array([(hive_centre[1] - rectangle[1]) * k, (hive_centre[0] - rectangle[0]) * k])
-    spread = np.array([height, width]) * 0.28
+    spread = np.array([height, width]) * 0.2
     homes = centre + rng.normal(0, 1, (count, 2)) * spread
+    margin = int(3 * k)
     for frame in range(1, 5):
         picture = patch.copy()
-        moved = homes + rng.normal(0, 1, (count, 2)) * spread * 0.35
-        wings = np.zeros((height, width))
+        moved = homes + rng.normal(0, 1, (count, 2)) * spread * 0.3
         body = np.zeros((height, width))
+        wings = np.zeros((height, width))
         for y, x in moved:
-            if 2 <= y < height - 2 and 2 <= x < width - 2:
-                body[int(y), int(x)] = 1
-                wings[int(y) - 1, int(x) + rng.choice([-1, 1])] = 1
-        body = np.clip(ndimage.gaussian_filter(body, 0.5 * k) * 6, 0, 1)
-        wings = np.clip(ndimage.gaussian_filter(wings, 0.6 * k) * 3, 0, 1)
-        picture = picture * (1 - 0.85 * body[..., None]) + np.array([40, 28, 8]) * 0.85 * body[..., None]
-        picture = picture + (np.array([235, 230, 215]) - picture) * 0.35 * wings[..., None]
+            y, x = int(y), int(x)
+            if margin <= y < height - margin and margin <= x < width - margin:
+                body[y, x] = 1
+                side = rng.choice([-1, 1])
+                wings[y - int(1.2 * k), x + side * int(0.8 * k)] = 1
+        body = np.clip(ndimage.gaussian_filter(body, (0.7 * k, 1.0 * k)) * 14, 0, 1)
+        wings = np.clip(ndimage.gaussian_filter(wings, 0.8 * k) * 10, 0, 1)
+        picture = picture * (1 - 0.9 * body[..., None]) + np.array([30, 20, 6]) * 0.9 * body[..., None]
+        picture = picture + (np.array([240, 236, 220]) - picture) * 0.55 * wings[..., None]
         name = name_of(frame)
         shoot.output.save(name, np.clip(picture + 0.5, 0, 255).astype("u1"))
         shoot.pictures[name] = Rectangle(rectangle)

@@ -52,8 +52,6 @@ void FountainRoom::build() {
     for (int frame = 2; frame <= 5; ++frame)
         glints.push_back(path("water_" + std::to_string(frame) + ".jpg"));
     shimmer_ = &waterShimmer(glints, shimmerStepTime, ShimmerOrder::upThenDown, Begin::whenAsked);
-    waterSound_ = &ambienceLoop(Sound::ambienceWaterStream, waterLoopFactor,
-                                {.fromChannel = fountainLoopChannel, .begin = Begin::whenAsked});
     buildOwnPictures();
     if (auto layout = birds())
         perchedBirds(std::move(*layout));
@@ -72,7 +70,7 @@ void FountainRoom::restore() {
     if (steps.*fountainSteps(info_.number).running) {
         setShown(*water_[0], true);
         shimmer_->start();
-        waterSound_->start();
+        startWaterSound();
     }
 }
 
@@ -80,6 +78,14 @@ void FountainRoom::arrived() {
     bool& running = steps.*fountainSteps(info_.number).running;
     if (steps.*info_.chainStarts && !running)
         playLink(running, LinkLock::lockRoom, [this] { runTheWater(); });
+}
+
+// A dry fountain holds no channel: the loop's channel is taken when the water first runs here.
+void FountainRoom::startWaterSound() {
+    if (waterSound_ == nullptr)
+        waterSound_ = &addPart<AmbienceLoop>(game, Sound::ambienceWaterStream, waterLoopFactor,
+                                             AmbienceOptions{.fromChannel = fountainLoopChannel});
+    waterSound_->start();
 }
 
 void FountainRoom::touchStatue() {
@@ -137,7 +143,7 @@ void FountainRoom::runTheWater() {
     after(2400ms, [this] {
         fadeIn(*water_[0], 500ms).then([this] {
             shimmer_->start();
-            waterSound_->start();
+            startWaterSound();
         });
     });
     after(4000ms, [this] { finishSequence(Way::fade, info_.nextScene); });

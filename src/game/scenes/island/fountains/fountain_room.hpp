@@ -51,6 +51,7 @@ private:
     void showPoseChange(Pose from, Pose to);
     void sendToTheLightShow();
     void runTheWater();
+    void startWaterSound();
 
     FountainInfo info_;
     engine::Picture* jaw_ = nullptr;

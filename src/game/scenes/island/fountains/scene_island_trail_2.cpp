@@ -70,7 +70,6 @@ private:
             0.3};
     }
 
-
     void restore() override {
         if (steps.islandTrail2BeesGone) {
             setLive(*beehive, false);
