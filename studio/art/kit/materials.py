@@ -380,3 +380,461 @@ def glowing_shade(colours, strength=1.1):
     nodes.links.remove(principled.inputs["Base Color"].links[0])
     principled.inputs["Base Color"].default_value = (0.02, 0.01, 0, 1)
     return material
+
+
+# ---- outdoors: ground, stone, timber and water in sunlight
+def pebbles(colours, size=0.04, roughness=0.9, bump=0.02, grout=(0.06, 0.05, 0.04)):
+    """Loose stones of one size in a darker bed, each stone its own shade: gravel paths, shingle, cobbles.
+
+    World-space cells of `size` metres; the stones bulge by `bump`.
+    """
+    material = bpy.data.materials.new("pebbles")
+    nodes = Nodes(material)
+    where = nodes("NewGeometry")
+    scaled = nodes("VectorMath", {0: where, 1: (1 / size,) * 3}, operation="MULTIPLY")
+    cells = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1, "Randomness": 0.9}, output=1)
+    edge = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1, "Randomness": 0.9}, feature="DISTANCE_TO_EDGE")
+    shade = nodes("SeparateXYZ", {0: cells}).node.outputs[0]
+    stone = nodes.ramp(shade, colours)
+    mottle = nodes.noise(where, 1.3 / size, 2, 0.6)
+    stone = nodes.mix(0.25, stone, nodes.ramp(mottle, [(0.6, 0.6, 0.6), (1.2, 1.2, 1.2)]), "MULTIPLY")
+    bed = nodes.math("GREATER_THAN", edge, 0.06)
+    rounded = nodes("MapRange", {"Value": edge, 1: 0.0, 2: 0.35, 3: 0.0, 4: 1.0})
+    height = nodes.math("SQRT", nodes.math("MAXIMUM", rounded, 0))
+    colour = nodes.mix(bed, grout, stone)
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    normal = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 1})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.3, "Normal": normal}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+def ashlar(
+    colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bump=0.012, moss=0.0, wander=0.0
+):
+    """Dressed stone blocks laid in courses with mortar between, in world space on any face: aqueducts,
+    fountain basins, quays and mortared walls. `moss` greens the lower and upward faces."""
+    material = bpy.data.materials.new("ashlar")
+    nodes = Nodes(material)
+    where = nodes("NewGeometry")
+    normal = nodes("NewGeometry", output="Normal")
+    position = nodes("SeparateXYZ", {0: where}).node.outputs
+    facing = nodes("SeparateXYZ", {0: normal}).node.outputs
+    # Run the courses along whichever horizontal axis the face runs along.
+    along_x = nodes.math("GREATER_THAN", nodes.math("ABSOLUTE", facing[1]), nodes.math("ABSOLUTE", facing[0]))
+    across = nodes.math(
+        "ADD",
+        nodes.math("MULTIPLY", along_x, position[0]),
+        nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
+    )
+    flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    if wander:  # rubble: the joints wander round stones of uneven size
+        warp = nodes.noise(where, 2.5, 2, 0.5)
+        offset = nodes("VectorMath", {0: warp, 1: (wander, wander, 0)}, operation="MULTIPLY")
+        flat = nodes("VectorMath", {0: flat, 1: offset}, operation="ADD")
+    up = nodes.math("GREATER_THAN", facing[2], 0.7)
+    flat = nodes("MixRGB", {0: up, 1: flat, 2: nodes("CombineXYZ", {0: position[0], 1: position[1]})})
+    bricks = nodes(
+        "TexBrick",
+        {
+            "Vector": flat,
+            "Color1": WHITE,
+            "Color2": (0.6, 0.6, 0.6),
+            "Mortar": BLACK,
+            "Scale": 1,
+            "Mortar Size": joint,
+            "Mortar Smooth": 0.3,
+            "Bias": 0,
+            "Brick Width": block[0],
+            "Row Height": block[1],
+        },
+        offset=0.5,
+        squash=1.0,
+    )
+    joints = nodes(
+        "TexBrick",
+        {
+            "Vector": flat,
+            "Scale": 1,
+            "Mortar Size": joint,
+            "Mortar Smooth": 0.3,
+            "Brick Width": block[0],
+            "Row Height": block[1],
+        },
+        output=1,
+        offset=0.5,
+    )
+    figure = nodes.noise(where, 7, 4, 0.62)
+    stone = nodes.ramp(figure, colours, 0.3, 0.7)
+    stone = nodes.mix(1, stone, bricks, "MULTIPLY")  # each block its own shade
+    if moss:
+        patches = nodes.noise(where, 1.8, 3, 0.6)
+        low = nodes.math("SUBTRACT", 1, nodes.math("MINIMUM", nodes.math("MULTIPLY", position[2], 0.5), 1))
+        amount = nodes.math("MULTIPLY", nodes("MapRange", {"Value": patches, 1: 0.5, 2: 0.62}), moss)
+        amount = nodes.math("MULTIPLY", amount, nodes.math("ADD", low, nodes.math("MAXIMUM", facing[2], 0)))
+        stone = nodes.mix(nodes.math("MINIMUM", amount, 1), stone, (0.06, 0.1, 0.02))
+    colour = nodes.mix(joints, stone, mortar)
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    pits = nodes.noise(where, 30, 3, 0.7)
+    height = nodes.math("ADD", nodes.math("SUBTRACT", 1, joints), nodes.math("MULTIPLY", pits, 0.25))
+    relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.9})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.88, "Specular": 0.25, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+def ground_cover(colours, scale=1.5, bump=0.03, patches=None, patch_colours=None, roughness=0.95, detail=5):
+    """Ground seen from a few metres: a fine mottle of `colours` with relief, and optionally a second cover
+    (`patch_colours`, e.g. bare earth in grass) where a coarse world-space noise passes `patches` (0 to 1)."""
+    material = bpy.data.materials.new("ground")
+    nodes = Nodes(material)
+    where = nodes("NewGeometry")
+    figure = nodes.noise(where, scale * 9, detail, 0.7)
+    colour = nodes.ramp(figure, colours, 0.3, 0.7)
+    height = figure
+    if patches is not None:
+        coarse = nodes.noise(where, scale, 4, 0.6)
+        amount = nodes("MapRange", {"Value": coarse, 1: patches - 0.04, 2: patches + 0.04})
+        other = nodes.ramp(nodes.noise(where, scale * 14, 4, 0.7), patch_colours, 0.3, 0.7)
+        colour = nodes.mix(amount, colour, other)
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.8})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.3, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+@finish
+def turf():
+    """Sunlit island grass seen as ground: green with olive and straw in it, bare earth here and there."""
+    return ground_cover(
+        [(0.03, 0.05, 0.012), (0.06, 0.1, 0.02), (0.1, 0.12, 0.035), (0.14, 0.13, 0.06)],
+        1.2,
+        0.02,
+        0.68,
+        [(0.1, 0.07, 0.04), (0.2, 0.14, 0.08)],
+    )
+
+
+def shore_ground(level=0.0, sand=1.6):
+    """Ground that turns from turf to dry sand within `sand` metres above the sea at `level`, and to wet sand
+    at the water's edge, the bands wandering: beaches and coves."""
+    material = bpy.data.materials.new("shore")
+    nodes = Nodes(material)
+    where = nodes("NewGeometry")
+    z = nodes("SeparateXYZ", {0: where}).node.outputs[2]
+    wander = nodes.math("MULTIPLY", nodes.math("SUBTRACT", nodes.noise(where, 0.6, 3), 0.5), sand * 0.8)
+    height = nodes.math("ADD", nodes.math("SUBTRACT", z, level), wander)
+    turf_colour = nodes.ramp(
+        nodes.noise(where, 11, 5, 0.7),
+        [(0.025, 0.05, 0.012), (0.05, 0.09, 0.018), (0.1, 0.11, 0.04)],
+        0.3,
+        0.7,
+    )
+    grain = nodes.noise(where, 30, 4, 0.7)
+    sand_colour = nodes.ramp(grain, [(0.3, 0.24, 0.16), (0.4, 0.33, 0.22), (0.46, 0.39, 0.27)], 0.3, 0.7)
+    wet_colour = nodes.ramp(grain, [(0.2, 0.16, 0.1), (0.28, 0.22, 0.14)], 0.3, 0.7)
+    dry = nodes("MapRange", {"Value": height, 1: 0.15, 2: 0.35})
+    grassy = nodes("MapRange", {"Value": height, 1: sand * 0.85, 2: sand})
+    colour = nodes.mix(grassy, nodes.mix(dry, wet_colour, sand_colour), turf_colour)
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    relief = nodes("Bump", {"Height": grain, "Distance": 0.008, "Strength": 0.6})
+    shine = nodes.math("SUBTRACT", 0.95, nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, dry), 0.6))
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": shine, "Specular": 0.35, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+@finish
+def earth():
+    """Dry reddish-brown earth of trails and banks, with small stones."""
+    return ground_cover(
+        [(0.12, 0.07, 0.04), (0.24, 0.15, 0.08), (0.3, 0.21, 0.13)],
+        1.5,
+        0.03,
+        0.7,
+        [(0.2, 0.18, 0.15), (0.36, 0.33, 0.28)],
+    )
+
+
+@finish
+def sand():
+    """Pale warm beach sand with a fine grain."""
+    return ground_cover([(0.3, 0.24, 0.16), (0.4, 0.33, 0.22), (0.46, 0.39, 0.27)], 3, 0.006)
+
+
+@finish
+def wet_sand():
+    """Sand the waves have just left: darker, and shining a little."""
+    return ground_cover([(0.2, 0.16, 0.1), (0.28, 0.22, 0.14)], 3, 0.003, roughness=0.3)
+
+
+@finish
+def rock():
+    """Weathered grey-brown island rock with lichen: boulders, outcrops and cliffs."""
+    material = bpy.data.materials.new("rock")
+    nodes = Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    figure = nodes.noise(where, 3, 6, 0.7)
+    strata = nodes.noise(nodes("VectorMath", {0: where, 1: (0.4, 0.4, 6)}, operation="MULTIPLY"), 1, 3, 0.6)
+    colour = nodes.ramp(
+        figure, [(0.07, 0.055, 0.04), (0.17, 0.14, 0.1), (0.27, 0.22, 0.16), (0.21, 0.17, 0.12)], 0.3, 0.7
+    )
+    colour = nodes.mix(0.3, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
+    lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
+    colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.5), colour, (0.3, 0.3, 0.2))
+    normal = nodes("NewGeometry", output="Normal")
+    upward = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: normal}).node.outputs[2], 1: 0.55, 2: 0.9})
+    moss = nodes.math(
+        "MULTIPLY", upward, nodes("MapRange", {"Value": nodes.noise(where, 2, 3), 1: 0.45, 2: 0.6})
+    )
+    colour = nodes.mix(moss, colour, (0.05, 0.09, 0.02))
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    crevices = nodes("NewGeometry", output="Pointiness")
+    colour = nodes.mix(
+        1, colour, nodes.ramp(crevices, [(0.35, 0.33, 0.3), WHITE, (1.15, 1.15, 1.1)], 0.44, 0.56), "MULTIPLY"
+    )
+    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, 25, 3), 0.3))
+    relief = nodes("Bump", {"Height": height, "Distance": 0.03, "Strength": 1})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.85, "Specular": 0.3, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+@finish
+def limestone():
+    """Pale old limestone of statues, basins and the aqueduct, stained and mossy."""
+    return ashlar([(0.4, 0.35, 0.27), (0.56, 0.5, 0.4), (0.64, 0.58, 0.48)], (0.7, 0.34), moss=0.35)
+
+
+@finish
+def masonry():
+    """Mortared rubble in courses: the island's yard and garden walls."""
+    stones = [(0.14, 0.11, 0.08), (0.28, 0.23, 0.17), (0.38, 0.33, 0.26), (0.3, 0.27, 0.22)]
+    return ashlar(stones, (0.34, 0.19), (0.36, 0.33, 0.27), 0.05, 0.03, 0.5, wander=0.07)
+
+
+@finish
+def whitewash():
+    """Lime-washed masonry, sun-bleached, the stone showing where it has worn."""
+    return surface([(0.6, 0.58, 0.52), (0.74, 0.72, 0.66), (0.78, 0.76, 0.7)], 0.9, 3, 4, 0.004, worn=True)
+
+
+@finish
+def gravel():
+    """A path of small grey and buff stones."""
+    return pebbles([(0.16, 0.15, 0.13), (0.32, 0.3, 0.26), (0.42, 0.39, 0.33), (0.26, 0.22, 0.17)], 0.035)
+
+
+@finish
+def cobbles():
+    """Rounded cobbles in earth, for yards and the quay."""
+    return pebbles([(0.14, 0.13, 0.11), (0.26, 0.24, 0.2), (0.34, 0.31, 0.26)], 0.11, 0.8, 0.04)
+
+
+@finish
+def weathered_wood():
+    """Sun-silvered timber of docks, bridges, posts and sheds."""
+    return surface(
+        [(0.09, 0.08, 0.065), (0.2, 0.18, 0.15), (0.3, 0.27, 0.22)], 0.8, (1.2, 40, 40), 4, 0.003, worn=True
+    )
+
+
+@finish
+def tarred_wood():
+    """Dark tarred planks and piles by the water."""
+    return surface(
+        [(0.02, 0.016, 0.012), (0.06, 0.045, 0.03), (0.1, 0.075, 0.05)], 0.6, (1.2, 30, 30), 4, 0.003
+    )
+
+
+@finish
+def island_bark():
+    """Grey-brown bark of the island's trees, in long fissures."""
+    return surface([(0.04, 0.033, 0.026), (0.1, 0.085, 0.066), (0.17, 0.15, 0.12)], 0.9, (2, 14, 14), 5, 0.01)
+
+
+@finish
+def palm_bark():
+    """A palm trunk's ringed, fibrous bark."""
+    return surface([(0.08, 0.065, 0.045), (0.2, 0.16, 0.11), (0.26, 0.22, 0.16)], 0.9, (1, 3, 30), 4, 0.012)
+
+
+def foliage(colours, translucency=0.3):
+    """Leaves lit through by the sun; each leaf's tint varies it."""
+    material = surface(colours, 0.55, 40, 2, leaf=translucency)
+    return material
+
+
+@finish
+def leaves():
+    """The island's broadleaf green."""
+    return foliage([(0.02, 0.05, 0.01), (0.05, 0.12, 0.02), (0.1, 0.18, 0.035)])
+
+
+@finish
+def dark_leaves():
+    """Deep evergreen: cypress, laurel, box hedges."""
+    return foliage([(0.01, 0.028, 0.01), (0.03, 0.07, 0.02), (0.05, 0.1, 0.03)], 0.2)
+
+
+@finish
+def palm_leaves():
+    """Yellow-green palm fronds."""
+    return foliage([(0.05, 0.09, 0.015), (0.12, 0.2, 0.04), (0.2, 0.24, 0.06)], 0.4)
+
+
+@finish
+def grass_blades():
+    """Blades of grass: dark at the root, lit green and straw at the tips."""
+    return surface(
+        [(0.025, 0.06, 0.01), (0.09, 0.19, 0.03), (0.2, 0.27, 0.06), (0.34, 0.32, 0.12)], leaf=0.35
+    )
+
+
+@finish
+def reed():
+    """Rushes and reeds: olive stems, straw-coloured tips."""
+    return surface([(0.04, 0.05, 0.015), (0.12, 0.14, 0.04), (0.3, 0.26, 0.12), (0.42, 0.36, 0.2)], leaf=0.25)
+
+
+@finish
+def petals():
+    """Flowers; each flower's tint gives its colour."""
+    return surface([(0.8, 0.8, 0.8), (0.95, 0.95, 0.95)], 0.5, leaf=0.3)
+
+
+@finish
+def feathers():
+    """A bird's plumage, coloured by each part's tint."""
+    return surface([(0.7, 0.7, 0.7), WHITE], 0.7, 60, 3, 0.002, specular=0.3)
+
+
+def open_water(deep, shallow, foam=(0.75, 0.78, 0.76), roughness=0.04):
+    """Water that reflects the sky, darker and bluer with depth, white with foam where the mesh's "foam"
+    attribute says so; "depth" (0 shallow to 1 deep) mixes its colour."""
+    material = bpy.data.materials.new("open water")
+    nodes = Nodes(material)
+    depth = nodes("Attribute", attribute_name="depth", output=2)
+    froth = nodes("Attribute", attribute_name="foam", output=2)
+    where = nodes("NewGeometry")
+    streaks = nodes.noise(nodes("VectorMath", {0: where, 1: (1, 2.5, 1)}, operation="MULTIPLY"), 6, 4, 0.7)
+    froth = nodes.math(
+        "MINIMUM", nodes.math("MULTIPLY", froth, nodes("MapRange", {"Value": streaks, 1: 0.35, 2: 0.6})), 1
+    )
+    colour = nodes.mix(depth, shallow, deep)
+    colour = nodes.mix(froth, colour, foam)
+    ripples = nodes.noise(nodes("VectorMath", {0: where, 1: (1, 1.8, 1)}, operation="MULTIPLY"), 3, 5, 0.6)
+    relief = nodes("Bump", {"Height": ripples, "Distance": 0.02, "Strength": 0.25})
+    shader = nodes(
+        "BsdfPrincipled",
+        {
+            "Base Color": colour,
+            "Roughness": nodes.math("ADD", roughness, nodes.math("MULTIPLY", froth, 0.8)),
+            "Specular": 0.6,
+            "Normal": relief,
+        },
+    )
+    nodes("OutputMaterial", {0: shader})
+    material.cycles.sample_as_light = False
+    return material
+
+
+@finish
+def sea_water():
+    """The island's sea: turquoise over sand, deep blue beyond."""
+    return open_water((0.004, 0.03, 0.06), (0.03, 0.2, 0.2))
+
+
+@finish
+def creek_water():
+    """A clear brown-green creek."""
+    return open_water((0.01, 0.025, 0.015), (0.06, 0.08, 0.05), roughness=0.03)
+
+
+# ---- general finishes first made for the house's upper floor and cellar
+@finish
+def white_tiles():
+    """Glazed white wall tiles with dark joints, for the bathroom."""
+    size = 256
+    joints = np.ones((size, size))
+    joints[:6], joints[:, :6] = 0.25, 0.25
+    colours = patterns.blend((0.2, 0.19, 0.17), (0.78, 0.76, 0.7), joints)
+    return surface(picture=colours, tile=(0.15, 0.15), roughness=0.12)
+
+
+@finish
+def enamel():
+    """The white vitreous enamel inside a bath and a basin."""
+    return surface([(0.72, 0.71, 0.66), (0.8, 0.79, 0.74)], 0.08, 3)
+
+
+@finish
+def painted_iron():
+    """The outside of a cast-iron bath: dark bottle-green gloss."""
+    return surface([(0.01, 0.04, 0.025), (0.025, 0.07, 0.045)], 0.2, 6)
+
+
+@finish
+def rubber():
+    return surface([(0.09, 0.015, 0.01), (0.17, 0.035, 0.02)], 0.5, 40, specular=0.35)
+
+
+@finish
+def felt():
+    """Black silk-felt of a top hat."""
+    return surface([(0.006, 0.006, 0.007), (0.022, 0.02, 0.022)], 0.62, 90, 2, specular=0.18)
+
+
+@finish
+def linen():
+    return surface([(0.62, 0.6, 0.54), (0.72, 0.7, 0.64)], 0.85, 30, 2, 0.001)
+
+
+@finish
+def stone():
+    """Limewashed rubble stone of the cellar walls."""
+    return surface([(0.12, 0.11, 0.09), (0.27, 0.25, 0.21), (0.38, 0.36, 0.31)], 0.9, 6, 5, 0.02)
+
+
+@finish
+def flags():
+    """Worn flagstones of the cellar floor."""
+    return surface([(0.06, 0.058, 0.052), (0.13, 0.125, 0.11)], 0.8, 4, 4, 0.005)
+
+
+@finish
+def sails():
+    return surface([(0.6, 0.55, 0.42), (0.72, 0.68, 0.55)], 0.9, 20)
+
+
+@finish
+def bulb_glow():
+    return surface((1, 0.78, 0.45), emit=14)
+
+
+def relief_material(colours, height, roughness=0.3, metal=1.0, strength=0.004):
+    """A metal whose colour and relief come from pictures: engraved and embossed faces."""
+    material = bpy.data.materials.new("relief")
+    nodes = Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    colour = nodes("TexImage", {0: where}, image=image(colours))
+    rise = nodes("TexImage", {0: where}, image=image(np.dstack([height] * 3)))
+    bump = nodes("Bump", {"Height": rise, "Distance": strength, "Strength": 1})
+    metallic = nodes("Math", {0: colour, 1: 0.2}, operation="GREATER_THAN")
+    shader = nodes(
+        "BsdfPrincipled",
+        {"Base Color": colour, "Roughness": roughness, "Metallic": metallic, "Specular": 0.5, "Normal": bump},
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material

@@ -7,6 +7,7 @@ from math import cos, pi, sin
 
 import numpy as np
 from PIL import Image, ImageDraw
+from scipy import ndimage
 
 from kit import world
 
@@ -140,3 +141,61 @@ def landscape(size=512):
         )
     tree = np.hypot(x - 0.13, (y - 0.42) * 0.55) + clouds(size, 1, 1, rng) * 0.025 < 0.15
     return np.where(tree[..., None], np.array((0.035, 0.035, 0.012)), colour).clip(0, 1)
+
+
+# Skies behind the island's rooms, in sRGB (0 to 1): a clear blue morning and a grey, windy one.
+BLUE_SKY = ((0.3, 0.5, 0.8), (0.5, 0.66, 0.86), (0.78, 0.85, 0.92))
+GREY_SKY = ((0.38, 0.44, 0.52), (0.55, 0.6, 0.66), (0.74, 0.77, 0.8))
+BLUE_CLOUD = ((0.62, 0.66, 0.74), (0.86, 0.87, 0.9), (1.0, 0.99, 0.96))
+GREY_CLOUD = ((0.36, 0.39, 0.44), (0.58, 0.6, 0.63), (0.8, 0.8, 0.8))
+
+
+def cloud_sky(width, height, period=None, sky=BLUE_SKY, cloud=BLUE_CLOUD, cover=0.5, seed=0):
+    """A sky picture (sRGB, 0 to 1) of `width` by `height` pixels: a ramp from the zenith (top) to the
+    horizon's haze (bottom), with cumulus lit from above that shrink and crowd towards the horizon.
+
+    With `period` (pixels) the picture repeats across every `period` pixels, so a layer of it can scroll by
+    that much and come back to itself without a seam.
+    """
+    rng = np.random.default_rng(seed)
+    repeat = period or width
+    # The noise is drawn at one size whatever the picture's, so a preview shows the same clouds as the final.
+    side = 1024
+    rows = (np.arange(height) + 0.5) / height
+    # Far clouds are flatter and smaller: the noise's rows are passed ever faster towards the horizon.
+    sample_rows = np.cumsum(side / repeat * (0.8 + 3.5 * rows**2.5))
+    broad = clouds(side, 1.8, 0.6, rng)
+    detail = clouds(side, 1.5, 0.75, rng)
+    columns = np.arange(repeat) * side / repeat
+
+    def sampled(noise, shift=0.0):
+        r = np.broadcast_to((sample_rows[:, None] + shift) % side, (height, repeat))
+        c = np.broadcast_to(columns[None, :], (height, repeat))
+        return ndimage_sample(noise, r, c)
+
+    puff = sampled(broad) + 0.16 * sampled(detail)
+    below = sampled(broad, side * 0.012) + 0.16 * sampled(detail, side * 0.012)
+    density = np.clip((puff - 1 + 2 * cover) * 0.9, 0, 1) ** 0.8  # `cover` 0.5 hides about half the sky
+    density *= np.clip(1.15 - rows[:, None] ** 3, 0, 1)
+    light = np.clip(0.55 + 0.6 * (puff - below), 0, 1)  # tops catch the sun, undersides grey
+    ramp = np.array(sky)
+    amount = rows**1.4
+    steps = np.linspace(0, 1, len(ramp))
+    column = np.stack([np.interp(amount, steps, ramp[:, c]) for c in range(3)], -1)
+    picture = np.repeat(column[:, None, :], repeat, 1)
+    tone = np.array(cloud)
+    shade = np.stack([np.interp(light, np.linspace(0, 1, len(tone)), tone[:, c]) for c in range(3)], -1)
+    shade = (
+        shade * (1 - 0.12 * rows[:, None, None]) + picture * 0.12 * rows[:, None, None]
+    )  # haze on far ones
+    picture = picture + (shade - picture) * density[..., None]
+    if period:
+        picture = np.concatenate([picture] * int(np.ceil(width / period)), 1)[:, :width]
+    return np.clip(picture, 0, 1)
+
+
+def ndimage_sample(values, rows, columns):
+    """Bilinear samples of a seamless picture at fractional (rows, columns), wrapping round its edges."""
+    return ndimage.map_coordinates(
+        values, [rows.ravel(), columns.ravel()], order=1, mode="grid-wrap"
+    ).reshape(rows.shape)

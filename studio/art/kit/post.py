@@ -72,11 +72,12 @@ def denoise(passes):
     return picture
 
 
-def grade(picture, passes, exposure=1.0, haze=None, bloom=0.1):
+def grade(picture, passes, exposure=1.0, haze=None, bloom=0.1, vignette=0.2):
     """Linear picture to 8-bit sRGB: optional haze, exposure, bloom, vignette, a touch of desaturation, filmic
     curve.
 
-    `haze` = (colour, distance in metres) fades far things into air.
+    `haze` = (colour, distance in metres) fades far things into air; `vignette` darkens the corners (none
+    for sprites).
     """
     if haze:
         coverage = passes["Alpha"][..., :1]
@@ -94,7 +95,7 @@ def grade(picture, passes, exposure=1.0, haze=None, bloom=0.1):
     padded[: glow.shape[0], : glow.shape[1]] = glow
     picture = picture + bloom * padded
     y, x = np.ogrid[-1 : 1 : height * 1j, -1 : 1 : width * 1j]
-    picture = picture * (1 - 0.2 * (x * x + y * y))[..., None].astype("f")
+    picture = picture * (1 - vignette * (x * x + y * y))[..., None].astype("f")
     picture = np.maximum(picture, 0)
     picture = picture * 0.93 + 0.07 * (picture @ LUMINANCE)[..., None]
     picture = picture * (2.51 * picture + 0.12) / (picture * (2.43 * picture + 0.75) + 0.2)

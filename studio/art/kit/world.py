@@ -99,3 +99,11 @@ def add(data, tint=None):
 
 def all_made():
     return Group(_made)
+
+
+def unseen(groups, visible=False):
+    """Hide groups from the camera alone: they still cast shadows and stop light (a hat's shadow, a door seen
+    through)."""
+    for group in groups:
+        for made in group:
+            made.visible_camera = visible

@@ -1,11 +1,12 @@
 // The island's scenes, told to the scene manager group by group.
 #include "game/scenes/island/island.hpp"
 
+#include "game/scenes/island/fountains/fountains.hpp"
+
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
-    (void)scenes;
-    (void)game;
+    defineFountainsScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

@@ -9,16 +9,17 @@ agree.
 
 from math import cos, pi, sin
 
-import bpy
 import numpy as np
 from PIL import Image, ImageDraw
 
 from kit import materials as finish
 from kit import patterns, world
 from kit.lights import light
-from kit.materials import Nodes, image, surface
+from kit.materials import relief_material, surface
+from kit.output import clean_cutout, crop_above, full_frame  # noqa: F401  (the hallway recipe uses them)
 from kit.props import house
-from kit.shapes import ball, box, frame, grid, lathe, mesh, ring, sculpt, tube
+from kit.shapes import ball, box, disc, frame, gear, lathe, mesh, ring, sculpt, tube
+from kit.world import unseen  # noqa: F401
 
 chance = world.chance
 DIALS = ("lighthouse", "submarine", "acropolis", "zeppelin")
@@ -143,39 +144,6 @@ def dial_face(name, size=768):
     colours = patterns.blend(colours, dark, np.maximum(cut, field * (1 - inner)))
     colours = patterns.blend(colours, np.array([0.75, 0.52, 0.18]), inner * 0.9)
     return np.clip(colours, 0, 1), height
-
-
-def relief_material(colours, height, roughness=0.3, metal=1.0, strength=0.004):
-    """A metal whose colour and relief come from pictures: engraved and embossed faces."""
-    material = bpy.data.materials.new("relief")
-    nodes = Nodes(material)
-    where = nodes("Attribute", output=1, attribute_name="P")
-    colour = nodes("TexImage", {0: where}, image=image(colours))
-    rise = nodes("TexImage", {0: where}, image=image(np.dstack([height] * 3)))
-    bump = nodes("Bump", {"Height": rise, "Distance": strength, "Strength": 1})
-    metallic = nodes("Math", {0: colour, 1: 0.2}, operation="GREATER_THAN")
-    shader = nodes(
-        "BsdfPrincipled",
-        {"Base Color": colour, "Roughness": roughness, "Metallic": metallic, "Specular": 0.5, "Normal": bump},
-    )
-    nodes("OutputMaterial", {0: shader})
-    return material
-
-
-def disc(radius, material, squeeze=1.0, rings=48, sides=96):
-    """A flat round face in the plane y = 0 facing -y, its pattern coordinates 0 to 1 across: dials and clock
-    faces."""
-    points, pattern = [], []
-    for i in range(rings + 1):
-        for j in range(sides):
-            t = 2 * pi * j / sides
-            u, v = (i / rings) * sin(t), (i / rings) * cos(t)
-            points.append((u * radius * squeeze, 0, v * radius))
-            pattern.append((0.5 + u / 2, 0.5 + v / 2, 0))
-    index = np.arange(len(points)).reshape(rings + 1, sides)
-    index = np.c_[index, index[:, 0]]
-    quads = np.stack([index[:-1, :-1], index[1:, :-1], index[1:, 1:], index[:-1, 1:]], -1).reshape(-1, 4)
-    return mesh(points, quads, material, pattern=pattern, smooth_angle=0)
 
 
 # ---- the hub's book dials
@@ -348,26 +316,6 @@ def great_clock(radius=0.75):
     ]:
         with world.placed((x, 0.06, z), roll=chance.uniform(0, 30)):
             gear(size, teeth)
-
-
-def gear(radius, teeth, material=None):
-    """A spoked brass gear wheel facing -y."""
-    material = material or finish.brass()
-    outline = []
-    for i in range(teeth * 4):
-        t = 2 * pi * i / (teeth * 4)
-        r = radius * (1.0 if (i % 4) in (1, 2) else 0.88)
-        outline.append((r * sin(t), r * cos(t)))
-    rim = []
-    for y in (0, 0.03):
-        rim.append([(x, y, z) for x, z in outline])
-        rim.append([(x * 0.75, y, z * 0.75) for x, z in outline])
-    grid([rim[0], rim[1]], material, wrap=True, smooth_angle=30)
-    grid([rim[0], rim[2]], material, wrap=True, smooth_angle=30)
-    for spoke in range(5):
-        with world.placed(roll=spoke * 72):
-            box(-radius * 0.06, radius * 0.06, 0, 0.02, 0, radius * 0.8, material, 0.004)
-    lathe([radius * 0.16, 0, radius * 0.16, 0.05, 0, 0.05], material, (0, 0.0, 0), tilt=90)
 
 
 def airship(length=1.1):
@@ -548,89 +496,3 @@ def hand_mirror():
 
 
 # ---- pictures the kit's Shoot does not make yet
-def unseen(groups, visible=False):
-    """Hide groups from the camera alone: they still cast shadows and stop light (a hat's shadow, a door seen
-    through)."""
-    for group in groups:
-        for made in group:
-            made.visible_camera = visible
-
-
-def clean_cutout(shoot, name, show, hide=(), over=None, reach=30, offset=(0, 0)):
-    """A cut-out whose alpha is the things' own shape only, with no shadow; placed `offset` units from where
-    it was rendered (a picture the game moves into place). Leaves the model as it found it."""
-    from kit.places import Rectangle
-
-    objects = [made for group in show for made in group]
-    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
-    # The state render puts everything back as it was; the shape is measured with the things shown again.
-    for group in show:
-        group.show()
-    for group in hide:
-        group.hide()
-    shape = coverage(shoot, objects, region)
-    for group in show:
-        group.hide()
-    for group in hide:
-        group.show()
-    k = shoot.output.pixels_per_unit
-    left, top, right, bottom = region.pixels(k)
-    full = np.zeros((*layer.picture.shape[:2], 4), "u1")
-    full[top:bottom, left:right] = np.dstack(
-        [layer.picture[top:bottom, left:right], (shape * 255 + 0.5).astype("u1")]
-    )
-    rectangle = shoot._bounding(shape > 1 / 255, region).snapped(shoot.output.unit_step)
-    x0, y0, x1, y1 = rectangle.pixels(k)
-    shoot.output.save(name, np.ascontiguousarray(full[y0:y1, x0:x1]))
-    dx, dy = offset
-    shoot.pictures[name] = Rectangle(
-        (rectangle[0] + dx, rectangle[1] + dy, rectangle[2] + dx, rectangle[3] + dy)
-    )
-    return layer
-
-
-def coverage(shoot, objects, region, samples=6):
-    """How much of each pixel the objects cover, everything else held out except what the camera does not
-    see."""
-    keep = set(id(made) for made in objects)
-    others = [m for m in world.all_made() if m.type == "MESH" and id(m) not in keep and m.visible_camera]
-    for made in others:
-        made.is_holdout = True
-    try:
-        passes = shoot._render(region.pixels(shoot.output.pixels_per_unit), samples)
-    finally:
-        for made in others:
-            made.is_holdout = False
-    left, top, right, bottom = region.pixels(shoot.output.pixels_per_unit)
-    return np.clip(passes["Alpha"][top:bottom, left:right, 0], 0, 1)
-
-
-def full_frame(shoot, name):
-    """Widen a saved cut-out to the whole screen with clear margins: a picture the game centres on the
-    screen."""
-    from kit.places import Rectangle
-
-    k = shoot.output.pixels_per_unit
-    x0, y0, _, _ = shoot.pictures[name]
-    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGBA"))
-    width, height = shoot.size
-    canvas = np.zeros((height, width, 4), "u1")
-    left, top = int(round(x0 * k)), int(round(y0 * k))
-    canvas[top : top + picture.shape[0], left : left + picture.shape[1]] = picture
-    shoot.output.save(name, canvas)
-    shoot.pictures[name] = Rectangle((0, 0, 1024, 768))
-
-
-def crop_above(shoot, name, bottom):
-    """Cut a saved JPEG patch off at `bottom` (content units), so that it does not cover a picture drawn
-    beneath."""
-    from kit.places import Rectangle
-
-    x0, y0, x1, y1 = shoot.pictures[name]
-    if y1 <= bottom:
-        return
-    k = shoot.output.pixels_per_unit
-    bottom = max(y0 + 2, bottom // 2 * 2)
-    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGB"))
-    shoot.output.save(name, np.ascontiguousarray(picture[: int(round((bottom - y0) * k))]))
-    shoot.pictures[name] = Rectangle((x0, y0, x1, bottom))

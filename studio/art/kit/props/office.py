@@ -11,12 +11,17 @@ from math import cos, pi, radians, sin
 import numpy as np
 
 from kit import materials as finish
-from kit import post, world
+from kit import world
 from kit.lights import light
-from kit.output import Layer
-from kit.places import Rectangle
+from kit.output import (  # noqa: F401  (the office recipe uses them from here)
+    centred_cutout,
+    centred_patch,
+    keep_centred,
+    regional_base,
+)
 from kit.props import house
 from kit.props.office_drawings import soap_engraving
+from kit.shapes import prism  # noqa: F401
 from kit.shapes import ball, box, frame, grid, lathe, mesh, sheet, tube
 
 chance = world.chance
@@ -70,17 +75,6 @@ def soap():
     shader = nodes("BsdfPrincipled", {"Base Color": tone, "Roughness": 0.4, "Specular": 0.35, "Normal": bump})
     nodes("OutputMaterial", {0: shader})
     return material
-
-
-def prism(outline, x0, x1, material, tint=None):
-    """A flat shape drawn in the yz plane (points of y, z), given thickness from x0 to x1: the desk's curved
-    sides."""
-    outline = np.asarray(outline, float)
-    count = len(outline)
-    points = [(x, y, z) for x in (x0, x1) for y, z in outline]
-    faces = [list(range(count))[::-1], list(range(count, 2 * count))]
-    faces += [[i, (i + 1) % count, count + (i + 1) % count, count + i] for i in range(count)]
-    return mesh(points, faces, material, tint, smooth_angle=0)
 
 
 # ---- the roll-top desk
@@ -474,92 +468,3 @@ def fitted_crank(pointing):
 
 
 # ---- pictures centred on a fixed point
-def _centred(rectangle, centre):
-    """The smallest rectangle centred on `centre` (units) that holds `rectangle`."""
-    half_width = max(centre[0] - rectangle[0], rectangle[2] - centre[0]) + 1
-    half_height = max(centre[1] - rectangle[1], rectangle[3] - centre[1]) + 1
-    return (centre[0] - half_width, centre[1] - half_height, centre[0] + half_width, centre[1] + half_height)
-
-
-def keep_centred(shoot, name, picture, rectangle, centre):
-    """Save the part of a full-frame picture centred on `centre`, holding `rectangle`: for pictures the game
-    places by their centre, not by the places file (the chair, the key, the handle, the bookcase and its
-    books).
-    """
-    k = shoot.output.pixels_per_unit
-    left, top, right, bottom = _centred(rectangle, centre)
-    half_width = int(np.ceil((right - left) / 2 * k))
-    half_height = int(np.ceil((bottom - top) / 2 * k))
-    x, y = int(round(centre[0] * k)), int(round(centre[1] * k))
-    height, width = picture.shape[:2]
-    crop = np.zeros((2 * half_height, 2 * half_width, picture.shape[2]), picture.dtype)
-    x0, y0 = x - half_width, y - half_height
-    sx0, sy0, sx1, sy1 = (
-        max(0, x0),
-        max(0, y0),
-        min(width, x0 + 2 * half_width),
-        min(height, y0 + 2 * half_height),
-    )
-    crop[sy0 - y0 : sy1 - y0, sx0 - x0 : sx1 - x0] = picture[sy0:sy1, sx0:sx1]
-    shoot.output.save(name, crop)
-    return (x0 / k, y0 / k, (x0 + 2 * half_width) / k, (y0 + 2 * half_height) / k)
-
-
-def centred_patch(shoot, name, centre, show=(), hide=(), over=None, reach=20, hold=None):
-    """An opaque patch centred on a fixed point, covering what changes; `hold` a rectangle it must hold
-    too."""
-    objects = [made for group in [*show, *hide] for made in group]
-    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
-    changed, _ = shoot._changed(layer, over, region)
-    rectangle = shoot._bounding(changed, region).union(things)
-    if hold:
-        rectangle = rectangle.union(Rectangle(hold))
-    placed_at = keep_centred(shoot, name, layer.picture, rectangle, centre)
-    return layer, placed_at
-
-
-def centred_cutout(shoot, name, centre, show, hide=(), over=None, reach=30, solid=None, shadow=True):
-    """A cut-out (PNG with alpha, its shadow as soft alpha) centred on a fixed point; `solid`, a rectangle
-    (units) known to be wholly covered, such as the face of a carcass, is kept opaque whatever the samples
-    say.
-    """
-    objects = [made for group in show for made in group]
-    layer, things, region, over = shoot._state(show, hide, over, reach, objects)
-    _, difference = shoot._changed(layer, over, region)
-    for group in show:  # shown again while their coverage is measured: the state render has hidden them
-        group.show()
-    shape = shoot.coverage(objects, region)
-    for group in show:
-        group.hide()
-    # `shadow` False keeps only the things themselves: a picture the game turns must not carry what lies round
-    # it
-    cast = np.clip((difference - 4) / 10, 0, 1) if shadow else 0
-    alpha = np.maximum(shape, cast)
-    k = shoot.output.pixels_per_unit
-    left, top, right, bottom = region.pixels(k)
-    if solid is not None:
-        x0, y0, x1, y1 = (int(round(v * k)) for v in solid)
-        alpha[max(0, y0 - top) : max(0, y1 - top), max(0, x0 - left) : max(0, x1 - left)] = 1
-    full = np.zeros((*layer.picture.shape[:2], 4), "u1")
-    full[top:bottom, left:right] = np.dstack(
-        [layer.picture[top:bottom, left:right], (alpha * 255 + 0.5).astype("u1")]
-    )
-    rectangle = shoot._bounding(alpha > 1 / 255, region)
-    placed_at = keep_centred(shoot, name, full, rectangle, centre)
-    return layer, placed_at
-
-
-def regional_base(shoot, region, hide=()):
-    """Render only `region` (units) of the frame as the layer later cut-outs stack on, saving no picture:
-    for a shoot drawn larger than the room, whose full frame would cost far more than its few pictures."""
-    for group in hide:
-        group.hide()
-    k = shoot.output.pixels_per_unit
-    width, height = shoot.size
-    left, top, right, bottom = Rectangle.around(*region).pixels(k)
-    passes = shoot._render(
-        (max(0, left - 40), max(0, top - 40), min(width, right + 40), min(height, bottom + 40))
-    )
-    light_pass = post.denoise(passes)
-    shoot.base = Layer(light_pass, passes, shoot._grade(light_pass, passes))
-    return shoot.base
