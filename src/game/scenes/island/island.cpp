@@ -1,11 +1,13 @@
 // The island's scenes, told to the scene manager group by group.
 #include "game/scenes/island/island.hpp"
 
+#include "game/scenes/island/cave/cave.hpp"
 #include "game/scenes/island/fountains/fountains.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
+    defineCaveScenes(scenes, game);
     defineFountainsScenes(scenes, game);
 }
 
