@@ -149,6 +149,12 @@ def build():
     box(arch_left, arch_right, BACK_WALL, BACK_WALL + 3.4, arch_top, VAULT + 0.4, rock, 0.0)
     box(arch_left - 0.5, arch_right + 0.5, BACK_WALL + 3.3, BACK_WALL + 3.6, -1.8, VAULT + 0.4, rock, 0.0)
     box(2.7, 3.2, -1, BACK_WALL + 0.5, -0.3, VAULT + 0.4, rock, 0.0)
+    # An iron handrail going down beside the flight, so that it reads as steps from above.
+    rail_x = arch_left + 0.42
+    tube([(rail_x, BACK_WALL - 0.1, 0.95), (rail_x, BACK_WALL + 3.2, -0.05)], 0.025, materials.brass(), 0)
+    for post in range(5):
+        y = BACK_WALL + post * 0.78
+        tube([(rail_x, y, 0.95 - post * 0.78 * 0.3), (rail_x, y, -0.3 - post * 0.78 * 0.3)], 0.018, materials.iron(), 0)
     # Shallow enough that the flight shows beyond the sill, going down.
     with placed(((arch_left + arch_right) / 2, BACK_WALL + 3.2, -0.96), turn=180, seed="steps"):
         island.stone_steps(8, arch_right - arch_left, 0.12, 0.4)
