@@ -263,8 +263,8 @@ def build():
         ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.085, materials.glass())
         ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.03, surface_black())
     with placed(seed="lit lamp") as lamp_lit:
-        ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.085, materials.surface((1.0, 0.8, 0.5), emit=12))
-        light((lamp.x, BACK_WALL - 0.38, lamp.z - 0.04), 5, (1.0, 0.72, 0.38), 0.05)
+        ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.085, materials.surface((1.0, 0.8, 0.5), emit=5))
+        light((lamp.x, BACK_WALL - 0.38, lamp.z - 0.04), 1.0, (1.0, 0.72, 0.38), 0.05)
 
     # Loose stones on the floor for depth.
     with placed(seed="rubble"):
@@ -297,7 +297,7 @@ def room():
     model["handle_up"].hide()
     base = shoot.background("images/scenes/scene_island_house_cave.png", hide=[model["door"]])
     shoot.patch(
-        "images/objects/obj_island_house_cave_light.jpg", show=[model["lamp_lit"]], hide=[model["lamp_dark"]], reach=30
+        "images/objects/obj_island_house_cave_light.jpg", show=[model["lamp_lit"]], hide=[model["lamp_dark"]], reach=70
     )
     shoot.patch(
         "images/objects/obj_island_house_cave_lever_up.jpg",
@@ -328,7 +328,7 @@ def lever():
         "images/objects/obj_island_house_cave_lever_light.jpg",
         show=[model["lamp_lit"]],
         hide=[model["lamp_dark"]],
-        reach=60,
+        reach=170,
     )
     clean_cutout(shoot, "images/objects/obj_island_house_cave_lever_handle.png", show=[model["handle_rest"]])
     shoot.write_places()
