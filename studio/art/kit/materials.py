@@ -412,10 +412,18 @@ def pebbles(colours, size=0.04, roughness=0.9, bump=0.02, grout=(0.06, 0.05, 0.0
 
 
 def ashlar(
-    colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bump=0.012, moss=0.0, wander=0.0
+    colours,
+    block=(0.6, 0.3),
+    mortar=(0.32, 0.29, 0.24),
+    joint=0.02,
+    bump=0.012,
+    moss=0.0,
+    wander=0.0,
+    rubble=0.0,
 ):
     """Dressed stone blocks laid in courses with mortar between, in world space on any face: aqueducts,
-    fountain basins, quays and mortared walls. `moss` greens the lower and upward faces."""
+    fountain basins, quays and mortared walls. `moss` greens the lower and upward faces; `rubble` (a stone's
+    size, metres) lays rough stones of every shape instead of blocks."""
     material = bpy.data.materials.new("ashlar")
     nodes = Nodes(material)
     where = nodes("NewGeometry")
@@ -466,6 +474,14 @@ def ashlar(
         output=1,
         offset=0.5,
     )
+    if rubble:  # uncoursed stones of every shape instead of dressed blocks
+        scaled = nodes(
+            "VectorMath", {0: flat, 1: (1 / (rubble * 1.5), 1 / rubble, 1 / rubble)}, operation="MULTIPLY"
+        )
+        cells = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1, "Randomness": 1}, output=1)
+        bricks = nodes.ramp(nodes("SeparateXYZ", {0: cells}).node.outputs[0], [(0.6, 0.6, 0.6), WHITE])
+        edge = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1}, feature="DISTANCE_TO_EDGE")
+        joints = nodes("MapRange", {"Value": edge, 1: joint, 2: joint * 2.5, 3: 1, 4: 0})
     figure = nodes.noise(where, 7, 4, 0.62)
     stone = nodes.ramp(figure, colours, 0.3, 0.7)
     stone = nodes.mix(1, stone, bricks, "MULTIPLY")  # each block its own shade
@@ -504,7 +520,7 @@ def ground_cover(colours, scale=1.5, bump=0.03, patches=None, patch_colours=None
     colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
     relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.8})
     shader = nodes(
-        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.3, "Normal": relief}
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.12, "Normal": relief}
     )
     nodes("OutputMaterial", {0: shader})
     return material
@@ -588,7 +604,7 @@ def rock():
     colour = nodes.ramp(
         figure, [(0.07, 0.055, 0.04), (0.17, 0.14, 0.1), (0.27, 0.22, 0.16), (0.21, 0.17, 0.12)], 0.3, 0.7
     )
-    colour = nodes.mix(0.3, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
+    colour = nodes.mix(0.15, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
     lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
     colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.5), colour, (0.3, 0.3, 0.2))
     normal = nodes("NewGeometry", output="Normal")
@@ -618,10 +634,16 @@ def limestone():
 
 
 @finish
+def dressed_stone():
+    """Pale worn limestone in single pieces: steps, kerbs, slabs and sills."""
+    return surface([(0.24, 0.21, 0.16), (0.34, 0.31, 0.25), (0.4, 0.37, 0.3)], 0.8, 5, 5, 0.006, worn=True)
+
+
+@finish
 def masonry():
     """Mortared rubble in courses: the island's yard and garden walls."""
     stones = [(0.14, 0.11, 0.08), (0.28, 0.23, 0.17), (0.38, 0.33, 0.26), (0.3, 0.27, 0.22)]
-    return ashlar(stones, (0.34, 0.19), (0.36, 0.33, 0.27), 0.05, 0.03, 0.5, wander=0.07)
+    return ashlar(stones, (0.34, 0.19), (0.36, 0.33, 0.27), 0.06, 0.03, 0.5, wander=0.05, rubble=0.2)
 
 
 @finish
@@ -697,9 +719,7 @@ def palm_leaves():
 @finish
 def grass_blades():
     """Blades of grass: dark at the root, lit green and straw at the tips."""
-    return surface(
-        [(0.025, 0.06, 0.01), (0.09, 0.19, 0.03), (0.2, 0.27, 0.06), (0.34, 0.32, 0.12)], leaf=0.35
-    )
+    return surface([(0.02, 0.05, 0.008), (0.09, 0.2, 0.03), (0.22, 0.3, 0.065), (0.4, 0.37, 0.15)], leaf=0.35)
 
 
 @finish

@@ -9,12 +9,18 @@ import numpy as np
 from PIL import Image, ImageDraw
 from scipy import ndimage
 
-from kit import world
+
+def _props_chance():
+    """The props' random numbers; Blender's world is imported only when a pattern is drawn without its own
+    generator, so the patterns can be drawn and checked outside Blender."""
+    from kit import world
+
+    return world.chance.numbers()
 
 
 def clouds(size=512, falloff=1.3, stretch=1, rng=None):
     """Seamless fractal noise of unit spread; higher `falloff` gives softer, larger shapes."""
-    rng = rng or world.chance.numbers()
+    rng = rng or _props_chance()
     frequency = np.fft.fftfreq(size)
     radius = np.hypot(frequency[:, None] * stretch, frequency)
     radius[0, 0] = 1e9
@@ -78,7 +84,7 @@ def wallpaper_colours(ground, figure, pattern=None, shimmer=0.07):
 
 def carpet(width=1130, height=800):
     """A red and navy carpet with a medallion, borders and a damask field; 1.7 by 1.2 half-sizes."""
-    rng = world.chance.numbers()
+    rng = _props_chance()
     y, x = np.mgrid[-1.2 : 1.2 : height * 1j, -1.7 : 1.7 : width * 1j]
     x, y = abs(x), abs(y)
     to_edge = np.minimum(1.7 - x, 1.2 - y)
@@ -109,7 +115,7 @@ def carpet(width=1130, height=800):
 
 def seascape(size=512):
     """An oil sketch of a lighthouse on a rocky island under an evening sky, for the frames above mantels."""
-    rng = world.chance.numbers()
+    rng = _props_chance()
     y, x = np.mgrid[0 : 1 : size * 1j, 0 : 1 : size * 1j]
     sky = blend((0.1, 0.16, 0.22), (0.75, 0.45, 0.2), y * 1.7 + clouds(size, 1.7, 2, rng) * 0.12 - 0.3)
     sun = np.exp(-((x - 0.7) ** 2 + (y - 0.5) ** 2) * 60)[..., None] * np.array([0.45, 0.33, 0.15])
@@ -130,7 +136,7 @@ def seascape(size=512):
 
 def landscape(size=512):
     """An oil sketch of hills and a dark tree under a warm sky."""
-    rng = world.chance.numbers()
+    rng = _props_chance()
     y, x = np.mgrid[0 : 1 : size * 1j, 0 : 1 : size * 1j]
     colour = blend((0.1, 0.15, 0.17), (0.7, 0.45, 0.18), y * 1.6 + clouds(size, 1.7, 2, rng) * 0.17 - 0.15)
     colour += np.exp(-((x - 0.62) ** 2 + (y - 0.48) ** 2) * 50)[..., None] * np.array([0.3, 0.27, 0.15])

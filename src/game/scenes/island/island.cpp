@@ -3,12 +3,14 @@
 
 #include "game/scenes/island/cave/cave.hpp"
 #include "game/scenes/island/fountains/fountains.hpp"
+#include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineCaveScenes(scenes, game);
     defineFountainsScenes(scenes, game);
+    defineLighthouseFloorsScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

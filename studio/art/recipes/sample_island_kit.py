@@ -106,22 +106,24 @@ def build():
 def sample():
     """The sample under a painted sky, with the gull cut out and the creek's shimmer frames."""
     model = build()
-    shoot = Shoot("island_kit_sample", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample.jpg", hide=[model.gull])
-    shoot.cutout("images/objects/obj_island_kit_sample_gull.png", show=[model.gull], reach=8)
+    shoot = Shoot("sample_island_kit", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit.jpg", hide=[model.gull])
+    shoot.cutout("images/objects/obj_sample_island_kit_gull.png", show=[model.gull], reach=8)
     shoot.shimmer(
-        "images/objects/obj_island_kit_sample_water_{}.jpg", [model.water], region=(0, 200, 600, 300)
+        "images/objects/obj_sample_island_kit_water_{}.jpg", [model.water], region=(0, 200, 600, 300)
     )
-    shoot.shimmer("images/objects/obj_island_kit_sample_creek_{}.jpg", [model.creek])
+    shoot.shimmer("images/objects/obj_sample_island_kit_creek_{}.jpg", [model.creek])
     shoot.write_places()
 
 
 @job
 def open_sky():
     """The same sample with its sky transparent, for the game's drifting clouds behind it."""
-    build()
-    shoot = Shoot("island_kit_sample_open_sky", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_open_sky.png")
+    model = build()
+    shoot = Shoot("sample_island_kit_open_sky", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_open_sky.png", hide=[model.gull])
+    shoot.patch("images/objects/obj_sample_island_kit_open_sky_gull.jpg", show=[model.gull], reach=30)
+    shoot.write_places()
 
 
 def catalogue():
@@ -181,9 +183,9 @@ def catalogue():
 def pieces():
     """The catalogue of pieces, with the creek's shimmer."""
     creek = catalogue()
-    shoot = Shoot("island_kit_sample_pieces", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_pieces.jpg")
-    shoot.shimmer("images/objects/obj_island_kit_sample_pieces_creek_{}.jpg", [creek])
+    shoot = Shoot("sample_island_kit_pieces", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_pieces.jpg")
+    shoot.shimmer("images/objects/obj_sample_island_kit_pieces_creek_{}.jpg", [creek])
     shoot.write_places()
 
 
@@ -210,9 +212,63 @@ def shore():
         island.rocks([(12 + chance.uniform(-3, 3), 9 + chance.uniform(-3, 4)) for _ in range(9)], height, 1.5)
     with placed((-9, 2, float(height(-9, 2))), seed="shore palm"):
         island.palm(6.5, (1.5, 0.8))
-    shoot = Shoot("island_kit_sample_shore", samples=16, **island.LOOK)
-    shoot.background("images/scenes/scene_island_kit_sample_shore.jpg")
+    shoot = Shoot("sample_island_kit_shore", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_shore.jpg")
     shoot.shimmer(
-        "images/objects/obj_island_kit_sample_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
+        "images/objects/obj_sample_island_kit_shore_water_{}.jpg", [water], region=(0, 200, 1024, 600)
     )
+    shoot.write_places()
+
+
+@job
+def plants():
+    """The plants close to: shrubs in flower, a fern, tufts, wild flowers, reeds, a hedge and stones."""
+    camera((0, 0, 1.2), turn=0, focal=700, horizon=250, pitch=-14)
+    island.painted_sky()
+    island.morning_sun(azimuth=-50, elevation=35)
+    height = island.rolling(None, 0.04)
+    with placed(seed="plants ground"):
+        island.ground(-5, 5, 0.5, 12, height, materials.turf(), 0.05)
+        island.land(height, 12, 3000, 60)
+        island.grass((-3, 3, 1, 6), height, 0.12, 90000, clump=0.3)
+    for name, (x, y), radius, flowers in [
+        ("plants shrub 1", (-1.4, 4.2), 0.5, (0.9, 0.1, 0.35)),
+        ("plants shrub 2", (1.6, 5.0), 0.7, None),
+        ("plants shrub 3", (0.2, 7.5), 0.9, (0.95, 0.75, 0.8)),
+    ]:
+        with placed((x, y, 0), seed=name):
+            island.shrub(radius, flowers=flowers)
+    with placed((-0.4, 2.6, 0), seed="plants fern"):
+        island.fern(0.45)
+    with placed((0.7, 2.4, 0), seed="plants flowers"):
+        island.flowers(
+            [(chance.uniform(-0.3, 0.3), chance.uniform(-0.2, 0.2)) for _ in range(14)], (0.95, 0.3, 0.1)
+        )
+    with placed(seed="plants tufts"):
+        island.tufts([(-1.0, 2.2), (1.3, 3.0), (0.2, 3.6)])
+        island.reeds([(2.2, 3.4), (2.5, 3.9)])
+    with placed((-3.2, 6.5, 0), 20, seed="plants hedge"):
+        island.hedge(2.2, 0.6, 0.9, flowers=(0.95, 0.95, 0.9))
+    with placed((0.9, 3.3, 0), seed="plants stone"):
+        island.boulder((0.4, 0.3, 0.25))
+    shoot = Shoot("sample_island_kit_plants", samples=16, **island.LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_plants.jpg")
+    shoot.write_places()
+
+
+@job
+def cave():
+    """A cave's vault lit from its mouth behind the camera, with a lantern deeper in."""
+    camera((0, 1.0, 1.6), turn=0, focal=600, horizon=384, pitch=0)
+    island.cave_sky()
+    island.cave_interior((0, 0.5, 2.2), (0, 8, 0.5), 3.0, lantern=(1.2, 7, 1.4))
+    with placed(seed="cave rock"):
+        island.cave_vault(5, 3.4, 14)
+        island.ground(-3, 3, 0, 14, island.rolling(None, 0.06), materials.earth(), 0.06)
+        island.rocks([(chance.uniform(-2.2, 2.2), chance.uniform(3, 12)) for _ in range(8)], None, 0.5)
+    for y in (4, 7, 10):
+        with placed((0, y, 0), seed=f"cave timbers {y}"):
+            island.timber_set(2.8, 2.1)
+    shoot = Shoot("sample_island_kit_cave", samples=16, **island.CAVE_LOOK)
+    shoot.background("images/scenes/scene_sample_island_kit_cave.jpg")
     shoot.write_places()
