@@ -1,7 +1,7 @@
 """The cave under the island house: a vault of rough rock, the heavy timber door at the left that rises on the
 daylight outside, the stone steps at the right that go down to the side yard, and on the back wall a dressed
-slab carved with the three monkeys of the fountains in their niches (ears, mouth, eyes, one, two and three pips
-below them), the iron lever plate beneath it and the glass lamp in its niche beside, that beats with light for
+slab carved with the three monkeys of the fountains in their niches (ears, mouth, eyes, one, two and three
+pips below them), the iron lever plate beneath it and the glass lamp in its niche beside, that beats with light for
 the statues and burns steadily once the water runs.
 
 The lever's close-up and the carved wall's close-up are the same model from nearer cameras; the wall's photo
@@ -88,7 +88,16 @@ def build():
     face_right = at(LAMP[0] + 34, 0, y=BACK_WALL - 0.2).x
     face_top = at(0, WALL_BOX[1] - 30, y=BACK_WALL - 0.2).z
     box(face_left, face_right, BACK_WALL - 0.12, BACK_WALL + 0.3, 0, face_top, jamb, 0.01)
-    box(face_left - 0.04, face_right + 0.04, BACK_WALL - 0.16, BACK_WALL + 0.3, face_top, face_top + 0.1, jamb, 0.01)
+    box(
+        face_left - 0.04,
+        face_right + 0.04,
+        BACK_WALL - 0.16,
+        BACK_WALL + 0.3,
+        face_top,
+        face_top + 0.1,
+        jamb,
+        0.01,
+    )
 
     # The wall at the left, nearer, with the doorway to the outside cut through it.
     left, top, right, bottom = DOOR_OPENING
@@ -100,7 +109,9 @@ def build():
     box(-6, door_left, near, near + 0.5, 0, VAULT + 0.4, rock, 0.02)
     box(door_right, return_x, near, near + 0.5, 0, VAULT + 0.4, rock, 0.02)
     box(door_left, door_right, near, near + 0.5, door_top, VAULT + 0.4, rock, 0.02)
-    box(return_x - 0.3, return_x + 0.02, near, BACK_WALL + 0.4, 0, VAULT + 0.4, rock, 0.02)  # the wall's return
+    box(
+        return_x - 0.3, return_x + 0.02, near, BACK_WALL + 0.4, 0, VAULT + 0.4, rock, 0.02
+    )  # the wall's return
     box(door_left - 0.12, door_left, near - 0.06, near + 0.5, 0, door_top, jamb, 0.012)
     box(door_right, door_right + 0.12, near - 0.06, near + 0.5, 0, door_top, jamb, 0.012)
     box(door_left - 0.14, door_right + 0.14, near - 0.08, near + 0.5, door_top, door_top + 0.2, jamb, 0.012)
@@ -128,7 +139,16 @@ def build():
                 tint=(0.8 + 0.07 * (plank % 3),) * 3,
             )
         for z in (0.35, door_top - 0.45):
-            box(door_left + 0.04, door_right - 0.04, near + 0.03, near + 0.06, z, z + 0.1, materials.iron(), 0.006)
+            box(
+                door_left + 0.04,
+                door_right - 0.04,
+                near + 0.03,
+                near + 0.06,
+                z,
+                z + 0.1,
+                materials.iron(),
+                0.006,
+            )
         ball((door_right - 0.16, near + 0.02, 1.0), 0.04, materials.iron())
 
     # The steps down to the side yard at the right, through an arch in the back wall.
@@ -136,11 +156,26 @@ def build():
     arch_right = at(850, 0, y=BACK_WALL).x
     arch_top = at(0, 40, y=BACK_WALL).z
     with placed(seed="arch"):
-        island.cliff([(arch_left - 0.1, BACK_WALL + 3), (arch_left - 0.1, BACK_WALL)], VAULT + 0.3, roughness=0.2)
-        island.cliff([(arch_right + 0.1, BACK_WALL), (arch_right + 0.1, BACK_WALL + 3)], VAULT + 0.3, roughness=0.2)
+        island.cliff(
+            [(arch_left - 0.1, BACK_WALL + 3), (arch_left - 0.1, BACK_WALL)], VAULT + 0.3, roughness=0.2
+        )
+        island.cliff(
+            [(arch_right + 0.1, BACK_WALL), (arch_right + 0.1, BACK_WALL + 3)], VAULT + 0.3, roughness=0.2
+        )
         island.cliff([(2.55, 0.5), (2.55, BACK_WALL + 0.2)], VAULT + 0.3, roughness=0.25, lean=0.0)
-    box(arch_left - 0.3, arch_right + 0.3, BACK_WALL - 0.1, BACK_WALL + 0.3, arch_top, VAULT + 0.4, rock, 0.02)
-    box(arch_left - 0.14, arch_right + 0.14, BACK_WALL - 0.14, BACK_WALL + 0.1, arch_top - 0.18, arch_top, jamb, 0.012)
+    box(
+        arch_left - 0.3, arch_right + 0.3, BACK_WALL - 0.1, BACK_WALL + 0.3, arch_top, VAULT + 0.4, rock, 0.02
+    )
+    box(
+        arch_left - 0.14,
+        arch_right + 0.14,
+        BACK_WALL - 0.14,
+        BACK_WALL + 0.1,
+        arch_top - 0.18,
+        arch_top,
+        jamb,
+        0.012,
+    )
     # Solid rock behind the dressing: the back wall either side of the arch, the passage and its far end.
     box(return_x, arch_left, BACK_WALL + 0.3, BACK_WALL + 0.8, -0.3, VAULT + 0.4, rock, 0.0)
     box(arch_right, 4, BACK_WALL + 0.2, BACK_WALL + 0.8, -0.3, VAULT + 0.4, rock, 0.0)
@@ -154,7 +189,12 @@ def build():
     tube([(rail_x, BACK_WALL - 0.1, 0.95), (rail_x, BACK_WALL + 3.2, -0.05)], 0.025, materials.brass(), 0)
     for post in range(5):
         y = BACK_WALL + post * 0.78
-        tube([(rail_x, y, 0.95 - post * 0.78 * 0.3), (rail_x, y, -0.3 - post * 0.78 * 0.3)], 0.018, materials.iron(), 0)
+        tube(
+            [(rail_x, y, 0.95 - post * 0.78 * 0.3), (rail_x, y, -0.3 - post * 0.78 * 0.3)],
+            0.018,
+            materials.iron(),
+            0,
+        )
     # Shallow enough that the flight shows beyond the sill, going down.
     with placed(((arch_left + arch_right) / 2, BACK_WALL + 3.2, -0.96), turn=180, seed="steps"):
         island.stone_steps(8, arch_right - arch_left, 0.12, 0.4)
@@ -235,7 +275,9 @@ def build():
     def handle(z, seed):
         with placed((px, plate_front, z), seed=seed) as made:
             tube([(0, 0.02, 0), (0, -0.08, 0), (0, -0.13, 0)], 0.016, materials.iron(), 0)
-            tube([(-0.09, -0.14, 0), (0.09, -0.14, 0)], 0.022, materials.steel(), 0)  # the grip, catching the light
+            tube(
+                [(-0.09, -0.14, 0), (0.09, -0.14, 0)], 0.022, materials.steel(), 0
+            )  # the grip, catching the light
             ball((-0.095, -0.14, 0), 0.028, materials.brass())
             ball((0.095, -0.14, 0), 0.028, materials.brass())
         return made
@@ -258,7 +300,16 @@ def build():
         materials.stone(),
         0.0,
     )
-    box(lamp.x - 0.11, lamp.x + 0.11, BACK_WALL - 0.3, BACK_WALL - 0.12, lamp.z - 0.17, lamp.z - 0.13, jamb, 0.01)
+    box(
+        lamp.x - 0.11,
+        lamp.x + 0.11,
+        BACK_WALL - 0.3,
+        BACK_WALL - 0.12,
+        lamp.z - 0.17,
+        lamp.z - 0.13,
+        jamb,
+        0.01,
+    )
     with placed(seed="dark lamp") as lamp_dark:
         ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.085, materials.glass())
         ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.03, surface_black())
@@ -280,7 +331,12 @@ def build():
         lantern=(0.3, 2.6, 2.2),
     )
     return dict(
-        door=door, handle_rest=handle_rest, handle_up=handle_up, lamp_dark=lamp_dark, lamp_lit=lamp_lit, monkeys=monkeys
+        door=door,
+        handle_rest=handle_rest,
+        handle_up=handle_up,
+        lamp_dark=lamp_dark,
+        lamp_lit=lamp_lit,
+        monkeys=monkeys,
     )
 
 
@@ -297,7 +353,10 @@ def room():
     model["handle_up"].hide()
     base = shoot.background("images/scenes/scene_island_house_cave.png", hide=[model["door"]])
     shoot.patch(
-        "images/objects/obj_island_house_cave_light.jpg", show=[model["lamp_lit"]], hide=[model["lamp_dark"]], reach=70
+        "images/objects/obj_island_house_cave_light.jpg",
+        show=[model["lamp_lit"]],
+        hide=[model["lamp_dark"]],
+        reach=70,
     )
     shoot.patch(
         "images/objects/obj_island_house_cave_lever_up.jpg",
@@ -323,7 +382,9 @@ def lever():
     shoot = Shoot("island_house_cave_lever", samples=16, **ROOM_LOOK)
     model["lamp_lit"].hide()
     model["handle_up"].hide()
-    shoot.background("images/scenes/scene_island_house_cave_lever.jpg", hide=[model["handle_rest"], model["door"]])
+    shoot.background(
+        "images/scenes/scene_island_house_cave_lever.jpg", hide=[model["handle_rest"], model["door"]]
+    )
     shoot.patch(
         "images/objects/obj_island_house_cave_lever_light.jpg",
         show=[model["lamp_lit"]],
@@ -341,7 +402,9 @@ def wall():
     shoot = Shoot("island_house_cave_wall_clue", samples=16, **ROOM_LOOK)
     model["lamp_lit"].hide()
     model["handle_up"].hide()
-    light(tuple(at(512, 300, y=BACK_WALL - 1.2)), 4, (1.0, 0.85, 0.65), 0.3)  # a raking light over the carving
+    light(
+        tuple(at(512, 300, y=BACK_WALL - 1.2)), 4, (1.0, 0.85, 0.65), 0.3
+    )  # a raking light over the carving
     shoot.background("images/scenes/scene_island_house_cave_wall_clue.jpg", hide=[model["door"]])
     # The photo is the clue's own picture: full size in the viewfinder, the viewer's glass size on the camera.
     clue = Image.fromarray(shoot.base.picture)
