@@ -1,8 +1,8 @@
 """The cave under the island house: a vault of rough rock, the heavy timber door at the left that rises on the
 daylight outside, the stone steps at the right that go down to the side yard, and on the back wall a dressed
 slab carved with the three monkeys of the fountains in their niches (ears, mouth, eyes, one, two and three
-pips below them), the iron lever plate beneath it and the glass lamp in its niche beside, that beats with light for
-the statues and burns steadily once the water runs.
+pips below them), the iron lever plate beneath it and the glass lamp in its niche beside, that beats with
+light for the statues and burns steadily once the water runs.
 
 The lever's close-up and the carved wall's close-up are the same model from nearer cameras; the wall's photo
 is made from the wall's own picture.
