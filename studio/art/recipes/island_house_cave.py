@@ -257,7 +257,6 @@ def build():
     for corner_x in (px - plate_half * 0.78, px + plate_half * 0.78):
         for corner_z in (plate_bottom.z + plate_half * 0.22, plate_top.z - plate_half * 0.22):
             ball((corner_x, plate_front, corner_z), 0.014, materials.iron())
-    slot = at(LEVER_FOCUS[0], 318, y=plate_front)
     box(
         px - 0.022,
         px + 0.022,
@@ -286,7 +285,6 @@ def build():
     light((px + 0.5, plate_front - 0.6, rest.z + 0.3), 3, (1.0, 0.85, 0.6), 0.1)
     handle_rest = handle(rest.z, "handle")
     handle_up = handle(up.z, "handle pulled")
-    del slot
 
     # The lamp: a glass globe in a niche of the dressed face, dark until it is lit.
     lamp = at(*LAMP, y=BACK_WALL - 0.3)
