@@ -143,7 +143,7 @@ def trail():
     from kit.places import Rectangle
 
     rectangle = Rectangle(WATER_BOX)
-    water_mask = shoot.coverage(list(model["water"]), rectangle) > 0.5
+    water_mask = kit.coverage_alone(shoot, list(model["water"]), rectangle) > 0.5
     kit.shimmer_frames(
         shoot,
         lambda frame: f"images/objects/obj_island_trail_3_water_{frame - 1}.jpg",
