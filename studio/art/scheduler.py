@@ -20,6 +20,7 @@ ROOT = ART.parent.parent
 RECIPES = ART / "recipes"
 CACHE = ART / "cache"
 PREVIEW = ROOT / ".preview"
+SAMPLE_PREFIX = "sample_"
 # The 2D interface art's own command, run by `render flat` and `render all`.
 FLAT_COMMAND = ART / "flat" / "draw"
 
@@ -47,7 +48,8 @@ def jobs_of(recipe_path):
 
 def select(words, recipes_folder=RECIPES):
     """Jobs for the words: "all", an area ("house"), a recipe ("house_study") or one job
-    ("house_study:room")."""
+    ("house_study:room"). Samples of the kit (`sample_*` recipes) run only when named: they make no game
+    pictures."""
     recipes = sorted(recipes_folder.glob("*.py"))
     chosen = []
     for word in words:
@@ -55,7 +57,11 @@ def select(words, recipes_folder=RECIPES):
         matched = [
             job
             for path in recipes
-            if recipe_word == "all" or path.stem == recipe_word or path.stem.startswith(recipe_word + "_")
+            if path.stem == recipe_word
+            or (
+                not path.stem.startswith(SAMPLE_PREFIX)
+                and (recipe_word == "all" or path.stem.startswith(recipe_word + "_"))
+            )
             for job in jobs_of(path)
             if not job_word or job.name == job_word
         ]

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "game/game.hpp"
+#include "game/lib/popup.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -24,16 +25,6 @@ constexpr Text greetings[greetingCount] = {Text::postcardGreeting1, Text::postca
 
 bool began(const engine::TouchEvent& event) {
     return event.phase == engine::TouchPhase::began;
-}
-
-engine::Rectangle& addVeil(engine::Group& parent, const Geometry& geometry, double alpha) {
-    auto& veil = parent.add<engine::Rectangle>(1024, 768);
-    veil.fill = black;
-    veil.alpha = alpha;
-    veil.x = geometry.centerX;
-    veil.y = geometry.centerY;
-    veil.addTouchListener([](const engine::TouchEvent&) { return true; });
-    return veil;
 }
 
 }  // namespace
@@ -61,7 +52,7 @@ void Postcard::buildDialog(engine::Group& stage) {
     groupPostcardDialog->alpha = 0;
     engine::Group& dialog = *groupPostcardDialog;
 
-    addVeil(dialog, geometry, 0.7).name = "postcardDialogBg";
+    popup::veil(dialog, geometry, 0.7).name = "postcardDialogBg";
     auto& panel = dialog.add<engine::RoundedRectangle>(800, 400, 15);
     panel.name = "postcardDialogTextBg";
     panel.fill = black;
@@ -191,7 +182,7 @@ bool Postcard::newPostcard(engine::Group& view) {
 
     card_ = &engine.stage().add<engine::Group>();
     card_->name = "postcardMaker";
-    veil_ = &addVeil(*card_, geometry, 0.8);
+    veil_ = &popup::veil(*card_, geometry, 0.8);
     veil_->name = "postcardVeil";
     groupPostcard = &card_->add<engine::Group>();
     groupPostcard->name = "groupPostcard";
@@ -335,7 +326,7 @@ void Postcard::showMakerControls() {
     postcardLoadingIndicator = &card_->add<engine::Group>();
     postcardLoadingIndicator->name = "postcardLoadingIndicator";
     postcardLoadingIndicator->alpha = 0;
-    addVeil(*postcardLoadingIndicator, geometry, 0.8);
+    popup::veil(*postcardLoadingIndicator, geometry, 0.8);
     auto& loading = engine.newText(
         *postcardLoadingIndicator, core.getLangText(Text::loading),
         {.font = "Georgia.ttf", .fontSize = 30, .fill = white, .align = engine::TextAlign::center});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "game/lib/popup.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -21,14 +22,8 @@ public:
     void create(const engine::Parameters&) override {
         engine::Engine& engine = game_.engine;
         const Geometry& geometry = game_.geometry;
-        auto& veil = view().add<engine::Rectangle>(1024, 768);
-        veil.name = "postcardsIntroductionVeil";
-        veil.fill = engine::Color{0, 0, 0, 1};
-        veil.alpha = 0.9;
-        veil.x = geometry.centerX;
-        veil.y = geometry.centerY;
         // Touches beside the button do nothing and never reach the room.
-        veil.addTouchListener([](const engine::TouchEvent&) { return true; });
+        popup::veil(view(), geometry, 0.9).name = "postcardsIntroductionVeil";
 
         auto& content = view().add<engine::Group>();
         if (game_.device.isWide) {
@@ -63,29 +58,11 @@ public:
         hand_->x = handRest.x;
         hand_->y = handRest.y;
 
-        auto text = [&](Text key, double size, double y) {
-            auto& label = engine.newText(content, game_.core.getLangText(key),
-                                         {.font = "Georgia.ttf",
-                                          .fontSize = size,
-                                          .fill = engine::Color{1, 1, 1, 1},
-                                          .width = 700,
-                                          .align = engine::TextAlign::center});
-            label.x = geometry.centerX;
-            label.y = y;
-        };
-        text(Text::postcardDialogHeader, 36, geometry.centerY - 240);
-        text(Text::howToPlayText9, 22, geometry.centerY - 190);
+        popup::line(game_, content, Text::postcardDialogHeader, 36, geometry.centerY - 240);
+        popup::line(game_, content, Text::howToPlayText9, 22, geometry.centerY - 190);
 
-        auto& okay = engine.newButton(
-            content,
-            {.size = {260, 60},
-             .fill = engine::Color{0.282F, 0.608F, 0.878F, 0.8F},
-             .pressedFill = engine::Color{0.282F, 0.608F, 0.878F, 1},
-             .strokeColor = engine::Color{1, 1, 1, 0.6F},
-             .label = game_.core.getLangText(Text::btnOkay),
-             .labelStyle = {.font = "Georgia.ttf", .fontSize = 20, .fill = engine::Color{1, 1, 1, 1}},
-             .onRelease = [this] { close(); }});
-        okay.name = "btnOkay";
+        auto& okay =
+            popup::answer(game_, content, Text::btnOkay, popup::Shade::blue, {260, 60}, [this] { close(); });
         okay.x = geometry.centerX;
         okay.y = geometry.centerY + 220;
     }

@@ -3,6 +3,7 @@
 #include "game/overlays/rate_app.hpp"
 
 #include "game/game.hpp"
+#include "game/lib/popup.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -20,25 +21,10 @@ public:
     void create(const engine::Parameters&) override {
         engine::Engine& engine = game_.engine;
         const Geometry& geometry = game_.geometry;
-        auto& veil = view().add<engine::Rectangle>(contentWidth, contentHeight);
-        veil.name = "rateAppVeil";
-        veil.fill = engine::Color{0, 0, 0, 0.9F};
-        veil.x = geometry.centerX;
-        veil.y = geometry.centerY;
         // Touches beside the answers do nothing and never reach the room.
-        veil.addTouchListener([](const engine::TouchEvent&) { return true; });
-        auto line = [&](Text key, double size, double y) {
-            auto& words = engine.newText(view(), game_.core.getLangText(key),
-                                         {.font = "Georgia.ttf",
-                                          .fontSize = size,
-                                          .fill = engine::Color{1, 1, 1, 1},
-                                          .width = 700,
-                                          .align = engine::TextAlign::center});
-            words.x = geometry.centerX;
-            words.y = y;
-        };
-        line(Text::rateAppTitle, 36, geometry.centerY - 180);
-        line(Text::rateAppText, 22, geometry.centerY - 110);
+        popup::veil(view(), geometry, 0.9).name = "rateAppVeil";
+        popup::line(game_, view(), Text::rateAppTitle, 36, geometry.centerY - 180);
+        popup::line(game_, view(), Text::rateAppText, 22, geometry.centerY - 110);
         for (int star = -2; star <= 2; ++star) {
             auto& picture = engine.newPicture(view(), "images/objects_core/star.png");
             picture.x = geometry.centerX + 120 * star;
@@ -60,25 +46,13 @@ public:
             Text label;
             Answer answer;
             double offset;
-            float grey;
+            popup::Shade shade;
         };
-        for (const Choice& choice : {Choice{Text::btnRateApp, Answer::rate, -250, -1},
-                                     Choice{Text::btnRemindMe, Answer::remindMe, 0, 0.3F},
-                                     Choice{Text::btnNoThanks, Answer::noThanks, 250, 0.3F}}) {
-            const engine::Color fill = choice.grey < 0 ? engine::Color{0.282F, 0.608F, 0.878F, 0.8F}
-                                                       : engine::Color::grey(choice.grey, 0.8F);
-            engine::Color pressed = fill;
-            pressed.alpha = 1;
-            auto& made = engine.newButton(
-                view(),
-                {.size = {220, 60},
-                 .fill = fill,
-                 .pressedFill = pressed,
-                 .strokeColor = engine::Color{1, 1, 1, 0.6F},
-                 .label = game_.core.getLangText(choice.label),
-                 .labelStyle = {.font = "Georgia.ttf", .fontSize = 20, .fill = engine::Color{1, 1, 1, 1}},
-                 .onRelease = [this, answer = choice.answer] { this->answer(answer); }});
-            made.name = std::string(keyOf(choice.label));
+        for (const Choice& choice : {Choice{Text::btnRateApp, Answer::rate, -250, popup::Shade::blue},
+                                     Choice{Text::btnRemindMe, Answer::remindMe, 0, popup::Shade::grey},
+                                     Choice{Text::btnNoThanks, Answer::noThanks, 250, popup::Shade::grey}}) {
+            auto& made = popup::answer(game_, view(), choice.label, choice.shade, {220, 60},
+                                       [this, answer = choice.answer] { this->answer(answer); });
             made.x = geometry.centerX + choice.offset;
             made.y = geometry.centerY + 150;
         }

@@ -411,9 +411,19 @@ def pebbles(colours, size=0.04, roughness=0.9, bump=0.02, grout=(0.06, 0.05, 0.0
     return material
 
 
-def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bump=0.012, moss=0.0):
+def ashlar(
+    colours,
+    block=(0.6, 0.3),
+    mortar=(0.32, 0.29, 0.24),
+    joint=0.02,
+    bump=0.012,
+    moss=0.0,
+    wander=0.0,
+    rubble=0.0,
+):
     """Dressed stone blocks laid in courses with mortar between, in world space on any face: aqueducts,
-    fountain basins, quays and mortared walls. `moss` greens the lower and upward faces."""
+    fountain basins, quays and mortared walls. `moss` greens the lower and upward faces; `rubble` (a stone's
+    size, metres) lays rough stones of every shape instead of blocks."""
     material = bpy.data.materials.new("ashlar")
     nodes = Nodes(material)
     where = nodes("NewGeometry")
@@ -428,6 +438,10 @@ def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bum
         nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
     )
     flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    if wander:  # rubble: the joints wander round stones of uneven size
+        warp = nodes.noise(where, 2.5, 2, 0.5)
+        offset = nodes("VectorMath", {0: warp, 1: (wander, wander, 0)}, operation="MULTIPLY")
+        flat = nodes("VectorMath", {0: flat, 1: offset}, operation="ADD")
     up = nodes.math("GREATER_THAN", facing[2], 0.7)
     flat = nodes("MixRGB", {0: up, 1: flat, 2: nodes("CombineXYZ", {0: position[0], 1: position[1]})})
     bricks = nodes(
@@ -435,7 +449,7 @@ def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bum
         {
             "Vector": flat,
             "Color1": WHITE,
-            "Color2": (0.7, 0.7, 0.7),
+            "Color2": (0.6, 0.6, 0.6),
             "Mortar": BLACK,
             "Scale": 1,
             "Mortar Size": joint,
@@ -460,9 +474,17 @@ def ashlar(colours, block=(0.6, 0.3), mortar=(0.32, 0.29, 0.24), joint=0.02, bum
         output=1,
         offset=0.5,
     )
+    if rubble:  # uncoursed stones of every shape instead of dressed blocks
+        scaled = nodes(
+            "VectorMath", {0: flat, 1: (1 / (rubble * 1.5), 1 / rubble, 1 / rubble)}, operation="MULTIPLY"
+        )
+        cells = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1, "Randomness": 1}, output=1)
+        bricks = nodes.ramp(nodes("SeparateXYZ", {0: cells}).node.outputs[0], [(0.6, 0.6, 0.6), WHITE])
+        edge = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1}, feature="DISTANCE_TO_EDGE")
+        joints = nodes("MapRange", {"Value": edge, 1: joint, 2: joint * 2.5, 3: 1, 4: 0})
     figure = nodes.noise(where, 7, 4, 0.62)
     stone = nodes.ramp(figure, colours, 0.3, 0.7)
-    stone = nodes.mix(1, stone, bricks, "MULTIPLY")
+    stone = nodes.mix(1, stone, bricks, "MULTIPLY")  # each block its own shade
     if moss:
         patches = nodes.noise(where, 1.8, 3, 0.6)
         low = nodes.math("SUBTRACT", 1, nodes.math("MINIMUM", nodes.math("MULTIPLY", position[2], 0.5), 1))
@@ -498,7 +520,7 @@ def ground_cover(colours, scale=1.5, bump=0.03, patches=None, patch_colours=None
     colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
     relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.8})
     shader = nodes(
-        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.3, "Normal": relief}
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Specular": 0.12, "Normal": relief}
     )
     nodes("OutputMaterial", {0: shader})
     return material
@@ -508,7 +530,7 @@ def ground_cover(colours, scale=1.5, bump=0.03, patches=None, patch_colours=None
 def turf():
     """Sunlit island grass seen as ground: green with olive and straw in it, bare earth here and there."""
     return ground_cover(
-        [(0.03, 0.07, 0.012), (0.07, 0.14, 0.02), (0.11, 0.16, 0.03), (0.16, 0.17, 0.05)],
+        [(0.03, 0.05, 0.012), (0.06, 0.1, 0.02), (0.1, 0.12, 0.035), (0.14, 0.13, 0.06)],
         1.2,
         0.02,
         0.68,
@@ -527,12 +549,12 @@ def shore_ground(level=0.0, sand=1.6):
     height = nodes.math("ADD", nodes.math("SUBTRACT", z, level), wander)
     turf_colour = nodes.ramp(
         nodes.noise(where, 11, 5, 0.7),
-        [(0.03, 0.07, 0.012), (0.07, 0.14, 0.02), (0.13, 0.16, 0.04)],
+        [(0.025, 0.05, 0.012), (0.05, 0.09, 0.018), (0.1, 0.11, 0.04)],
         0.3,
         0.7,
     )
     grain = nodes.noise(where, 30, 4, 0.7)
-    sand_colour = nodes.ramp(grain, [(0.42, 0.34, 0.22), (0.55, 0.46, 0.31), (0.62, 0.54, 0.39)], 0.3, 0.7)
+    sand_colour = nodes.ramp(grain, [(0.3, 0.24, 0.16), (0.4, 0.33, 0.22), (0.46, 0.39, 0.27)], 0.3, 0.7)
     wet_colour = nodes.ramp(grain, [(0.2, 0.16, 0.1), (0.28, 0.22, 0.14)], 0.3, 0.7)
     dry = nodes("MapRange", {"Value": height, 1: 0.15, 2: 0.35})
     grassy = nodes("MapRange", {"Value": height, 1: sand * 0.85, 2: sand})
@@ -562,7 +584,7 @@ def earth():
 @finish
 def sand():
     """Pale warm beach sand with a fine grain."""
-    return ground_cover([(0.42, 0.34, 0.22), (0.55, 0.46, 0.31), (0.62, 0.54, 0.39)], 3, 0.006)
+    return ground_cover([(0.3, 0.24, 0.16), (0.4, 0.33, 0.22), (0.46, 0.39, 0.27)], 3, 0.006)
 
 
 @finish
@@ -580,9 +602,9 @@ def rock():
     figure = nodes.noise(where, 3, 6, 0.7)
     strata = nodes.noise(nodes("VectorMath", {0: where, 1: (0.4, 0.4, 6)}, operation="MULTIPLY"), 1, 3, 0.6)
     colour = nodes.ramp(
-        figure, [(0.1, 0.09, 0.075), (0.26, 0.24, 0.2), (0.4, 0.37, 0.31), (0.3, 0.28, 0.24)], 0.3, 0.7
+        figure, [(0.07, 0.055, 0.04), (0.17, 0.14, 0.1), (0.27, 0.22, 0.16), (0.21, 0.17, 0.12)], 0.3, 0.7
     )
-    colour = nodes.mix(0.3, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
+    colour = nodes.mix(0.15, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
     lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
     colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.5), colour, (0.3, 0.3, 0.2))
     normal = nodes("NewGeometry", output="Normal")
@@ -612,16 +634,16 @@ def limestone():
 
 
 @finish
+def dressed_stone():
+    """Pale worn limestone in single pieces: steps, kerbs, slabs and sills."""
+    return surface([(0.24, 0.21, 0.16), (0.34, 0.31, 0.25), (0.4, 0.37, 0.3)], 0.8, 5, 5, 0.006, worn=True)
+
+
+@finish
 def masonry():
     """Mortared rubble in courses: the island's yard and garden walls."""
-    return ashlar(
-        [(0.2, 0.17, 0.13), (0.36, 0.31, 0.24), (0.42, 0.38, 0.31)],
-        (0.36, 0.2),
-        (0.42, 0.39, 0.32),
-        0.035,
-        0.02,
-        0.5,
-    )
+    stones = [(0.14, 0.11, 0.08), (0.28, 0.23, 0.17), (0.38, 0.33, 0.26), (0.3, 0.27, 0.22)]
+    return ashlar(stones, (0.34, 0.19), (0.36, 0.33, 0.27), 0.06, 0.03, 0.5, wander=0.05, rubble=0.2)
 
 
 @finish
@@ -697,9 +719,13 @@ def palm_leaves():
 @finish
 def grass_blades():
     """Blades of grass: dark at the root, lit green and straw at the tips."""
-    return surface(
-        [(0.015, 0.04, 0.008), (0.06, 0.13, 0.02), (0.16, 0.2, 0.05), (0.28, 0.26, 0.1)], leaf=0.35
-    )
+    return surface([(0.02, 0.05, 0.008), (0.09, 0.2, 0.03), (0.22, 0.3, 0.065), (0.4, 0.37, 0.15)], leaf=0.35)
+
+
+@finish
+def reed():
+    """Rushes and reeds: olive stems, straw-coloured tips."""
+    return surface([(0.04, 0.05, 0.015), (0.12, 0.14, 0.04), (0.3, 0.26, 0.12), (0.42, 0.36, 0.2)], leaf=0.25)
 
 
 @finish
@@ -754,3 +780,81 @@ def sea_water():
 def creek_water():
     """A clear brown-green creek."""
     return open_water((0.01, 0.025, 0.015), (0.06, 0.08, 0.05), roughness=0.03)
+
+
+# ---- general finishes first made for the house's upper floor and cellar
+@finish
+def white_tiles():
+    """Glazed white wall tiles with dark joints, for the bathroom."""
+    size = 256
+    joints = np.ones((size, size))
+    joints[:6], joints[:, :6] = 0.25, 0.25
+    colours = patterns.blend((0.2, 0.19, 0.17), (0.78, 0.76, 0.7), joints)
+    return surface(picture=colours, tile=(0.15, 0.15), roughness=0.12)
+
+
+@finish
+def enamel():
+    """The white vitreous enamel inside a bath and a basin."""
+    return surface([(0.72, 0.71, 0.66), (0.8, 0.79, 0.74)], 0.08, 3)
+
+
+@finish
+def painted_iron():
+    """The outside of a cast-iron bath: dark bottle-green gloss."""
+    return surface([(0.01, 0.04, 0.025), (0.025, 0.07, 0.045)], 0.2, 6)
+
+
+@finish
+def rubber():
+    return surface([(0.09, 0.015, 0.01), (0.17, 0.035, 0.02)], 0.5, 40, specular=0.35)
+
+
+@finish
+def felt():
+    """Black silk-felt of a top hat."""
+    return surface([(0.006, 0.006, 0.007), (0.022, 0.02, 0.022)], 0.62, 90, 2, specular=0.18)
+
+
+@finish
+def linen():
+    return surface([(0.62, 0.6, 0.54), (0.72, 0.7, 0.64)], 0.85, 30, 2, 0.001)
+
+
+@finish
+def stone():
+    """Limewashed rubble stone of the cellar walls."""
+    return surface([(0.12, 0.11, 0.09), (0.27, 0.25, 0.21), (0.38, 0.36, 0.31)], 0.9, 6, 5, 0.02)
+
+
+@finish
+def flags():
+    """Worn flagstones of the cellar floor."""
+    return surface([(0.06, 0.058, 0.052), (0.13, 0.125, 0.11)], 0.8, 4, 4, 0.005)
+
+
+@finish
+def sails():
+    return surface([(0.6, 0.55, 0.42), (0.72, 0.68, 0.55)], 0.9, 20)
+
+
+@finish
+def bulb_glow():
+    return surface((1, 0.78, 0.45), emit=14)
+
+
+def relief_material(colours, height, roughness=0.3, metal=1.0, strength=0.004):
+    """A metal whose colour and relief come from pictures: engraved and embossed faces."""
+    material = bpy.data.materials.new("relief")
+    nodes = Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    colour = nodes("TexImage", {0: where}, image=image(colours))
+    rise = nodes("TexImage", {0: where}, image=image(np.dstack([height] * 3)))
+    bump = nodes("Bump", {"Height": rise, "Distance": strength, "Strength": 1})
+    metallic = nodes("Math", {0: colour, 1: 0.2}, operation="GREATER_THAN")
+    shader = nodes(
+        "BsdfPrincipled",
+        {"Base Color": colour, "Roughness": roughness, "Metallic": metallic, "Specular": 0.5, "Normal": bump},
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material

@@ -108,6 +108,7 @@ class Shoot:
         self.pictures = {}
         self.boxes = {}
         self.base = None
+        self.sky_open = False
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="passes-"))
 
     # ---- rendering
@@ -202,9 +203,20 @@ class Shoot:
         passes = self._render()
         light = post.denoise(passes)
         self.base = Layer(light, passes, self._grade(light, passes))
-        self.output.save(name, self.transparent_sky() if name.endswith(".png") else self.base.picture)
+        self.sky_open = name.endswith(".png")
+        self.output.save(name, self.transparent_sky() if self.sky_open else self.base.picture)
         print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
         return self.base
+
+    def _warn_of_sky(self, name, rectangle):
+        """An opaque patch over a transparent sky would paint a still sky over the game's drifting clouds."""
+        if not self.sky_open:
+            return
+        left, top, right, bottom = rectangle.snapped(self.output.unit_step).pixels(
+            self.output.pixels_per_unit
+        )
+        if (self.base.passes["Alpha"][top:bottom, left:right, 0] < 0.99).any():
+            print(f"WARNING {self.name}: {name} covers open sky; make it a cut-out", flush=True)
 
     def transparent_sky(self, layer=None, picture=None):
         """The background (or `picture`, a changed copy of it) as RGBA with the sky cut away: where the model
@@ -290,6 +302,7 @@ class Shoot:
         layer, things, region, over = self._state(show, hide, over, reach, objects)
         changed, _ = self._changed(layer, over, region)
         rectangle = things if tight else self._bounding(changed, region).union(things)
+        self._warn_of_sky(name, rectangle)
         self._keep(name, layer.picture, rectangle)
         print(f"TIME {name} {time.time() - started:.0f}s", flush=True)
         return layer
@@ -390,7 +403,12 @@ class Shoot:
         inside = max(x0, 0), max(y0, 0), min(x1, view.CONTENT_WIDTH), min(y1, view.CONTENT_HEIGHT)
         rectangle = Rectangle.around(*inside, margin=reach).snapped(self.output.unit_step)
         mask = self.coverage(objects, rectangle)
-        left, top, right, bottom = rectangle.pixels(k)
+        # Only as large as the water seen within it.
+        tight = self._bounding(mask > 0.02, rectangle).snapped(self.output.unit_step)
+        x0, y0, _, _ = rectangle.pixels(k)
+        left, top, right, bottom = tight.pixels(k)
+        mask = mask[top - y0 : bottom - y0, left - x0 : right - x0]
+        rectangle = tight
         beneath = over.picture[top:bottom, left:right].astype("f")
         height, width = mask.shape
         # Brighter where the water already shines (the sky's and the sun's reflections), glints moving on it.

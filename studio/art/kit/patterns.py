@@ -9,12 +9,18 @@ import numpy as np
 from PIL import Image, ImageDraw
 from scipy import ndimage
 
-from kit import world
+
+def _props_chance():
+    """The props' random numbers; Blender's world is imported only when a pattern is drawn without its own
+    generator, so the patterns can be drawn and checked outside Blender."""
+    from kit import world
+
+    return world.chance.numbers()
 
 
 def clouds(size=512, falloff=1.3, stretch=1, rng=None):
     """Seamless fractal noise of unit spread; higher `falloff` gives softer, larger shapes."""
-    rng = rng or world.chance.numbers()
+    rng = rng or _props_chance()
     frequency = np.fft.fftfreq(size)
     radius = np.hypot(frequency[:, None] * stretch, frequency)
     radius[0, 0] = 1e9
@@ -78,7 +84,7 @@ def wallpaper_colours(ground, figure, pattern=None, shimmer=0.07):
 
 def carpet(width=1130, height=800):
     """A red and navy carpet with a medallion, borders and a damask field; 1.7 by 1.2 half-sizes."""
-    rng = world.chance.numbers()
+    rng = _props_chance()
     y, x = np.mgrid[-1.2 : 1.2 : height * 1j, -1.7 : 1.7 : width * 1j]
     x, y = abs(x), abs(y)
     to_edge = np.minimum(1.7 - x, 1.2 - y)
@@ -109,7 +115,7 @@ def carpet(width=1130, height=800):
 
 def seascape(size=512):
     """An oil sketch of a lighthouse on a rocky island under an evening sky, for the frames above mantels."""
-    rng = world.chance.numbers()
+    rng = _props_chance()
     y, x = np.mgrid[0 : 1 : size * 1j, 0 : 1 : size * 1j]
     sky = blend((0.1, 0.16, 0.22), (0.75, 0.45, 0.2), y * 1.7 + clouds(size, 1.7, 2, rng) * 0.12 - 0.3)
     sun = np.exp(-((x - 0.7) ** 2 + (y - 0.5) ** 2) * 60)[..., None] * np.array([0.45, 0.33, 0.15])
@@ -130,7 +136,7 @@ def seascape(size=512):
 
 def landscape(size=512):
     """An oil sketch of hills and a dark tree under a warm sky."""
-    rng = world.chance.numbers()
+    rng = _props_chance()
     y, x = np.mgrid[0 : 1 : size * 1j, 0 : 1 : size * 1j]
     colour = blend((0.1, 0.15, 0.17), (0.7, 0.45, 0.18), y * 1.6 + clouds(size, 1.7, 2, rng) * 0.17 - 0.15)
     colour += np.exp(-((x - 0.62) ** 2 + (y - 0.48) ** 2) * 50)[..., None] * np.array([0.3, 0.27, 0.15])
@@ -144,7 +150,7 @@ def landscape(size=512):
 
 
 # Skies behind the island's rooms, in sRGB (0 to 1): a clear blue morning and a grey, windy one.
-BLUE_SKY = ((0.24, 0.46, 0.78), (0.47, 0.65, 0.87), (0.78, 0.86, 0.93))
+BLUE_SKY = ((0.3, 0.5, 0.8), (0.5, 0.66, 0.86), (0.78, 0.85, 0.92))
 GREY_SKY = ((0.38, 0.44, 0.52), (0.55, 0.6, 0.66), (0.74, 0.77, 0.8))
 BLUE_CLOUD = ((0.62, 0.66, 0.74), (0.86, 0.87, 0.9), (1.0, 0.99, 0.96))
 GREY_CLOUD = ((0.36, 0.39, 0.44), (0.58, 0.6, 0.63), (0.8, 0.8, 0.8))
@@ -159,24 +165,22 @@ def cloud_sky(width, height, period=None, sky=BLUE_SKY, cloud=BLUE_CLOUD, cover=
     """
     rng = np.random.default_rng(seed)
     repeat = period or width
-    side = int(max(repeat, height * 1.5))
+    # The noise is drawn at one size whatever the picture's, so a preview shows the same clouds as the final.
+    side = 1024
     rows = (np.arange(height) + 0.5) / height
     # Far clouds are flatter and smaller: the noise's rows are passed ever faster towards the horizon.
     sample_rows = np.cumsum(side / repeat * (0.8 + 3.5 * rows**2.5))
-    broad = clouds(side, 1.75, 0.6, rng)
-    detail = clouds(side, 1.3, 0.75, rng)
-    if side != repeat:
-        columns = np.arange(repeat) * side / repeat
-    else:
-        columns = np.arange(repeat).astype(float)
+    broad = clouds(side, 1.8, 0.6, rng)
+    detail = clouds(side, 1.5, 0.75, rng)
+    columns = np.arange(repeat) * side / repeat
 
     def sampled(noise, shift=0.0):
         r = np.broadcast_to((sample_rows[:, None] + shift) % side, (height, repeat))
         c = np.broadcast_to(columns[None, :], (height, repeat))
         return ndimage_sample(noise, r, c)
 
-    puff = sampled(broad) + 0.35 * sampled(detail)
-    below = sampled(broad, side * 0.012) + 0.35 * sampled(detail, side * 0.012)
+    puff = sampled(broad) + 0.16 * sampled(detail)
+    below = sampled(broad, side * 0.012) + 0.16 * sampled(detail, side * 0.012)
     density = np.clip((puff - 1 + 2 * cover) * 0.9, 0, 1) ** 0.8  # `cover` 0.5 hides about half the sky
     density *= np.clip(1.15 - rows[:, None] ** 3, 0, 1)
     light = np.clip(0.55 + 0.6 * (puff - below), 0, 1)  # tops catch the sun, undersides grey

@@ -12,7 +12,7 @@ import numpy as np
 from mathutils import Vector
 from scipy import ndimage
 
-from kit import world
+from kit import materials, world
 
 
 def mesh(points, faces, material, tint=None, smooth_angle=40, pattern=None):
@@ -231,3 +231,50 @@ def sculpt(parts, material, cell=0.01, mirror=True, roughness=0, **options):
         points -= np.clip(slope * value / ((slope * slope).sum(0) + 1e-9), -0.6, 0.6)
     points = points.T * cell + low
     return mesh(points, faces.reshape(-1, 4), material, smooth_angle=180, pattern=points, **options)
+
+
+def prism(outline, x0, x1, material, tint=None):
+    """A flat shape drawn in the yz plane (points of y, z), given thickness from x0 to x1: the desk's curved
+    sides."""
+    outline = np.asarray(outline, float)
+    count = len(outline)
+    points = [(x, y, z) for x in (x0, x1) for y, z in outline]
+    faces = [list(range(count))[::-1], list(range(count, 2 * count))]
+    faces += [[i, (i + 1) % count, count + (i + 1) % count, count + i] for i in range(count)]
+    return mesh(points, faces, material, tint, smooth_angle=0)
+
+
+def disc(radius, material, squeeze=1.0, rings=48, sides=96):
+    """A flat round face in the plane y = 0 facing -y, its pattern coordinates 0 to 1 across: dials and clock
+    faces."""
+    points, pattern = [], []
+    for i in range(rings + 1):
+        for j in range(sides):
+            t = 2 * pi * j / sides
+            u, v = (i / rings) * sin(t), (i / rings) * cos(t)
+            points.append((u * radius * squeeze, 0, v * radius))
+            pattern.append((0.5 + u / 2, 0.5 + v / 2, 0))
+    index = np.arange(len(points)).reshape(rings + 1, sides)
+    index = np.c_[index, index[:, 0]]
+    quads = np.stack([index[:-1, :-1], index[1:, :-1], index[1:, 1:], index[:-1, 1:]], -1).reshape(-1, 4)
+    return mesh(points, quads, material, pattern=pattern, smooth_angle=0)
+
+
+def gear(radius, teeth, material=None):
+    """A spoked brass gear wheel facing -y."""
+    material = material or materials.brass()
+    outline = []
+    for i in range(teeth * 4):
+        t = 2 * pi * i / (teeth * 4)
+        r = radius * (1.0 if (i % 4) in (1, 2) else 0.88)
+        outline.append((r * sin(t), r * cos(t)))
+    rim = []
+    for y in (0, 0.03):
+        rim.append([(x, y, z) for x, z in outline])
+        rim.append([(x * 0.75, y, z * 0.75) for x, z in outline])
+    grid([rim[0], rim[1]], material, wrap=True, smooth_angle=30)
+    grid([rim[0], rim[2]], material, wrap=True, smooth_angle=30)
+    for spoke in range(5):
+        with world.placed(roll=spoke * 72):
+            box(-radius * 0.06, radius * 0.06, 0, 0.02, 0, radius * 0.8, material, 0.004)
+    lathe([radius * 0.16, 0, radius * 0.16, 0.05, 0, 0.05], material, (0, 0.0, 0), tilt=90)

@@ -26,7 +26,7 @@ FRAME_UNITS = (138, 102)
 FRAMES = 14
 PERCHED_UNITS = (60, 60)
 # Units per metre of the gull, the same in flight and perched.
-BIRD_FOCAL = 2100
+BIRD_FOCAL = 2200
 BIRD_DISTANCE = 3.0
 SPRITE_LOOK = dict(exposure=0.62, bloom=0.0, vignette=0.0)  # no vignette on a sprite
 
@@ -42,7 +42,7 @@ def clouds():
     k = output.pixels_per_unit
     for colour, sky, cloud, cover, seeds in [
         ("blue", patterns.BLUE_SKY, patterns.BLUE_CLOUD, 0.38, (3, 8)),
-        ("gray", patterns.GREY_SKY, patterns.GREY_CLOUD, 0.68, (5, 11)),
+        ("gray", patterns.GREY_SKY, patterns.GREY_CLOUD, 0.76, (5, 11)),
     ]:
         width, height = (int(round(side * k)) for side in SKY_UNITS)
         still = patterns.cloud_sky(width, height, None, sky, cloud, cover * 0.8, seeds[0])
@@ -71,7 +71,7 @@ def birds():
     k_output = output_from_environment()
     frames = []
     for number in range(FRAMES):
-        with world.placed(turn=-12, tilt=-22, seed="gull in flight") as flying:
+        with world.placed((0, 0, -0.15), turn=-40, tilt=-12, seed="gull in flight") as flying:
             island.flying_bird(number / FRAMES)
         frames.append(flying)
     for group in frames:

@@ -12,6 +12,7 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 
 from kit import materials, shapes, view, world  # noqa: E402
+from kit.props import island  # noqa: E402
 
 
 class PlacingTest(unittest.TestCase):
@@ -39,6 +40,13 @@ class PlacingTest(unittest.TestCase):
         self.assertLessEqual(right - left, 60 + 1.0)
         self.assertLessEqual(bottom - top, 150 + 1.0)
         self.assertGreater(max((right - left) / 60, (bottom - top) / 150), 0.97, "fills the box on one side")
+
+    def test_a_room_turned_by_bearing_sees_the_landmark_ahead(self):
+        for room, landmark in [("beach", "lighthouse"), ("mountain_overlook", "house"), ("trail_3", "mill")]:
+            with self.subTest(room=room, landmark=landmark):
+                view.camera((0, 0, 1.6), turn=island.bearing(room, landmark), horizon=384)
+                x, _ = view.screen(island.landmark_from(room, landmark))
+                self.assertAlmostEqual(x, 512, delta=0.5)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ ART = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ART))
 
 import scheduler  # noqa: E402
-from kit import places, sheets  # noqa: E402
+from kit import patterns, places, sheets  # noqa: E402
 
 
 class FireTest(unittest.TestCase):
@@ -50,6 +50,21 @@ class SheetAndTilesTest(unittest.TestCase):
         self.assertEqual(len(pieces), 6)
         self.assertEqual(pieces[4][0, 0], picture[3, 3])  # second row, second column
         self.assertEqual(sheets.tiles(picture, 3, 2, gap=1)[0].shape, (1, 1))
+
+
+class SkyTest(unittest.TestCase):
+    def test_the_cloud_layer_scrolls_its_period_without_a_seam(self):
+        layer = patterns.cloud_sky(300, 60, 120, cover=0.5, seed=2)
+        self.assertEqual(layer.shape, (60, 300, 3))
+        np.testing.assert_allclose(layer[:, :120], layer[:, 120:240])
+        # Across the wrap the sky runs on as smoothly as anywhere inside it.
+        inside = np.abs(np.diff(layer[:, :120], axis=1)).max()
+        self.assertLessEqual(np.abs(layer[:, 119] - layer[:, 120]).max(), inside + 1e-9)
+
+    def test_clouds_are_the_same_at_any_size(self):
+        full = patterns.cloud_sky(400, 100, 200, seed=4)
+        half = patterns.cloud_sky(200, 50, 100, seed=4)
+        self.assertLess(np.abs(full[::2, ::2] - half).mean(), 0.03)
 
 
 class PlacesTest(unittest.TestCase):
@@ -96,7 +111,7 @@ class QueueTest(unittest.TestCase):
             "from kit.recipe import job\n\n\ndef build():\n    pass\n\n\n"
             "@job\ndef room():\n    pass\n\n\n@job\ndef items():\n    pass\n"
         )
-        for name in ("house_study", "house_office", "island_beach"):
+        for name in ("house_study", "house_office", "island_beach", "sample_island_kit"):
             (self.folder / f"{name}.py").write_text(recipe)
 
     def test_words_choose_areas_recipes_and_jobs(self):
@@ -116,6 +131,7 @@ class QueueTest(unittest.TestCase):
                 ],
             ),  # fmt: skip
             (["house_study", "house_study:room"], ["house_study:room", "house_study:items"]),
+            (["sample_island_kit:room"], ["sample_island_kit:room"]),  # a sample runs only when named
         ]
         for words, expected in cases:
             with self.subTest(words=words):

@@ -2,11 +2,15 @@
 #include "game/scenes/island/island.hpp"
 
 #include "game/scenes/island/fountains/fountains.hpp"
+#include "game/scenes/island/house/island_house.hpp"
+#include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineFountainsScenes(scenes, game);
+    defineIslandHouseScenes(scenes, game);
+    defineLighthouseFloorsScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

@@ -622,3 +622,21 @@ def staircase(steps=14, rise=0.19, tread=0.26, width=1.0):
         )
         lathe(BALUSTER, wood, (width - 0.05, y + tread / 2, z + rise), (0.25, 0.25, 0.85), 12)
     tube([(width - 0.05, 0, 1.05), (width - 0.05, steps * tread, steps * rise + 1.05)], 0.035, wood, 0)
+
+
+# ---- stores
+def barrel(height=0.8, radius=0.3):
+    wood = finish.surface([(0.08, 0.045, 0.02), (0.18, 0.1, 0.045), (0.24, 0.15, 0.07)], 0.7, (1, 1, 18))
+    profile = [0, 0, radius * 0.85, 0, radius, height * 0.5, radius * 0.85, height, 0, height]
+    lathe(profile, wood, smooth=2, sides=40)
+    for z in (0.08, 0.22, height - 0.22, height - 0.08):
+        r = radius * (0.85 + 0.15 * sin(pi * z / height)) + 0.004
+        lathe([r, z - 0.02, r, z + 0.02], finish.iron(), sides=40)
+
+
+def crate(width=0.6, depth=0.45, height=0.4):
+    wood = finish.pine()
+    for z in np.arange(0, height - 0.01, 0.1):
+        box(0, width, -depth, 0, z + 0.003, z + 0.097, wood, 0.004, (world.chance.uniform(0.6, 1),) * 3)
+    for x in (0, width - 0.05):
+        box(x, x + 0.05, -depth - 0.01, 0.01, 0, height, wood, 0.004, (0.7, 0.7, 0.7))

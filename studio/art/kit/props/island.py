@@ -25,7 +25,7 @@ SKY_BLUE = [(0.56, 0.68, 0.84), (0.3, 0.48, 0.8), (0.16, 0.32, 0.7)]
 # The grade of an outdoor Shoot: Shoot(name, **island.LOOK).
 LOOK = dict(exposure=0.62, haze=((0.58, 0.7, 0.86), 2400), bloom=0.06)
 SHADE_LOOK = dict(exposure=0.9, haze=((0.5, 0.6, 0.72), 2400), bloom=0.05)
-CAVE_LOOK = dict(exposure=1.5, bloom=0.12)
+CAVE_LOOK = dict(exposure=1.0, bloom=0.12)
 
 
 def _relative_direction(azimuth, elevation):
@@ -53,7 +53,7 @@ def soft_shade(azimuth=-30, elevation=50, strength=1.3):
     return lights.light(tuple(towards * 100), strength, (1, 0.93, 0.82), 0.25, (0, 0, 0), kind="SUN")
 
 
-def cave_interior(mouth, towards, width=3.0, strength=900, lantern=None):
+def cave_interior(mouth, towards, width=3.0, strength=300, lantern=None):
     """Daylight through a cave's mouth at `mouth`, aimed `towards` the inside, with its warm bounce off the
     rock; `lantern` a point for a lamp's warm glow. Use a dim sky (`cave_sky`) and CAVE_LOOK."""
     made = [lights.light(mouth, strength, (0.85, 0.9, 1.0), width, towards, spread=120)]
@@ -207,7 +207,9 @@ def _polyhedral(directions, rng, faces=14, lumpiness=0.18):
     return np.min(np.where(facing > 0.05, offsets / np.maximum(facing, 0.05), 9), axis=1).clip(0.4, 1.6)
 
 
-def boulder(size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, columns=36, tint=None):
+def boulder(
+    size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, columns=36, tint=None, rounded=True
+):
     """A weathered stone of `size` (x, y, z extents, metres) at the origin, its foot `sink` of its height
     below z=0 so it sits in the ground."""
     rng = world.chance.numbers()
@@ -222,7 +224,8 @@ def boulder(size=(1.0, 0.8, 0.6), material=None, faces=14, sink=0.15, rows=24, c
         -1,
     )
     radii = _polyhedral(directions.reshape(-1, 3), rng, faces).reshape(rows, columns)
-    radii = ndimage.uniform_filter(radii, 2, mode="wrap")  # weathering rounds the edges
+    if rounded:  # weathering rounds the edges; split building stone keeps them
+        radii = ndimage.uniform_filter(radii, 2, mode="wrap")
     radii *= 1 + 0.04 * rng.normal(size=radii.shape)
     points = directions * radii[..., None] * (np.array(size) / 2)
     points[..., 2] += size[2] / 2 - sink * size[2]
@@ -263,11 +266,11 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     heading /= np.linalg.norm(heading, axis=1)[:, None]
     outward = np.stack([-heading[:, 1], heading[:, 0]], -1)
     zs = np.linspace(0, 1, max(2, int(height / cell)))
-    coarse, fine, strata = Relief(8), Relief(2, 1.4), Relief(5, 2.2)
+    coarse, fine, strata = Relief(8), Relief(4, 1.9), Relief(5, 2.2)
     s, t = np.meshgrid(along, zs * height)
-    push = roughness * (coarse(s, t) + 0.35 * fine(s * 1.3, t)) + 0.1 * roughness * np.round(
-        strata(s * 0.3, t * 3) * 2
-    )
+    # Fissures run down the face, a few ledges across it.
+    push = roughness * (coarse(s, t * 0.4) + 0.45 * fine(s * 1.6, t * 0.35))
+    push = push + 0.15 * roughness * np.round(strata(s * 0.2, t * 1.5) * 1.5) / 1.5
     push = push - lean * (zs[:, None] * height)
     grid_points = np.dstack(
         [xs[None, :] + outward[None, :, 0] * push, ys[None, :] + outward[None, :, 1] * push, base + t]
@@ -275,6 +278,21 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     return grid(
         grid_points, material or materials.rock(), smooth_angle=60, pattern=grid_points.reshape(-1, 3)
     )
+
+
+def cave_vault(width=5.0, height=3.5, depth=12.0, roughness=0.35, cell=0.1, material=None):
+    """The rock of a cave or mine running along +y from its mouth at y=0: walls and roof of one rough vault,
+    `width` across the floor and `height` high, bulging and cracked; lay its floor with `ground`."""
+    angles = np.linspace(0, pi, max(8, int((width + 2 * height) / cell)))
+    ys = np.linspace(0, depth, max(2, int(depth / cell)))
+    a, y = np.meshgrid(angles, ys)
+    coarse, fine = Relief(12, 2.0), Relief(5, 1.9)  # smooth enough for the mesh, which samples them
+    along = a * (width / 2 + height) / 2
+    push = roughness * (coarse(along, y) + 0.45 * fine(along, y))
+    x = -np.cos(a) * (width / 2 + push)
+    z = np.sin(a) * (height + push) - 0.3
+    points = np.dstack([x, y, z])
+    return grid(points, material or materials.rock(), smooth_angle=60, pattern=points.reshape(-1, 3))
 
 
 # ---- plants
@@ -392,10 +410,10 @@ def grass(
         xs, ys = xs[keep], ys[keep]
     count = len(xs)
     zs = height_function(xs, ys) if height_function else np.zeros(count)
-    heights = blade * rng.uniform(0.5, 1.4, count) * (0.7 + 0.5 * Relief(4)(xs, ys).clip(-1, 1) ** 2)
+    heights = blade * rng.uniform(0.3, 1.5, count) ** 1.3 * (0.6 + 0.6 * Relief(4)(xs, ys).clip(-1, 1) ** 2)
     angle = rng.uniform(0, 2 * pi, count)
-    bend = rng.uniform(0.1, 1, count) * lean
-    width = 0.006 + 0.004 * rng.uniform(size=count)
+    bend = rng.uniform(0.2, 1.3, count) * lean
+    width = 0.0035 + 0.0035 * rng.uniform(size=count)
     levels = np.array([0, 0.35, 0.7, 1.0])
     direction = np.stack([np.cos(angle), np.sin(angle)], -1)
     across = np.stack([-np.sin(angle), np.cos(angle)], -1)
@@ -408,7 +426,9 @@ def grass(
         points.append(np.c_[centre - half, z])
         points.append(np.c_[centre + half, z])
     points = np.stack(points, 1)  # blades, 8 points
-    pattern_x = np.repeat(levels, 2)[None, :] * 0.85 + rng.uniform(0, 0.15, count)[:, None]
+    # Colour runs from the root to the tip; patches of the lawn are greener or drier than others.
+    dryness = np.clip(0.5 + 0.35 * Relief(7, 1.6)(xs + 11, ys), 0, 1)
+    pattern_x = np.repeat(levels, 2)[None, :] * 0.72 + (0.28 * dryness * rng.uniform(0.6, 1, count))[:, None]
     index = np.arange(count)[:, None] * 8
     quads = np.concatenate(
         [index + np.array([0, 1, 3, 2]), index + np.array([2, 3, 5, 4]), index + np.array([4, 5, 7, 6])]
@@ -628,6 +648,31 @@ def ivy(points, spread=0.25, density=400, material=None):
     return [mesh(points, faces, material or materials.leaves(), smooth_angle=0, pattern=pattern)]
 
 
+def reeds(spots, height_function=None, tall=0.9, per_clump=40):
+    """Reeds and rushes in clumps at (x, y) spots: creek banks, the mill pond, wet hollows."""
+    return grass(spots, height_function, tall, per_clump * len(spots), lean=0.15, material=materials.reed())
+
+
+def islet(width=300.0, height=40.0, rocky=0.5, material=None):
+    """A far island or headland at the origin (metres), for horizons: a long rise of green over rock
+    falling to the sea at z=0, its outline broken; `rocky` bares more of its cliffs."""
+    rng = world.chance.numbers()
+    columns, rows = 120, 40
+    u = np.linspace(-1, 1, columns)
+    v = np.linspace(-1, 1, rows)
+    gu, gv = np.meshgrid(u, v)
+    outline = np.clip(1 - gu**2, 0, 1) ** 0.7 * np.clip(1 - gv**2 * 1.5, 0, 1)
+    rough = Relief(2, 1.6)(gu * 3 + rng.uniform(0, 9), gv * 3)
+    z = height * np.clip(outline * (1 + 0.25 * rough) - 0.04, 0, None) - 2
+    points = np.dstack([gu * width / 2, gv * width / 6, z])
+    made = [grid(points, material or materials.turf(), smooth_angle=180, pattern=points.reshape(-1, 3))]
+    cliffs = np.dstack(
+        [gu * width / 2 * 1.01, gv * width / 6 * 1.01 - 0.5, np.minimum(z, height * rocky * 0.4) - 0.5]
+    )
+    made.append(grid(cliffs, materials.rock(), smooth_angle=180, pattern=cliffs.reshape(-1, 3)))
+    return made
+
+
 # ---- paths, steps, timber
 def _ribbon(points, width, height_function, lift, columns=6, cell=0.08, wobble=0.0):
     """Points of a strip along a polyline of (x, y) points, following the ground: a path, a creek."""
@@ -655,26 +700,23 @@ def path(points, width=1.2, height_function=None, material=None, lift=0.015, cro
 
 
 def stone_steps(count=5, width=1.4, rise=0.16, going=0.34, material=None, worn=0.012):
-    """A flight of stone steps rising along +y from the origin, each a separate worn block."""
+    """A flight of stone steps rising along +y from the origin, each a separate worn slab, long ones made of
+    two."""
     rng = world.chance.numbers()
-    material = material or materials.limestone()
+    material = material or materials.dressed_stone()
     made = []
     for step in range(count):
         y, z = step * going, step * rise
         dx, dy = rng.uniform(-0.03, 0.03), rng.uniform(-0.02, 0.02)
-        made.append(
-            box(
-                -width / 2 + dx,
-                width / 2 + dx,
-                y + dy,
-                y + going + 0.06,
-                z - 0.3,
-                z + rise - rng.uniform(0, worn),
-                material,
-                0.03,
-                tint=(rng.uniform(0.85, 1.05),) * 3,
-            )
+        pieces = 2 if width > 1.1 else 1
+        joins = (
+            np.linspace(-width / 2, width / 2, pieces + 1) + np.r_[0, rng.uniform(-0.15, 0.15, pieces - 1), 0]
         )
+        for left, right in zip(joins[:-1], joins[1:]):
+            tint = (rng.uniform(0.85, 1.1),) * 3
+            top = z + rise - rng.uniform(0, worn)
+            x0, x1 = left + dx + 0.005, right + dx - 0.005
+            made.append(rough_block(x0, x1, y + dy, y + going + 0.06, z - 0.3, top, material, 0.012, tint))
     return made
 
 
@@ -719,6 +761,30 @@ def railing(points, height=0.95, spacing=1.6, material=None):
     return made
 
 
+def timber_set(width=2.4, height=2.2, thickness=0.18, material=None):
+    """Two posts and a cap beam across, standing on z=0 about the origin and facing -y: the timbering of a
+    mine, a shed's door frame, a gateway."""
+    material = material or materials.weathered_wood()
+    half = thickness / 2
+    made = []
+    for x in (-width / 2, width / 2):
+        lean = world.chance.uniform(-0.02, 0.02)
+        with world.placed((x, 0, 0), roll=degrees(lean) + (3 if x < 0 else -3)):
+            made.append(plank(-half, half, -half, half, -0.2, height, material))
+    made.append(
+        plank(
+            -width / 2 - 0.25,
+            width / 2 + 0.25,
+            -half - 0.02,
+            half + 0.02,
+            height,
+            height + thickness,
+            material,
+        )
+    )
+    return made
+
+
 def footbridge(length=5.0, width=1.3, arch=0.35, material=None, rails=True):
     """A plank footbridge spanning along +y from the origin, its deck arched by `arch`, on two beams, with
     railings."""
@@ -745,8 +811,25 @@ def footbridge(length=5.0, width=1.3, arch=0.35, material=None, rails=True):
 
 
 # ---- walls and the aqueduct
+def rough_block(x0, x1, y0, y1, z0, z1, material=None, jitter=0.03, tint=None):
+    """A split stone: a block whose eight corners are knocked out of true, its faces flat and its edges
+    worn; building stone, steps, kerbs."""
+    rng = world.chance.numbers()
+    made = box(x0, x1, y0, y1, z0, z1, material or materials.rock(), min(0.02, jitter), tint=tint)
+    corners = rng.uniform(-jitter, jitter, (2, 2, 2, 3))
+    points = np.empty(len(made.data.vertices) * 3, "f")
+    made.data.vertices.foreach_get("co", points)
+    points = points.reshape(-1, 3)
+    centre = np.array([(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2])
+    which = (points > centre).astype(int)
+    points += corners[which[:, 0], which[:, 1], which[:, 2]]
+    made.data.vertices.foreach_set("co", points.ravel())
+    made.data.update()
+    return made
+
+
 def dry_stone_wall(points, height=1.0, thickness=0.55, material=None, capstones=True):
-    """A wall of unmortared stones along a polyline of (x, y) points: courses of rough blocks, batter
+    """A wall of unmortared stones along a polyline of (x, y) points: courses of split stones, battered
     inwards, a row of stones on edge along the top."""
     rng = world.chance.numbers()
     material = material or materials.rock()
@@ -759,41 +842,32 @@ def dry_stone_wall(points, height=1.0, thickness=0.55, material=None, capstones=
             z = -0.05
             course = 0
             while z < height - 0.1:
-                stone_height = rng.uniform(0.12, 0.22)
+                stone_height = rng.uniform(0.09, 0.18)
                 x = -rng.uniform(0, 0.2) if course % 2 else 0
                 inset = (z / height) * 0.08
                 while x < run:
-                    stone_length = rng.uniform(0.22, 0.5)
-                    x1 = min(x + stone_length, run)
+                    x1 = min(x + rng.uniform(0.2, 0.55), run)
                     for side in (-1, 1):
-                        y0 = side * (thickness / 2 - inset)
-                        depth = rng.uniform(0.18, 0.28) * side
-                        centre = ((max(x, 0) + x1) / 2, y0 - depth / 2, z)
-                        with world.placed(centre, rng.uniform(-4, 4)):
-                            size = (x1 - max(x, 0) + 0.03, abs(depth) + 0.04, stone_height + 0.02)
-                            tint = (rng.uniform(0.7, 1.15),) * 3
-                            made.append(boulder(size, material, 9, 0.0, 9, 12, tint=tint))
+                        face = side * (thickness / 2 - inset + rng.uniform(-0.02, 0.02))
+                        back = face - side * rng.uniform(0.2, 0.3)
+                        tint = (rng.uniform(0.85, 1.45),) * 3
+                        made.append(
+                            rough_block(max(x, 0) + 0.008, x1 - 0.008, min(face, back), max(face, back), z,
+                                        z + stone_height - 0.01, material, 0.025, tint)
+                        )  # fmt: skip
                     x = x1
                 z += stone_height
                 course += 1
             if capstones:
                 x = 0
                 while x < run - 0.05:
-                    w = rng.uniform(0.1, 0.16)
-                    made.append(
-                        box(
-                            x,
-                            min(x + w, run),
-                            -thickness / 2 + 0.05,
-                            thickness / 2 - 0.05,
-                            z - 0.02,
-                            z + rng.uniform(0.18, 0.26),
-                            material,
-                            0.04,
-                            tint=(rng.uniform(0.75, 1.1),) * 3,
-                        )
-                    )
-                    x += w + 0.01
+                    w = rng.uniform(0.08, 0.16)
+                    with world.placed((x + w / 2, 0, z - 0.02), roll=rng.uniform(-8, 8)):
+                        made.append(
+                            rough_block(-w / 2, w / 2, -thickness / 2 + 0.04, thickness / 2 - 0.04, 0,
+                                        rng.uniform(0.15, 0.26), material, 0.02, (rng.uniform(0.8, 1.3),) * 3)
+                        )  # fmt: skip
+                    x += w + 0.012
     return made
 
 
@@ -948,13 +1022,19 @@ def sea(x0, x1, y0, y1, level=0.0, shore=None, cell=0.25, waves=0.06, material=N
     return made
 
 
-def creek(points, width=1.0, level=0.0, material=None, height_function=None):
-    """A creek's water along (x, y) points at `level` (or following `height_function` less 0.15 m), its
+def horizon_sea(level=0.0, waves=0.06, material=None):
+    """The open sea from the camera out to the horizon, for rooms that look out over it."""
+    return sea(0, 0, 0, 0, level, waves=waves, material=material, far=True)
+
+
+def creek(points, width=1.0, level=0.0, material=None, height_function=None, depth=0.2):
+    """A creek's water along (x, y) points at `level` (or `depth` above the bed `height_function` gives), its
     middle darker and its edges lapping the banks; carve its bed with `carved` first."""
-    strip, across = _ribbon(points, width, None, 0, 7, wobble=0.08)
+    # Wider than the water shows, so that its edges run in under the banks.
+    strip, across = _ribbon(points, width * 1.5, None, 0, 9, wobble=0.08)
     if height_function is not None:
         middle = strip[:, strip.shape[1] // 2]
-        strip[..., 2] = (height_function(middle[:, 0], middle[:, 1]) - 0.15)[:, None]
+        strip[..., 2] = (height_function(middle[:, 0], middle[:, 1]) + depth)[:, None]
     else:
         strip[..., 2] = level
     strip[..., 2] += 0.01 * Relief(2)(strip[..., 0], strip[..., 1])
@@ -1047,8 +1127,8 @@ def flying_bird(phase):
         sculpt(
             [
                 ((0, 0, 0), (0.2, 0.09, 0.08), 0.04),
-                ((-0.21, 0, 0.04), (0.06, 0.05, 0.05), 0.05),
-                ((0.2, 0, 0.0), (0.3, 0, 0.0), 0.05, 0.02, 0.03),
+                ((-0.21, 0, 0.04), (0.07, 0.06, 0.06), 0.05),
+                ((0.25, 0, 0.01), (0.1, 0.07, 0.015), 0.04),  # the tail, spread flat
             ],
             plumage,
             0.008,

@@ -9,18 +9,17 @@ agree.
 
 from math import cos, pi, sin
 
-import bpy
 import numpy as np
 from PIL import Image, ImageDraw
 
 from kit import materials as finish
 from kit import patterns, world
 from kit.lights import light
-from kit.materials import Nodes, image, surface
+from kit.materials import relief_material, surface
 from kit.output import clean_cutout, crop_above, full_frame  # noqa: F401  (the hallway recipe uses them)
 from kit.props import house
+from kit.shapes import ball, box, disc, frame, gear, lathe, mesh, ring, sculpt, tube
 from kit.world import unseen  # noqa: F401
-from kit.shapes import ball, box, frame, grid, lathe, mesh, ring, sculpt, tube
 
 chance = world.chance
 DIALS = ("lighthouse", "submarine", "acropolis", "zeppelin")
@@ -145,39 +144,6 @@ def dial_face(name, size=768):
     colours = patterns.blend(colours, dark, np.maximum(cut, field * (1 - inner)))
     colours = patterns.blend(colours, np.array([0.75, 0.52, 0.18]), inner * 0.9)
     return np.clip(colours, 0, 1), height
-
-
-def relief_material(colours, height, roughness=0.3, metal=1.0, strength=0.004):
-    """A metal whose colour and relief come from pictures: engraved and embossed faces."""
-    material = bpy.data.materials.new("relief")
-    nodes = Nodes(material)
-    where = nodes("Attribute", output=1, attribute_name="P")
-    colour = nodes("TexImage", {0: where}, image=image(colours))
-    rise = nodes("TexImage", {0: where}, image=image(np.dstack([height] * 3)))
-    bump = nodes("Bump", {"Height": rise, "Distance": strength, "Strength": 1})
-    metallic = nodes("Math", {0: colour, 1: 0.2}, operation="GREATER_THAN")
-    shader = nodes(
-        "BsdfPrincipled",
-        {"Base Color": colour, "Roughness": roughness, "Metallic": metallic, "Specular": 0.5, "Normal": bump},
-    )
-    nodes("OutputMaterial", {0: shader})
-    return material
-
-
-def disc(radius, material, squeeze=1.0, rings=48, sides=96):
-    """A flat round face in the plane y = 0 facing -y, its pattern coordinates 0 to 1 across: dials and clock
-    faces."""
-    points, pattern = [], []
-    for i in range(rings + 1):
-        for j in range(sides):
-            t = 2 * pi * j / sides
-            u, v = (i / rings) * sin(t), (i / rings) * cos(t)
-            points.append((u * radius * squeeze, 0, v * radius))
-            pattern.append((0.5 + u / 2, 0.5 + v / 2, 0))
-    index = np.arange(len(points)).reshape(rings + 1, sides)
-    index = np.c_[index, index[:, 0]]
-    quads = np.stack([index[:-1, :-1], index[1:, :-1], index[1:, 1:], index[:-1, 1:]], -1).reshape(-1, 4)
-    return mesh(points, quads, material, pattern=pattern, smooth_angle=0)
 
 
 # ---- the hub's book dials
@@ -350,26 +316,6 @@ def great_clock(radius=0.75):
     ]:
         with world.placed((x, 0.06, z), roll=chance.uniform(0, 30)):
             gear(size, teeth)
-
-
-def gear(radius, teeth, material=None):
-    """A spoked brass gear wheel facing -y."""
-    material = material or finish.brass()
-    outline = []
-    for i in range(teeth * 4):
-        t = 2 * pi * i / (teeth * 4)
-        r = radius * (1.0 if (i % 4) in (1, 2) else 0.88)
-        outline.append((r * sin(t), r * cos(t)))
-    rim = []
-    for y in (0, 0.03):
-        rim.append([(x, y, z) for x, z in outline])
-        rim.append([(x * 0.75, y, z * 0.75) for x, z in outline])
-    grid([rim[0], rim[1]], material, wrap=True, smooth_angle=30)
-    grid([rim[0], rim[2]], material, wrap=True, smooth_angle=30)
-    for spoke in range(5):
-        with world.placed(roll=spoke * 72):
-            box(-radius * 0.06, radius * 0.06, 0, 0.02, 0, radius * 0.8, material, 0.004)
-    lathe([radius * 0.16, 0, radius * 0.16, 0.05, 0, 0.05], material, (0, 0.0, 0), tilt=90)
 
 
 def airship(length=1.1):

@@ -21,6 +21,7 @@ from kit.output import (  # noqa: F401  (the office recipe uses them from here)
 )
 from kit.props import house
 from kit.props.office_drawings import soap_engraving
+from kit.shapes import prism  # noqa: F401
 from kit.shapes import ball, box, frame, grid, lathe, mesh, sheet, tube
 
 chance = world.chance
@@ -74,17 +75,6 @@ def soap():
     shader = nodes("BsdfPrincipled", {"Base Color": tone, "Roughness": 0.4, "Specular": 0.35, "Normal": bump})
     nodes("OutputMaterial", {0: shader})
     return material
-
-
-def prism(outline, x0, x1, material, tint=None):
-    """A flat shape drawn in the yz plane (points of y, z), given thickness from x0 to x1: the desk's curved
-    sides."""
-    outline = np.asarray(outline, float)
-    count = len(outline)
-    points = [(x, y, z) for x in (x0, x1) for y, z in outline]
-    faces = [list(range(count))[::-1], list(range(count, 2 * count))]
-    faces += [[i, (i + 1) % count, count + (i + 1) % count, count + i] for i in range(count)]
-    return mesh(points, faces, material, tint, smooth_angle=0)
 
 
 # ---- the roll-top desk

@@ -11,7 +11,20 @@ import numpy as np
 from kit import materials as finish
 from kit import patterns, world
 from kit.lights import light
+from kit.materials import (  # noqa: F401  (the recipes use them from here)
+    bulb_glow,
+    enamel,
+    felt,
+    flags,
+    linen,
+    painted_iron,
+    rubber,
+    sails,
+    stone,
+    white_tiles,
+)
 from kit.props import house
+from kit.props.house import barrel, crate  # noqa: F401
 from kit.shapes import ball, box, grid, lathe, mesh, ring, tube
 
 chance = world.chance
@@ -34,66 +47,11 @@ def rose_paper():
 
 
 @finish.finish
-def white_tiles():
-    """Glazed white wall tiles with dark joints, for the bathroom."""
-    size = 256
-    joints = np.ones((size, size))
-    joints[:6], joints[:, :6] = 0.25, 0.25
-    colours = patterns.blend((0.2, 0.19, 0.17), (0.78, 0.76, 0.7), joints)
-    return finish.surface(picture=colours, tile=(0.15, 0.15), roughness=0.12)
-
-
-@finish.finish
-def enamel():
-    """The white vitreous enamel inside a bath and a basin."""
-    return finish.surface([(0.72, 0.71, 0.66), (0.8, 0.79, 0.74)], 0.08, 3)
-
-
-@finish.finish
-def painted_iron():
-    """The outside of a cast-iron bath: dark bottle-green gloss."""
-    return finish.surface([(0.01, 0.04, 0.025), (0.025, 0.07, 0.045)], 0.2, 6)
-
-
-@finish.finish
-def rubber():
-    return finish.surface([(0.09, 0.015, 0.01), (0.17, 0.035, 0.02)], 0.5, 40, specular=0.35)
-
-
-@finish.finish
-def felt():
-    """Black silk-felt of a top hat."""
-    return finish.surface([(0.006, 0.006, 0.007), (0.022, 0.02, 0.022)], 0.62, 90, 2, specular=0.18)
-
-
-@finish.finish
-def linen():
-    return finish.surface([(0.62, 0.6, 0.54), (0.72, 0.7, 0.64)], 0.85, 30, 2, 0.001)
-
-
-@finish.finish
 def quilt():
     """A red and cream patterned coverlet."""
     return finish.surface(
         picture=patterns.blend((0.18, 0.03, 0.025), (0.55, 0.42, 0.25), patterns.damask()), roughness=0.9
     )
-
-
-@finish.finish
-def stone():
-    """Limewashed rubble stone of the cellar walls."""
-    return finish.surface([(0.12, 0.11, 0.09), (0.27, 0.25, 0.21), (0.38, 0.36, 0.31)], 0.9, 6, 5, 0.02)
-
-
-@finish.finish
-def flags():
-    """Worn flagstones of the cellar floor."""
-    return finish.surface([(0.06, 0.058, 0.052), (0.13, 0.125, 0.11)], 0.8, 4, 4, 0.005)
-
-
-@finish.finish
-def sails():
-    return finish.surface([(0.6, 0.55, 0.42), (0.72, 0.68, 0.55)], 0.9, 20)
 
 
 @finish.finish
@@ -106,11 +64,6 @@ def putty_sea():
 def night_sky():
     """A window's panes at night: deep blue, faintly glowing."""
     return finish.surface([(0.03, 0.06, 0.13), (0.08, 0.12, 0.24)], 0.05, 2, emit=0.9)
-
-
-@finish.finish
-def bulb_glow():
-    return finish.surface((1, 0.78, 0.45), emit=14)
 
 
 def wallpaper(colours):
@@ -705,23 +658,6 @@ def hanging_bulb(length=0.6, lit=True):
         lathe([0.013, -0.02, 0.013, -0.06], finish.brass())
         if lit:
             return light((0, 0, -0.12), 75, (1, 0.72, 0.42), 0.04)
-
-
-def barrel(height=0.8, radius=0.3):
-    wood = finish.surface([(0.08, 0.045, 0.02), (0.18, 0.1, 0.045), (0.24, 0.15, 0.07)], 0.7, (1, 1, 18))
-    profile = [0, 0, radius * 0.85, 0, radius, height * 0.5, radius * 0.85, height, 0, height]
-    lathe(profile, wood, smooth=2, sides=40)
-    for z in (0.08, 0.22, height - 0.22, height - 0.08):
-        r = radius * (0.85 + 0.15 * sin(pi * z / height)) + 0.004
-        lathe([r, z - 0.02, r, z + 0.02], finish.iron(), sides=40)
-
-
-def crate(width=0.6, depth=0.45, height=0.4):
-    wood = finish.pine()
-    for z in np.arange(0, height - 0.01, 0.1):
-        box(0, width, -depth, 0, z + 0.003, z + 0.097, wood, 0.004, (chance.uniform(0.6, 1),) * 3)
-    for x in (0, width - 0.05):
-        box(x, x + 0.05, -depth - 0.01, 0.01, 0, height, wood, 0.004, (0.7, 0.7, 0.7))
 
 
 def shelves_of_jars(width=1.2, height=1.8):

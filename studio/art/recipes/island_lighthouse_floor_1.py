@@ -1,0 +1,162 @@
+"""The lighthouse's ground floor: the round stone room at the tower's foot. The door out to the shore stands
+open at the left, bright with sea air; the stair winds up the wall at the right through the ceiling; in the
+back wall, above the keeper's table, a round carved stone of eight wedges in a moulded surround.
+
+The wedge stone's close-up is the same wall from a step away. Its wedges are cut-outs the game turns about
+the stone's centre, drawn flat from one carved harbour picture, so that only the right order makes it whole.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from mathutils import Vector
+from PIL import Image
+
+from kit import view
+from kit.lights import light, sky
+from kit.output import Shoot
+from kit.props import lighthouse_carvings as carvings
+from kit.props import lighthouse_floors as tower
+from kit.recipe import job
+from kit.view import camera
+from kit.world import placed
+
+# Fixed by the game, in content units.
+STONE_CENTRE = (408, 244)  # the miniature's centre; the zoom goes about (410, 246)
+MASK_CENTRE = (407, 244)
+MINIATURE_SCALE = 0.14
+PUZZLE_CENTRE = (512, 384)
+DOORWAY_BOX = (40, 150, 240, 600)
+STAIRS_BOXES = [(700, 380, 910, 570), (790, 170, 960, 380)]
+LOOK = dict(exposure=0.9, bloom=0.1)
+# The stone's radius as the puzzle draws it, in units, and as the room shows it.
+STONE_UNITS = carvings.WEDGE_RADIUS + 4
+FOCAL = 620
+
+
+def room_camera():
+    return camera((-0.2, 0.1, 1.55), turn=4, focal=FOCAL, horizon=360)
+
+
+def build():
+    room_camera()
+    sky([(0.6, 0.72, 0.86), (0.35, 0.55, 0.85)])
+    stone_point, stone_angle = tower.on_wall(*STONE_CENTRE)
+    distance = (stone_point - Vector(view.current().position)).length
+    stone_radius = STONE_UNITS * MINIATURE_SCALE / FOCAL * distance
+    door_point, door_angle = tower.on_wall(135, 470)
+    seat = np.degrees(stone_radius * 1.7 / tower.RADIUS)
+    tower.tower_wall(
+        0,
+        4.2,
+        -150,
+        150,
+        openings=[(door_angle - 9, door_angle + 9, 0, 2.6)],
+        seats=[
+            (
+                stone_angle - seat,
+                stone_angle + seat,
+                stone_point.z - stone_radius * 1.7,
+                stone_point.z + stone_radius * 1.7,
+            )
+        ],
+    )
+    tower.doorway(door_angle, 17, 2.15)
+    tower.flagstone_floor()
+    tower.beams(4.2)
+    tower.spiral_stair(18, 19, rise=0.22)
+    # The wedge stone: a dark round seat in the wall inside its moulded surround.
+    stone = tower.tower_stone()
+    with placed(stone_point, tower.facing(stone_angle)):
+        side = stone_radius * 1.75  # the dressed slab the stone is set in
+        tower.box(-side, side, 0.0, 0.3, -side, side, stone, 0.02, tint=(1.1, 1.06, 1.0))
+        with placed((0, -0.004, 0)) as surround:
+            tower.carved_frame(stone_radius, stone_radius * 0.32, stone, stone_radius * 0.18)
+        tower.disc(stone_radius * 1.01, tower.surface((0.03, 0.028, 0.025), 0.95), -0.002)
+    light(stone_point + Vector((0.6, -1.6, 0.4)), 30, (1, 0.88, 0.7), 0.5, stone_point)
+    # The keeper's corner beneath it.
+    table_point, table_angle = tower.on_wall(400, 520)
+    tower.keeper_table(tower.wall_point(table_angle, 0, tower.RADIUS - 0.55), tower.facing(table_angle))
+    tower.storm_lantern(tower.wall_point(table_angle - 5, 0.76, tower.RADIUS - 0.5))
+    tower.stool(tower.wall_point(table_angle + 8, 0, tower.RADIUS - 1.2))
+    tower.barrel(tower.wall_point(table_angle - 22, 0, tower.RADIUS - 0.35))
+    tower.barrel(tower.wall_point(table_angle - 28, 0, tower.RADIUS - 0.4), 0.7, 0.24)
+    tower.coil_of_rope(tower.wall_point(table_angle + 20, 0, tower.RADIUS - 0.35))
+    # Soft day from the door and a little from the stair well above.
+    light(tower.AXIS + Vector((0.8, 0, 3.9)), 60, (0.85, 0.9, 1.0), 1.2, tower.AXIS)
+    light(Vector((0, -0.5, 2.4)), 25, (1, 0.86, 0.68), 2.0, tower.AXIS + Vector((0, 1.5, 1)))
+    return SimpleNamespace(
+        stone_point=stone_point, stone_angle=stone_angle, stone_radius=stone_radius, surround=surround
+    )
+
+
+def centred(shoot, name, centre):
+    """Re-save a cut-out the shoot has placed so that its picture is centred on `centre`, padded clear, since
+    the game centres it there."""
+    left, top, right, bottom = shoot.pictures[name]
+    half_w = max(centre[0] - left, right - centre[0])
+    half_h = max(centre[1] - top, bottom - centre[1])
+    k = shoot.output.pixels_per_unit
+    picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGBA"))
+    width, height = int(round(2 * half_w * k)), int(round(2 * half_h * k))
+    padded = np.zeros((height, width, 4), "u1")
+    x0 = int(round((left - (centre[0] - half_w)) * k))
+    y0 = int(round((top - (centre[1] - half_h)) * k))
+    padded[y0 : y0 + picture.shape[0], x0 : x0 + picture.shape[1]] = picture[: height - y0, : width - x0]
+    shoot.output.save(name, padded)
+    shoot.place(name, (centre[0] - half_w, centre[1] - half_h, centre[0] + half_w, centre[1] + half_h))
+
+
+@job
+def room():
+    model = build()
+    room_camera()
+    shoot = Shoot("island_lighthouse_floor_1", samples=16, **LOOK)
+    base = shoot.background("images/scenes/scene_island_lighthouse_floor_1.jpg")
+    mask = "images/objects/obj_island_lighthouse_floor_1_wall_puzzle_mask.png"
+    shoot.cutout(mask, show=[model.surround], over=base, reach=4)
+    centred(shoot, mask, MASK_CENTRE)
+    for name, box in [
+        ("doorway", DOORWAY_BOX),
+        ("stairs", STAIRS_BOXES[0]),
+        ("upperStairs", STAIRS_BOXES[1]),
+    ]:
+        shoot.box(name, box)
+    shoot.write_places()
+
+
+def close_up_camera(model):
+    """Square on to the stone from a step away, the stone filling the puzzle's circle."""
+    a = np.radians(model.stone_angle)
+    inward = Vector((-np.sin(a), -np.cos(a), 0))
+    distance = model.stone_radius / STONE_UNITS * 760
+    eye = model.stone_point + inward * distance
+    return camera(eye, turn=-model.stone_angle, focal=760, horizon=384)
+
+
+@job
+def wall_puzzle():
+    model = build()
+    close_up_camera(model)
+    shoot = Shoot("island_lighthouse_floor_1_wall_puzzle", samples=16, **LOOK)
+    base = shoot.background(
+        "images/scenes/scene_island_lighthouse_floor_1_wall_puzzle.jpg", hide=[model.surround]
+    )
+    front = "images/puzzles/island_lighthouse_floor_1_wall/front.png"
+    shoot.cutout(front, show=[model.surround], over=base, reach=20)
+    centred(shoot, front, PUZZLE_CENTRE)
+    k = shoot.output.pixels_per_unit
+    # The wedges' stone in the close-up's own light: their mean tone carried to the surround's.
+    left, top, right, bottom = shoot.pictures[front]
+    sample = np.asarray(Image.open(shoot.output.path(front)).convert("RGBA")).astype("f")
+    lit = sample[..., 3] > 250
+    surround_tone = sample[lit][:, :3].mean(0) if lit.any() else np.array([150, 140, 120])
+    for wedge in range(8):
+        picture = carvings.wedge_picture(wedge, k)
+        tone = picture[picture[..., 3] > 250][:, :3].astype("f").mean(0)
+        gain = np.clip(surround_tone.mean() / max(tone.mean(), 1) * 1.15, 0.6, 1.4)
+        picture[..., :3] = np.clip(picture[..., :3] * gain, 0, 255).astype("u1")
+        shoot.output.save(f"images/puzzles/island_lighthouse_floor_1_wall/{wedge}.png", picture)
+    shoot.output.save("images/puzzles/island_lighthouse_floor_1_wall/tile_glow.png", carvings.wedge_glow(k))
+    del left, top, right, bottom
+    shoot.write_places()

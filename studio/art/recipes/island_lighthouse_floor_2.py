@@ -1,0 +1,187 @@
+"""The lighthouse's middle floor, the keeper's room: the stair comes up through the floor at the front and
+winds on up the wall at the right; at the left a riveted iron cabinet with no keyhole; in the back wall three
+stone dials in a carved frame, a lighthouse cut across them and on into the frame; a window onto the sea.
+
+The dials' close-up is the same wall from a step away: the frame's carving goes on from the dials' edge, so
+that turned upright the tower's lines run straight through all three and into the frame.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from mathutils import Vector
+
+from kit import items, view
+from kit.lights import light, sky
+from kit.output import Shoot
+from kit.props import lighthouse_carvings as carvings
+from kit.props import lighthouse_floors as tower
+from kit.recipe import job
+from kit.view import at, camera
+from kit.world import placed
+
+DIAL_CENTRE = (408, 245)
+MINIATURE_SCALE = 0.14
+PUZZLE_CENTRE = (512, 384)
+CABINET_BOX = (110, 200, 280, 490)
+STAIRS_UP_BOX = (800, 300, 970, 470)
+STAIRS_DOWN_BOX = (540, 520, 800, 630)
+LOOK = dict(exposure=0.9, bloom=0.1)
+FOCAL = 620
+FRAME_UNITS = carvings.DIAL_FRAME
+
+
+def room_camera():
+    return camera((0.1, 0.0, 1.55), turn=-6, focal=FOCAL, horizon=360)
+
+
+def frame_picture(size=768, units=2 * FRAME_UNITS):
+    """The dials' frame face: the lighthouse's carving going on beyond the dials, a dark hollow where they
+    turn."""
+    py, px = np.mgrid[0:size, 0:size] + 0.5 - size / 2
+    u, v = px * units / size, -py * units / size
+    k = size / units
+    colours = carvings.beacon_face(u, v, k)
+    hollow = np.clip((carvings.DIAL_EDGES[2] + 3 - np.hypot(u, v)) * k, 0, 1)
+    colours = carvings.blend(colours, np.array([0.02, 0.018, 0.015]), hollow)
+    rim = np.abs(np.hypot(u, v) - FRAME_UNITS + 6) < 4
+    return carvings.blend(colours, colours * 0.5, rim)
+
+
+def build():
+    room_camera()
+    sky([(0.6, 0.72, 0.86), (0.35, 0.55, 0.85)])
+    dial_point, dial_angle = tower.on_wall(*DIAL_CENTRE)
+    distance = (dial_point - Vector(view.current().position)).length
+    frame_half = FRAME_UNITS * MINIATURE_SCALE / FOCAL * distance
+    cabinet_point, cabinet_angle = tower.on_wall((CABINET_BOX[0] + CABINET_BOX[2]) / 2, 560)
+    window_point, window_angle = tower.on_wall(640, 220)
+    seat = np.degrees(frame_half * 1.15 / tower.RADIUS)
+    tower.tower_wall(
+        0,
+        3.6,
+        -150,
+        150,
+        openings=[(window_angle - 6, window_angle + 6, 1.0, 2.6)],
+        seats=[
+            (
+                dial_angle - seat,
+                dial_angle + seat,
+                dial_point.z - frame_half * 1.15,
+                dial_point.z + frame_half * 1.15,
+            )
+        ],
+    )
+    tower.window(window_angle, 1.1, 2.0, 10)
+    # The floor, open at the front where the stair comes up from below.
+    corners = [
+        at(STAIRS_DOWN_BOX[0] + 20, STAIRS_DOWN_BOX[3] + 40, z=0),
+        at(STAIRS_DOWN_BOX[2] - 10, STAIRS_DOWN_BOX[1] + 6, z=0),
+    ]
+    hole = (
+        min(c.x for c in corners),
+        max(c.x for c in corners),
+        min(c.y for c in corners) - 0.6,
+        max(c.y for c in corners),
+    )
+    tower.board_floor(0, hole)
+    dark = tower.surface((0.01, 0.009, 0.008), 0.95)
+    tower.box(hole[0], hole[1], hole[2], hole[3], -3, -2.9, dark, 0)
+    stone = tower.surface([(0.3, 0.28, 0.24), (0.45, 0.42, 0.36)], 0.85, 5, 5, bump=0.01, worn=True)
+    for i in range(5):  # the top steps of the flight from below
+        z = -0.2 * (i + 1)
+        y0 = hole[3] - 0.28 * (i + 1)
+        tower.box(
+            hole[0] + 0.05, hole[1] - 0.05, y0, y0 + 0.3, z - 0.2, z, stone, 0.015, tint=(1 - 0.15 * i,) * 3
+        )
+    tower.beams(3.6)
+    tower.spiral_stair(38, 16, rise=0.225)
+    # The dials' carved frame, set in a dressed slab.
+    with placed(dial_point, tower.facing(dial_angle)):
+        side = frame_half * 1.12
+        tower.box(-side, side, 0.0, 0.3, -side, side, tower.tower_stone(), 0.02, tint=(1.1, 1.06, 1.0))
+        with placed((0, -0.004, 0)) as face:
+            tower.face_sheet(frame_half, frame_picture(), -0.002)
+    light(dial_point + Vector((0.5, -1.5, 0.3)), 30, (1, 0.88, 0.7), 0.5, dial_point)
+    # The iron cabinet at the left, the brass staff inside.
+    with placed(tower.wall_point(cabinet_angle, 0, tower.RADIUS - 0.95), tower.facing(cabinet_angle)):
+        door = tower.iron_cabinet(0.72, 1.9, 0.34)
+        tower.box(-0.36, 0.36, 0.34, 0.95, 0, 1.95, tower.tower_stone(), 0.02)  # its plinth of masonry behind
+        with placed((0.02, 0.16, 0.2), 0, roll=-4) as staff:
+            tower.brass_staff(1.45)
+        # Light from the room falls into the open cabinet, so the staff catches it.
+        light((0.25, -0.8, 1.4), 45, (1, 0.88, 0.7), 0.2, (0, 0.15, 1.0))
+    # The keeper's things.
+    table_angle = dial_angle + 18
+    tower.keeper_table(tower.wall_point(table_angle, 0, tower.RADIUS - 0.6), tower.facing(table_angle))
+    tower.storm_lantern(tower.wall_point(table_angle + 4, 0.76, tower.RADIUS - 0.55))
+    tower.stool(tower.wall_point(table_angle - 8, 0, tower.RADIUS - 1.25))
+    tower.coil_of_rope(tower.wall_point(dial_angle - 14, 0, tower.RADIUS - 0.3))
+    light(tower.AXIS + Vector((0.4, 0, 3.3)), 55, (0.9, 0.92, 1.0), 1.2, tower.AXIS)
+    light(Vector((0, -0.5, 2.2)), 22, (1, 0.86, 0.68), 2.0, tower.AXIS + Vector((0, 1.5, 1)))
+    return SimpleNamespace(
+        dial_point=dial_point, dial_angle=dial_angle, frame_half=frame_half, face=face, door=door, staff=staff
+    )
+
+
+@job
+def room():
+    model = build()
+    room_camera()
+    shoot = Shoot("island_lighthouse_floor_2", samples=16, **LOOK)
+    base = shoot.background(
+        "images/scenes/scene_island_lighthouse_floor_2.jpg", hide=[model.door, model.staff]
+    )
+    opened = shoot.patch("images/items/item_brass_staff.jpg", show=[model.staff], over=base, tight=True)
+    shoot.patch(
+        "images/objects/obj_island_lighthouse_floor_2_cabinet_closed.jpg",
+        show=[model.door],
+        hide=[model.staff],
+        over=opened,
+        reach=12,
+    )
+    shoot.box("cabinet", model.door, margin=4)
+    shoot.write_places()
+
+
+@job
+def staff_thumbnail():
+    with placed(roll=-35) as staff:
+        tower.brass_staff(1.2)
+    items.still_life("images/item_thumbs/brass_staff.jpg", staff, turn=-20, elevation=18)
+
+
+def close_up_camera(model):
+    a = np.radians(model.dial_angle)
+    inward = Vector((-np.sin(a), -np.cos(a), 0))
+    distance = model.frame_half / FRAME_UNITS * 760
+    return camera(model.dial_point + inward * distance, turn=-model.dial_angle, focal=760, horizon=384)
+
+
+@job
+def wall_puzzle():
+    model = build()
+    close_up_camera(model)
+    shoot = Shoot("island_lighthouse_floor_2_wall_puzzle", samples=16, **LOOK)
+    base = shoot.background("images/scenes/scene_island_lighthouse_floor_2_wall_puzzle.jpg")
+    k = shoot.output.pixels_per_unit
+    # The dials' tone carried to the frame's as rendered, sampled on the frame's plain stone.
+    cx, cy = PUZZLE_CENTRE
+    half = int(round((FRAME_UNITS - 20) * k))
+    py, px = np.mgrid[-half:half, -half:half] + 0.5
+    r = np.hypot(px, py) / k
+    window = (r > carvings.DIAL_EDGES[2] + 12) & (r < FRAME_UNITS - 20)
+    x0, y0 = int(round(cx * k)) - half, int(round(cy * k)) - half
+    rendered = base.picture[y0 : y0 + 2 * half, x0 : x0 + 2 * half].astype("f")
+    drawn = frame_picture(2 * half, 2 * half / k)
+    drawn = (np.clip(drawn, 0, 1) ** (1 / 2.2)) * 255
+    gain = rendered[window].mean(0) / np.maximum(drawn[window].mean(0), 1)
+    for ring in (1, 2, 3):
+        picture = carvings.dial_picture(ring, k)
+        picture[..., :3] = np.clip(picture[..., :3] * gain, 0, 255).astype("u1")
+        name = {1: "dial_1.png", 2: "dial_2.png", 3: "center.png"}[ring]
+        shoot.output.save(f"images/puzzles/island_lighthouse_floor_2_wall/{name}", picture)
+    shoot.output.save(
+        "images/puzzles/island_lighthouse_floor_2_wall/dial_shadow.png", carvings.dial_lock_shadow(k)
+    )
+    shoot.write_places()
