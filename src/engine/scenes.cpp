@@ -30,11 +30,17 @@ Scenes::Scenes(Engine& engine)
 }
 
 Scenes::~Scenes() {
+    closeAll();
+}
+
+void Scenes::closeAll() {
+    pendingOverlays_.clear();
     overlayLeaving_.reset();
     overlay_.reset();
     leaving_.reset();
     current_.reset();
     retired_.clear();
+    factories_.clear();
 }
 
 void Scenes::retire(std::unique_ptr<Scene> scene) {

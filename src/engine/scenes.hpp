@@ -77,6 +77,9 @@ public:
 
     // Destroys the scenes that have left; the engine calls it once the current event is over.
     void dropRetired();
+    // Destroys every scene, on screen or not, and forgets how to make them: for the game's end,
+    // while what the scenes hold on to is still there.
+    void closeAll();
 
     // The layer of the scenes and, above it, the layer of the overlays, at the bottom of the stage.
     Group& sceneLayer() const { return *sceneLayer_; }

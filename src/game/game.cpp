@@ -55,6 +55,8 @@ Game::Game(engine::Engine& engineToUse, Build buildToUse, GameServices services)
       random(services.seed) {}
 
 Game::~Game() {
+    // The scenes go first: a room on screen still holds channels and pictures through the game.
+    engine.scenes().closeAll();
     engine.gameScope().end();
     hud.destroy();
     core.unload();

@@ -43,10 +43,10 @@ def build():
     climbs = at(120, 0, 1).x
 
     def shore(x, y):
-        return -np.clip((x - falls * y) * 0.6, 0, 40) + np.clip((climbs * y - x) * 0.25, 0, 30)
+        return -np.clip((x - falls * y) * 0.6, 0, 40) + np.clip((climbs * y - x) * 0.5, 0, 30)
 
     ground = kit.Ground(
-        [(-300, 700), (60, 560), (150, 420), (200, 300), (180, 180)], rise=(6, 30, 1.0), shape=shore
+        [(-300, 700), (60, 560), (150, 440), (185, 395), (200, 378)], rise=(6, 30, 1.0), shape=shore
     )
     ground.build(far=60, blades=160000, grass_depth=26)
     # The far headland with the lighthouse.
@@ -85,7 +85,7 @@ def build():
         chance.choice(rocks)((point.x, depth, sea_level + 1.2), size)
     kit.island_green(
         ground,
-        trees=[(-60, 12, 1.0), (120, 26, 0.9), (40, 34, 1.2)],
+        trees=[(-60, 12, 1.0), (330, 30, 0.8)],  # the way up to trail 2 at the upper left stays open
         shrubs=[
             (chance.uniform(-80, 380), chance.uniform(5, 24), chance.uniform(0.7, 1.4)) for _ in range(22)
         ],
@@ -143,7 +143,7 @@ def trail():
     from kit.places import Rectangle
 
     rectangle = Rectangle(WATER_BOX)
-    water_mask = shoot.coverage(list(model["water"]), rectangle) > 0.5
+    water_mask = kit.coverage_alone(shoot, list(model["water"]), rectangle) > 0.5
     kit.shimmer_frames(
         shoot,
         lambda frame: f"images/objects/obj_island_trail_3_water_{frame - 1}.jpg",

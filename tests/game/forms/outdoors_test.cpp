@@ -137,6 +137,16 @@ TEST(IslandForms, AmbienceLoopsTakeTheirOwnChannelsFromTheirFirstChannelUpAndSto
     }
 }
 
+// Quitting from a room whose loop plays: the room goes while the game it holds on to is still there.
+TEST(IslandForms, TheGameEndsCleanlyWithALoopingRoomOnScreen) {
+    auto player = std::make_unique<Player>(
+        withRooms([](OutdoorRoom& room) { room.ambienceLoop(Sound::ambienceWaterStream, 0.5); }));
+    player->engine().scenes().go(outdoors.name);
+    player->wait(1000ms);
+    ASSERT_TRUE(player->audio().isPlaying(game::firstEffectChannel));
+    player.reset();
+}
+
 TEST(IslandForms, TheBirdCallComesOnceAfterArrivalAndNeverOnceTheRoomIsLeft) {
     auto birdCalls = [](HousePlay& play) {
         return play.timesPlayed(Sound::ambienceBirds1) + play.timesPlayed(Sound::ambienceBirds2) +

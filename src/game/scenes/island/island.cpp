@@ -3,6 +3,7 @@
 
 #include "game/scenes/island/cave/cave.hpp"
 #include "game/scenes/island/fountains/fountains.hpp"
+#include "game/scenes/island/house/island_house.hpp"
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 
 namespace velmoria::game {
@@ -10,6 +11,7 @@ namespace velmoria::game {
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineCaveScenes(scenes, game);
     defineFountainsScenes(scenes, game);
+    defineIslandHouseScenes(scenes, game);
     defineLighthouseFloorsScenes(scenes, game);
 }
 

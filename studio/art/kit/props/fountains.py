@@ -519,8 +519,8 @@ def mouth_hollow():
 def water_spout(start, drop, width=0.05):
     """The water from the monkey's mouth: a falling ribbon that fans out into the basin."""
     t = np.linspace(0, 1, 24)
-    # Thrown forward from the lips, then falling: a short arc.
-    path = [Vector(start) + Vector((0, -0.32 * t_, 0.04 * t_ - drop * t_ * t_)) for t_ in t]
+    # Thrown forward from the lips, then falling clear of the knees and the pedestal into the basin.
+    path = [Vector(start) + Vector((0, -1.1 * t_, 0.06 * t_ - drop * t_ * t_)) for t_ in t]
     tube(path, list(np.linspace(width * 0.6, width * 1.4, len(path))), running_water(), 2, 10)
 
 
@@ -628,7 +628,7 @@ def honeycomb(width=0.16, height=0.2):
     """A slab of comb: a waxy frame of hexagonal cells, some capped, honey glistening in the open ones."""
     rng = world.chance.numbers()
     box(-width / 2, width / 2, -0.012, 0.012, 0, height, comb_wax(), 0.01)
-    size = 0.012
+    size = 0.026
     for row in range(int(height / (size * 1.5))):
         for column in range(int(width / (size * 1.73))):
             x = -width / 2 + size + column * size * 1.73 + (row % 2) * size * 0.87
@@ -637,7 +637,7 @@ def honeycomb(width=0.16, height=0.2):
                 continue
             filled = rng.random() < 0.6
             lathe(
-                [0, -0.016, size * 0.82, -0.016, size * 0.82, -0.012],
+                [0, 0.012, size * 0.8, 0.012, size * 0.8, 0.026],
                 honey() if filled else comb_wax(),
                 (x, 0, z),
                 sides=6,
@@ -1080,13 +1080,16 @@ def shimmer_frames(shoot, name_of, base_picture, water_mask, rectangle, seed):
     left, top, right, bottom = (int(round(v * k)) for v in rectangle)
     patch = base_picture[top:bottom, left:right, :3].astype("f")
     mask = ndimage.gaussian_filter(water_mask.astype("f"), 1.5 * k)
+    # Fading to nothing towards the rectangle's sides too, so open water shows no edge.
+    rows, columns = np.mgrid[0 : mask.shape[0], 0 : mask.shape[1]] / np.array(mask.shape)[:, None, None]
+    mask *= np.clip(np.minimum.reduce([rows, 1 - rows, columns, 1 - columns]) * 7, 0, 1)
     rng = np.random.default_rng(seed)
     from kit.places import Rectangle
 
     for frame in range(2, 6):
-        sparkle = rng.random(patch.shape[:2]) ** 60
-        sparkle = ndimage.gaussian_filter(sparkle, (1.2 * k, 0.4 * k)) * 30
-        ripple = ndimage.gaussian_filter(rng.standard_normal(patch.shape[:2]), 2 * k) * 40
+        sparkle = rng.random(patch.shape[:2]) ** 160
+        sparkle = ndimage.gaussian_filter(sparkle, (1.2 * k, 0.4 * k)) * 14
+        ripple = ndimage.gaussian_filter(rng.standard_normal(patch.shape[:2]), 2 * k) * 22
         light = (
             np.clip(sparkle, 0, 1)[..., None] * (np.array([255, 252, 240]) - patch) + ripple[..., None] * 0.6
         )
@@ -1119,7 +1122,7 @@ def shoot_fountain(number, model, painted, jaw_y, has_mask, samples=16, **look):
 
         rectangle = shoot.pictures[prefix + "mouth_move.png"]
         region = Rectangle(rectangle)
-        coverage = shoot.coverage(list(model.arms[painted]), region)
+        coverage = coverage_alone(shoot, list(model.arms[painted]), region)
         k = shoot.output.pixels_per_unit
         left, top, right, bottom = region.pixels(k)
         pixels = base.picture[top:bottom, left:right]
@@ -1141,7 +1144,12 @@ def shoot_fountain(number, model, painted, jaw_y, has_mask, samples=16, **look):
     rectangle = shoot.pictures[prefix + "water_1.jpg"]
     k = shoot.output.pixels_per_unit
     left, top, right, bottom = rectangle.pixels(k)
-    water_mask = shoot.coverage(list(model.water), rectangle) > 0.5
+    # Glints only on the water itself, which must be shown while its cover is measured.
+    model.water.show()
+    model.lowered.show()
+    water_mask = coverage_alone(shoot, list(model.water), rectangle) > 0.5
+    model.water.hide()
+    model.lowered.hide()
     shimmer_frames(
         shoot, lambda frame: prefix + f"water_{frame}.jpg", running.picture, water_mask, rectangle, number
     )
@@ -1185,7 +1193,7 @@ def bee_frames(shoot, name_of, base_picture, rectangle, hive_centre, seed=5):
     patch = base_picture[top:bottom, left:right, :3].astype("f")
     height, width = patch.shape[:2]
     rng = np.random.default_rng(seed)
-    count = 60
+    count = 40
     centre = np.array([(hive_centre[1] - rectangle[1]) * k, (hive_centre[0] - rectangle[0]) * k])
     spread = np.array([height, width]) * 0.2
     homes = centre + rng.normal(0, 1, (count, 2)) * spread
@@ -1200,11 +1208,13 @@ def bee_frames(shoot, name_of, base_picture, rectangle, hive_centre, seed=5):
             if margin <= y < height - margin and margin <= x < width - margin:
                 body[y, x] = 1
                 side = rng.choice([-1, 1])
-                wings[y - int(1.2 * k), x + side * int(0.8 * k)] = 1
-        body = np.clip(ndimage.gaussian_filter(body, (0.7 * k, 1.0 * k)) * 14, 0, 1)
-        wings = np.clip(ndimage.gaussian_filter(wings, 0.8 * k) * 10, 0, 1)
-        picture = picture * (1 - 0.9 * body[..., None]) + np.array([30, 20, 6]) * 0.9 * body[..., None]
-        picture = picture + (np.array([240, 236, 220]) - picture) * 0.55 * wings[..., None]
+                wings[y - int(2.2 * k), x + side * int(1.6 * k)] = 1
+        stripes = np.clip(ndimage.gaussian_filter(body, (1.3 * k, 1.9 * k)) * 60, 0, 1)
+        body = np.clip(ndimage.gaussian_filter(body, (0.8 * k, 1.2 * k)) * 45, 0, 1)
+        wings = np.clip(ndimage.gaussian_filter(wings, 1.1 * k) * 40, 0, 1)
+        picture = picture + (np.array([205, 150, 30]) - picture) * 0.9 * stripes[..., None]
+        picture = picture * (1 - 0.85 * body[..., None]) + np.array([25, 16, 5]) * 0.85 * body[..., None]
+        picture = picture + (np.array([240, 238, 225]) - picture) * 0.6 * wings[..., None]
         name = name_of(frame)
         shoot.output.save(name, np.clip(picture + 0.5, 0, 255).astype("u1"))
         shoot.pictures[name] = Rectangle(rectangle)
@@ -1295,6 +1305,19 @@ def Rectangle_of(left, top, right, bottom):  # noqa: N802 - reads as the type it
     return Rectangle.around(left, top, right, bottom).snapped(2)
 
 
+def coverage_alone(shoot, objects, rectangle):
+    """How much of each pixel the objects cover, with every stamped instance put away too (the kit's
+    coverage holds out meshes, but an instance of a stamped shrub would still count as covering)."""
+    stamps = [made for made in world.all_made() if made.type == "EMPTY" and not made.hide_render]
+    for made in stamps:
+        made.hide_render = True
+    try:
+        return shoot.coverage(objects, rectangle)
+    finally:
+        for made in stamps:
+            made.hide_render = False
+
+
 def alpha_from_shape(shoot, name, groups):
     """Give a saved cut-out the alpha of its own shape alone, dropping the faint light it changed around it
     (a character's overlay must not carry the scene behind him)."""
@@ -1304,7 +1327,7 @@ def alpha_from_shape(shoot, name, groups):
     for group in groups:
         group.show()
     try:
-        shape = shoot.coverage([made for group in groups for made in group], rectangle)
+        shape = coverage_alone(shoot, [made for group in groups for made in group], rectangle)
     finally:
         for group in groups:
             group.hide()
