@@ -1,10 +1,11 @@
-"""The island's mountain overlook: a whitewashed stone lookout high above the sea, the island house on the
-green slope below at the left, the sea glinting at the right, open sky above; on the lookout a stone
-sculpture of three concentric rings and a telescope stand.
+"""The island's mountain overlook: a whitewashed stone lookout high above the island, the island house on the
+green slope below at the left, the sea glinting at the right with the lighthouse on its far headland, open sky
+above; on the lookout the ring sculpture and the telescope stand.
 
-The rings are cut-outs the game turns over the sculpture's empty recess, so they are drawn flat-lit from the
-stone's own carved figure, which runs on across the frame: a misturned ring breaks its lines. The sky and its
-drifting clouds are numpy pictures drawn behind the transparent sky of the view.
+The sculpture's face is the close-up's own carving from the mountain kit, and its three rings are the
+close-up's rings drawn small, so the overlook, its close-up and the main menu that stands on this view always
+agree. The rings are cut-outs the game turns over the recess, in which the door's tiles show once they have
+fallen. The island's drifting clouds show through the view's transparent sky.
 """
 
 from types import SimpleNamespace
@@ -13,8 +14,8 @@ import numpy as np
 from mathutils import Vector
 from scipy import ndimage
 
-from kit import patterns
 from kit.lights import light, sky
+from kit.props import island_house, lighthouse, mountain
 from kit.materials import brass, iron, surface
 from kit.output import Shoot
 from kit.recipe import job
@@ -28,15 +29,15 @@ HOUSE_DOOR = (334, 222)
 TELESCOPE = (771, 215)
 WATER = (768, 347)
 WATER_SIZE = (220, 90)  # the shimmering patch of sea, in units
-SKY_CENTRE_Y = 175
-SKY_SIZE = (1024, 350)
-DRIFT_SIZE = (2048, 350)
 # The rings' radii in metres on the sculpture's face (inner disc, middle and outer rings), and its distance.
 RINGS = [(0.0, 0.098), (0.104, 0.184), (0.19, 0.27)]
 RECESS = 0.276
 SCULPTURE_DISTANCE = 3.0
 FACE_HALF = 0.46  # half the carved face's width, metres
 SEA_LEVEL = -150.0
+HOUSE_DISTANCE = 105.0
+LIGHTHOUSE = (950, 270)  # where the far headland's point stands in the view
+LIGHTHOUSE_DISTANCE = 950.0
 LOOK = dict(exposure=0.6, haze=((0.5, 0.64, 0.82), 2600), bloom=0.06)
 
 
@@ -53,54 +54,15 @@ def terrain_height(x, y):
     return np.maximum(-drop - 158 * (1 - np.exp(-((y / reach) ** 2))), SEA_LEVEL - 4)
 
 
-def carving(u, v):
-    """How deep the sculpture's carved figure is cut at face point (u, v) metres from the rings' centre, 0 to
-    1: lines, a wave and arcs that run across all three rings and the frame."""
-    depth = np.zeros_like(u)
-    width = 0.0075
-
-    def groove(distance):
-        return np.clip(1 - np.abs(distance) / width, 0, 1)
-
-    for slope, offset in [(0.42, 0.05), (-1.7, 0.02), (0.05, -0.205)]:
-        depth = np.maximum(depth, groove((v - slope * u - offset) / np.hypot(1, slope)))
-    depth = np.maximum(depth, groove(v + 0.13 - 0.045 * np.sin(u * 19)))
-    for cx, cy, radius in [(0.14, -0.08, 0.16), (-0.2, 0.16, 0.13), (0.02, 0.3, 0.12)]:
-        depth = np.maximum(depth, groove(np.hypot(u - cx, v - cy) - radius))
-    dots = np.hypot((u * 40) % 1 - 0.5, (v * 40) % 1 - 0.5) < 0.18
-    band = np.abs(np.hypot(u, v) - 0.33) < 0.025  # a ring of drilled points on the frame
-    return np.maximum(depth, (dots & band) * 0.8)
-
-
-def stone_colours(u, v, rng_seed=11):
-    """The sculpture's pale limestone, linear colour, with its carving darkened."""
-    rng = np.random.default_rng(rng_seed)
-    size = 512
-    mottle = patterns.clouds(size, 1.2, rng=rng)
-    ix = ((u / (2 * FACE_HALF) + 0.5) * (size - 1)).astype(int) % size
-    iy = ((0.5 - v / (2 * FACE_HALF)) * (size - 1)).astype(int) % size
-    grain = mottle[iy, ix]
-    base = patterns.blend((0.42, 0.38, 0.3), (0.6, 0.56, 0.47), 0.5 + 0.18 * grain)
-    cut = carving(u, v)
-    return base * (1 - 0.62 * cut)[..., None]
+UNITS_PER_METRE = mountain.RING_RADII[2][1] / RINGS[2][1]  # close-up units on the face per metre
 
 
 def face_picture(size=1024):
-    """The sculpture's frame face: carved stone, with the dark round recess the rings sit in."""
+    """The sculpture's face as the close-up draws it (rings out, the door's tiles in the recess), sRGB."""
     v, u = np.mgrid[FACE_HALF : -FACE_HALF : size * 1j, -FACE_HALF : FACE_HALF : size * 1j]
-    colours = stone_colours(u, v)
-    r = np.hypot(u, v)
-    recess = np.clip((RECESS - r) / 0.003, 0, 1)
-    hollow = patterns.blend((0.05, 0.045, 0.04), (0.09, 0.08, 0.07), np.cos(r * 200) * 0.5 + 0.5)
-    lip = np.clip(1 - np.abs(r - RECESS - 0.006) / 0.006, 0, 1)  # the frame's worn lip catches light
-    colours = colours * (1 + 0.25 * lip)[..., None]
-    return patterns.blend(colours, hollow, recess)
-
-
-def house_block(x0, x1, y0, y1, z0, z1, whitewash):
-    """A cube of the island's whitewashed masonry with a slight roof lip."""
-    box(x0, x1, y0, y1, z0, z1, whitewash, bevel=0.12)
-    box(x0 - 0.12, x1 + 0.12, y0 - 0.12, y1 + 0.12, z1, z1 + 0.25, whitewash, bevel=0.06)
+    k = size / (2 * FACE_HALF * UNITS_PER_METRE)
+    colours = mountain.sculpture_face(u * UNITS_PER_METRE, -v * UNITS_PER_METRE, k=k)
+    return np.clip(colours, 0, 1)
 
 
 def build():
@@ -110,7 +72,7 @@ def build():
     sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
     whitewash = surface([(0.72, 0.7, 0.64), (0.82, 0.8, 0.74)], 0.9, 3, 3, bump=0.004)
     old_stone = surface([(0.22, 0.2, 0.16), (0.4, 0.36, 0.3), (0.3, 0.27, 0.21)], 0.9, 9, 5, bump=0.01)
-    paving = surface([(0.17, 0.15, 0.12), (0.3, 0.27, 0.21), (0.22, 0.2, 0.16)], 0.9, 1.6, 6, bump=0.008)
+    paving = surface([(0.2, 0.16, 0.11), (0.36, 0.3, 0.22), (0.26, 0.21, 0.15)], 0.9, 1.2, 6, bump=0.012)
     green = surface(
         [(0.02, 0.05, 0.012), (0.05, 0.1, 0.02), (0.03, 0.07, 0.015), (0.08, 0.12, 0.03)],
         0.95, 0.12, 6, world_space=True,
@@ -118,8 +80,6 @@ def build():
     leaves = surface([(0.02, 0.06, 0.015), (0.06, 0.13, 0.03)], 0.9, 3, 4, bump=0.02)
     cypress = surface([(0.01, 0.03, 0.01), (0.03, 0.06, 0.02)], 0.95, 4, 4)
     sea = surface([(0.004, 0.03, 0.075), (0.01, 0.06, 0.12)], 0.2, 0.01, 4, specular=0.35, world_space=True)
-    shutter = surface((0.04, 0.12, 0.22), 0.6)
-    dark = surface((0.01, 0.008, 0.006), 0.95)
     rng = np.random.default_rng(3)
 
     # The land and the sea below.
@@ -131,23 +91,13 @@ def build():
     box(-6000, 6000, 0, 9000, SEA_LEVEL - 1, SEA_LEVEL, sea, bevel=0)
 
     # The island house on the slope, its front door where the game puts the door's picture.
-    door = at(*HOUSE_DOOR, y=105)
-    ground = door.z - 1.25
+    door = at(*HOUSE_DOOR, y=HOUSE_DISTANCE)
+    ground = door.z - island_house.FLOOR - island_house.FRONT_DOOR_HEIGHT / 2
     x = door.x
     front = door.y
-    house_block(x - 3.2, x + 2.8, front, front + 6, ground - 14, ground + 4.6, whitewash)
-    house_block(x - 6.5, x - 3.0, front + 1.5, front + 7, ground - 14, ground + 3.4, whitewash)
-    house_block(x - 1.5, x + 1.8, front + 2, front + 5, ground + 4.6, ground + 6.6, whitewash)
-    box(x - 9, x + 6, front - 3, front + 9, ground - 30, ground - 0.1, old_stone, bevel=0.3)  # the terrace
-    for wx, wz in [(-2.2, 2.6), (1.8, 2.6), (-4.8, 1.9), (0.3, 5.5)]:
-        box(x + wx - 0.45, x + wx + 0.45, front - 0.1 + (1.5 if wx < -3 else 0), front, ground + wz - 0.55,
-            ground + wz + 0.55, shutter, bevel=0.03)  # fmt: skip
-    with placed(seed="door shut") as door_shut:
-        box(x - 0.6, x + 0.6, front - 0.08, front, ground, ground + 2.5, shutter, bevel=0.04)
-    with placed(seed="door open") as door_open:
-        box(x - 0.6, x + 0.6, front - 0.005, front + 0.02, ground, ground + 2.5, dark, bevel=0)
-        with placed((x - 0.6, front, ground), -100):  # the leaf swung back against the wall inside
-            box(0, 1.2, -0.08, 0, 0, 2.5, shutter, bevel=0.04)
+    with placed((x, front, ground), seed="island house"):
+        house = island_house.house()
+    box(x - 9, x + 9, front - 4, front + 10, ground - 30, ground - 0.02, old_stone, bevel=0.3)  # the terrace
 
     # Dense green on the slopes: bushes and dark cypresses.
     for _ in range(1400):
@@ -166,7 +116,7 @@ def build():
 
     # The lookout: paving, a kerb at its edge, a low side wall and an old whitewashed pier at the left.
     box(-3.5, 4.5, 0.3, 4.6, -1.5, -0.025, surface((0.06, 0.055, 0.045), 0.95), bevel=0)
-    slab = 0.62
+    slab = 0.46
     for row, y in enumerate(np.arange(0.3, 4.35, slab)):  # old flagstones in staggered courses
         for x in np.arange(-3.5 - (row % 2) * slab / 2, 4.5, slab * 1.3):
             left, right = max(x, -3.5) + 0.012, min(x + slab * 1.3, 4.5) - 0.012
@@ -178,6 +128,27 @@ def build():
     box(-2.6, -1.7, 1.2, 2.4, -1, 4, whitewash, bevel=0.05)
     box(-2.75, -1.55, 1.1, 2.5, 2.8, 3.05, old_stone, bevel=0.05)
     box(-2.75, -1.55, 1.1, 2.5, -0.02, 0.35, old_stone, bevel=0.05)
+
+    # Wild growth along the kerb and the wall's foot: leafy clumps, and a few red flowers.
+    flower = surface((0.5, 0.03, 0.04), 0.6)
+    clump = surface([(0.015, 0.04, 0.01), (0.05, 0.1, 0.02), (0.03, 0.07, 0.015)], 0.9, 0.05, 5, bump=0.05)
+    for _ in range(34):
+        if rng.uniform() < 0.6:
+            px, py = rng.uniform(-1.9, 4.5), rng.uniform(4.05, 4.3)
+        else:
+            px, py = rng.uniform(-1.85, -1.5), rng.uniform(0.6, 4.3)
+        if abs(px - 0.45) < 0.8 and py > 3.6:  # keep the sculpture's foot clear
+            continue
+        size = rng.uniform(0.1, 0.2)
+        for _ in range(9):
+            lx, ly, lz = rng.normal(0, size * 0.6, 3)
+            leaf = rng.uniform(0.3, 0.5) * size
+            ball((px + lx, py + ly * 0.5, size * 0.6 + abs(lz) * 0.6), (leaf, leaf, leaf * 0.8), clump)
+        if rng.uniform() < 0.4:
+            for _ in range(3):
+                bloom = (px + rng.normal(0, size * 0.5), py - size * 0.4, size * 1.1 + rng.uniform(0, 0.05))
+                ball(bloom, (0.02,) * 3,
+                     flower)  # fmt: skip
 
     # The sculpture: a stele whose carved face holds the rings' recess.
     centre = at(*DIAL_CENTRE, y=SCULPTURE_DISTANCE)
@@ -208,6 +179,20 @@ def build():
     sheet(centre.x - FACE_HALF, centre.x + FACE_HALF, centre.z - FACE_HALF, centre.z + FACE_HALF,
           centre.y - 0.004, face)  # fmt: skip
 
+    # The far headland across the bay at the right, with the lighthouse on its point.
+    headland = at(*LIGHTHOUSE, y=LIGHTHOUSE_DISTANCE)
+    foot = SEA_LEVEL
+    ball((headland.x + 40, headland.y + 60, foot - 6), (150, 110, 46), green)
+    ball((headland.x - 30, headland.y + 20, foot - 10), (70, 60, 34), old_stone)  # its bare cliff face
+    top = foot + 22
+    lighthouse_at = (headland.x - 20, headland.y + 10, top)
+    with placed(lighthouse_at, 200, seed="lighthouse"):
+        lighthouse.lighthouse()
+    for _ in range(60):  # scrub on the headland
+        px = headland.x + rng.uniform(-110, 160)
+        py = headland.y + rng.uniform(-30, 140)
+        ball((px, py, foot + rng.uniform(20, 38)), (rng.uniform(5, 12),) * 2 + (4,), leaves)
+
     # The telescope's stand, and the brass telescope that may stand on it.
     mount = at(TELESCOPE[0] - 5, TELESCOPE[1], y=4.0)
     top = mount.z - 0.14
@@ -227,46 +212,74 @@ def build():
     # evenly lit.
     light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     light((0.3, -2.5, 2.2), 60, (0.85, 0.9, 1), 3.0, centre)
-    return SimpleNamespace(centre=centre, door_shut=door_shut, door_open=door_open, telescope=telescope)
+    return SimpleNamespace(
+        centre=centre, door_leaves=[house.front_left, house.front_right], telescope=telescope
+    )
 
 
-def srgb_from_linear(colours):
-    return np.clip(colours, 0, 1) ** (1 / 2.2)
+def recentre(shoot, name, centre, background=None):
+    """Widen a saved picture so that it is centred on a fixed point: the main menu draws the door and the
+    telescope centred there. A JPEG is widened with the background's own pixels, a PNG with transparency."""
+    from PIL import Image
+
+    k = shoot.output.pixels_per_unit
+    step = shoot.output.unit_step
+    left, top, right, bottom = shoot.pictures[name]
+    cx, cy = centre
+
+    def half(reach, middle):
+        """The smallest half-size, at least `reach`, whose edges both fall on whole steps (at full size there
+        always is one; a preview's coarser steps may allow none, and then its edges fall between)."""
+        size = np.ceil(reach)
+        for tried in range(2 * step):
+            if abs((middle - size - tried) / step - round((middle - size - tried) / step)) < 1e-6:
+                return size + tried
+        return size
+
+    half_w = half(max(cx - left, right - cx), cx)
+    half_h = half(max(cy - top, bottom - cy), cy)
+    new = [cx - half_w, cy - half_h, cx + half_w, cy + half_h]
+    opened = Image.open(shoot.output.path(name))
+    old = np.asarray(opened.convert("RGB" if background is not None else "RGBA"))
+    px = [int(round(value * k)) for value in new]
+    if background is not None:
+        canvas = background[px[1] : px[3], px[0] : px[2], :3].copy()
+    else:
+        canvas = np.zeros((px[3] - px[1], px[2] - px[0], old.shape[2]), "u1")
+    ox, oy = int(round(left * k)) - px[0], int(round(top * k)) - px[1]
+    canvas[oy : oy + old.shape[0], ox : ox + old.shape[1]] = old[..., : canvas.shape[2]]
+    shoot.output.save(name, canvas)
+    shoot.place(name, tuple(new))
 
 
-def dial_pictures(shoot, centre, background):
-    """The three rings as square cut-outs centred on DIAL_CENTRE, lit flat so no turn shows in their light;
-    their stone matched to the frame's rendered tone."""
+def dial_pictures(shoot, background):
+    """The three rings as square cut-outs centred on DIAL_CENTRE: the close-up's rings drawn small, their tone
+    matched to the face as rendered here."""
     k = shoot.output.pixels_per_unit
     scale = 760 / SCULPTURE_DISTANCE  # units per metre on the face
+    ring_k = k * scale / UNITS_PER_METRE  # pixels per close-up unit
     cx, cy = DIAL_CENTRE
-    # The frame's tone as rendered, against its figure: the gain that carries the one to the other.
+    # The frame's tone as rendered, against the kit's: the gain that carries the one to the other.
     half = int(round(0.4 * scale * k))
     py, px = np.mgrid[-half:half, -half:half] + 0.5
-    u, v = px / (scale * k), -py / (scale * k)
+    u, v = px / ring_k, py / ring_k
     r = np.hypot(u, v)
-    sample = (r > 0.3) & (r < 0.38)
+    sample = (r > 250) & (r < 320)
     x0, y0 = int(round(cx * k)) - half, int(round(cy * k)) - half
     rendered = (background[y0 : y0 + 2 * half, x0 : x0 + 2 * half, :3] / 255.0) ** 2.2
-    figure = stone_colours(u, v)
+    figure = mountain.sculpture_face(u, v, k=ring_k)
     gain = rendered[sample].mean(0) / figure[sample].mean(0)
-    for number, (inner, outer) in enumerate(RINGS, 1):
-        units = 2 * int(np.ceil(outer * scale)) + 4
-        pixels = int(round(units * k))
-        py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
-        u, v = px / (scale * k), -py / (scale * k)
-        r = np.hypot(u, v)
-        edge = 1 / (scale * k)
-        alpha = np.clip((outer - r) / edge + 0.5, 0, 1) * np.clip((r - inner) / edge + 0.5, 0, 1)
-        # The rims are bevelled: darker right at the edges, the same all round.
-        rim = np.minimum(outer - r, r - inner if inner else 1)
-        bevel = 0.72 + 0.28 * np.clip(rim / 0.008, 0, 1)
-        colours = stone_colours(u, v) * gain * bevel[..., None]
-        if number == 1:  # the inner disc's worn boss
-            colours *= (1 + 0.12 * np.clip(1 - r / 0.03, 0, 1))[..., None]
-        rgba = np.dstack([srgb_from_linear(colours) * 255 + 0.5, alpha * 255 + 0.5]).astype("u1")
+    for number in (1, 2, 3):
+        rgba = mountain.ring_piece(number, ring_k, gain=gain)
+        # Padded evenly to a whole number of even units, so it stays centred where the places say.
+        size = rgba.shape[0]
+        step = int(round(shoot.output.unit_step * k))
+        whole = next(n for n in range(size, size + 40) if n % step == 0 and (n - size) % 2 == 0)
+        margin = (whole - size) // 2
+        rgba = np.pad(rgba, ((margin, margin), (margin, margin), (0, 0)))
         name = f"images/objects/obj_island_mountain_overlook_dial_{number}.png"
         shoot.output.save(name, rgba)
+        units = rgba.shape[1] / k
         shoot.place(name, (cx - units / 2, cy - units / 2, cx + units / 2, cy + units / 2))
 
 
@@ -301,32 +314,6 @@ def water_frames(shoot, background):
     return (x0, y0), frames[0]
 
 
-def sky_colours(height_units, width_pixels, k):
-    """The still sky: deep blue above fading to a pale sea haze towards the horizon, linear colour."""
-    rows = (np.arange(int(round(height_units * k))) + 0.5) / k + SKY_CENTRE_Y - height_units / 2
-    amount = np.clip((rows - 20) / 300, 0, 1) ** 0.8
-    column = patterns.blend((0.12, 0.3, 0.66), (0.58, 0.72, 0.86), amount)
-    return np.repeat(column[:, None, :], width_pixels, 1)
-
-
-def cloudy(colours, k, seed, cover, ends=False):
-    """Soft white clouds over a sky picture, from seamless noise; `ends` fades them out at the picture's
-    left and right ends, so its edges are the plain sky."""
-    height, width, _ = colours.shape
-    rng = np.random.default_rng(seed)
-    size = int(2 ** np.ceil(np.log2(max(width, height))))
-    noise = patterns.clouds(size, 1.9, 2.2, rng=rng)[:height, :width]
-    detail = patterns.clouds(size, 1.4, 1.5, rng=rng)[:height, :width]
-    rows = np.linspace(0, 1, height)[:, None]
-    density = np.clip((noise + 0.25 * detail - cover) * 0.9, 0, 1) * (1 - rows**1.5 * 0.7)
-    if ends:
-        across = np.linspace(0, 1, width)[None, :]
-        density *= np.clip(np.minimum(across, 1 - across) * 12, 0, 1)
-    shade = np.clip(0.5 + 0.35 * (np.roll(noise, int(6 * k), 0) - noise), 0, 1)
-    white = patterns.blend((0.62, 0.66, 0.74), (1.0, 0.99, 0.97), shade)
-    return colours + (white - colours) * density[..., None]
-
-
 @job
 def overlook():
     """The overlook with its state pictures, the sculpture's rings and the sky behind it."""
@@ -334,28 +321,21 @@ def overlook():
     overlook_camera()
     shoot = Shoot("island_mountain_overlook", samples=16, **LOOK)
     name = "images/scenes/scene_island_mountain_overlook.png"
-    base = shoot.background(name, hide=[model.door_open, model.telescope])
+    base = shoot.background(name, hide=[model.telescope])
     shoot.patch(
-        "images/objects/obj_island_mountain_overlook_house_door_open.jpg",
-        show=[model.door_open], hide=[model.door_shut], reach=6,
-    )  # fmt: skip
+        "images/objects/obj_island_mountain_overlook_house_door_open.jpg", hide=model.door_leaves, reach=6
+    )
     shoot.cutout(
         "images/objects/obj_island_mountain_overlook_telescope.png", show=[model.telescope], reach=12
     )
+    recentre(
+        shoot, "images/objects/obj_island_mountain_overlook_house_door_open.jpg", HOUSE_DOOR, base.picture
+    )
+    recentre(shoot, "images/objects/obj_island_mountain_overlook_telescope.png", TELESCOPE)
     picture = base.picture.copy()
     (x0, y0), first = water_frames(shoot, picture)
     picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first  # the still form's sea is frame 1
     alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
     shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))
-    dial_pictures(shoot, model.centre, picture)
-    k = shoot.output.pixels_per_unit
-    for path, (width, height), seed, cover, ends in [
-        ("images/objects_core/obj_clouds_blue_bg.jpg", SKY_SIZE, 5, 0.9, False),
-        ("images/objects_core/obj_clouds_blue.jpg", DRIFT_SIZE, 9, 0.55, True),
-    ]:
-        colours = cloudy(sky_colours(height, int(round(width * k)), k), k, seed, cover, ends)
-        shoot.output.save(path, (srgb_from_linear(colours) * 255 + 0.5).astype("u1"))
-        shoot.place(
-            path, (512 - width / 2, SKY_CENTRE_Y - height / 2, 512 + width / 2, SKY_CENTRE_Y + height / 2)
-        )
+    dial_pictures(shoot, picture)
     shoot.write_places()

@@ -3,16 +3,22 @@
 
 #include "game/scenes/island/cave/cave.hpp"
 #include "game/scenes/island/fountains/fountains.hpp"
+#include "game/scenes/island/grounds/grounds.hpp"
 #include "game/scenes/island/house/island_house.hpp"
+#include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
+#include "game/scenes/island/mountain/mountain.hpp"
 
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineCaveScenes(scenes, game);
     defineFountainsScenes(scenes, game);
+    defineGroundsScenes(scenes, game);
     defineIslandHouseScenes(scenes, game);
+    defineLighthouseCoastScenes(scenes, game);
     defineLighthouseFloorsScenes(scenes, game);
+    defineMountainScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

@@ -1,0 +1,531 @@
+"""The lighthouse shore's own things: the shed door's tile faces and the symbol wheel's eight symbols (flat
+pictures other rooms reuse: the acropolis tablet shows the tile pattern, the island house lab's
+chalkboard the wheel's answer), and the models of the dock, the path and the path cave: the rowboat and
+its oars, the shed, the stone steps, rocks and ground, the hearth and the stone ball.
+"""
+
+import numpy as np
+from PIL import Image, ImageDraw
+from scipy import ndimage
+
+from kit import materials as finish
+from kit import patterns, world
+from kit.materials import surface
+from kit.shapes import ball, box, grid, lathe, sheet, tube
+
+# The shed door's answer, row by row from the top: "-" blank, "L" left face, "R" right face. The door
+# close-up and the acropolis tablet both draw it with `tile_face`.
+SHED_PATTERN = ["-L--", "LRLR", "RL-L", "LRLR"]
+# The symbol wheel's answer in its own symbols: set from the left button, and from the right.
+WHEEL_ANSWER = {"left": (2, 5), "right": (6,)}
+SYMBOL_NAMES = {1: "sun", 2: "moon", 3: "star", 4: "waves", 5: "fish", 6: "gull", 7: "spiral", 8: "peak"}
+
+
+def srgb(linear):
+    return (np.clip(linear, 0, 1) ** (1 / 2.2) * 255 + 0.5).astype("u1")
+
+
+def linear(srgb_pixels):
+    return (np.asarray(srgb_pixels, "f") / 255) ** 2.2
+
+
+# ---- flat pictures
+
+
+def _drawn(pixels, draw, supersample=4):
+    """A 0-to-1 mask drawn with PIL at a larger size and shrunk, for smooth edges."""
+    size = pixels * supersample
+    canvas = Image.new("L", (size, size), 0)
+    draw(ImageDraw.Draw(canvas), size)
+    return np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
+
+
+def tile_shape(face, pixels):
+    """Where a tile face's carving is cut (0 to 1): the left face fills the tile's lower left half below
+    the diagonal from its top left corner, the right face the lower right half; blank is plain."""
+    if face == "blank":
+        return np.zeros((pixels, pixels), "f")
+    inset = 0.16
+
+    def draw(pen, size):
+        a, b = inset * size, (1 - inset) * size
+        corners = [(a, a), (a, b), (b, b)] if face == "left" else [(b, a), (b, b), (a, b)]
+        pen.polygon(corners, fill=255)
+
+    return _drawn(pixels, draw)
+
+
+def relief(height, light=(-1, -1), strength=1.0):
+    """Shading of a height field lit from the upper left: above 1 on slopes facing the light, below on
+    those turned away."""
+    gy, gx = np.gradient(height)
+    slope = -(gx * light[0] + gy * light[1]) / np.hypot(*light)
+    return 1 + strength * slope
+
+
+def wood(pixels, seed, colours=((0.09, 0.06, 0.035), (0.26, 0.18, 0.1))):
+    """Weathered wood with its grain running up and down: rings drawn through a warping noise, and fine
+    dark streaks. Linear colour."""
+    rng = np.random.default_rng(seed)
+    size = int(2 ** np.ceil(np.log2(pixels)))
+    warp = patterns.clouds(size, 1.6, rng=rng)[:pixels, :pixels]
+    yy, xx = np.mgrid[0:pixels, 0:pixels] / pixels
+    rings = 0.5 + 0.5 * np.sin((xx * 9 + 2.5 * warp + 0.3 * yy) * 2 * np.pi)
+    streaks = ndimage.gaussian_filter(rng.random((pixels, pixels)), (pixels / 5, 0.5))
+    streaks = (streaks - streaks.mean()) / (streaks.std() + 1e-6)
+    amount = np.clip(0.35 + 0.35 * rings**3 + 0.12 * streaks + 0.25 * (warp - 0.5), 0, 1)
+    return patterns.blend(colours[0], colours[1], amount)
+
+
+def tile_face(face, pixels, seed=4):
+    """A shed-door tile: a square of weathered wood with a bevelled edge and, on the left and right faces,
+    the carved half painted sea blue. RGB, sRGB bytes."""
+    colours = wood(pixels, seed)
+    yy, xx = np.mgrid[0:pixels, 0:pixels] / (pixels - 1)
+    edge = np.minimum.reduce([xx, yy, 1 - xx, 1 - yy])
+    height = np.clip(edge / 0.06, 0, 1)  # the tile's bevel
+    cut = tile_shape(face, pixels)
+    height = height - 0.5 * ndimage.gaussian_filter(cut, pixels / 150)
+    shade = relief(height * pixels / 12, strength=0.5)
+    paint = patterns.blend((0.02, 0.09, 0.2), (0.04, 0.16, 0.3), wood(pixels, seed + 1)[..., 0] * 3)
+    colours = patterns.blend(colours, paint, cut * 0.9)
+    return srgb(colours * shade[..., None])
+
+
+def symbol_mask(number, pixels):
+    """Symbol `number` (1 to 8) of the wheel as a 0-to-1 mask: sun, crescent moon, star, waves, fish, gull,
+    spiral and mountain peak, told apart by their outlines alone."""
+
+    def draw(pen, size):
+        c, r = size / 2, size * 0.36
+        w = max(1, int(size * 0.07))
+        if number == 1:  # the sun: a disc with eight rays
+            pen.ellipse([c - r * 0.5, c - r * 0.5, c + r * 0.5, c + r * 0.5], fill=255)
+            for k in range(8):
+                t = k * np.pi / 4
+                pen.line(
+                    [
+                        (c + r * 0.68 * np.cos(t), c + r * 0.68 * np.sin(t)),
+                        (c + r * np.cos(t), c + r * np.sin(t)),
+                    ],
+                    fill=255,
+                    width=w,
+                )
+        elif number == 2:  # the crescent moon, horns to the right
+            pen.ellipse([c - r, c - r, c + r, c + r], fill=255)
+            pen.ellipse([c - r * 0.45, c - r * 1.05, c + r * 1.35, c + r * 0.85], fill=0)
+        elif number == 3:  # a five-pointed star
+            points = []
+            for k in range(10):
+                t = -np.pi / 2 + k * np.pi / 5
+                radius = r if k % 2 == 0 else r * 0.42
+                points.append((c + radius * np.cos(t), c + radius * np.sin(t) + r * 0.08))
+            pen.polygon(points, fill=255)
+        elif number == 4:  # three waves
+            for row in (-0.55, 0, 0.55):
+                xs = np.linspace(c - r, c + r, 40)
+                ys = c + row * r + 0.22 * r * np.sin((xs - c) / r * 2 * np.pi)
+                pen.line(list(zip(xs, ys)), fill=255, width=w, joint="curve")
+        elif number == 5:  # a fish swimming left
+            pen.ellipse([c - r, c - r * 0.45, c + r * 0.45, c + r * 0.45], fill=255)
+            pen.polygon([(c + r * 0.3, c), (c + r, c - r * 0.5), (c + r, c + r * 0.5)], fill=255)
+            pen.ellipse([c - r * 0.68, c - r * 0.16, c - r * 0.48, c + r * 0.04], fill=0)
+        elif number == 6:  # a gull in flight, wings up
+            for side in (-1, 1):
+                xs = np.linspace(0, 1, 30)
+                points = [
+                    (c + side * r * x, c + r * 0.2 - r * 0.6 * np.sin(x * np.pi) * (1 - 0.3 * x)) for x in xs
+                ]
+                pen.line(points, fill=255, width=int(w * 1.2), joint="curve")
+        elif number == 7:  # a spiral
+            t = np.linspace(0, 5 * np.pi, 160)
+            radius = r * t / t[-1]
+            pen.line(
+                list(zip(c + radius * np.cos(t), c + radius * np.sin(t))), fill=255, width=w, joint="curve"
+            )
+        elif number == 8:  # a mountain peak with its snowline
+            pen.polygon([(c - r, c + r * 0.7), (c, c - r * 0.8), (c + r, c + r * 0.7)], fill=255)
+            pen.polygon(
+                [
+                    (c - r * 0.32, c - r * 0.22),
+                    (c, c - r * 0.1),
+                    (c + r * 0.32, c - r * 0.22),
+                    (c, c - r * 0.55),
+                ],
+                fill=0,
+            )
+
+    return _drawn(pixels, draw)
+
+
+def shed_door_picture(pixels_per_metre=600, seed=12):
+    """The shed door's face as a picture: vertical planks, and on them the frame of sixteen blank tiles in
+    four rows (tile 1 at the top left), with the door's size in metres. RGB, linear colour."""
+    width, height = DOOR_SIZE
+    w, h = int(width * pixels_per_metre), int(height * pixels_per_metre)
+    colours = wood(max(w, h), seed, ((0.05, 0.1, 0.13), (0.14, 0.24, 0.28)))[:h, :w]  # old blue paint
+    xx = np.arange(w) / pixels_per_metre
+    seams = np.abs(((xx / (width / 5)) % 1) - 0) < 0.012
+    colours[:, seams] *= 0.35
+    tile = int(TILE_SIZE * pixels_per_metre)
+    left = int((width / 2 - 2 * TILE_SIZE) * pixels_per_metre)
+    top = int(PANEL_TOP * pixels_per_metre)
+    border = int(0.03 * pixels_per_metre)
+    colours[top - border : top + 4 * tile + border, left - border : left + 4 * tile + border] = (
+        0.04,
+        0.03,
+        0.02,
+    )
+    face = linear(tile_face("blank", tile))
+    for row in range(4):
+        for column in range(4):
+            y, x = top + row * tile, left + column * tile
+            colours[y : y + tile, x : x + tile] = face
+    return colours
+
+
+DOOR_SIZE = (1.0, 1.9)  # the shed door, metres
+TILE_SIZE = 0.16  # one tile's side, metres
+PANEL_TOP = 0.22  # from the door's top edge to the tiles' top edge, metres
+
+
+# ---- models
+
+
+def planks():
+    return surface(
+        [(0.1, 0.065, 0.035), (0.2, 0.13, 0.07), (0.14, 0.09, 0.05)],
+        0.85,
+        (2, 2, 30),
+        5,
+        bump=0.004,
+        worn=True,
+    )
+
+
+def rock():
+    return surface([(0.12, 0.11, 0.1), (0.28, 0.26, 0.23), (0.2, 0.19, 0.17)], 0.92, 2.5, 6, bump=0.03)
+
+
+def rowboat():
+    """A clinker rowboat, bow to +x, about 3.2 long, its keel's middle at the origin on the water line:
+    blue planked hull with a white sheer strake, thwarts inside."""
+    hull = surface([(0.03, 0.1, 0.2), (0.05, 0.15, 0.27)], 0.6, 6, 4, bump=0.002, worn=True)
+    inside = planks()
+    length, beam, depth = 3.2, 1.25, 0.55
+    xs = np.linspace(-1, 1, 34)
+    sections = []
+    for x in xs:
+        bow = np.clip((x + 1) / 2, 0, 1)
+        half = beam / 2 * np.sqrt(max(1 - x**2, 0)) ** (0.7 if x > 0 else 0.45) + 0.02
+        drop = depth * (0.55 + 0.45 * np.sqrt(max(1 - x**2, 0)))
+        sheer = 0.12 * x**2 + 0.06 * bow**4
+        angles = np.linspace(-np.pi / 2, np.pi / 2, 13)
+        sections.append(
+            [(x * length / 2, half * np.sin(a), sheer + 0.1 - drop * np.cos(a) ** 0.8) for a in angles]
+        )
+    outer = np.array(sections)
+    grid(outer, hull, smooth_angle=50)
+    inner = outer * np.array([0.97, 0.93, 1]) + np.array([0, 0, 0.03])
+    grid(inner[:, ::-1], inside, smooth_angle=50)
+    rim = outer[:, [0, -1]]
+    for side in (0, 1):
+        tube(rim[:, side] + np.array([0, 0, 0.015]), 0.03, surface((0.72, 0.7, 0.64), 0.6), 1, 6)
+    for x in (-0.7, 0.15, 0.85):  # the thwarts
+        half = beam / 2 * np.sqrt(max(1 - (2 * x / length) ** 2, 0)) * 0.9
+        box(x - 0.11, x + 0.11, -half, half, -0.02, 0.02, inside, bevel=0.01)
+
+
+def oars():
+    """Two oars laid along the boat's thwarts, blades to the stern, in the boat's frame."""
+    wood_finish = surface([(0.3, 0.2, 0.1), (0.45, 0.32, 0.18)], 0.6, (1, 1, 20), 3)
+    for side in (-1, 1):
+        y = side * 0.22
+        tube([(1.15, y, 0.05), (-1.3, y * 1.2, 0.06)], 0.028, wood_finish, 0, 8)
+        with world.placed((-1.5, y * 1.25, 0.06), -5 * side):
+            box(-0.32, 0.12, -0.075, 0.075, -0.012, 0.012, wood_finish, bevel=0.01)
+
+
+def shed():
+    """A small stone shed with a pantiled lean-to roof, its door in the front wall (facing -y), the door's
+    foot at the origin. Returns the door's group (the picture of planks and tiles) and the room inside."""
+    stone = surface([(0.5, 0.48, 0.43), (0.66, 0.64, 0.58), (0.58, 0.56, 0.5)], 0.92, 5, 5, bump=0.008)
+    roof = surface([(0.28, 0.1, 0.05), (0.4, 0.16, 0.08)], 0.85, (8, 1, 8), 3, bump=0.005)
+    dark = surface((0.03, 0.025, 0.02), 0.95)
+    door_width, door_height = DOOR_SIZE
+    half = door_width / 2
+    # The walls round the doorway: 2.8 wide, 2.3 high, 2.2 deep.
+    box(-1.4, -half, 0, 2.2, 0, 2.3, stone, bevel=0.03)
+    box(half, 1.4, 0, 2.2, 0, 2.3, stone, bevel=0.03)
+    box(-half, half, 0, 2.2, door_height, 2.3, stone, bevel=0.03)
+    box(-1.4, 1.4, 2.0, 2.2, 0, 2.3, stone, bevel=0.03)
+    box(-half - 0.1, half + 0.1, -0.06, 0.1, door_height, door_height + 0.12, planks(), bevel=0.01)  # lintel
+    box(-half, half, 0.08, 2.0, 0, 0.02, dark, bevel=0)  # the floor inside
+    box(-half, half, 1.95, 2.0, 0, door_height, surface((0.08, 0.06, 0.04), 0.9), bevel=0)  # the back wall
+    with world.placed((0, 1.1, 2.38), tilt=-12):
+        for x in np.arange(-1.6, 1.6, 0.2):
+            tube([(x, -1.45, 0), (x, 1.35, 0)], 0.07, roof, 0, 8)
+    with world.placed(seed="shed door") as door:
+        picture = surface(picture=shed_door_picture(), roughness=0.8)
+        sheet(-half, half, 0, door_height, -0.005, picture)
+        box(-half, half, 0.0, 0.05, 0, door_height, planks(), bevel=0.005)
+    return door
+
+
+def hung_tools():
+    """The shed's tools as they hang just inside, in the door's frame, where the light from the door finds
+    them: the pole saw leaning at the left, the coiled rope on a peg, the copper key on a nail. Returns
+    their three groups."""
+    iron = finish.iron()
+    with world.placed(seed="pole saw") as saw:
+        tube([(-0.3, 0.5, 0.02), (-0.2, 0.62, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
+        with world.placed((-0.2, 0.62, 1.75), tilt=-5):
+            box(-0.01, 0.01, -0.02, 0.02, 0, 0.22, iron, bevel=0.004)
+            box(0.0, 0.1, -0.005, 0.005, 0.08, 0.22, finish.steel(), bevel=0.002)
+    with world.placed(seed="rope") as rope:
+        hemp = surface([(0.35, 0.27, 0.15), (0.5, 0.4, 0.24)], 0.9, 40, 3, bump=0.003)
+        for turn in range(7):
+            t = np.linspace(0, 2 * np.pi, 40)
+            r = 0.16 + 0.012 * turn
+            points = np.stack(
+                [0.08 + r * np.cos(t) * 0.55, 0.7 + 0 * t - 0.01 * turn, 1.05 + r * np.sin(t)], 1
+            )
+            tube(points, 0.018, hemp, 0, 6)
+    with world.placed(seed="copper key") as key:
+        copper = surface([(0.45, 0.2, 0.08), (0.6, 0.3, 0.12)], 0.35, 20, 3, metal=1)
+        with world.placed((0.36, 0.7, 1.3), scale=2.2):
+            ball((0, 0, 0.06), (0.035, 0.01, 0.035), copper)
+            box(-0.008, 0.008, -0.006, 0.006, -0.11, 0.03, copper, bevel=0.003)
+            box(0.0, 0.03, -0.006, 0.006, -0.1, -0.075, copper, bevel=0.003)
+    return saw, rope, key
+
+
+def ground(xs, ys, height, material):
+    """A ground sheet over a grid of x and y (metres) with heights from a function of x and y."""
+    x, y = np.meshgrid(xs, ys)
+    grid(np.dstack([x, y, height(x, y)]), material, smooth_angle=180)
+
+
+def boulder(at, size, material=None, seed=0):
+    """A rough rock: an egg pushed about by noise."""
+    rng = np.random.default_rng(seed)
+    angles = np.linspace(0, 2 * np.pi, 17)
+    rows = []
+    for v in np.linspace(-np.pi / 2, np.pi / 2, 11):
+        bumps = 1 + 0.18 * rng.uniform(-1, 1, len(angles))
+        bumps[-1] = bumps[0]
+        rows.append(
+            [(np.cos(v) * np.cos(a) * b, np.cos(v) * np.sin(a) * b, np.sin(v)) for a, b in zip(angles, bumps)]
+        )
+    points = np.array(rows) * np.array(size) + np.array(at)
+    grid(points, material or rock(), True, smooth_angle=180)
+
+
+def steps(count, width, rise, run, material):
+    """Stone steps going down towards +y from the origin."""
+    for number in range(count):
+        box(
+            -width / 2,
+            width / 2,
+            number * run,
+            number * run + run + 0.05,
+            -number * rise - 0.3,
+            -number * rise,
+            material,
+            bevel=0.03,
+            tint=(1 - 0.03 * (number % 3),) * 3,
+        )
+
+
+def stone_ball(radius=0.42):
+    """The carved stone ball of the path cave, with a hollow on top where its gifts lie."""
+    granite = surface([(0.2, 0.19, 0.17), (0.36, 0.34, 0.3), (0.28, 0.26, 0.23)], 0.9, 6, 6, bump=0.01)
+    ball((0, 0, radius), (radius, radius, radius), granite)
+    lathe([0.001, 2 * radius - 0.02, 0.2, 2 * radius - 0.015, 0.22, 2 * radius + 0.01], granite, sides=32)
+
+
+def paving(x0, x1, y0, y1, z, material, slab=0.8, seed=0):
+    """Flagstones in staggered courses over a rectangle, their tops at z, each a little tilted in tone."""
+    rng = np.random.default_rng(seed)
+    for row, y in enumerate(np.arange(y0, y1, slab)):
+        for x in np.arange(x0 - (row % 2) * slab / 2, x1, slab * 1.3):
+            left, right = max(x, x0) + 0.015, min(x + slab * 1.3, x1) - 0.015
+            if right - left < 0.05:
+                continue
+            box(
+                left,
+                right,
+                y + 0.015,
+                min(y + slab, y1) - 0.015,
+                z - 0.12,
+                z + rng.uniform(-0.01, 0.01),
+                material,
+                bevel=0.02,
+                tint=tuple(np.ones(3) * rng.uniform(0.82, 1.08)),
+            )
+
+
+def shrubs(count, where, material, seed=0):
+    """Round bushes and a few dark cypresses at points drawn by `where(rng)` -> (x, y, z)."""
+    rng = np.random.default_rng(seed)
+    cypress = surface([(0.01, 0.03, 0.01), (0.03, 0.06, 0.02)], 0.95, 4, 4)
+    for _ in range(count):
+        x, y, z = where(rng)
+        if rng.uniform() < 0.25:
+            height = rng.uniform(2.5, 5.5)
+            lathe(
+                [0.01, 0, 0.55, height * 0.15, 0.5, height * 0.6, 0.01, height],
+                cypress,
+                (x, y, z - 0.3),
+                1,
+                10,
+                smooth=1,
+            )
+        else:
+            radius = rng.uniform(0.5, 1.6)
+            ball((x, y, z), (radius, radius * 0.9, radius * 0.65), material)
+
+
+def leaves():
+    return surface([(0.02, 0.06, 0.015), (0.06, 0.13, 0.03)], 0.9, 3, 4, bump=0.02)
+
+
+def strip(path, width, height, material, lift=0.03):
+    """A band of ground (a trail, a path) laid over the land along a path of (x, y) points."""
+    path = np.asarray(path, float)
+    heading = np.gradient(path, axis=0)
+    heading /= np.linalg.norm(heading, axis=1)[:, None]
+    side = np.stack([-heading[:, 1], heading[:, 0]], 1)
+    rows = []
+    for across in np.linspace(-0.5, 0.5, 7):
+        points = path + side * across * width
+        rows.append(
+            np.column_stack([points, height(points[:, 0], points[:, 1]) + lift * (1 - (2 * across) ** 4)])
+        )
+    grid(np.array(rows), material, smooth_angle=180)
+
+
+def sea_surface():
+    """The open sea seen from the shore: deep blue with a long swell."""
+    return surface(
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
+        world_space=True,
+    )
+
+
+def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True):
+    """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
+    pushes an opening back into it, a cave's mouth whose inside falls into shadow."""
+    rng = np.random.default_rng(seed)
+    xs, zs = np.linspace(x0, x1, 90), np.linspace(z0, z1, 60)
+    x, z = np.meshgrid(xs, zs)
+    size = 128
+    noise = ndimage.gaussian_filter(patterns.clouds(size, 1.5, rng=rng), 2.5, mode="wrap")
+    noise = (noise - noise.min()) / (noise.max() - noise.min() + 1e-6)
+    ix = ((x - x0) / (x1 - x0) * (size - 1)).astype(int)
+    iz = ((z - z0) / (z1 - z0) * (size - 1)).astype(int)
+    depth = y + 1.2 * (noise[iz, ix] - 0.5) + 0.4 * np.sin(x * 1.3) * np.cos(z * 0.9)
+    # Out of doors, the top is a ragged ridge, lowest at the ends.
+    across = (x - (x0 + x1) / 2) / ((x1 - x0) / 2)
+    ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (noise[-1 - iz // 4, ix] - 0.5)
+    if ragged:
+        z = z0 + (z - z0) * ridge
+        depth = depth + 2.5 * np.abs(across) ** 3
+    if hollow is not None:
+        hx, hz, width, height, back = hollow
+        u = (x - hx) / (width / 2)
+        v = (z - hz) / height
+        inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
+        depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
+    grid(np.dstack([x, depth, z]), material, smooth_angle=180)
+
+
+def edelweiss():
+    """An edelweiss: a star of woolly white bracts round a yellow-green heart, on a short stem and leaves."""
+    wool = surface([(0.62, 0.62, 0.58), (0.8, 0.8, 0.76)], 0.95, 60, 3)
+    heart = surface([(0.35, 0.35, 0.12), (0.5, 0.48, 0.2)], 0.9, 80, 3)
+    stem = surface([(0.1, 0.16, 0.06), (0.18, 0.24, 0.1)], 0.9, 20, 3)
+    tube([(0, 0, 0), (0.01, 0, 0.06), (0.0, 0.0, 0.11)], 0.004, stem, 1, 6)
+    for number in range(9):
+        with world.placed((0, 0, 0.11), number * 40, tilt=-12):
+            ball((0.028, 0, 0), (0.028, 0.009, 0.004), wool)
+    for number in range(4):
+        with world.placed((0, 0, 0.03), number * 90 + 20, tilt=-30):
+            ball((0.03, 0, 0), (0.03, 0.007, 0.003), stem)
+    ball((0, 0, 0.113), (0.012, 0.012, 0.006), heart)
+
+
+def brass_dial():
+    """The acropolis brass dial: a thick brass disc with a raised rim and, in relief, a temple's columns."""
+    metal = finish.brass()
+    lathe(
+        [0.001, 0, 0.075, 0, 0.08, 0.006, 0.08, 0.018, 0.07, 0.02, 0.065, 0.014, 0.001, 0.014],
+        metal,
+        sides=40,
+    )
+    for x in np.linspace(-0.03, 0.03, 5):
+        box(x - 0.004, x + 0.004, -0.025, 0.02, 0.014, 0.02, metal, bevel=0.001)
+    box(-0.042, 0.042, 0.02, 0.03, 0.014, 0.021, metal, bevel=0.002)
+    box(-0.04, 0.04, -0.035, -0.025, 0.014, 0.021, metal, bevel=0.002)
+
+
+def iron_key():
+    """A heavy old iron key lying on its side, bow to -x."""
+    metal = surface([(0.06, 0.055, 0.05), (0.16, 0.14, 0.12), (0.2, 0.1, 0.05)], 0.45, 30, 4, metal=0.8)
+    with world.placed((-0.06, 0, 0.008), tilt=90):
+        lathe([0.028, -0.006, 0.028, 0.006, 0.016, 0.006, 0.016, -0.006, 0.028, -0.006], metal, sides=20)
+    tube([(-0.035, 0, 0.008), (0.07, 0, 0.008)], 0.006, metal, 0, 8)
+    box(0.045, 0.07, -0.002, 0.03, 0.002, 0.014, metal, bevel=0.002)
+    box(0.052, 0.058, 0.02, 0.03, 0.002, 0.014, surface((0.01, 0.01, 0.01), 0.9), bevel=0)
+
+
+def tablet_pattern_mask(pixels, pattern=SHED_PATTERN):
+    """The shed door's answer as a 0-to-1 mask of carved lines and faces, `pixels` square: a 4 by 4 grid
+    whose cells carry the same shapes as the door's tiles (for the stone tablet that tells it)."""
+    cell = pixels // 4
+    mask = np.zeros((pixels, pixels), "f")
+    for row, faces in enumerate(pattern):
+        for column, letter in enumerate(faces):
+            face = {"-": "blank", "L": "left", "R": "right"}[letter]
+            y, x = row * cell, column * cell
+            mask[y : y + cell, x : x + cell] = np.maximum(
+                mask[y : y + cell, x : x + cell], tile_shape(face, cell)
+            )
+    lines = np.zeros_like(mask)
+    for k in range(5):
+        at = min(k * cell, pixels - 2)
+        lines[at : at + 2, :] = lines[:, at : at + 2] = 1
+    return np.maximum(mask, lines * 0.7)
+
+
+def barrel(height=0.9):
+    """A wooden barrel bound with iron hoops, standing on its end."""
+    staves = surface([(0.16, 0.1, 0.05), (0.28, 0.18, 0.09)], 0.8, (30, 30, 2), 4, bump=0.003, worn=True)
+    belly = [0.27, 0, 0.31, height * 0.3, 0.33, height * 0.5, 0.31, height * 0.7, 0.27, height]
+    lathe(belly, staves, sides=24)
+    for z in (0.08, height * 0.3, height * 0.7, height - 0.08):
+        r = np.interp(z, belly[1::2], belly[0::2]) + 0.006
+        lathe([r, z - 0.025, r, z + 0.025], finish.iron(), sides=24)
+    lathe([0.26, height - 0.01, 0.001, height - 0.005], staves, sides=24)
+
+
+def crate(size=0.6):
+    """A slatted wooden crate."""
+    wood_finish = planks()
+    box(-size / 2, size / 2, -size / 2, size / 2, 0, size * 0.85, wood_finish, bevel=0.02)
+    for z in (0.1, size * 0.42, size * 0.75):
+        box(
+            -size / 2 - 0.01,
+            size / 2 + 0.01,
+            -size / 2 - 0.01,
+            size / 2 + 0.01,
+            z,
+            z + 0.05,
+            wood_finish,
+            bevel=0.005,
+        )

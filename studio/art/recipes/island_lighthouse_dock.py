@@ -1,0 +1,259 @@
+"""The lighthouse dock: a stone quay below the headland where the lighthouse stands, a rowboat moored in the
+bright water at the lower right, a small stone shed on the quay whose door carries the tile puzzle, and
+stone steps at the lower left going back up to the lighthouse path. And the shed door's close-up.
+
+The boat and its oars are cut-outs the game rocks about the boat's middle; the closed shed door is a patch
+over the shed standing open on its tools, which are item pictures beneath the door.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from scipy import ndimage
+
+from kit.lights import light, sky
+from kit.output import Shoot
+from kit.props import lighthouse_coast as coast
+from kit.props.lighthouse import lighthouse
+from kit.recipe import job
+from kit.materials import surface
+from kit.shapes import box
+from kit.view import at, camera
+from kit.world import placed
+
+# Fixed by the game, in content units.
+BOAT_AT_REST = (840, 600)  # the boat's middle, about which it rocks
+SHED_TILES_CENTRE = (680, 242)  # the middle of the door's tile grid, which the miniature draws over
+MINIATURE_SCALE = 0.0755  # one tile of the close-up (100 units) is 7.55 units on the shed
+WATER = (900, 430)
+WATER_SIZE = (240, 70)
+LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1400), bloom=0.05)
+CLOSE_LOOK = dict(exposure=0.7)
+
+
+def dock_camera():
+    return camera((0, 0, 3.0), turn=0, focal=760, horizon=250)
+
+
+def sea():
+    return surface(
+        [(0.004, 0.035, 0.07), (0.012, 0.07, 0.11)],
+        0.12,
+        (0.5, 1.5, 1),
+        5,
+        bump=0.05,
+        specular=0.5,
+        world_space=True,
+    )
+
+
+def hill(x, y, top):
+    """The headland behind the quay, rising gently to the left towards the lighthouse's brow."""
+    across = np.clip((-6 - x) / 18, 0, 1)
+    back = np.clip((y - 15) / 45, 0, 1)
+    ripple = 0.4 * np.sin(x * 0.31) * np.cos(y * 0.23)
+    rise = (across * back) ** 1.1
+    return top - 0.05 + 4.5 * rise * rise * (3 - 2 * rise) + ripple * rise
+
+
+def build():
+    dock_camera()
+    sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
+    quay_stone = surface([(0.2, 0.17, 0.13), (0.34, 0.3, 0.24), (0.27, 0.23, 0.18)], 0.92, 3, 5, bump=0.01)
+    grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
+    box(-4000, 4000, 0, 6000, -2, 0, sea(), bevel=0)
+
+    # Where the game's fixed points put the shed and the boat.
+    foot_screen_y = (
+        SHED_TILES_CENTRE[1] + (coast.DOOR_SIZE[1] - coast.PANEL_TOP - 2 * coast.TILE_SIZE) * 760 / 16
+    )
+    foot = at(SHED_TILES_CENTRE[0], foot_screen_y, y=16)  # the shed door's foot, 16 m out
+    upper = foot.z  # the upper quay the shed stands on
+    lower = upper - 0.7  # the lower quay by the boat
+    boat_middle = at(*BOAT_AT_REST, z=0.05)
+
+    # The quays: the lower one along the boat, the upper one behind, and a retaining wall between.
+    edge = boat_middle.x - 1.9
+    box(-16, edge, 1, 13, -2, lower - 0.1, quay_stone, bevel=0.05)
+    box(-16, foot.x + 3.5, 13, 24, -2, upper - 0.1, quay_stone, bevel=0.05)
+    with placed(seed="paving"):
+        coast.paving(-8, edge - 0.45, 1, 13, lower, quay_stone, seed=1)
+        coast.paving(-8, foot.x + 3.5, 13, 24, upper, quay_stone, seed=2)
+    with placed(seed="quay edge"):
+        for number, y in enumerate(np.arange(1, 13, 0.8)):  # the kerb along the water
+            box(
+                edge - 0.45,
+                edge + 0.05,
+                y,
+                y + 0.78,
+                lower - 0.02,
+                lower + 0.14,
+                quay_stone,
+                bevel=0.03,
+                tint=(1 - 0.07 * (number % 3),) * 3,
+            )
+    coast.ground(np.linspace(-140, -4, 90), np.linspace(14, 200, 80), lambda x, y: hill(x, y, upper), grass)
+
+    def on_the_hill(rng):
+        x, y = rng.uniform(-70, -8), rng.uniform(18, 100)
+        return x, y, hill(x, y, upper)
+
+    with placed(seed="shrubs"):
+        coast.shrubs(260, on_the_hill, coast.leaves(), seed=5)
+
+    # A mooring post on the kerb beside the boat.
+    jetty = surface([(0.12, 0.08, 0.05), (0.24, 0.16, 0.09)], 0.85, (2, 2, 30), 4, bump=0.004, worn=True)
+    box(
+        edge - 0.3,
+        edge - 0.1,
+        boat_middle.y + 0.6,
+        boat_middle.y + 0.8,
+        lower,
+        lower + 0.7,
+        jetty,
+        bevel=0.03,
+    )
+
+    # The steps up to the path at the lower left, rising to the left, with a wall behind them.
+    with placed((-3.3, 6.6, lower + 1.2), -90, seed="steps") as way_up:
+        coast.steps(6, 1.5, 0.2, 0.36, quay_stone)
+        box(-1.05, -0.8, -0.4, 2.4, -1.4, 0.3, quay_stone, bevel=0.04)
+    for number, (x, y, size) in enumerate(
+        [(edge + 2.5, 16, 1.0), (foot.x + 5, 19, 1.4), (edge + 1.0, 3, 0.7)]
+    ):
+        coast.boulder((x, y, 0.1), (size, size * 0.8, size * 0.6), seed=number)
+
+    # The shed on the upper quay, its door over the tools.
+    with placed((foot.x, foot.y, upper), seed="shed"):
+        door = coast.shed()
+        saw, rope, key = coast.hung_tools()
+        light((0, 1.2, 1.9), 12, (1.0, 0.85, 0.6), 0.2)  # a lantern inside, so the tools catch the light
+
+    # Barrels and a crate by the shed, nets drying on the quay.
+    with placed((foot.x - 2.4, foot.y + 0.4, upper), seed="barrels"):
+        coast.barrel()
+        with placed((0.7, 0.3, 0), 20):
+            coast.barrel(0.8)
+        with placed((-0.9, -0.6, 0), 12):
+            coast.crate()
+    with placed((edge - 1.4, 9.5, lower), 35, seed="crate by the water"):
+        coast.crate(0.55)
+
+    # The lighthouse on the headland, up at the left.
+    with placed((-40, 110, hill(-40, 110, upper)), 20, seed="lighthouse"):
+        lighthouse("shut")
+
+    # The boat, its middle at the rest point, lying along the landing stage.
+    with placed((boat_middle.x, boat_middle.y, 0.05), 78, seed="boat") as boat:
+        coast.rowboat()
+    with placed((boat_middle.x, boat_middle.y, 0.05), 78, seed="oars") as oars:
+        coast.oars()
+
+    light((-40, 30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
+    return SimpleNamespace(
+        door=door, saw=saw, rope=rope, key=key, boat=boat, oars=oars, foot=foot, way_up=way_up
+    )
+
+
+def water_frames(shoot, background):
+    """Four shimmer frames of the bay: the background's water with its glints moved."""
+    k = shoot.output.pixels_per_unit
+    w, h = WATER_SIZE
+    left, top = WATER[0] - w / 2, WATER[1] - h / 2
+    x0, y0 = int(round(left * k)), int(round(top * k))
+    pw, ph = int(round(w * k)), int(round(h * k))
+    patch = background[y0 : y0 + ph, x0 : x0 + pw, :3].astype("f")
+    sea_mask = ndimage.gaussian_filter(((patch[..., 2] > patch[..., 0] + 6)).astype("f"), 2 * k)
+    yy, xx = np.mgrid[0:ph, 0:pw] / np.array([ph, pw])[:, None, None]
+    fade = np.clip(1 - np.hypot((xx - 0.5) / 0.5, (yy - 0.5) / 0.5), 0, 1) ** 1.5
+    rng = np.random.default_rng(31)
+    for number in range(4):
+        sparkle = ndimage.gaussian_filter(rng.random((ph, pw)) ** 90, (0.35 * k, 1.1 * k)) * 22
+        glint = np.clip(sparkle * sea_mask * fade, 0, 1)[..., None]
+        picture = np.clip(patch + (np.array([255, 250, 235]) - patch) * glint + 0.5, 0, 255).astype("u1")
+        name = f"images/objects/obj_island_lighthouse_dock_water_{number + 1}.jpg"
+        shoot.output.save(name, picture)
+        shoot.place(name, (left, top, left + w, top + h))
+
+
+@job
+def dock():
+    """The dock with the open shed as its background, the closed door, the tools, the boat and its oars."""
+    model = build()
+    dock_camera()
+    shoot = Shoot("island_lighthouse_dock", samples=16, **LOOK)
+    base = shoot.background(
+        "images/scenes/scene_island_lighthouse_dock.jpg",
+        hide=[model.door, model.saw, model.rope, model.key, model.boat, model.oars],
+    )
+    for group, name in [(model.saw, "pole_saw"), (model.rope, "rope"), (model.key, "copper_key")]:
+        shoot.patch(f"images/items/item_{name}.jpg", show=[group], over=base, tight=True)
+    shoot.patch("images/objects/obj_island_lighthouse_dock_door_closed.jpg", show=[model.door], reach=4)
+    shoot.cutout("images/objects/obj_island_lighthouse_dock_boat.png", show=[model.boat], reach=20)
+    shoot.cutout(
+        "images/objects/obj_island_lighthouse_dock_boat_oars.png", show=[model.boat, model.oars], reach=4
+    )
+    water_frames(shoot, base.picture)
+    shoot.box("shedDoor", model.door, margin=14)
+    shoot.box("boatHull", model.boat, margin=6)
+    shoot.box("wayToThePath", model.way_up, margin=10)
+    shoot.write_places()
+
+
+def close_camera(model):
+    """Square on to the shed door, its tile grid filling the screen's middle 400 units."""
+    tiles = model.foot.copy()
+    tiles.z += coast.DOOR_SIZE[1] - coast.PANEL_TOP - 2 * coast.TILE_SIZE
+    distance = 760 * coast.TILE_SIZE / 100
+    camera((tiles.x, tiles.y - distance, tiles.z), turn=0, focal=760, horizon=384)
+
+
+@job
+def shed_puzzle():
+    """The shed door close up, every tile blank; the tiles' two carved faces and the turning shadow."""
+    model = build()
+    model.door.show()
+    for group in (model.saw, model.rope, model.key, model.boat, model.oars):
+        group.hide()
+    close_camera(model)
+    light((model.foot.x - 1.5, model.foot.y - 3, model.foot.z + 3), 300, (1, 0.96, 0.9), 2.0, model.foot)
+    shoot = Shoot("island_lighthouse_dock_shed_puzzle", samples=16, **CLOSE_LOOK)
+    base = shoot.background("images/scenes/scene_island_lighthouse_dock_shed_puzzle.jpg")
+    k = shoot.output.pixels_per_unit
+    tile = int(round(100 * k))
+    # Each face is the rendered blank tile in the middle of the grid, carved: the light of the render,
+    # the figure of the flat picture, so tiles and door agree.
+    x0, y0 = int(round(462 * k - tile / 2)), int(round(334 * k - tile / 2))
+    rendered = coast.linear(base.picture[y0 : y0 + tile, x0 : x0 + tile])
+    blank = coast.linear(coast.tile_face("blank", tile))
+    for face in ("left", "right"):
+        carved = coast.linear(coast.tile_face(face, tile))
+        picture = coast.srgb(rendered * carved / np.maximum(blank, 1e-3))
+        name = f"images/puzzles/island_lighthouse_dock_shed/{face}.jpg"
+        shoot.output.save(name, picture)
+    margin = int(round(12 * k))
+    size = tile + 2 * margin
+    yy, xx = np.mgrid[0:size, 0:size]
+    inside = np.minimum.reduce([xx - margin, yy - margin, size - margin - xx, size - margin - yy])
+    alpha = np.clip(0.5 + inside / (8 * k), 0, 1) * 0.75
+    rgba = np.zeros((size, size, 4), "u1")
+    rgba[..., 3] = (alpha * 255).astype("u1")
+    shoot.output.save("images/puzzles/island_lighthouse_dock_shed/shadow.png", rgba)
+    shoot.write_places()
+
+
+@job
+def items():
+    """The shed's three tools alone, for the satchel."""
+    from kit.items import still_life
+
+    saw, rope, key = coast.hung_tools()
+    for group in (rope, key):
+        group.hide()
+    still_life("images/item_thumbs/pole_saw.jpg", saw, turn=-20, elevation=20)
+    saw.hide()
+    rope.show()
+    still_life("images/item_thumbs/rope.jpg", rope, turn=-10, elevation=25)
+    rope.hide()
+    key.show()
+    still_life("images/item_thumbs/copper_key.jpg", key, turn=-10, elevation=15)
