@@ -1,6 +1,8 @@
 // The island's scenes, told to the scene manager group by group.
 #include "game/scenes/island/island.hpp"
 
+#include "game/scenes/island/cave/cave.hpp"
+#include "game/scenes/island/fountains/fountains.hpp"
 #include "game/scenes/island/grounds/grounds.hpp"
 #include "game/scenes/island/house/island_house.hpp"
 #include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
@@ -10,6 +12,8 @@
 namespace velmoria::game {
 
 void defineIslandScenes(engine::Scenes& scenes, Game& game) {
+    defineCaveScenes(scenes, game);
+    defineFountainsScenes(scenes, game);
     defineGroundsScenes(scenes, game);
     defineIslandHouseScenes(scenes, game);
     defineLighthouseCoastScenes(scenes, game);

@@ -1,0 +1,26 @@
+// The fountains and trails, told to the scene manager by name; and their walks on the gravel.
+#include "game/scenes/island/fountains/fountains.hpp"
+
+#include <random>
+#include <utility>
+
+namespace velmoria::game {
+
+int TrailRoom::randomBetween(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(game.random);
+}
+
+void defineFountainsScenes(engine::Scenes& scenes, Game& game) {
+    using Make = std::unique_ptr<engine::Scene> (*)(Game&);
+    const std::pair<const SceneInfo&, Make> made[] = {
+        {island::fountain1, makeFountain1}, {island::fountain2, makeFountain2},
+        {island::fountain3, makeFountain3}, {island::trail1, makeTrail1},
+        {island::trail2, makeTrail2},       {island::trail3, makeTrail3},
+    };
+    for (const auto& scene : made) {
+        const Make make = scene.second;
+        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
+    }
+}
+
+}  // namespace velmoria::game

@@ -1,0 +1,417 @@
+"""The cave under the island house: a vault of rough rock, the heavy timber door at the left that rises on the
+daylight outside, the stone steps at the right that go down to the side yard, and on the back wall a dressed
+slab carved with the three monkeys of the fountains in their niches (ears, mouth, eyes, one, two and three
+pips below them), the iron lever plate beneath it and the glass lamp in its niche beside, that beats with
+light for the statues and burns steadily once the water runs.
+
+The lever's close-up and the carved wall's close-up are the same model from nearer cameras; the wall's photo
+is made from the wall's own picture.
+"""
+
+import numpy as np
+from PIL import Image
+
+from kit import materials
+from kit.lights import light
+from kit.output import Shoot, clean_cutout
+from kit.props import fountains
+from kit.props import island
+from kit.recipe import job
+from kit.shapes import ball, box, tube
+from kit.view import at, camera, screen
+from kit.world import placed
+
+# The game's fixed points, in the room's view.
+LEVER_FOCUS = (347, 322)  # the lever's close-up zooms about this point, four times
+WALL_FOCUS = (346, 238)  # and the wall's
+WALL_BOX = (284, 189, 404, 259)  # the carved slab's touch area
+DOOR_OPENING = (0, 86, 200, 550)  # left, top, right, bottom: the doorway to the outside
+HANDLE_AT_REST_Y = 535  # the close-up's handle, at rest and pulled up (the game moves it)
+HANDLE_PULLED_Y = 420
+LAMP = (438, 292)  # the lamp's glass, seen in both close-ups
+
+BACK_WALL = 4.0  # metres from the camera
+VAULT = 3.0  # the vault's underside
+EYE = (0, 0, 1.55)
+FOCAL = 700
+HORIZON = 238
+ZOOM = 4
+
+ROOM_LOOK = dict(exposure=1.6, bloom=0.1)
+
+
+def room_camera():
+    camera(EYE, 0, FOCAL, HORIZON)
+
+
+def zoomed_camera(focus, zoom):
+    """A camera that sees what the room's view shows round `focus`, `zoom` times nearer: the same eye, turned
+    and its lens shifted so that the point lands in the middle of the screen."""
+    room_camera()
+    target = at(*focus, y=BACK_WALL - 0.2)
+    focal = FOCAL * zoom
+    turn, horizon = 0.0, 384.0
+    for _ in range(6):
+        camera(EYE, turn, focal, horizon)
+        sx, sy = screen(target)
+        camera(EYE, turn + 0.5, focal, horizon)
+        moved = (screen(target)[0] - sx) / 0.5  # screen units per degree of turn
+        turn -= (sx - 512) / moved
+        horizon += 384 - sy
+    camera(EYE, turn, focal, horizon)
+    return target
+
+
+def cave_rock():
+    return materials.rock()
+
+
+def build():
+    room_camera()
+    island.cave_sky()
+    rock = materials.rock()
+    dressed = fountains.carved_stone()
+    jamb = materials.limestone()
+
+    # The floor of worn flags, and the low vault of rock over it.
+    box(-4, 2.6, -1, BACK_WALL, -0.3, 0, materials.flags(), 0.0)
+    box(-4, 2.6, -1, BACK_WALL + 3.5, VAULT, VAULT + 0.4, rock, 0.0)
+    with placed(seed="vault"):
+        for x, y, size in ((-0.6, 3.0, 0.9), (0.9, 3.3, 1.1), (-1.9, 2.4, 0.8), (1.8, 2.2, 0.9)):
+            with placed((x, y, VAULT + 0.3), tilt=180):
+                island.boulder((size, size * 0.8, size * 0.6), rock)
+
+    # The back wall of rough rock, round a dressed face where the slab, the lever and the lamp are set.
+    with placed(seed="back wall"):
+        island.cliff([(0.45, BACK_WALL + 0.3), (-1.5, BACK_WALL + 0.3)], VAULT + 0.3, roughness=0.3, lean=0.0)
+    face_left = at(WALL_BOX[0] - 22, 0, y=BACK_WALL - 0.2).x
+    face_right = at(LAMP[0] + 34, 0, y=BACK_WALL - 0.2).x
+    face_top = at(0, WALL_BOX[1] - 30, y=BACK_WALL - 0.2).z
+    box(face_left, face_right, BACK_WALL - 0.12, BACK_WALL + 0.3, 0, face_top, jamb, 0.01)
+    box(
+        face_left - 0.04,
+        face_right + 0.04,
+        BACK_WALL - 0.16,
+        BACK_WALL + 0.3,
+        face_top,
+        face_top + 0.1,
+        jamb,
+        0.01,
+    )
+
+    # The wall at the left, nearer, with the doorway to the outside cut through it.
+    left, top, right, bottom = DOOR_OPENING
+    sill = at(left, bottom, z=0.0)
+    near = sill.y
+    door_left, door_right = at(left - 4, bottom, y=near).x, at(right - 6, bottom, y=near).x
+    door_top = at(left, top + 4, y=near).z
+    return_x = at(right + 18, bottom, y=near).x
+    box(-6, door_left, near, near + 0.5, 0, VAULT + 0.4, rock, 0.02)
+    box(door_right, return_x, near, near + 0.5, 0, VAULT + 0.4, rock, 0.02)
+    box(door_left, door_right, near, near + 0.5, door_top, VAULT + 0.4, rock, 0.02)
+    box(
+        return_x - 0.3, return_x + 0.02, near, BACK_WALL + 0.4, 0, VAULT + 0.4, rock, 0.02
+    )  # the wall's return
+    box(door_left - 0.12, door_left, near - 0.06, near + 0.5, 0, door_top, jamb, 0.012)
+    box(door_right, door_right + 0.12, near - 0.06, near + 0.5, 0, door_top, jamb, 0.012)
+    box(door_left - 0.14, door_right + 0.14, near - 0.08, near + 0.5, door_top, door_top + 0.2, jamb, 0.012)
+
+    # Outside the doorway: turf falling away to the sea, in the day.
+    box(-60, door_right + 0.3, near + 0.5, 60, -0.4, -0.02, materials.turf(), 0.0)
+    box(-3000, 3000, near + 60, 3000, -30, -29.5, materials.sea_water(), 0.0)
+    island.morning_sun(azimuth=150, elevation=30, strength=2.0)
+
+    # The door: oak planks on iron straps, standing in the doorway; it rises behind the rock over it.
+    with placed(seed="door") as door:
+        planks = 5
+        span = (door_right - door_left) / planks
+        for plank in range(planks):
+            x0 = door_left + plank * span
+            box(
+                x0,
+                x0 + span - 0.006,
+                near + 0.06,
+                near + 0.14,
+                0.0,
+                door_top + 0.02,
+                materials.weathered_wood(),
+                0.008,
+                tint=(0.8 + 0.07 * (plank % 3),) * 3,
+            )
+        for z in (0.35, door_top - 0.45):
+            box(
+                door_left + 0.04,
+                door_right - 0.04,
+                near + 0.03,
+                near + 0.06,
+                z,
+                z + 0.1,
+                materials.iron(),
+                0.006,
+            )
+        ball((door_right - 0.16, near + 0.02, 1.0), 0.04, materials.iron())
+
+    # The steps down to the side yard at the right, through an arch in the back wall.
+    arch_left = at(560, 0, y=BACK_WALL).x
+    arch_right = at(850, 0, y=BACK_WALL).x
+    arch_top = at(0, 40, y=BACK_WALL).z
+    with placed(seed="arch"):
+        island.cliff(
+            [(arch_left - 0.1, BACK_WALL + 3), (arch_left - 0.1, BACK_WALL)], VAULT + 0.3, roughness=0.2
+        )
+        island.cliff(
+            [(arch_right + 0.1, BACK_WALL), (arch_right + 0.1, BACK_WALL + 3)], VAULT + 0.3, roughness=0.2
+        )
+        island.cliff([(2.55, 0.5), (2.55, BACK_WALL + 0.2)], VAULT + 0.3, roughness=0.25, lean=0.0)
+    box(
+        arch_left - 0.3, arch_right + 0.3, BACK_WALL - 0.1, BACK_WALL + 0.3, arch_top, VAULT + 0.4, rock, 0.02
+    )
+    box(
+        arch_left - 0.14,
+        arch_right + 0.14,
+        BACK_WALL - 0.14,
+        BACK_WALL + 0.1,
+        arch_top - 0.18,
+        arch_top,
+        jamb,
+        0.012,
+    )
+    # Solid rock behind the dressing: the back wall either side of the arch, the passage and its far end.
+    box(return_x, arch_left, BACK_WALL + 0.3, BACK_WALL + 0.8, -0.3, VAULT + 0.4, rock, 0.0)
+    box(arch_right, 4, BACK_WALL + 0.2, BACK_WALL + 0.8, -0.3, VAULT + 0.4, rock, 0.0)
+    box(arch_left - 0.5, arch_left, BACK_WALL, BACK_WALL + 3.4, -1.8, VAULT + 0.4, rock, 0.0)
+    box(arch_right, arch_right + 0.5, BACK_WALL, BACK_WALL + 3.4, -1.8, VAULT + 0.4, rock, 0.0)
+    box(arch_left, arch_right, BACK_WALL, BACK_WALL + 3.4, arch_top, VAULT + 0.4, rock, 0.0)
+    box(arch_left - 0.5, arch_right + 0.5, BACK_WALL + 3.3, BACK_WALL + 3.6, -1.8, VAULT + 0.4, rock, 0.0)
+    box(2.7, 3.2, -1, BACK_WALL + 0.5, -0.3, VAULT + 0.4, rock, 0.0)
+    # An iron handrail going down beside the flight, so that it reads as steps from above.
+    rail_x = arch_left + 0.42
+    tube([(rail_x, BACK_WALL - 0.1, 0.95), (rail_x, BACK_WALL + 3.2, -0.05)], 0.025, materials.brass(), 0)
+    for post in range(5):
+        y = BACK_WALL + post * 0.78
+        tube(
+            [(rail_x, y, 0.95 - post * 0.78 * 0.3), (rail_x, y, -0.3 - post * 0.78 * 0.3)],
+            0.018,
+            materials.iron(),
+            0,
+        )
+    # Shallow enough that the flight shows beyond the sill, going down.
+    with placed(((arch_left + arch_right) / 2, BACK_WALL + 3.2, -0.96), turn=180, seed="steps"):
+        island.stone_steps(8, arch_right - arch_left, 0.12, 0.4)
+    light(
+        ((arch_left + arch_right) / 2, BACK_WALL + 2.9, -0.6),
+        60,
+        (0.82, 0.9, 1.0),
+        1.2,
+        towards=((arch_left + arch_right) / 2, BACK_WALL, -0.3),
+    )
+
+    light(
+        ((arch_left + arch_right) / 2, BACK_WALL + 1.6, 1.2),
+        60,
+        (0.82, 0.9, 1.0),
+        0.8,
+        towards=((arch_left + arch_right) / 2, BACK_WALL + 1.6, -1.0),
+    )  # daylight down the stairwell
+
+    # The carved slab: three niches, a monkey in each, and one, two, three pips beneath.
+    slab_a = at(WALL_BOX[0], WALL_BOX[1], y=BACK_WALL - 0.2)
+    slab_b = at(WALL_BOX[2], WALL_BOX[3], y=BACK_WALL - 0.2)
+    front = BACK_WALL - 0.2
+    box(slab_a.x, slab_b.x, front, BACK_WALL - 0.1, slab_b.z, slab_a.z, dressed, 0.01)
+    width = slab_b.x - slab_a.x
+    height = slab_a.z - slab_b.z
+    niche_width = width / 3
+    monkeys = []
+    for index, pose in enumerate(fountains.POSES):
+        centre_x = slab_a.x + niche_width * (index + 0.5)
+        x0, x1 = centre_x - niche_width * 0.42, centre_x + niche_width * 0.42
+        z0, z1 = slab_b.z + height * 0.2, slab_a.z - height * 0.05
+        box(x0 - 0.008, x1 + 0.008, front - 0.012, front + 0.004, z1 - 0.01, z1 + 0.004, dressed, 0.003)
+        box(x0 - 0.008, x1 + 0.008, front - 0.016, front + 0.004, z0 - 0.012, z0, dressed, 0.003)
+        box(x0, x1, front + 0.004, front + 0.012, z0, z1 - 0.01, materials.stone(), 0.0)  # the niche's back
+        figure_height = (z1 - z0) * 0.9
+        with placed((centre_x, front - 0.01, z0), scale=figure_height / 1.3, seed="carved " + pose) as figure:
+            fountains.monkey(pose, jaw=True)
+        monkeys.append(figure)
+        for pip in range(index + 1):
+            px = centre_x + (pip - index / 2) * niche_width * 0.2
+            ball((px, front - 0.004, slab_b.z + height * 0.1), niche_width * 0.05, surface_black())
+
+    # The lever plate below the slab: an iron plate with a slot, the handle at its foot.
+    plate_top = at(LEVER_FOCUS[0], 276, y=BACK_WALL - 0.14)
+    plate_bottom = at(LEVER_FOCUS[0], 384, y=BACK_WALL - 0.14)
+    px = plate_top.x
+    plate_half = (plate_top.z - plate_bottom.z) * 0.28
+    plate_front = BACK_WALL - 0.16
+    box(
+        px - plate_half,
+        px + plate_half,
+        plate_front,
+        BACK_WALL - 0.1,
+        plate_bottom.z,
+        plate_top.z,
+        materials.painted_iron(),
+        0.01,
+    )
+    for corner_x in (px - plate_half * 0.78, px + plate_half * 0.78):
+        for corner_z in (plate_bottom.z + plate_half * 0.22, plate_top.z - plate_half * 0.22):
+            ball((corner_x, plate_front, corner_z), 0.014, materials.iron())
+    box(
+        px - 0.022,
+        px + 0.022,
+        plate_front - 0.004,
+        plate_front + 0.03,
+        at(0, 372, y=plate_front).z,
+        at(0, 318, y=plate_front).z,
+        surface_black(),
+        0.004,
+    )
+    # The handle's middle is drawn about five units below its pivot's.
+    rest = at(LEVER_FOCUS[0], 357, y=plate_front)
+    up = at(LEVER_FOCUS[0], 328.25, y=plate_front)
+
+    def handle(z, seed):
+        with placed((px, plate_front, z), seed=seed) as made:
+            tube([(0, 0.02, 0), (0, -0.08, 0), (0, -0.13, 0)], 0.016, materials.iron(), 0)
+            tube(
+                [(-0.09, -0.14, 0), (0.09, -0.14, 0)], 0.022, materials.steel(), 0
+            )  # the grip, catching the light
+            ball((-0.095, -0.14, 0), 0.028, materials.brass())
+            ball((0.095, -0.14, 0), 0.028, materials.brass())
+        return made
+
+    # A glint from the lamp's side so that the handle reads as the thing to pull.
+    light((px + 0.5, plate_front - 0.6, rest.z + 0.3), 3, (1.0, 0.85, 0.6), 0.1)
+    handle_rest = handle(rest.z, "handle")
+    handle_up = handle(up.z, "handle pulled")
+
+    # The lamp: a glass globe in a niche of the dressed face, dark until it is lit.
+    lamp = at(*LAMP, y=BACK_WALL - 0.3)
+    box(
+        lamp.x - 0.12,
+        lamp.x + 0.12,
+        BACK_WALL - 0.13,
+        BACK_WALL - 0.04,
+        lamp.z - 0.16,
+        lamp.z + 0.14,
+        materials.stone(),
+        0.0,
+    )
+    box(
+        lamp.x - 0.11,
+        lamp.x + 0.11,
+        BACK_WALL - 0.3,
+        BACK_WALL - 0.12,
+        lamp.z - 0.17,
+        lamp.z - 0.13,
+        jamb,
+        0.01,
+    )
+    with placed(seed="dark lamp") as lamp_dark:
+        ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.085, materials.glass())
+        ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.03, surface_black())
+    with placed(seed="lit lamp") as lamp_lit:
+        ball((lamp.x, BACK_WALL - 0.22, lamp.z - 0.04), 0.085, materials.surface((1.0, 0.8, 0.5), emit=5))
+        light((lamp.x, BACK_WALL - 0.38, lamp.z - 0.04), 1.0, (1.0, 0.72, 0.38), 0.05)
+
+    # Loose stones on the floor for depth.
+    with placed(seed="rubble"):
+        for x, y, size in ((-1.2, 2.6, 0.3), (-0.5, 3.7, 0.16), (0.2, 2.3, 0.14), (1.9, 3.4, 0.32)):
+            with placed((x, y, 0)):
+                island.boulder((size, size * 0.8, size * 0.6), rock)
+
+    island.cave_interior(
+        ((door_left + door_right) / 2, near + 1.2, 1.4),
+        (0.5, 3.0, 0.6),
+        width=1.0,
+        strength=500,
+        lantern=(0.3, 2.6, 2.2),
+    )
+    return dict(
+        door=door,
+        handle_rest=handle_rest,
+        handle_up=handle_up,
+        lamp_dark=lamp_dark,
+        lamp_lit=lamp_lit,
+        monkeys=monkeys,
+    )
+
+
+def surface_black():
+    return materials.surface((0.01, 0.01, 0.01), 0.9)
+
+
+@job
+def room():
+    model = build()
+    room_camera()
+    shoot = Shoot("island_house_cave", samples=16, **ROOM_LOOK)
+    model["lamp_lit"].hide()
+    model["handle_up"].hide()
+    base = shoot.background("images/scenes/scene_island_house_cave.png", hide=[model["door"]])
+    shoot.patch(
+        "images/objects/obj_island_house_cave_light.jpg",
+        show=[model["lamp_lit"]],
+        hide=[model["lamp_dark"]],
+        reach=70,
+    )
+    shoot.patch(
+        "images/objects/obj_island_house_cave_lever_up.jpg",
+        show=[model["handle_up"]],
+        hide=[model["handle_rest"]],
+        reach=14,
+    )
+    clean_cutout(shoot, "images/objects/obj_island_house_cave_door.png", show=[model["door"]])
+    # The rock over the doorway, drawn over the rising door.
+    left, top, right, _ = DOOR_OPENING
+    k = shoot.output.pixels_per_unit
+    mask_right = right + 12
+    picture = shoot.transparent_sky(base)[: int(top * k), : int(mask_right * k)]
+    shoot.output.save("images/objects/obj_island_house_cave_door_mask.png", np.ascontiguousarray(picture))
+    shoot.place("images/objects/obj_island_house_cave_door_mask.png", (0, 0, mask_right, top))
+    shoot.write_places()
+
+
+@job
+def lever():
+    model = build()
+    zoomed_camera(LEVER_FOCUS, ZOOM)
+    shoot = Shoot("island_house_cave_lever", samples=16, **ROOM_LOOK)
+    model["lamp_lit"].hide()
+    model["handle_up"].hide()
+    shoot.background(
+        "images/scenes/scene_island_house_cave_lever.jpg", hide=[model["handle_rest"], model["door"]]
+    )
+    shoot.patch(
+        "images/objects/obj_island_house_cave_lever_light.jpg",
+        show=[model["lamp_lit"]],
+        hide=[model["lamp_dark"]],
+        reach=170,
+    )
+    clean_cutout(shoot, "images/objects/obj_island_house_cave_lever_handle.png", show=[model["handle_rest"]])
+    shoot.write_places()
+
+
+@job
+def wall():
+    model = build()
+    zoomed_camera(WALL_FOCUS, ZOOM * 1.15)
+    shoot = Shoot("island_house_cave_wall_clue", samples=16, **ROOM_LOOK)
+    model["lamp_lit"].hide()
+    model["handle_up"].hide()
+    light(
+        tuple(at(512, 300, y=BACK_WALL - 1.2)), 4, (1.0, 0.85, 0.65), 0.3
+    )  # a raking light over the carving
+    shoot.background("images/scenes/scene_island_house_cave_wall_clue.jpg", hide=[model["door"]])
+    # The photo is the clue's own picture: full size in the viewfinder, the viewer's glass size on the camera.
+    clue = Image.fromarray(shoot.base.picture)
+    shoot.output.save("images/camera/viewfinder/island_house_cave_wall.jpg", np.asarray(clue))
+    k = shoot.output.pixels_per_unit
+    size = (int(round(464 * k)), int(round(340 * k)))
+    width, height = clue.size
+    crop_height = int(width * 340 / 464)
+    top = (height - crop_height) // 2
+    photo = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
+    shoot.output.save("images/camera/slideshow/island_house_cave_wall.jpg", np.asarray(photo))
+    shoot.write_places()
