@@ -57,6 +57,10 @@ public:
     virtual Size screenPixels() const = 0;
     // Asks the platform to end the game after the current event.
     virtual void requestExit() = 0;
+    // The phone's status bar out of the way for the whole run.
+    virtual void hideStatusBar() = 0;
+    // The system bars hidden, coming back only for a moment on a swipe from the edge.
+    virtual void useStickyImmersiveMode() = 0;
 };
 
 // Pictures made from what is on screen.

@@ -78,8 +78,10 @@ void Game::loadLanguages() {
 }
 
 void Game::start() {
-    // The build constants, the device and the geometry were taken when the game was made. The
-    // status bar and immersive mode are the mobile platforms' own; the desktop has neither.
+    // The build constants, the device and the geometry were taken when the game was made.
+    if (device.isAndroid)
+        engine.machineSystem().useStickyImmersiveMode();
+    engine.machineSystem().hideStatusBar();
     // Resize handlers run oldest first: the geometry is brought up to date before anything is
     // placed by it.
     engine.gameScope().onResize([this] { onResize(); });
@@ -121,8 +123,13 @@ void Game::start() {
     if (engine.scenes().isDefined(firstScene))
         engine.scenes().go(firstScene);
 
-    // Bringing the system bars back on return from the background is the mobile platforms' own; an
-    // unhandled error reaches the game through reportUnhandledError from the program's entry point.
+    // Coming back from the background, Google's and Amazon's devices show their system bars again.
+    if (device.isGoogle || device.isAmazon)
+        engine.gameScope().onSystem([this](engine::SystemEvent event) {
+            if (event == engine::SystemEvent::resume)
+                engine.machineSystem().useStickyImmersiveMode();
+        });
+    // An unhandled error reaches the game through reportUnhandledError from the program's entry point.
     engine.gameScope().onResize([this] { hud.place(); });
 }
 

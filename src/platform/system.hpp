@@ -32,6 +32,9 @@ public:
     std::int64_t secondsSinceEpoch() const override;
     engine::Size screenPixels() const override;
     void requestExit() override;
+    // A desktop window has neither a status bar nor system bars to hide.
+    void hideStatusBar() override {}
+    void useStickyImmersiveMode() override {}
 
     void setScreenPixels(engine::Size pixels) { screenPixels_ = pixels; }
 

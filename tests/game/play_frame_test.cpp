@@ -240,6 +240,29 @@ TEST(BackKey, ItsReleaseIsKeptFromTheSystemOnlyOnStoresWithABackKey) {
     }
 }
 
+TEST(StartUp, AndroidBuildsHideTheSystemBarsAndGoogleAndAmazonHideThemAgainOnResume) {
+    struct Case {
+        Store store;
+        int atStart;
+        int afterResume;
+    };
+    const Case cases[] = {{Store::google, 1, 2},
+                          {Store::amazon, 1, 2},
+                          {Store::nook, 1, 1},
+                          {Store::apple, 0, 0},
+                          {Store::windows, 0, 0}};
+    for (const auto& [store, atStart, afterResume] : cases) {
+        Player::Options options;
+        options.build = storeBuild(store);
+        Player player(options);
+        EXPECT_TRUE(player.system().statusBarHidden) << static_cast<int>(store);
+        EXPECT_EQ(player.system().immersiveModeCalls, atStart) << static_cast<int>(store);
+        player.suspend();
+        player.resume();
+        EXPECT_EQ(player.system().immersiveModeCalls, afterResume) << static_cast<int>(store);
+    }
+}
+
 TEST(Sounds, EffectsPlayAtTheSoundVolumeTimesTheirFactorCappedAtOne) {
     Rooms rooms;
     Player player(withRooms(rooms));

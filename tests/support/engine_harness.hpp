@@ -110,6 +110,10 @@ public:
     std::int64_t secondsSinceEpoch() const override { return seconds; }
     engine::Size screenPixels() const override { return screen; }
     void requestExit() override { exitRequested = true; }
+    void hideStatusBar() override { statusBarHidden = true; }
+    void useStickyImmersiveMode() override { ++immersiveModeCalls; }
+    bool statusBarHidden = false;
+    int immersiveModeCalls = 0;
 };
 
 // Writes a one-pixel PNG in place of the captured picture and remembers what was asked.
