@@ -138,6 +138,7 @@ void Game::resetGame() {
     for (Table table : {Table::settings, Table::steps, Table::items, Table::slideshow, Table::mapScenes})
         storage.deleteTable(fileName(table));
     records.resetForNewGame();
+    core.restartGameplayTimer();
     inventory.startItemNumber = 1;
     inventory.loadItems();
     engine.gameScope().after(4000ms, [this, language] {

@@ -368,6 +368,19 @@ TEST_F(PlayTime, CountsFromTheNewGameToTheEnd) {
     EXPECT_TRUE(player.game().steps.completedGame);
 }
 
+TEST_F(PlayTime, AResetForgetsThePlayBeforeIt) {
+    wait(6min);
+    player.suspend();
+    player.resume();
+    wait(5min);
+    player.game().resetGame();
+    wait(1min);
+    core.startGameplayTimer();
+    wait(30min);
+    core.endGameplayTimer();
+    EXPECT_EQ(hoursReported(), "0.50");
+}
+
 TEST_F(PlayTime, TimeSuspendedIsNotCounted) {
     core.startGameplayTimer();
     wait(10min);

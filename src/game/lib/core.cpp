@@ -555,6 +555,16 @@ void Core::onSystemEvent(engine::SystemEvent event) {
     saveSettings();
 }
 
+void Core::restartGameplayTimer() {
+    auto& time = game_.settings.gameplayTimerTime;
+    if (!time)
+        return;
+    // Nothing before the reset counts; a stretch under way goes on from here.
+    const Milliseconds now = game_.engine.now();
+    *time = stretchUnderWay_ ? -static_cast<double>(now.count()) : 0;
+    stretchBegin_ = now;
+}
+
 void Core::startGameplayTimer() {
     Settings& settings = game_.settings;
     settings.timestampGameStarted = static_cast<double>(game_.engine.machineSystem().secondsSinceEpoch());

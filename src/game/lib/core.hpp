@@ -106,6 +106,8 @@ public:
     std::unique_ptr<SwimmingFish> insertSwimmingFish(engine::Scope& room, engine::Group& view);
 
     // --- Play time and the review page ---
+    // A game reset: the saved play time starts again from nothing.
+    void restartGameplayTimer();
     void startGameplayTimer();
     void endGameplayTimer();
     void tapRateApp();
