@@ -1,0 +1,12 @@
+// The lab: its scenes are made by the groups of rooms that lie together, each group in a folder
+// of its own, and told to the scene manager here.
+#pragma once
+
+#include "game/scenes/lab/lab_scenes.hpp"
+
+namespace velmoria::game {
+
+// Tells the scene manager of every lab scene.
+void defineLabScenes(engine::Scenes& scenes, Game& game);
+
+}  // namespace velmoria::game
