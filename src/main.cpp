@@ -20,6 +20,8 @@ int main() {
         build.analytics.apiKeyApple = VELMORIA_ANALYTICS_KEY_APPLE;
         build.analytics.apiKeyGoogle = VELMORIA_ANALYTICS_KEY_GOOGLE;
         build.analytics.apiKeyOther = VELMORIA_ANALYTICS_KEY_OTHER;
+        // The release's own addresses, where its build names them (cmake/Addresses.cmake).
+#include "release_addresses.inc"
         auto game = game::startGame(desktop.engine(), build);
         int status = 0;
         try {

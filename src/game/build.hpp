@@ -11,7 +11,8 @@ namespace velmoria::game {
 enum class Store { apple = 1, google = 2, amazon = 3, nook = 4, windows = 5 };
 
 // Every address the game may hand to the system's browser or store. None of them is ever fetched by
-// the game itself; the defaults are placeholders that the release build replaces.
+// the game itself; the defaults are placeholders that a release replaces through its build setting
+// VELMORIA_ADDRESSES (cmake/Addresses.cmake).
 struct Addresses {
     // The game's own review page in each store, opened by the rate-the-app button.
     std::string reviewAppleDesktop = "https://example.org/velmoria-2/review/apple-desktop";
