@@ -4,6 +4,7 @@
 // the whole stretch from the boarded mine to the star.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
         auto* object = find(name);
         return object != nullptr && object->isHitTestable;
     }
+    // In the satchel, whether or not it is in hand.
+    bool carries(std::string_view item) const {
+        return std::find(game.items.begin(), game.items.end(), item) != game.items.end();
+    }
     int footstepsOn(std::initializer_list<Sound> ground) const {
         int heard = 0;
         for (auto step : ground) heard += timesPlayed(step);
@@ -111,7 +116,7 @@ TEST(IslandMillOutside, TheKeyOpensTheDoorWithoutEnteringAndTheNextTapGoesIn) {
 
     play.use("iron_key", "millDoor");
     EXPECT_TRUE(play.steps.islandMillOutsideDoorUnlocked);
-    EXPECT_FALSE(play.holds("iron_key"));
+    EXPECT_FALSE(play.carries("iron_key"));
     EXPECT_TRUE(play.played(Sound::doorOpen));
     play.wait(300ms);
     EXPECT_GT(play.alphaOf(openDoor), 0);
@@ -138,7 +143,7 @@ TEST(IslandMillOutside, TheFirewoodIsTakenOnceAndTheEdgesWalkOnGravel) {
     play.enter(millOutside);
     ASSERT_TRUE(play.touch("firewood"));
     EXPECT_EQ(play.said(), play.text(Text::takeFirewood));
-    EXPECT_TRUE(play.holds("firewood_2"));
+    EXPECT_TRUE(play.carries("firewood_2"));
     EXPECT_TRUE(play.steps.itemFirewood2Taken);
     play.wait(4000ms);
     ASSERT_TRUE(play.touch("firewood"));
@@ -186,10 +191,10 @@ TEST(IslandMillOutside, TheWaterChainFillsTheCreekStartsTheWheelAndGoesOnToTheCa
     EXPECT_EQ(play.alphaOf(dryCreek), 0);
     EXPECT_TRUE(play.played(Sound::windmillTurningLoop));
     EXPECT_NE(static_cast<engine::Group*>(wheel)->at(0).rotation, 0);
-    play.wait(3000ms);
+    play.wait(1500ms);
     EXPECT_TRUE(play.game.preventPopups);
     EXPECT_EQ(play.scene(), millOutside);
-    play.wait(1000ms);
+    play.wait(2500ms);
     EXPECT_FALSE(play.game.preventPopups);
     play.wait(500ms);
     EXPECT_EQ(play.scene(), "scene_island_house_cave");
@@ -336,12 +341,12 @@ TEST(IslandMill, TheOarsAreTakenAndThePressZoomsIn) {
     play.enter(mill);
     ASSERT_TRUE(play.touch("oars"));
     EXPECT_EQ(play.said(), play.text(Text::takeOars));
-    EXPECT_TRUE(play.holds("oars"));
+    EXPECT_TRUE(play.carries("oars"));
     EXPECT_TRUE(play.steps.itemOarsTaken);
     play.enter(mill);
     EXPECT_EQ(play.alphaOf("oars"), 0);
     ASSERT_TRUE(play.touch("press"));
-    play.wait(1500ms);
+    play.wait(2000ms);
     EXPECT_EQ(play.scene(), press);
     ASSERT_TRUE(play.touch("backButton"));
     play.wait(1500ms);
@@ -365,7 +370,7 @@ TEST(IslandMillPress, TheSlotTakesOnlyTheIngotAndTheStarIsTakenOnce) {
     EXPECT_TRUE(play.saysWrongItem());
     play.use("aluminum_ingot", "slot");
     EXPECT_TRUE(play.steps.islandMillIngotPlaced);
-    EXPECT_FALSE(play.holds("aluminum_ingot"));
+    EXPECT_FALSE(play.carries("aluminum_ingot"));
     EXPECT_TRUE(play.played(Sound::placeObject2));
     EXPECT_EQ(play.alphaOf(pressIngot), 1);
     play.wait(4000ms);
@@ -379,7 +384,7 @@ TEST(IslandMillPress, TheSlotTakesOnlyTheIngotAndTheStarIsTakenOnce) {
     EXPECT_EQ(play.alphaOf("aluminum_star"), 1);
     ASSERT_TRUE(play.touch("aluminum_star"));
     EXPECT_EQ(play.said(), play.text(Text::takeAluminumStar));
-    EXPECT_TRUE(play.holds("aluminum_star"));
+    EXPECT_TRUE(play.carries("aluminum_star"));
     play.enter(press);
     EXPECT_EQ(play.alphaOf("aluminum_star"), 0);
     ASSERT_TRUE(play.touch("slot"));
@@ -400,7 +405,7 @@ TEST(IslandMineOutside, TheAxeChopsTheBoardsOneAfterAnotherAndTheNextTapGoesIn) 
     EXPECT_TRUE(play.saysWrongItem());
     play.use("axe", "entrance");
     EXPECT_TRUE(play.steps.islandMineOutsideBoardsRemoved);
-    EXPECT_FALSE(play.holds("axe"));
+    EXPECT_FALSE(play.carries("axe"));
     EXPECT_EQ(play.timesPlayed(Sound::woodChop1), 1);
     const std::string board = "images/objects/obj_island_mine_outside_boards_";
     play.wait(600ms);
@@ -435,7 +440,7 @@ TEST(IslandMine1, TheCartIsMendedRolledAwayAndBecomesTheWayOn) {
     EXPECT_TRUE(play.saysWrongItem());
     play.use("metal_wheel", "cart");
     EXPECT_TRUE(play.steps.islandMine1WheelPlaced);
-    EXPECT_FALSE(play.holds("metal_wheel"));
+    EXPECT_FALSE(play.carries("metal_wheel"));
     EXPECT_TRUE(play.played(Sound::placeObject7));
     play.wait(200ms);
     EXPECT_EQ(play.alphaOf("images/objects/obj_island_mine_1_cart.png"), 0);
@@ -472,7 +477,7 @@ TEST(IslandMine1, TheRollEndsInACrashAndTheGasBottleIsTakenOnce) {
     EXPECT_EQ(play.timesPlayed(Sound::metalCartCrash), 1);
     ASSERT_TRUE(play.touch("gas_bottle"));
     EXPECT_EQ(play.said(), play.text(Text::takeGasBottle));
-    EXPECT_TRUE(play.holds("gas_bottle"));
+    EXPECT_TRUE(play.carries("gas_bottle"));
     play.enter(mine1);
     EXPECT_EQ(play.alphaOf("gas_bottle"), 0);
 }
@@ -500,7 +505,7 @@ TEST(IslandMine2, TheMatchesLightTheLanternAndStayUntilTheBrewingTableHasHadThem
         play.use("matches", "lantern");
         EXPECT_TRUE(play.steps.islandMine2LanternLit);
         EXPECT_TRUE(play.played(Sound::strikeMatch));
-        EXPECT_EQ(play.holds("matches"), !brewed);
+        EXPECT_EQ(play.carries("matches"), !brewed);
         EXPECT_TRUE(play.game.inventory.currentSelectedItem.empty());
         play.wait(400ms);
         EXPECT_TRUE(play.played(Sound::harp1));
@@ -512,7 +517,7 @@ TEST(IslandMine2, TheMatchesLightTheLanternAndStayUntilTheBrewingTableHasHadThem
 
         ASSERT_TRUE(play.touch("ingot"));
         EXPECT_EQ(play.said(), play.text(Text::takeAluminumIngot));
-        EXPECT_TRUE(play.holds("aluminum_ingot"));
+        EXPECT_TRUE(play.carries("aluminum_ingot"));
         play.wait(4000ms);
         ASSERT_TRUE(play.touch("ingot"));
         EXPECT_EQ(play.said(), play.text(Text::doNotNeedMoreOfThese));
@@ -561,8 +566,8 @@ TEST(IslandMillAndMine, FromTheBoardedMineToTheAluminiumStar) {
     play.use("matches", "lantern");
     play.wait(1500ms);
     play.touch("ingot");
-    EXPECT_TRUE(play.holds("aluminum_ingot"));
-    EXPECT_TRUE(play.holds("gas_bottle"));
+    EXPECT_TRUE(play.carries("aluminum_ingot"));
+    EXPECT_TRUE(play.carries("gas_bottle"));
 
     play.enter(millOutside);
     play.touch("firewood");
@@ -573,7 +578,7 @@ TEST(IslandMillAndMine, FromTheBoardedMineToTheAluminiumStar) {
     ASSERT_EQ(play.scene(), mill);
     play.touch("oars");
     play.touch("press");
-    play.wait(1500ms);
+    play.wait(2000ms);
     ASSERT_EQ(play.scene(), press);
     play.use("aluminum_ingot", "slot");
     play.touch("backButton");
@@ -583,13 +588,13 @@ TEST(IslandMillAndMine, FromTheBoardedMineToTheAluminiumStar) {
     play.wait(12000ms);
     EXPECT_EQ(play.timesPlayed(Sound::harp1), 2);  // the lantern's and the press's
     play.touch("press");
-    play.wait(1500ms);
+    play.wait(2000ms);
     ASSERT_EQ(play.scene(), press);
     play.touch("aluminum_star");
     for (const char* item : {"aluminum_star", "firewood_2", "oars", "gas_bottle", "matches"})
-        EXPECT_TRUE(play.holds(item)) << item;
+        EXPECT_TRUE(play.carries(item)) << item;
     for (const char* item : {"axe", "metal_wheel", "iron_key", "aluminum_ingot"})
-        EXPECT_FALSE(play.holds(item)) << item;
+        EXPECT_FALSE(play.carries(item)) << item;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // mends it and it rolls off down the rails; a gas bottle stands by the wall.
 #include "game/scenes/island/mill/mill.hpp"
 
+#include <vector>
+
 namespace velmoria::game {
 namespace {
 
@@ -26,6 +28,7 @@ private:
     engine::Picture* rightWheel = nullptr;
     engine::Picture* gasBottle = nullptr;
     engine::Timer crash;
+    std::vector<engine::Tween> rolling;
 
     void build() override {
         background();
@@ -85,11 +88,16 @@ private:
     void roll() {
         reach(steps.islandMine1CartMoved);
         sound(Sound::metalCartRoll2);
-        tween(*cart, {.x = rolledBy.x, .y = rolledBy.y}, rollTime);
-        tween(*leftWheel, {.rotation = leftWheelTurns}, rollTime);
-        tween(*rightWheel, {.rotation = rightWheelTurns}, rollTime);
-        // A timer of the room's: leaving before it stops, the crash is never heard.
+        rolling = {tween(*cart, {.x = rolledBy.x, .y = rolledBy.y}, rollTime),
+                   tween(*leftWheel, {.rotation = leftWheelTurns}, rollTime),
+                   tween(*rightWheel, {.rotation = rightWheelTurns}, rollTime)};
         crash = after(rollTime, [this] { sound(Sound::metalCartCrash); });
+    }
+
+    // Walked on before it stopped: the roll ends where it is, and the crash is never heard.
+    void leaving() override {
+        crash.cancel();
+        for (auto& part : rolling) part.cancel();
     }
 };
 

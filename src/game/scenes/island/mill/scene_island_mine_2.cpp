@@ -56,6 +56,9 @@ private:
     }
 
     void touchLantern() {
+        // Lit, it has nothing more to answer, also in the moment before its area goes.
+        if (steps.islandMine2LanternLit)
+            return;
         if (holding("matches"))
             return light();
         if (holdingAnything())
