@@ -331,6 +331,14 @@ def spoke_height(x, y):
 
 def trail_dial(number, k, seed=41):
     """Dial `number` of a trail sculpture, upright (its grip straight up), as an RGBA cut-out."""
+    height, albedo, alpha = trail_dial_parts(number, k, seed)
+    colours = shade(height, k, albedo, cavity=5)
+    return rgba(colours, alpha)
+
+
+def trail_dial_parts(number, k, seed=41):
+    """Dial `number`'s carving, upright: its height (units), linear albedo and coverage, on a square grid of
+    `k` pixels a unit centred on the dial."""
     if number == 1:
         outer, inner = TRAIL_INNER_RADIUS - 2, 0
     else:
@@ -363,9 +371,8 @@ def trail_dial(number, k, seed=41):
     albedo = albedo * (1 - 0.75 * worn) + polished * 0.75 * worn + albedo * 0.25 * worn * 0
     # A soft ring of shade round the grip, the same at every turn.
     albedo = albedo * (1 - 0.45 * np.clip(halo - grip, 0, 1))[..., None]
-    colours = shade(height, k, albedo, cavity=5)
     alpha = disc_edge(r, outer - 0.5, k) * (disc_edge(r, inner + 0.5, k, inside=False) if inner else 1)
-    return rgba(colours, alpha)
+    return height, albedo, alpha
 
 
 GREY_STONE = ((0.16, 0.16, 0.15), (0.38, 0.37, 0.34))
@@ -390,6 +397,14 @@ def numeral(x, y, count, at, height=64, width=7):
 def trail_face(x, y, trail, k=1.5, seed=61):
     """A trail sculpture's frame: a round stone boss on rough rock, eight ticks round its rim with a
     pointer at the top, the dials' dark bed, and a tablet carved with the trail's numeral. Linear colour."""
+    height, albedo, cut = trail_face_parts(x, y, trail, seed)
+    colours = shade(height, k, albedo, cut=cut, sun=SUN)
+    falloff = 1.08 - 0.22 * np.clip((x + y + 600) / 1500, 0, 1)
+    return colours * falloff[..., None]
+
+
+def trail_face_parts(x, y, trail, seed=61):
+    """The trail face's carving: height (units), linear albedo and the depth of its cut lines."""
     r = np.hypot(x, y)
     chisel = patterns.clouds(512, 1.75, rng=np.random.default_rng(seed + trail))
     ix = ((x / 700 + 0.5) * 512).astype(int) % 512
@@ -419,9 +434,7 @@ def trail_face(x, y, trail, k=1.5, seed=61):
     green = moss(x, y, seed + trail, edge)
     height = height + green * 3
     albedo = np.where(bed[..., None], stone_albedo(x, y, seed + 5, colours=DARK_STONE) * 0.5, albedo)
-    colours = shade(height, k, albedo, cut=cut, sun=SUN)
-    falloff = 1.08 - 0.22 * np.clip((x + y + 600) / 1500, 0, 1)
-    return colours * falloff[..., None]
+    return height, albedo, cut
 
 
 def mountain_pointer(x, y):

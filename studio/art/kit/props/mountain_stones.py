@@ -8,36 +8,66 @@ same stone.
 """
 
 import numpy as np
-from PIL import Image
 
 from kit import materials
 from kit.props import island, mountain
-from kit.shapes import box, disc, sheet, tube
+from kit.shapes import mesh, tube
 from kit.world import placed
 
 WIDTH = (-560, 360)  # the stone's sides, in carving units from the dials' centre
 TOP = 380
 
 
-def carving(trail, half, centre, dials=None):
-    """The carving round `centre` (units from the dials' centre), `half` units each way, as a picture for a
-    face (rows bottom up, linear colour); `dials` (angle 1, angle 2) lays the two dials on the boss."""
-    k = 512 / (2 * half)
-    x, y = mountain.grid(2 * half, 2 * half, k, (half - centre[0], half - centre[1]))
-    colours = np.clip(mountain.trail_face(x, y, trail, k=k), 0, 1)
-    if dials:
-        canvas = Image.fromarray(mountain.srgb(colours)).convert("RGBA")
-        for number, angle in zip((1, 2), dials):
-            dial = Image.fromarray(mountain.trail_dial(number, k), "RGBA").rotate(
-                -angle, resample=Image.BICUBIC
-            )
-            at = (
-                int(round((half - centre[0]) * k - dial.width / 2)),
-                int(round((half - centre[1]) * k - dial.height / 2)),
-            )
-            canvas.alpha_composite(dial, at)
-        colours = (np.asarray(canvas)[..., :3] / 255.0) ** 2.2
-    return colours[::-1]
+K = 1.5  # pixels a unit of the carving's pictures: the close-ups' own resolution
+
+
+def relief(height, albedo, metres, step=2, mask=None, name="relief"):
+    """A carved face as a mesh facing -y, centred on the origin: the grid of a height field (units, standing
+    out towards the viewer), every `step` pixels, at `metres` a unit and `K` pixels a unit; coloured by the
+    albedo (linear) and cut away where `mask` (0 to 1) is below a half."""
+    rows, columns = height.shape
+    r = np.arange(0, rows, step)
+    c = np.arange(0, columns, step)
+    gr, gc = np.meshgrid(r, c, indexing="ij")
+    points = np.dstack(
+        [(gc - columns / 2) / K * metres, -height[gr, gc] * metres, -(gr - rows / 2) / K * metres]
+    )
+    pattern = np.dstack([gc / (columns - 1), 1 - gr / (rows - 1), np.zeros_like(gc, float)])
+    index = np.arange(gr.size).reshape(gr.shape)
+    quads = np.stack([index[:-1, :-1], index[1:, :-1], index[1:, 1:], index[:-1, 1:]], -1).reshape(-1, 4)
+    if mask is not None:
+        keep = mask[gr, gc] > 0.5
+        quads = quads[keep.ravel()[quads].all(1)]
+    material = materials.surface(picture=np.ascontiguousarray(albedo), roughness=0.85)
+    return mesh(points.reshape(-1, 3), quads, material, smooth_angle=60, pattern=pattern.reshape(-1, 3))
+
+
+def boss(trail, metres):
+    """The boss and the tablet of trail `trail`'s carving as relief meshes, the dials' centre at the
+    origin."""
+    made = []
+    for (cx, cy), half, round_face in (
+        ((0, 0), mountain.BOSS_RADIUS + 14, True),
+        (mountain.TABLET, 100, False),
+    ):
+        x, y = mountain.grid(2 * half, 2 * half, K, (half - cx, half - cy))
+        height, albedo, cut = mountain.trail_face_parts(x, y, trail)
+        albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]  # grime in the cut lines
+        mask = (
+            (np.hypot(x, y) < half - 2) if round_face else (np.maximum(np.abs(x - cx), np.abs(y - cy)) < 88)
+        )
+        with placed((cx * metres, 0, -cy * metres)):
+            made.append(relief(height, albedo, metres, 3 if round_face else 2, mask.astype(float)))
+    return made
+
+
+def dial(number, metres, angle=0):
+    """Dial `number` as a relief mesh centred on the origin facing -y, turned `angle` degrees clockwise as the
+    viewer sees it."""
+    height, albedo, alpha = mountain.trail_dial_parts(number, K)
+    with placed(roll=angle) as made:  # about the view axis: clockwise, seen from the front
+        relief(height, albedo, metres, 1, alpha)
+    return made
 
 
 def trail_stone(trail, face, ground, metres, dials=None):
@@ -68,32 +98,21 @@ def trail_stone(trail, face, ground, metres, dials=None):
             )
     made.append(stone)
     with placed(seed=f"trail {trail} carving") as carved:
-        for centre, half, proud in (((0, 0), mountain.BOSS_RADIUS + 14, 0.05), (mountain.TABLET, 96, 0.02)):
-            picture = carving(trail, half, centre, dials if centre == (0, 0) else None)
-            centre_x, centre_z = face.x + centre[0] * metres, face.z - centre[1] * metres
-            if centre == (0, 0):  # the boss is round: a disc standing proud of the stone
-                with placed((centre_x, face.y - proud, centre_z)):
-                    disc(half * metres, materials.surface(picture=picture, roughness=0.85))
-                    tube([(0, 0.0, 0), (0, proud + 0.01, 0)], half * metres + 0.004, materials.rock(), 0, 48)
-            else:
-                sheet(
-                    centre_x - half * metres,
-                    centre_x + half * metres,
-                    centre_z - half * metres,
-                    centre_z + half * metres,
-                    face.y - proud,
-                    materials.surface(picture=picture, roughness=0.9),
-                )
-                box(
-                    centre_x - half * metres,
-                    centre_x + half * metres,
-                    face.y - proud + 0.002,
-                    face.y + 0.02,
-                    centre_z - half * metres,
-                    centre_z + half * metres,
-                    materials.rock(),
-                    0.005,
-                )
+        proud = 0.05
+        with placed((face.x, face.y - proud, face.z)):
+            boss(trail, metres)
+            # The boss's drum, from its face back into the stone.
+            tube(
+                [(0, 0.0, 0), (0, proud + 0.01, 0)],
+                (mountain.BOSS_RADIUS + 10) * metres,
+                materials.rock(),
+                0,
+                48,
+            )
+            if dials:
+                for number, angle in zip((1, 2), dials):
+                    with placed((0, 8 * metres - 0.002 * number, 0)):
+                        dial(number, metres, angle)
     made.append(carved)
     with placed(seed=f"trail {trail} ivy on the stone") as ivy:
         top = face.z + (TOP + 15) * metres
