@@ -26,7 +26,6 @@ private:
     void build() override {
         background();
         ambienceLoop(Sound::ambienceWindBlowing, windFactor);
-        randomBirdCall();
         boards[2] = &picture("images/objects/obj_island_mine_outside_boards_3.jpg");
         boards[1] = &picture("images/objects/obj_island_mine_outside_boards_2.jpg");
         boards[0] = &picture("images/objects/obj_island_mine_outside_boards_1.jpg");
