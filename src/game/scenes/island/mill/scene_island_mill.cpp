@@ -40,6 +40,9 @@ private:
 
     void build() override {
         background();
+        // Under the large gear, whose turning passes over the oars' tips.
+        oars = &item("oars");
+        pickup(*oars, steps.itemOarsTaken, Text::takeOars);
         auto& large = picture("images/objects/obj_island_mill_gear_large.png");
         large.name = "largeGear";
         largeGear =
@@ -56,8 +59,6 @@ private:
         glow = &picture("images/objects/obj_island_mill_press_top_glow.png", Start::hidden);
         steam = &picture("images/objects/obj_island_mill_smoke.png", Start::hidden);
         buildLever();
-        oars = &item("oars");
-        pickup(*oars, steps.itemOarsTaken, Text::takeOars);
 
         areaAt(places().box("lever").value_or(leverBox), [this] { touchLever(); }).name = "lever";
         areaAt(places().box("press").value_or(pressBox), [this] {
