@@ -7,6 +7,7 @@
 #include "game/scenes/island/house/island_house.hpp"
 #include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
+#include "game/scenes/island/mill/mill.hpp"
 #include "game/scenes/island/mountain/mountain.hpp"
 
 namespace velmoria::game {
@@ -18,6 +19,7 @@ void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineIslandHouseScenes(scenes, game);
     defineLighthouseCoastScenes(scenes, game);
     defineLighthouseFloorsScenes(scenes, game);
+    defineMillScenes(scenes, game);
     defineMountainScenes(scenes, game);
 }
 

@@ -1,0 +1,383 @@
+"""The mill by the creek and the old mine: the mill house with its door and water wheel, the gears, lever and
+press inside, the ingot and the star the press makes of it, the mine's boards, cart, rails and lantern.
+
+Lengths are metres, z up, models facing -y (towards a camera in front) unless told otherwise. The mill's
+wheel is one model: the water wheel outside and the small wheel of the gear train inside are the same
+picture, so both are built by `water_wheel`.
+"""
+
+from math import cos, pi, radians, sin
+
+import numpy as np
+
+from kit import materials, world
+from kit.materials import surface
+from kit.props import island_house
+from kit.shapes import ball, box, lathe, mesh, prism, ring, tube
+
+STAR_POINTS = 5
+
+
+# ---- finishes
+def oak_beams():
+    """The mill's old timber: dark, grey at the edges."""
+    return surface(
+        [(0.09, 0.06, 0.035), (0.2, 0.14, 0.08), (0.14, 0.1, 0.06)], 0.75, (2, 2, 18), 4, bump=0.004
+    )
+
+
+def wheel_wood():
+    """The wet-darkened wood of the water wheel."""
+    return surface(
+        [(0.1, 0.07, 0.045), (0.19, 0.13, 0.08), (0.08, 0.07, 0.05)], 0.6, (3, 3, 14), 4, bump=0.003
+    )
+
+
+def black_iron():
+    return surface([(0.03, 0.03, 0.03), (0.07, 0.065, 0.06), (0.1, 0.06, 0.04)], 0.45, 14, 4, metal=0.8)
+
+
+def aluminium():
+    """Pale, light metal, softly bright."""
+    return surface([(0.62, 0.64, 0.66), (0.75, 0.77, 0.78)], 0.28, 30, 3, metal=1.0)
+
+
+def glowing_metal():
+    """The press plate hot from its stroke."""
+    return surface((1.0, 0.35, 0.08), 0.4, emit=3.0)
+
+
+# ---- the mill house
+def mill_house(width=6.0, depth=5.0, eaves=4.2, ridge=6.2, door_x=0.6, door_width=1.1, door_height=2.1):
+    """The mill: rubble-stone walls lime-washed above, a pantiled roof, a plank door in the front wall (y=0)
+    at `door_x`. Stands on z=0 with its front face at y=0. Returns (shut door, open door) groups."""
+    stone = materials.ashlar(
+        [(0.42, 0.38, 0.32), (0.55, 0.5, 0.42), (0.36, 0.33, 0.28)], block=(0.45, 0.28), moss=0.4, rubble=0.6
+    )
+    wash = island_house.whitewash()
+    left, right = -width / 2, width / 2
+    x0, x1 = door_x - door_width / 2, door_x + door_width / 2
+    # The walls, in pieces round the doorway so that the opening is open.
+    box(left, x0, 0, depth, -0.4, eaves, stone, 0.03)
+    box(x1, right, 0, depth, -0.4, eaves, stone, 0.03)
+    box(x0, x1, 0, depth, door_height, eaves, stone, 0.03)
+    box(x0 - 0.01, x1 + 0.01, 0.3, depth, -0.4, door_height, island_house.indoors(), 0)
+    # Lime-wash over the upper wall, a hand's breadth proud, ragged where it has flaked.
+    box(left - 0.02, right + 0.02, -0.03, depth + 0.02, 2.6, eaves, wash, 0.02)
+    # The gable and the pantiled roof.
+    half = depth / 2
+    gable = [(0, eaves), (depth, eaves), (half, ridge)]
+    prism([(y, z) for y, z in gable], left - 0.02, right + 0.02, wash)
+    tiles = island_house.terracotta()
+    pitch = np.degrees(np.arctan2(ridge - eaves, half))
+    for side in (-1, 1):
+        run = np.hypot(half, ridge - eaves) + 0.35
+        hinge_y = half - side * 0.0
+        with world.placed((0, hinge_y, ridge + 0.05), tilt=side * pitch):
+            for row in range(int(run / 0.32)):
+                y = side * -(row * 0.32 + 0.16)
+                with world.placed((0, y, 0.02 * (row % 2))):
+                    box(left - 0.4, right + 0.4, -0.17, 0.17, -0.06, 0.02, tiles, 0.02)
+    # The door case: a worn limestone lintel and jambs.
+    case = island_house.old_stone()
+    box(x0 - 0.18, x1 + 0.18, -0.1, 0.25, door_height, door_height + 0.28, case, 0.03)
+    for x in (x0 - 0.18, x1):
+        box(x, x + 0.18, -0.1, 0.25, -0.05, door_height, case, 0.03)
+    box(x0 - 0.3, x1 + 0.3, -0.55, 0.2, -0.4, 0.05, case, 0.03)  # the step
+    wood = oak_beams()
+    iron = black_iron()
+
+    def leaf():
+        for plank in range(5):
+            px = plank * door_width / 5
+            box(px + 0.004, px + door_width / 5 - 0.004, -0.04, 0.0, 0, door_height - 0.02, wood, 0.008)
+        for z in (0.35, door_height - 0.45):
+            box(0.05, door_width - 0.05, -0.07, -0.04, z, z + 0.12, wood, 0.01)
+            box(0, door_width * 0.7, -0.085, -0.07, z + 0.03, z + 0.09, iron, 0.005)
+        ball((door_width - 0.15, -0.09, door_height * 0.48), 0.03, iron)
+        box(
+            door_width - 0.2,
+            door_width - 0.1,
+            -0.08,
+            -0.06,
+            door_height * 0.42,
+            door_height * 0.46,
+            iron,
+            0.004,
+        )
+
+    with world.placed((x0, 0.15, 0), seed="door shut") as shut:
+        leaf()
+    with world.placed((x0, 0.15, 0), -100, seed="door open") as opened:
+        leaf()
+    opened.hide()
+    # A small shuttered window beside the door.
+    with world.placed((x1 + 1.3, -0.02, 0)):
+        box(-0.42, 0.42, -0.02, 0.3, 1.35, 2.3, island_house.window_glass(), 0)
+        box(-0.5, 0.5, -0.1, 0.25, 1.27, 1.37, case, 0.02)
+        for side in (-1, 1):
+            with world.placed((side * 0.46, -0.1, 0), side * 25):
+                box(
+                    min(0, side * 0.44),
+                    max(0, side * 0.44),
+                    -0.04,
+                    0,
+                    1.35,
+                    2.3,
+                    island_house.sea_paint(),
+                    0.01,
+                )
+    return shut, opened
+
+
+# ---- the wheel and the gears
+def water_wheel(radius=1.6, spokes=8, paddles=16):
+    """The spoked wheel facing -y about the origin: an iron-bound rim, paddles standing out round it,
+    spokes to an iron hub. Lit from the front, so it looks the same at any turn."""
+    wood, iron = wheel_wood(), black_iron()
+    ring(radius, 0.07, wood)
+    ring(radius * 0.84, 0.06, wood)
+    ring(radius + 0.02, 0.02, iron, height=0)
+    for index in range(paddles):
+        t = 2 * pi * index / paddles
+        with world.placed(roll=np.degrees(t)):
+            box(-0.05, 0.05, -0.1, 0.1, radius * 0.8, radius * 1.12, wood, 0.01)
+    for index in range(spokes):
+        with world.placed(roll=index * 360 / spokes + 11):
+            box(-0.045, 0.045, -0.05, 0.05, 0.15, radius * 0.84, wood, 0.01)
+    lathe([0.2, -0.12, 0.2, 0.12, 0, 0.12], iron, tilt=90)
+    lathe([0.06, -0.2, 0.06, 0.2, 0, 0.2], iron, tilt=90)
+
+
+def cog(radius, teeth, thickness=0.12, material=None):
+    """A cogwheel of the mill's gear train facing -y: a wooden disc with iron-shod teeth and an iron boss."""
+    wood = material or oak_beams()
+    iron = black_iron()
+    outline = []
+    for index in range(teeth * 4):
+        t = 2 * pi * index / (teeth * 4)
+        r = radius * (1.0 if index % 4 in (1, 2) else 0.88)
+        outline.append((r * sin(t), r * cos(t)))
+    outline = np.asarray(outline)
+    count = len(outline)
+    points = [(x, y, z) for y in (-thickness / 2, thickness / 2) for x, z in outline] + [
+        (0, -thickness / 2, 0),
+        (0, thickness / 2, 0),
+    ]
+    faces = [(i, (i + 1) % count, count + (i + 1) % count, count + i) for i in range(count)]
+    faces += [(2 * count, (i + 1) % count, i) for i in range(count)]
+    faces += [(2 * count + 1, count + i, count + (i + 1) % count) for i in range(count)]
+    mesh(points, faces, wood, smooth_angle=20)
+    ring(radius * 0.7, 0.025, iron, height=0)
+    with world.placed((0, -thickness / 2 - 0.005, 0)):
+        ring(radius * 0.7, 0.02, iron)
+        for spoke in range(4):
+            with world.placed(roll=spoke * 90 + 20):
+                box(-0.02, 0.02, -0.012, 0, radius * 0.2, radius * 0.7, iron, 0.004)
+    lathe([radius * 0.2, -thickness, radius * 0.2, thickness, 0, thickness], iron, tilt=90)
+
+
+# ---- the press
+def press(ram_bottom=1.5, width=1.4, bed_top=0.95, foot=-0.4):
+    """The press: two iron-bound oak posts and a head beam over a stone bed with a star-shaped mould, the ram
+    (returned) on its screw under the head, its foot at `ram_bottom` at rest. Stands with its bed's top at
+    `bed_top`, reaching down to `foot`, facing -y. Returns the ram's group."""
+    wood, iron = oak_beams(), black_iron()
+    height = ram_bottom + 0.8
+    stone = materials.ashlar(
+        [(0.16, 0.13, 0.1), (0.22, 0.18, 0.13)], block=(0.5, 0.3), mortar=(0.1, 0.09, 0.07)
+    )
+    box(-width / 2, width / 2, -0.45, 0.45, foot, bed_top, stone, 0.03)
+    steel = surface([(0.32, 0.31, 0.3), (0.42, 0.4, 0.38)], 0.35, 20, 3, metal=1.0)
+    box(-0.32, 0.32, -0.32, 0.25, bed_top, bed_top + 0.04, steel, 0.01)
+    # The mould: a shallow star sunk in the steel plate, dark against it.
+    star_outline(0.22, bed_top + 0.041, surface((0.01, 0.01, 0.01), 0.7), depth=0.004)
+    for x in (-width / 2 + 0.1, width / 2 - 0.1):
+        box(x - 0.12, x + 0.12, -0.15, 0.15, foot, height + 0.05, wood, 0.02)
+        for z in (bed_top + 0.2, height - 0.3):
+            box(x - 0.13, x + 0.13, -0.16, 0.16, z, z + 0.06, iron, 0.005)
+    box(-width / 2 - 0.1, width / 2 + 0.1, -0.2, 0.2, height, height + 0.3, wood, 0.03)
+    # The screw the ram runs on, seen above it once it is down.
+    tube(
+        [(0, 0, ram_bottom + 0.2), (0, 0, height)], 0.035, surface((0.3, 0.28, 0.25), 0.35, metal=1.0), 0, 12
+    )
+    with world.placed(seed="ram") as ram:
+        tube([(0, 0, ram_bottom + 0.25), (0, 0, height - 0.02)], 0.055, iron, 0, 12)
+        box(-0.3, 0.3, -0.27, 0.27, ram_bottom + 0.04, ram_bottom + 0.25, iron, 0.02)
+        box(-0.27, 0.27, -0.24, 0.24, ram_bottom, ram_bottom + 0.04, iron, 0.01)
+        for x in (-0.22, 0.22):
+            ball((x, -0.275, ram_bottom + 0.15), 0.02, iron)
+    return ram
+
+
+def star_outline(radius, z, material, depth=0.015, points=STAR_POINTS):
+    """A five-pointed star lying flat at height z, `depth` thick: the press's mould and what it makes."""
+    outline = []
+    for index in range(points * 2):
+        t = pi / 2 + pi * index / points
+        r = radius if index % 2 == 0 else radius * 0.45
+        outline.append((r * cos(t), r * sin(t)))
+    count = len(outline)
+    points3 = [(x, y, z - depth) for x, y in outline] + [(x, y, z) for x, y in outline]
+    points3 += [(0, 0, z - depth), (0, 0, z + depth * 0.6)]
+    faces = [(i, (i + 1) % count, count + (i + 1) % count, count + i) for i in range(count)]
+    faces += [(2 * count, (i + 1) % count, i) for i in range(count)]
+    faces += [(2 * count + 1, count + i, count + (i + 1) % count) for i in range(count)]
+    return mesh(points3, faces, material, smooth_angle=10)
+
+
+def star(radius=0.2):
+    """The aluminium star the press makes, lying flat, ridged from its centre to each point."""
+    return star_outline(radius, 0.012, aluminium(), depth=0.012)
+
+
+def ingot(length=0.32, width=0.12, height=0.07):
+    """A cast bar of aluminium, its sides drafted in, lying along x."""
+    metal = aluminium()
+    points = [
+        (-length / 2, -width / 2, 0),
+        (length / 2, -width / 2, 0),
+        (length / 2, width / 2, 0),
+        (-length / 2, width / 2, 0),
+        (-length / 2 + 0.02, -width / 2 + 0.015, height),
+        (length / 2 - 0.02, -width / 2 + 0.015, height),
+        (length / 2 - 0.02, width / 2 - 0.015, height),
+        (-length / 2 + 0.02, width / 2 - 0.015, height),
+    ]
+    faces = [(0, 3, 2, 1), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)]
+    return mesh(points, faces, metal, smooth_angle=5)
+
+
+def lever(length=1.0):
+    """The press's lever, drawn level along +x from its hinge at the origin, facing -y: an iron arm with a
+    wooden grip at its end and a pin through the hinge."""
+    iron, wood = black_iron(), oak_beams()
+    box(0.0, length - 0.22, -0.03, 0.03, -0.035, 0.035, iron, 0.008)
+    tube([(length - 0.24, 0, 0), (length, 0, 0)], 0.045, wood, 0, 12)
+
+
+def leaning_oars(length=2.3):
+    """A pair of oars stood on their grips against a wall (at +y), blades up."""
+    wood = surface([(0.3, 0.2, 0.1), (0.45, 0.32, 0.18)], 0.6, (1, 1, 20), 3)
+    for index, x in enumerate((0.0, 0.22)):
+        foot, top = (x, -0.35, 0.0), (x + 0.05 * index, -0.02, length)
+        tube([foot, top], 0.028, wood, 0, 8)
+        with world.placed(top, roll=4 * index, tilt=-8):
+            box(-0.075, 0.075, -0.012, 0.012, -0.5, 0.05, wood, bevel=0.01)
+
+
+def firewood_stack(width=1.2, rows=4):
+    """Split logs stacked against a wall, end on to the viewer."""
+    bark = materials.island_bark()
+    rng = world.chance.numbers()
+    for row in range(rows):
+        count = int(width / 0.16) - row % 2
+        for index in range(count):
+            x = -width / 2 + 0.08 + index * 0.16 + (row % 2) * 0.08
+            r = 0.065 + 0.015 * rng.random()
+            tube(
+                [(x, -0.2, 0.07 + row * 0.14), (x + 0.02 * rng.random(), 0.45, 0.07 + row * 0.14)],
+                r,
+                bark,
+                0,
+                7,
+            )
+
+
+def loose_firewood():
+    """An armful of split logs, as the satchel carries it."""
+    bark = materials.island_bark()
+    for index, (x, z, turn) in enumerate([(0, 0.07, 5), (0.15, 0.07, -8), (0.07, 0.19, 2)]):
+        with world.placed((x, 0, z), turn):
+            tube([(0, -0.3, 0), (0, 0.3, 0)], 0.07, bark, 0, 7)
+
+
+# ---- the mine
+def boards(width=2.2, height=2.4, count=3, seed_name="boards"):
+    """Planks nailed across a mine mouth, in `count` layers front to back, each a group (front first)."""
+    wood = materials.weathered_wood()
+    iron = black_iron()
+    layers = []
+    for layer in range(count):
+        with world.placed((0, layer * 0.05, 0), seed=f"{seed_name} {layer}") as made:
+            for plank in range(3):
+                z = 0.25 + (plank + layer / count) * height / 3.2
+                with world.placed((0, 0, z), roll=world.chance.uniform(-14, 14)):
+                    box(-width / 2, width / 2, -0.04, 0, 0, 0.24, wood, 0.012)
+                    for x in (-width / 2 + 0.1, width / 2 - 0.1):
+                        ball((x, -0.045, 0.12), 0.015, iron)
+        layers.append(made)
+    return layers
+
+
+def rails(length=12.0, gauge=0.6):
+    """A mine's narrow track along +y from the origin: two iron rails on wooden sleepers."""
+    wood, iron = materials.weathered_wood(), black_iron()
+    for y in np.arange(0.2, length, 0.55):
+        box(-gauge / 2 - 0.2, gauge / 2 + 0.2, y - 0.08, y + 0.08, 0, 0.06, wood, 0.01)
+    for x in (-gauge / 2, gauge / 2):
+        box(x - 0.025, x + 0.025, 0, length, 0.06, 0.13, iron, 0.005)
+
+
+def cart_body(length=1.2, width=0.8, height=0.6):
+    """A mine cart's iron tub on its frame, open at the top, along x, standing with its axles at z=0.25."""
+    iron = surface(
+        [(0.12, 0.07, 0.04), (0.22, 0.12, 0.06), (0.08, 0.06, 0.05)], 0.6, 10, 4, bump=0.004, metal=0.5
+    )
+    z0 = 0.28
+    box(-length / 2, length / 2, -width / 2, width / 2, z0, z0 + 0.04, iron, 0.01)
+    for y in (-width / 2, width / 2 - 0.03):
+        box(-length / 2, length / 2, y, y + 0.03, z0, z0 + height, iron, 0.008)
+    for x in (-length / 2, length / 2 - 0.03):
+        box(x, x + 0.03, -width / 2, width / 2, z0, z0 + height, iron, 0.008)
+    for z in (z0 + 0.1, z0 + height - 0.06):
+        box(
+            -length / 2 - 0.015,
+            length / 2 + 0.015,
+            -width / 2 - 0.02,
+            -width / 2,
+            z,
+            z + 0.05,
+            black_iron(),
+            0.005,
+        )
+    for x in (-length / 2 + 0.2, length / 2 - 0.2):
+        for y in (-width / 2 - 0.025,):
+            ball((x, y, z0 + 0.12), 0.02, black_iron())
+    # Ore heaped in it.
+    rock = materials.rock()
+    rng = world.chance.numbers()
+    for _ in range(10):
+        ball(
+            (rng.uniform(-0.4, 0.4), rng.uniform(-0.25, 0.25), z0 + height - 0.05 + rng.uniform(0, 0.08)),
+            rng.uniform(0.07, 0.12),
+            rock,
+        )
+
+
+def cart_wheel(radius=0.22):
+    """A cart wheel facing -y about the origin: a flanged iron disc with six holes' worth of spokes."""
+    iron = black_iron()
+    lathe([radius, -0.03, radius, 0.03, radius * 0.85, 0.03, radius * 0.85, -0.03], iron, tilt=90)
+    lathe([radius * 1.12, 0.02, radius * 1.12, 0.035, radius * 0.9, 0.035], iron, tilt=90)
+    for spoke in range(6):
+        with world.placed(roll=spoke * 60):
+            box(-0.02, 0.02, -0.015, 0.015, 0.03, radius * 0.86, iron, 0.004)
+    lathe([0.05, -0.05, 0.05, 0.05, 0, 0.05], surface((0.5, 0.45, 0.35), 0.3, metal=1.0), tilt=90)
+
+
+def lantern(lit=False):
+    """A miner's lantern hanging from its bail: a brass base, glass chimney and cap. Stands on z=0."""
+    brass = materials.brass()
+    lathe([0.08, 0, 0.085, 0.04, 0.07, 0.06, 0.0, 0.06], brass)
+    lathe([0.05, 0.06, 0.06, 0.2, 0.045, 0.26, 0, 0.26], materials.glass())
+    for t in range(3):
+        a = radians(t * 120)
+        tube(
+            [(0.075 * cos(a), 0.075 * sin(a), 0.05), (0.06 * cos(a), 0.06 * sin(a), 0.28)], 0.006, brass, 0, 5
+        )
+    lathe([0.07, 0.26, 0.075, 0.29, 0.03, 0.33, 0, 0.34], brass)
+    with world.placed((0, 0, 0.34)):
+        ring(0.08, 0.006, brass, 0, 180)
+    if lit:
+        ball((0, 0, 0.12), (0.015, 0.015, 0.03), materials.wick_flame())

@@ -1,0 +1,321 @@
+"""Inside the mill: a stone room under heavy oak beams, lit by the open door at the right and a small window.
+The water wheel's shaft comes through the left wall into the large cogwheel; a train of smaller cogs and the
+wheel carry the drive across the back wall to the press, which stands in the middle on its stone bed with the
+star-shaped mould, its lever at its right. A pair of oars leans against the left wall.
+
+Everything that turns or moves is the game's: the gears, the wheel, the lever and the press top are cut-outs
+centred where they turn; the ingot and the star are patches on the bed; the glow and the steam are drawn over
+the lowered press. The close-up of the press is the same model from a camera zoomed four times about the
+press's focus; the wheel's picture is the same wheel as the one outside, shot alone.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from scipy import ndimage
+
+from kit import materials
+from kit.items import still_life
+from kit.lights import light, sky
+from kit.output import Shoot, centred_cutout
+from kit.props import island_house
+from kit.props import island_interior as inside
+from kit.props import lighthouse_coast as coast
+from kit.props import mill
+from kit.recipe import job
+from kit.shapes import box, lathe, tube
+from kit.view import at, camera, screen
+from kit.world import placed
+
+# Fixed by the game, in content units.
+PRESS_FOCUS = (469, 395)  # the slot on the press bed, which the game zooms into four times
+ZOOM = 4
+PRESS_TOP_UP = 117  # the press top's middle at rest; it comes down to 217
+PRESS_STROKE = 100
+LARGE_GEAR = (190, 215)
+GEAR_1 = (330, 300)
+GEAR_2 = (640, 215)
+SMALL_WHEEL = (775, 290)
+SMALL_WHEEL_UNITS = 120  # drawn this size here; the picture is the outside wheel's
+LEVER_HINGE = (560, 432)
+LEVER_UNITS = 190
+DEPTH = 4.0  # the press's plane
+FOCAL, HORIZON, EYE = 760, 300, 1.6
+LOOK = dict(exposure=0.85, bloom=0.1)
+WHEEL_PIXELS = 450  # the wheel's own picture, 300 units
+
+
+def mill_camera():
+    return camera((0, 0, EYE), turn=0, focal=FOCAL, horizon=HORIZON)
+
+
+def press_camera():
+    """Four times closer about the press's focus, from the same eye: turned and its lens shifted until the
+    focus lands in the middle of the screen."""
+    mill_camera()
+    target = at(*PRESS_FOCUS, depth=DEPTH)
+    focal, turn, horizon = FOCAL * ZOOM, 0.0, 384.0
+    for _ in range(6):
+        camera((0, 0, EYE), turn, focal, horizon)
+        sx, sy = screen(target)
+        camera((0, 0, EYE), turn + 0.5, focal, horizon)
+        moved = (screen(target)[0] - sx) / 0.5  # screen units per degree of turn
+        turn -= (sx - 512) / moved
+        horizon += 384 - sy
+    camera((0, 0, EYE), turn, focal, horizon)
+
+
+def build():
+    mill_camera()
+    sky([(0.75, 0.85, 1.0), (0.45, 0.62, 0.92)])
+    back, left, right, front = 5.2, -3.6, 3.4, -1.5
+    stone = materials.ashlar(
+        [(0.13, 0.1, 0.07), (0.2, 0.15, 0.1), (0.1, 0.08, 0.06)],
+        block=(0.32, 0.17),
+        mortar=(0.16, 0.14, 0.11),
+        joint=0.012,
+        moss=0.05,
+        wander=0.4,
+        rubble=0.3,
+    )
+    wood = mill.oak_beams()
+    with placed(seed="floor"):
+        inside.floor(left - 0.5, right + 0.5, front, back, "boards")
+    box(left - 0.5, right + 0.5, front, back + 0.4, 3.6, 3.8, wood, 0.02)
+    for y in (0.5, 2.2, 3.9):
+        box(left - 0.5, right + 0.5, y - 0.14, y + 0.14, 3.3, 3.6, wood, 0.02)
+    # Rubble walls, lime-washed above a rough stone dado, as the mill is outside.
+    wash = island_house.whitewash()
+    box(left - 0.5, right + 0.5, back, back + 0.4, -0.1, 1.3, stone, 0.02)
+    box(left - 0.5, right + 0.5, back + 0.03, back + 0.4, 1.3, 3.7, wash, 0.02)
+    box(left - 0.4, left, front, back, -0.1, 1.3, stone, 0.02)
+    box(left - 0.4, left - 0.03, front, back, 1.3, 3.7, wash, 0.02)
+    # The right wall with the doorway to the creek, and the day beyond it.
+    door_y0, door_y1 = 2.4, 3.6
+    box(right, right + 0.4, front, door_y0, -0.1, 3.7, stone, 0.02)
+    box(right, right + 0.4, door_y1, back, -0.1, 3.7, stone, 0.02)
+    box(right, right + 0.4, door_y0, door_y1, 2.3, 3.7, stone, 0.02)
+    box(
+        right + 3,
+        right + 3.2,
+        door_y0 - 3,
+        door_y1 + 3,
+        -0.1,
+        4,
+        materials.surface((0.6, 0.7, 0.55), 0.9, emit=0.6),
+    )
+    light((right + 0.6, (door_y0 + door_y1) / 2, 1.6), 420, (1.0, 0.9, 0.75), 1.2, (0, 2.5, 0.8))
+    # A shaft of sun through the doorway across the press.
+    light((right + 4, 1.5, 4.5), 5000, (1.0, 0.88, 0.7), 0.4, (0, DEPTH, 1.0), spread=12)
+    # A small window high in the back wall.
+    box(-1.6, -0.9, back - 0.05, back + 0.45, 2.3, 2.9, materials.surface((0.7, 0.8, 0.9), 0.9, emit=1.2), 0)
+    light((-1.25, back - 0.4, 2.6), 90, (0.9, 0.95, 1.0), 0.6, (-0.5, 2, 0.5))
+    light((0.5, -0.5, 2.6), 25, (1.0, 0.8, 0.6), 1.5)
+
+    # The press in the middle, its bed's mould at the focus.
+    mould = at(*PRESS_FOCUS, depth=DEPTH)
+    # The ram's foot stands a stroke above the mould, and comes down to just over it.
+    stroke = PRESS_STROKE * DEPTH / FOCAL
+    with placed((mould.x, mould.y, mould.z - 1.0), seed="press"):
+        ram = mill.press(ram_bottom=1.0 + 0.05 + stroke, bed_top=0.959, foot=-0.4 - (mould.z - 1.0))
+    with placed((mould.x - 0.03, mould.y - 0.04, mould.z + 0.006), 8, seed="ingot") as ingot:
+        mill.ingot(0.26, 0.1, 0.05)
+    with placed((mould.x, mould.y, mould.z - 0.004), seed="star") as star:
+        mill.star(0.2)
+    # The drive: the shaft through the left wall, the large cog, the train to the press's head.
+    cogs = []
+    for name, centre, radius, teeth in [
+        ("large gear", LARGE_GEAR, 0.62, 28),
+        ("gear 1", GEAR_1, 0.3, 14),
+        ("gear 2", GEAR_2, 0.4, 18),
+    ]:
+        point = at(*centre, y=back - 0.35)
+        with placed((point.x, point.y, point.z), seed=name) as cog:
+            mill.cog(radius, teeth)
+        cogs.append((name, centre, cog))
+        box(point.x - 0.06, point.x + 0.06, point.y, back, point.z - 0.06, point.z + 0.06, mill.black_iron())
+    # The small wheel is the game's picture; here only its axle stands out of the wall.
+    wheel_point = at(*SMALL_WHEEL, y=back - 0.35)
+    box(
+        wheel_point.x - 0.08,
+        wheel_point.x + 0.08,
+        wheel_point.y,
+        back,
+        wheel_point.z - 0.08,
+        wheel_point.z + 0.08,
+        mill.black_iron(),
+    )
+    shaft = at(*LARGE_GEAR, y=back - 0.35)
+    tube([(left, shaft.y, shaft.z), (shaft.x, shaft.y, shaft.z)], 0.09, wood, 0, 10)
+    # The belt and rods from the train down to the press head.
+    head = at(PRESS_FOCUS[0], 150, depth=DEPTH)
+    tube(
+        [
+            (at(*GEAR_2, y=back - 0.35).x, back - 0.3, at(*GEAR_2, y=back - 0.35).z),
+            (head.x + 0.8, DEPTH + 0.2, head.z),
+        ],
+        0.04,
+        mill.black_iron(),
+        0,
+        8,
+    )
+    # The lever's bracket on the press's right post, and the lever, level.
+    hinge = at(*LEVER_HINGE, depth=DEPTH - 0.3)
+    box(
+        hinge.x - 0.12,
+        hinge.x + 0.02,
+        hinge.y,
+        hinge.y + 0.2,
+        hinge.z - 0.14,
+        hinge.z + 0.14,
+        mill.black_iron(),
+        0.01,
+    )
+    lathe([0.05, -0.06, 0.05, 0.04, 0, 0.04], mill.black_iron(), (hinge.x, hinge.y - 0.02, hinge.z), tilt=90)
+    length = LEVER_UNITS * (DEPTH - 0.3) / FOCAL
+    with placed((hinge.x, hinge.y - 0.08, hinge.z), seed="lever") as lever:
+        mill.lever(length)
+    # Sacks, a barrel and the oars against the left wall.
+    with placed((-2.35, 4.7, 0), 12, seed="oars") as oars:
+        mill.leaning_oars()
+    with placed((left + 0.9, 3.6, 0), seed="barrel"):
+        coast.barrel(0.9)
+    with placed((2.4, 4.4, 0), seed="crate"):
+        coast.crate(0.6)
+    return SimpleNamespace(ram=ram, ingot=ingot, star=star, cogs=cogs, lever=lever, oars=oars)
+
+
+def steam_puff(width_units, height_units, pixels_per_unit, seed=3):
+    """A soft billow of steam, white at its heart and thinning to nothing at its edges (RGBA)."""
+    w, h = int(width_units * pixels_per_unit), int(height_units * pixels_per_unit)
+    rng = np.random.default_rng(seed)
+    yy, xx = np.mgrid[0:h, 0:w]
+    u, v = (xx / w - 0.5) * 2, (yy / h - 0.55) * 2
+    body = np.zeros((h, w), "f")
+    for _ in range(14):
+        cx, cy, r = rng.uniform(-0.5, 0.5), rng.uniform(-0.4, 0.35), rng.uniform(0.25, 0.5)
+        body = np.maximum(body, np.clip(1 - ((u - cx) ** 2 + (v - cy) ** 2) / r**2, 0, 1))
+    detail = sum(ndimage.gaussian_filter(rng.random((h, w)), s) * (s / 4) for s in (3, 7, 15))
+    detail = (detail - detail.min()) / (np.ptp(detail) + 1e-6)
+    alpha = np.clip(ndimage.gaussian_filter(body, 6) * (0.55 + 0.6 * detail) - 0.1, 0, 0.85)
+    shade = 0.78 + 0.22 * np.clip(1 - (v + 0.4), 0, 1)
+    colour = np.dstack([shade * 236, shade * 232, shade * 226])
+    return np.dstack([colour, alpha * 255]).clip(0, 255).astype("u1")
+
+
+def glow_patch(width_units, height_units, pixels_per_unit):
+    """The heat of the press's stroke: an orange bloom brightest along its lower edge (RGBA)."""
+    w, h = int(width_units * pixels_per_unit), int(height_units * pixels_per_unit)
+    yy, xx = np.mgrid[0:h, 0:w]
+    u, v = (xx / w - 0.5) * 2, (yy / h - 0.8) * 2.2
+    alpha = np.clip(1 - (u**2 + v**2), 0, 1) ** 1.6 * 0.9
+    colour = np.dstack([np.full((h, w), 255.0), 140 + 80 * alpha, 40 + 60 * alpha])
+    return np.dstack([colour, alpha * 255]).clip(0, 255).astype("u1")
+
+
+@job
+def room():
+    """The mill, its moving parts, the ingot and star on the bed, the glow and the steam."""
+    model = build()
+    mill_camera()
+    shoot = Shoot("island_mill", samples=16, **LOOK)
+    hidden = [model.ingot, model.star, model.ram, model.lever, *[c for _, _, c in model.cogs]]
+    base = shoot.background("images/scenes/scene_island_mill.jpg", hide=hidden)
+    for name, centre, cog in model.cogs:
+        path = (
+            "images/objects/obj_island_mill_"
+            + name.replace("large gear", "gear_large").replace(" ", "_")
+            + ".png"
+        )
+        _, placed_at = centred_cutout(shoot, path, centre, show=[cog], over=base, reach=6, shadow=False)
+        shoot.place(path, placed_at)
+    half = SMALL_WHEEL_UNITS / 2
+    shoot.place(
+        "images/objects/obj_island_mill_wheel.png",
+        (SMALL_WHEEL[0] - half, SMALL_WHEEL[1] - half, SMALL_WHEEL[0] + half, SMALL_WHEEL[1] + half),
+    )
+    # The press top centred where the game holds it at rest.
+    _, placed_at = centred_cutout(
+        shoot,
+        "images/objects/obj_island_mill_press_top.png",
+        (PRESS_FOCUS[0], PRESS_TOP_UP),
+        show=[model.ram],
+        over=base,
+        reach=4,
+        shadow=False,
+    )
+    shoot.place("images/objects/obj_island_mill_press_top.png", placed_at)
+    _, placed_at = centred_cutout(
+        shoot,
+        "images/objects/obj_island_mill_lever.png",
+        (LEVER_HINGE[0] + LEVER_UNITS / 2, LEVER_HINGE[1]),
+        show=[model.lever],
+        over=base,
+        reach=4,
+        shadow=False,
+    )
+    shoot.place("images/objects/obj_island_mill_lever.png", placed_at)
+    shoot.patch("images/objects/obj_island_mill_ingot.jpg", show=[model.ingot], reach=6)
+    shoot.patch("images/objects/obj_island_mill_star.jpg", show=[model.star], reach=6)
+    shoot.patch("images/items/item_oars.jpg", show=[model.oars], tight=True)
+    k = shoot.output.pixels_per_unit
+    # The glow and the steam over the lowered press: the press top's foot comes down to just above the bed.
+    glow_name = "images/objects/obj_island_mill_press_top_glow.png"
+    shoot.output.save(glow_name, glow_patch(140, 60, k))
+    foot = PRESS_FOCUS[1] - 12
+    shoot.place(glow_name, (PRESS_FOCUS[0] - 70, foot - 50, PRESS_FOCUS[0] + 70, foot + 10))
+    smoke = "images/objects/obj_island_mill_smoke.png"
+    shoot.output.save(smoke, steam_puff(240, 180, k))
+    shoot.place(smoke, (PRESS_FOCUS[0] - 120, foot - 170, PRESS_FOCUS[0] + 120, foot + 10))
+    shoot.box(
+        "lever",
+        (LEVER_HINGE[0] - 10, LEVER_HINGE[1] - 70, LEVER_HINGE[0] + LEVER_UNITS + 10, LEVER_HINGE[1] + 60),
+    )
+    shoot.box("press", (PRESS_FOCUS[0] - 110, 130, PRESS_FOCUS[0] + 110, PRESS_FOCUS[1] + 60))
+    shoot.write_places()
+
+
+@job
+def wheel():
+    """The mill's wheel alone, face on, lit from the front: turned inside, and squeezed side-on outside."""
+    mill_camera()
+    sky([(0.5, 0.55, 0.6)] * 2)
+    with placed((0, 6, 1.6), seed="wheel") as made:
+        mill.water_wheel(1.6)
+    light((0, 0, 3), 330, (1.0, 0.95, 0.88), 3, (0, 6, 1.6))
+    light((-3, 2, 4), 110, (0.9, 0.95, 1.0), 3, (0, 6, 1.6))
+    units = WHEEL_PIXELS / 1.5
+    focal = units / (3.5 / 6)
+    camera((0, 0, 1.6), focal=focal, horizon=384)
+    shoot = Shoot("island_mill_wheel", samples=16, **LOOK)
+    rgba = shoot.sprite()
+    k = shoot.output.pixels_per_unit
+    half = int(units / 2 * k)
+    crop = rgba[int(384 * k) - half : int(384 * k) + half, int(512 * k) - half : int(512 * k) + half]
+    shoot.output.save("images/objects/obj_island_mill_wheel.png", np.ascontiguousarray(crop))
+    del made
+
+
+@job
+def press():
+    """The press's close-up: the bed and its mould, the ingot laid in, the star it makes."""
+    model = build()
+    press_camera()
+    shoot = Shoot("island_mill_press", samples=16, **LOOK)
+    shoot.background("images/scenes/scene_island_mill_press.jpg", hide=[model.ingot, model.star])
+    shoot.patch("images/objects/obj_island_mill_press_ingot.jpg", show=[model.ingot], reach=10)
+    shoot.patch("images/items/item_aluminum_star.jpg", show=[model.star], tight=True)
+    shoot.box("slot", (112, 120, 912, 580))
+    shoot.write_places()
+
+
+@job
+def items():
+    """The oars and the star alone, for the satchel."""
+    with placed(seed="oars") as oars:
+        mill.leaning_oars()
+    still_life("images/item_thumbs/oars.jpg", oars, turn=-30, elevation=45)
+    oars.hide()
+    with placed(seed="star") as star:
+        mill.star(0.2)
+    still_life("images/item_thumbs/aluminum_star.jpg", star, turn=-10, elevation=60)
