@@ -34,16 +34,8 @@ constexpr const char* darkness = "images/objects/obj_island_mine_2_room_black.pn
 // The rooms that lead here and are not this group's stand in as plain rooms; the cave at the end of
 // the chain is the real one.
 Player::Options withNeighbours(std::filesystem::path folder = {}) {
-    Player::Options options;
-    options.folder = std::move(folder);
-    options.defineScenes = [](game::Game& made) {
-        for (const char* neighbour : {"scene_island_beach", "scene_island_trail_3"})
-            made.engine.scenes().define(neighbour, [&made] {
-                static int touches = 0;
-                return std::make_unique<TestRoom>(made.engine, touches);
-            });
-    };
-    return options;
+    return withStandIns({"scene_island_beach", "scene_island_trail_3"}, StandIn::always, {},
+                        std::move(folder));
 }
 
 class MillPlay : public HousePlay {
@@ -52,14 +44,6 @@ public:
         steps.islandHouseCaveFound = steps.islandHouseCaveOutsideDoorOpen = true;
     }
 
-    double alphaOf(std::string_view name) const {
-        auto* object = find(name);
-        return object == nullptr ? -1 : object->alpha;
-    }
-    bool areaLive(std::string_view name) const {
-        auto* object = find(name);
-        return object != nullptr && object->isHitTestable;
-    }
     // In the satchel, whether or not it is in hand.
     bool carries(std::string_view item) const {
         return std::find(game.items.begin(), game.items.end(), item) != game.items.end();

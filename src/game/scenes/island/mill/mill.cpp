@@ -1,6 +1,8 @@
 // The mill's and the mine's scenes, told to the scene manager by name, and what their rooms share.
 #include "game/scenes/island/mill/mill.hpp"
 
+#include "game/scenes/scene_makers.hpp"
+
 #include <string>
 #include <utility>
 
@@ -73,19 +75,15 @@ void WorkingRoom::pickupArea(engine::Rectangle& area, engine::Picture& itemPictu
 }
 
 void defineMillScenes(engine::Scenes& scenes, Game& game) {
-    using Make = std::unique_ptr<engine::Scene> (*)(Game&);
-    const std::pair<const SceneInfo&, Make> made[] = {
-        {island::millOutside, makeMillOutside},
-        {island::mill, makeMill},
-        {island::millPress, makeMillPress},
-        {island::mineOutside, makeMineOutside},
-        {island::mine1, makeMine1},
-        {island::mine2, makeMine2},
-    };
-    for (const auto& scene : made) {
-        const Make make = scene.second;
-        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
-    }
+    defineMadeScenes(scenes, game,
+                     {
+                         {island::millOutside, makeMillOutside},
+                         {island::mill, makeMill},
+                         {island::millPress, makeMillPress},
+                         {island::mineOutside, makeMineOutside},
+                         {island::mine1, makeMine1},
+                         {island::mine2, makeMine2},
+                     });
 }
 
 }  // namespace velmoria::game
