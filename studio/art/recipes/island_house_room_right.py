@@ -1,8 +1,8 @@
 """Room right: the inventor's music parlour, sunny under its beams. A tall brass-horned phonograph on its
-stand to the left of the back wall; a painting hung on a panel of the wainscot that is really a door; a settee,
-armchairs, a lamp on a round table and a cabinet of record sleeves; the casement window on the right pouring sun
-across the boards, and the foyer through the doorway on the left. The phonograph close-up is the same model
-seen low over its platter, as the game squashes the record it turns."""
+stand to the left of the back wall; a painting hung on a panel of the wainscot that is really a door; a
+settee, armchairs, a lamp on a round table and a cabinet of record sleeves; the casement window on the right
+pouring sun across the boards, and the foyer through the doorway on the left. The phonograph close-up is the
+same model seen low over its platter, as the game squashes the record it turns."""
 
 
 from math import atan2, degrees
