@@ -358,8 +358,12 @@ def beam_shine(shoot, model):
     rng = np.random.default_rng(3)
     dust = ndimage.gaussian_filter(rng.random((height, width)), 3 * k)
     wedge *= 0.8 + 0.6 * (dust - dust.mean()) / (dust.std() + 1e-6) * 0.15
-    warm = np.array((255, 240, 205))
-    picture = picture + wedge[..., None] * warm * 1.1
+    # rays fanning from the lens, and a warm cast, so that the beam reads even across the pale wall
+    fan = np.arctan2(yy / k - lens[1], xx / k - lens[0])
+    rays = 0.75 + 0.25 * np.sin(fan * 140 + np.sin(fan * 37) * 2)
+    wedge *= rays
+    picture = picture + (255 - picture) * wedge[..., None] * 0.55
+    picture = picture + wedge[..., None] * np.array((40, 26, -30))
     # the frame on the screen
     frame = Image.fromarray(clue_picture())
     left, top = int(min(c[0] for c in corners) * k), int(min(c[1] for c in corners) * k)
