@@ -9,6 +9,7 @@
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 #include "game/scenes/island/mill/mill.hpp"
 #include "game/scenes/island/mountain/mountain.hpp"
+#include "game/scenes/island/theatre/theatre.hpp"
 
 namespace velmoria::game {
 
@@ -21,6 +22,7 @@ void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineLighthouseFloorsScenes(scenes, game);
     defineMillScenes(scenes, game);
     defineMountainScenes(scenes, game);
+    defineTheatreScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
