@@ -36,14 +36,6 @@ public:
         carry({"gold_record"});
     }
 
-    double alphaOf(std::string_view name) const {
-        auto* object = find(name);
-        return object == nullptr ? -1 : object->alpha;
-    }
-    bool areaLive(std::string_view name) const {
-        auto* object = find(name);
-        return object != nullptr && object->isHitTestable;
-    }
     int musicChannel() const { return game::infoOf(game::Soundtrack::island).channel; }
     float musicVolume() { return player.audio().volume(musicChannel()); }
     bool musicPlaying() { return player.audio().isPlaying(musicChannel()) && musicVolume() > 0; }
