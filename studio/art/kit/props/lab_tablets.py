@@ -17,7 +17,7 @@ ENGRAVED = np.array((0.16, 0.1, 0.05))
 
 def floor_tablet_face(width, height=None, answer=FLOOR_ANSWER, seed=7):
     """The tablet's face as RGBA floats (0 to 1), `width` pixels wide (by default 4 wide to 3 high): worn
-    brass, a riveted border, four slots with their notches and pegs, the slot numbers engraved as dots above."""
+    brass, a riveted border, four slots with their notches and pegs, each slot's number in dots above it."""
     height = height or int(round(width * 0.75))
     rng = np.random.default_rng(seed)
     y, x = np.mgrid[0:height, 0:width] / max(width, height)
