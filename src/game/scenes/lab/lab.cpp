@@ -1,8 +1,12 @@
 // The lab's scenes, told to the scene manager group by group.
 #include "game/scenes/lab/lab.hpp"
 
+#include "game/scenes/lab/arrival/arrival.hpp"
+
 namespace velmoria::game {
 
-void defineLabScenes([[maybe_unused]] engine::Scenes& scenes, [[maybe_unused]] Game& game) {}
+void defineLabScenes(engine::Scenes& scenes, Game& game) {
+    defineArrivalScenes(scenes, game);
+}
 
 }  // namespace velmoria::game

@@ -109,14 +109,14 @@ def rubber_seal():
 @finish.finish
 def tread_plate():
     """Chequer plate underfoot: raised diamonds on dark steel, worn bright along the walkways."""
-    size = 128
-    y, x = np.mgrid[0:size, 0:size] / size
+    size, repeats = 512, 16  # a diamond pair every 6 cm, as real plate has
+    y, x = (np.mgrid[0:size, 0:size] / size * repeats) % 1
     raised = np.zeros((size, size))
     for cx, cy, along in ((0.25, 0.25, True), (0.75, 0.75, True), (0.75, 0.25, False), (0.25, 0.75, False)):
         u, v = (x - cx), (y - cy)
         a, b = (u + v, u - v) if along else (u - v, u + v)
         raised = np.maximum(raised, ((np.abs(a) < 0.16) & (np.abs(b) < 0.035)).astype(float))
-    raised = ndimage_blur(raised, 1.2)
+    raised = ndimage_blur(raised, 0.8)
     colours = patterns.blend((0.035, 0.034, 0.032), (0.16, 0.15, 0.14), raised)
     return finish.relief_material(colours, raised, roughness=0.45, metal=0.8, strength=0.004)
 
