@@ -1,8 +1,8 @@
 // The beach below the trail: a small box half sunk in the sand, and out in the shallows the
 // place where a platform rises once the lever under the lab's right room is pulled; its hatch
 // then leads down into the beach lab.
-#include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/forms/remote_cut_scene.hpp"
+#include "game/scenes/lab/arrival/arrival.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -36,7 +36,8 @@ private:
         driftingClouds(Clouds::blue, 175);
         background();
         waterShimmer({"images/objects/obj_lab_beach_water_1.jpg", "images/objects/obj_lab_beach_water_2.jpg",
-                      "images/objects/obj_lab_beach_water_3.jpg", "images/objects/obj_lab_beach_water_4.jpg"});
+                      "images/objects/obj_lab_beach_water_3.jpg",
+                      "images/objects/obj_lab_beach_water_4.jpg"});
         ambienceLoop(Sound::ambienceWaterSplashing, 0.5);
         lid = &miniature(boxLidAt, boxLidScale);
         lid->name = "boxLid";
@@ -55,8 +56,9 @@ private:
             areaCentredAt(centre, size, [this] {
                 walkInto(Footsteps::stonePath, lab::trail.name, trailFocus, trailZoom);
             }).name = "wayUp";
-        areaCentredAt({64, 340}, {120, 120}, [this] { zoomInto(lab::beachBox.name, boxFocus, boxZoom); }).name =
-            "box";
+        areaCentredAt({64, 340}, {120, 120}, [this] {
+            zoomInto(lab::beachBox.name, boxFocus, boxZoom);
+        }).name = "box";
     }
 
     void restore() override {

@@ -30,9 +30,8 @@ private:
         lidTiles = &miniature(lidTilesAt, 1);
         lidTiles->name = "lidTiles";
         drawBoxLid(game, *lidTiles);
-        lidArea = &areaCentredAt({435, 421}, {230, 200}, [this] {
-            zoomIntoPuzzle(lab::beachBoxPuzzle.name, lidFocus, lidZoom);
-        });
+        lidArea = &areaCentredAt({435, 421}, {230, 200},
+                                 [this] { zoomIntoPuzzle(lab::beachBoxPuzzle.name, lidFocus, lidZoom); });
         lidArea->name = "lid";
         pickup(*key, steps.itemSquareKeyTaken, Text::takeSquareKey);
         addBackButton();

@@ -23,7 +23,8 @@ private:
         background();
         tiles = BoxTiles::fromSaved(settings.puzzleLabBeachBox);
         for (int tile = 1; tile <= BoxTiles::tileCount; ++tile) {
-            auto& made = pictureAt("images/puzzles/lab_beach_box/" + std::to_string(tile) + ".jpg", tiles.at(tile));
+            auto& made =
+                pictureAt("images/puzzles/lab_beach_box/" + std::to_string(tile) + ".jpg", tiles.at(tile));
             made.name = "tile" + std::to_string(tile);
             onTouch(made, [this, tile] { touchTile(tile); });
             pictures.push_back(&made);

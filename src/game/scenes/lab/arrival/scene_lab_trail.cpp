@@ -42,7 +42,8 @@ private:
         driftingClouds(Clouds::blue, 175);
         background();
         waterShimmer({"images/objects/obj_lab_trail_water_1.jpg", "images/objects/obj_lab_trail_water_2.jpg",
-                      "images/objects/obj_lab_trail_water_3.jpg", "images/objects/obj_lab_trail_water_4.jpg"});
+                      "images/objects/obj_lab_trail_water_3.jpg",
+                      "images/objects/obj_lab_trail_water_4.jpg"});
         ambienceLoop(Sound::ambienceWaves, 0.3);
         auto& submarine = picture(steps.labTrailDockHatchLeverTurned
                                       ? "images/objects/obj_lab_trail_submarine_hatch_open.png"

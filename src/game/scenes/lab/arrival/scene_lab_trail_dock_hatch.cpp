@@ -95,7 +95,8 @@ private:
             return;
         if (steps.labTrailDockHatchKeyPlaced)
             return turnKey();
-        useItem("square_key", [this] { placeKey(); }, Text::labTrailDockHatchWheelNotch);
+        useItem(
+            "square_key", [this] { placeKey(); }, Text::labTrailDockHatchWheelNotch);
     }
 
     void placeKey() {

@@ -32,11 +32,14 @@ public:
     void show(engine::Phase phase) override {
         if (phase != engine::Phase::will)
             return;
-        tween(*submarine, {.x = submarineEnd.x, .y = submarineEnd.y, .xScale = 0.5, .yScale = 0.5, .rotation = -5},
+        tween(*submarine,
+              {.x = submarineEnd.x, .y = submarineEnd.y, .xScale = 0.5, .yScale = 0.5, .rotation = -5},
               4000ms);
         after(1000ms, [this] { game.core.playSoundFX(Sound::bubbles1, 0, 2); });
         after(2000ms, [this] {
-            tween(*black, {.alpha = 1}, 1000ms).then([this] { game.core.slideDownToScene(lab::lobbyDock.name); });
+            tween(*black, {.alpha = 1}, 1000ms).then([this] {
+                game.core.slideDownToScene(lab::lobbyDock.name);
+            });
         });
     }
 
