@@ -109,14 +109,14 @@ def rubber_seal():
 @finish.finish
 def tread_plate():
     """Chequer plate underfoot: raised diamonds on dark steel, worn bright along the walkways."""
-    size = 128
-    y, x = np.mgrid[0:size, 0:size] / size
+    size, repeats = 512, 16  # a diamond pair every 6 cm, as real plate has
+    y, x = (np.mgrid[0:size, 0:size] / size * repeats) % 1
     raised = np.zeros((size, size))
     for cx, cy, along in ((0.25, 0.25, True), (0.75, 0.75, True), (0.75, 0.25, False), (0.25, 0.75, False)):
         u, v = (x - cx), (y - cy)
         a, b = (u + v, u - v) if along else (u - v, u + v)
         raised = np.maximum(raised, ((np.abs(a) < 0.16) & (np.abs(b) < 0.035)).astype(float))
-    raised = ndimage_blur(raised, 1.2)
+    raised = ndimage_blur(raised, 0.8)
     colours = patterns.blend((0.035, 0.034, 0.032), (0.16, 0.15, 0.14), raised)
     return finish.relief_material(colours, raised, roughness=0.45, metal=0.8, strength=0.004)
 
@@ -523,6 +523,61 @@ def crate(width=0.6, depth=0.45, height=0.45, seed="crate"):
             for sy in (-1, 1):
                 x, y = sx * (width / 2 - 0.02), sy * (depth / 2 - 0.02)
                 box(x - 0.03, x + 0.03, y - 0.03, y + 0.03, -0.002, height + 0.002, bright_brass(), 0.006)
+    return made
+
+
+# ---- the sea floor round the lab
+@finish.finish
+def kelp_leaf():
+    """Brown-green kelp, the light coming through it."""
+    return finish.surface([(0.05, 0.08, 0.02), (0.12, 0.16, 0.04)], leaf=0.45)
+
+
+def kelp(height=2.0, blades=5, sway=0.3, seed="kelp"):
+    """A clump of kelp at the origin: ribbons rising and swaying, widest part way up, on a holdfast."""
+    material = kelp_leaf()
+    with world.placed(seed=seed) as made:
+        rng = chance.numbers()
+        for _ in range(blades):
+            tall = height * rng.uniform(0.6, 1.1)
+            lean, phase = rng.uniform(-sway, sway, 2), rng.uniform(0, 2 * pi)
+            facing = rng.uniform(0, pi)
+            along = np.linspace(0, 1, 24)
+            spine = np.stack([lean[0] * along**1.5 + 0.05 * np.sin(along * 7 + phase),
+                              lean[1] * along**1.5, tall * along], 1)  # fmt: skip
+            width = (0.03 + 0.16 * np.sin(along * pi) ** 0.7) * (1 - 0.5 * along)
+            side = np.array([cos(facing), sin(facing), 0])
+            ripple = 0.015 * np.sin(along * 40 + phase)[:, None] * np.array([0, 1, 0])  # the frilled edge
+            left = spine - side * width[:, None] + ripple
+            right = spine + side * width[:, None] - ripple
+            grid(np.stack([left, spine + np.array([0, 0.01, 0]), right], 1), material, smooth_angle=180)
+        ball((0, 0, 0), (0.08, 0.08, 0.04), hull_iron())
+    return made
+
+
+def lab_dome(radius=4.0, rows=3, seed="lab dome"):
+    """One of the lab's domes on the sea floor, seen from outside: a riveted brass and iron cupola on a drum,
+    rings of lit portholes round it, a beacon on top. Far off in the water it reads by its lights."""
+    with world.placed(seed=seed) as made:
+        drum = radius * 0.55
+        lathe([radius, 0, radius, drum, radius * 0.98, drum + 0.05], hull_iron(), sides=64)
+        profile = []
+        for t in np.linspace(0, pi / 2, 14):
+            profile += [radius * 0.98 * cos(t) + 0.001, drum + radius * 0.7 * sin(t)]
+        lathe(profile, brass_plate(), sides=64)
+        for t in np.linspace(0, 2 * pi, 24, endpoint=False):
+            with world.placed((radius * 1.001 * cos(t), radius * 1.001 * sin(t), 0), turn=np.degrees(t) + 90):
+                box(-0.06, 0.06, -0.1, 0.02, 0, drum, brass_plate(), 0.01)
+        glow = valve_glow(LAMP_LIGHT, 14)
+        for row in range(rows):
+            z = drum * (0.3 + 0.45 * row / max(rows - 1, 1))
+            for t in np.linspace(0, 2 * pi, 20, endpoint=False) + row * 0.15:
+                with world.placed((radius * cos(t), radius * sin(t), z), turn=np.degrees(t) + 90):
+                    with world.placed((0, -0.02, 0), tilt=90):
+                        lathe([0.18, 0, 0.2, 0.05, 0.0, 0.06], bright_brass(), sides=16)
+                    with world.placed((0, -0.07, 0)):
+                        disc(0.17, glow)
+        ball((0, 0, drum + radius * 0.72), 0.25, valve_glow(VALVE_GLOW, 12))
     return made
 
 
