@@ -138,7 +138,7 @@ def build():
             lab.locker(0.38, 1.5)
     foot = at(*CRATE_FOOT, z=0)
     with placed((foot.x, foot.y + 0.3, 0), turn=4, seed="crate"):
-        lid, lid_moved, body, inside = crate_parts()
+        lid, lid_moved, body, inside = rooms.crate_parts()
     ladder_well(at(LADDER[0], 330, z=0))
     lab.cage_lamp((foot.x, foot.y + 0.3, 2.3), 45, seed="crate lamp")
     front = at(*BENCH_FRONT, z=0.86)
@@ -147,58 +147,6 @@ def build():
     with placed((wheel_spot.x, wheel_spot.y, front.z + 0.1), tilt=-75, turn=-10) as wheel:
         metal_wheel()
     return SimpleNamespace(lid=lid, lid_moved=lid_moved, body=body, inside=inside, wheel=wheel)
-
-
-def crate_parts(width=0.9, depth=0.6, height=0.55):
-    """The store crate: its body, its nailed lid, the rattled lid (ajar) and the straw inside."""
-    wood = finish.surface([(0.12, 0.07, 0.035), (0.26, 0.16, 0.08), (0.2, 0.12, 0.06)], 0.7, (1.5, 30, 30), 4)
-    with placed(seed="crate body") as body:
-        for sx in (-1, 1):
-            box(sx * width / 2 - 0.02, sx * width / 2 + 0.02, -depth / 2, depth / 2, 0, height, wood, 0.006)
-        for sy in (-1, 1):
-            box(-width / 2, width / 2, sy * depth / 2 - 0.02, sy * depth / 2 + 0.02, 0, height, wood, 0.006)
-        for z in (0.05, height / 2, height - 0.05):
-            box(
-                -width / 2 - 0.005,
-                width / 2 + 0.005,
-                -depth / 2 - 0.025,
-                -depth / 2 - 0.02,
-                z - 0.025,
-                z + 0.025,
-                lab.hull_iron(),
-                0.003,
-            )  # noqa: E501
-        for sx in (-1, 1):
-            for sy in (-1, 1):
-                x, y = sx * (width / 2 - 0.01), sy * (depth / 2 - 0.01)
-                box(x - 0.035, x + 0.035, y - 0.035, y + 0.035, 0, height + 0.004, lab.bright_brass(), 0.006)
-
-    def lid_planks():
-        for x in np.linspace(-width / 2, width / 2, 5)[:-1]:
-            box(x + 0.004, x + width / 4 - 0.004, -depth / 2, depth / 2, height, height + 0.025, wood, 0.006)
-        heads = [
-            (x, -depth / 2 + 0.03, height + 0.026)
-            for x in np.linspace(-width / 2 + 0.05, width / 2 - 0.05, 8)
-        ]
-        lab.rivets(heads, 0.006, facing=(0, 0, 1))
-
-    with placed(seed="crate lid") as lid:
-        lid_planks()
-    with placed((0.035, -0.02, 0.035), turn=3, roll=2, seed="crate lid") as lid_moved:
-        lid_planks()
-    with placed(seed="straw") as inside:
-        straw = finish.surface([(0.35, 0.27, 0.12), (0.55, 0.44, 0.2)], 0.9, 40, 6, bump=0.6)
-        box(
-            -width / 2 + 0.02,
-            width / 2 - 0.02,
-            -depth / 2 + 0.02,
-            depth / 2 - 0.02,
-            0,
-            height * 0.8,
-            straw,
-            0,
-        )
-    return lid, lid_moved, body, inside
 
 
 @job
