@@ -357,6 +357,22 @@ WaterShimmer& Room::waterShimmer(const std::vector<std::string>& framePaths, Mil
     return addPart<WaterShimmer>(*this, std::move(frames), stepTime, order, begin);
 }
 
+TimeWarpPortal& Room::timeWarp(PortalPlace place) {
+    return addPart<TimeWarpPortal>(*this, *room_, place);
+}
+
+engine::Rectangle& Room::timeWarpHome() {
+    auto& made = areaCentredAt(arrivalPortalAreaCentre, arrivalPortalAreaSize, [this] {
+        if (isLeaving())
+            return;
+        // At twice the sound volume, so that at half volume or more the harp sounds at full.
+        sound(Sound::harp1, 2);
+        go(Way::fadeWhite, hubRoom, 800ms, Soundtrack::puzzle);
+    });
+    made.name = "timeWarp";
+    return made;
+}
+
 PerchedBirds& Room::perchedBirds(PerchedBirdsLayout layout) {
     auto& birds = addPart<PerchedBirds>(*this, game, *room_, std::string(info_.name), std::move(layout));
     for (std::size_t bird = 0; bird < birds.count(); ++bird)

@@ -17,6 +17,7 @@
 #include "game/forms/perched_birds.hpp"
 #include "game/forms/places.hpp"
 #include "game/forms/room_part.hpp"
+#include "game/forms/time_warp.hpp"
 #include "game/game.hpp"
 
 namespace velmoria::game {
@@ -167,6 +168,11 @@ protected:
                                Begin begin = Begin::withRoom);
     // Perched birds whose touches fly them off; build them before the touch areas over them.
     PerchedBirds& perchedBirds(PerchedBirdsLayout layout);
+    // A time warp's spirals, turning while the room is on screen; build it in drawing order.
+    TimeWarpPortal& timeWarp(PortalPlace place = arrivalPortal);
+    // An arrival room's touch area over its warp: the harp, then home to the hub by a white fade,
+    // the puzzle soundtrack starting there; the display stays as it is. Named "timeWarp".
+    engine::Rectangle& timeWarpHome();
     // Any other part of the room's own that must stop with it.
     template <class Part, class... Arguments>
     Part& addPart(Arguments&&... arguments) {
