@@ -271,14 +271,25 @@ void Room::stairs(engine::Rectangle& stairsArea, Floor floor, std::string_view d
 
 void Room::pickup(engine::Picture& itemPicture, bool& step, Text text, std::function<void()> then) {
     onTouch(itemPicture, [this, &itemPicture, &step, text, then = std::move(then)] {
-        say(text);
-        // The item is saved before its step: a stop between the two leaves the item in the
-        // satchel, and the picture comes back hidden only once the step is saved too.
-        game.inventory.addItemToInventory(itemPicture);
-        reach(step);
+        take(itemPicture, step, text);
         if (then)
             then();
     });
+}
+
+void Room::pickupWhen(std::function<bool()> takeable, engine::Picture& itemPicture, bool& step, Text text) {
+    onTouch(itemPicture, [this, &itemPicture, &step, text, takeable = std::move(takeable)] {
+        if (takeable())
+            take(itemPicture, step, text);
+    });
+}
+
+void Room::take(engine::Picture& itemPicture, bool& step, Text text) {
+    say(text);
+    // The item is saved before its step: a stop between the two leaves the item in the
+    // satchel, and the picture comes back hidden only once the step is saved too.
+    game.inventory.addItemToInventory(itemPicture);
+    reach(step);
 }
 
 void Room::useItem(std::string_view id, const std::function<void()>& effect, Text placeText,

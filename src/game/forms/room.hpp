@@ -130,6 +130,9 @@ protected:
     void stairs(engine::Rectangle& area, Floor floor, std::string_view room);
     // Taps on the picture take the item: the text, into the satchel (saved), then its step (saved).
     void pickup(engine::Picture& itemPicture, bool& step, Text text, std::function<void()> then = {});
+    // The same for an item that can be taken only at times (still falling, not yet in reach): a
+    // touch at any other time is swallowed and does nothing.
+    void pickupWhen(std::function<bool()> takeable, engine::Picture& itemPicture, bool& step, Text text);
     // The right item gives the effect; others give the wrong-item line or the place's text;
     // nothing in hand gives the place's text.
     void useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
@@ -231,6 +234,7 @@ private:
     engine::Size naturalSize(std::string_view path) const;
     // This room's soundtrack fades out, the other starts after its usual delay.
     void swapSoundtrack(Soundtrack soundtrack);
+    void take(engine::Picture& itemPicture, bool& step, Text text);
     void setAreasLive(bool live);
 
     SceneInfo info_;
