@@ -550,6 +550,9 @@ void Room::playLink(bool& ownStep, LinkLock lockKind, const std::function<void()
         // half-way.
         linkRunning_ = true;
         lock();
+    } else if (lockKind == LinkLock::lockAreas) {
+        linkRunning_ = true;
+        setAreasLive(false);
     }
     sequence();
 }

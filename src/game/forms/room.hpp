@@ -48,8 +48,9 @@ enum class Way { fade, fadeWhite, slideLeft, slideRight, slideUp, slideDown };
 enum class Floor { up, down };
 
 // Whether a cut-scene that plays when the room is shown locks it (display hidden, touch areas
-// off) as the scenes before it left it in unbroken play, or plays over a live room.
-enum class LinkLock { lockRoom, liveRoom };
+// off) as the scenes before it left it in unbroken play, or plays over a live room. A hop of the
+// crystal ball only switches the touch areas off: the display stays as the conversation left it.
+enum class LinkLock { lockRoom, liveRoom, lockAreas };
 
 class Room : public engine::Scene {
 public:
