@@ -1,6 +1,7 @@
 // The altar, where the time warp brings the player to the acropolis: the warp home at the left, the
 // way down to trail 1, whose cherub statues stand small below, and the floor door whose pedestal
 // rises with the first gold medallion once the four columns are set.
+#include "game/forms/remote_cut_scene.hpp"
 #include "game/scenes/acropolis/arrival/arrival.hpp"
 #include "game/scenes/acropolis/arrival/puzzles/cherub_statues.hpp"
 
@@ -23,9 +24,9 @@ constexpr double miniatureRaisedY = 171;
 constexpr double miniatureScale = 0.223;
 constexpr engine::Point trailFocus{487, 267};
 
-class Altar final : public Room {
+class Altar final : public RemoteScene<Room> {
 public:
-    explicit Altar(Game& owner) : Room(owner, acropolis::altar) {}
+    explicit Altar(Game& owner) : RemoteScene(owner, acropolis::altar) {}
 
 private:
     engine::Picture* floorDoor = nullptr;
@@ -92,8 +93,7 @@ private:
     // The columns' solve brings the player here to watch the pedestal rise, and then down to the
     // trail; coming any other way first, the pedestal rises on that visit instead.
     void arrived() override {
-        if (steps.acrTrail1ColumnsPuzzleSolved && !steps.acrAltarPedestalRaised)
-            playLink(steps.acrAltarPedestalRaised, LinkLock::lockRoom, [this] { raisePedestal(); });
+        playDueRemote({{Remote::altarPedestal, [this] { raisePedestal(); }}});
     }
 
     void raisePedestal() {
@@ -105,10 +105,6 @@ private:
             setShown(*medallion, true);
             sound(Sound::stoneSlide5);
             tween(*pedestal, {.y = 0.0}, 5000ms);
-        });
-        after(9300ms, [this] {
-            game.preventPopups = false;
-            finishSequence(Way::fade, acropolis::trail1.name);
         });
     }
 };

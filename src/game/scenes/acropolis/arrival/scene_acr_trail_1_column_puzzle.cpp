@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/forms/close_up.hpp"
+#include "game/forms/remote_cut_scene.hpp"
 #include "game/scenes/acropolis/arrival/arrival.hpp"
 #include "game/scenes/acropolis/arrival/puzzles/column_symbols.hpp"
 
@@ -23,7 +24,6 @@ constexpr double swipeReach = 10;
 constexpr double jiggle = 8;
 constexpr engine::Milliseconds slideTime{300};
 constexpr engine::Milliseconds jiggleTime{200};
-constexpr engine::Milliseconds leaveAfterSolve{900};
 
 const SceneInfo& columnInfo(int column) {
     const SceneInfo* columns[] = {&acropolis::trail1Column1Puzzle, &acropolis::trail1Column2Puzzle,
@@ -31,10 +31,10 @@ const SceneInfo& columnInfo(int column) {
     return *columns[column - 1];
 }
 
-class ColumnPuzzle final : public CloseUp {
+class ColumnPuzzle final : public RemoteScene<CloseUp> {
 public:
     ColumnPuzzle(Game& owner, int number)
-        : CloseUp(owner, columnInfo(number), acropolis::trail1), column(number) {}
+        : RemoteScene(owner, columnInfo(number), acropolis::trail1), column(number) {}
 
 private:
     int column;
@@ -133,14 +133,9 @@ private:
     // A remote cut-scene: the altar sees the solve and raises its pedestal before bringing the
     // player back down to the trail.
     void solve() {
-        beginSequenceToScene(LinkLock::lockRoom);
         game.inventory.removeItemFromInventory(columnTablet);
-        reach(steps.acrTrail1ColumnsPuzzleSolved);
+        sendRemote(Remote::altarPedestal);
         sound(Sound::unlock2);
-        after(leaveAfterSolve, [this] {
-            game.preventPopups = true;
-            finishSequence(Way::fade, acropolis::altar.name);
-        });
     }
 };
 
