@@ -38,9 +38,9 @@ CEILING = 3.4
 
 BOARD = (1.5, 1.0)
 # The brewing table's close-up: where its places stand on screen (the game's touch areas are round them).
-TABLE_EYE_HEIGHT = 1.35
+TABLE_EYE_HEIGHT = 1.95
 TABLE_FOCAL = 361
-TABLE_HORIZON = 349
+TABLE_HORIZON = 95
 BEAKER_SPOT = (1.17, 0.28)  # under the strainer's siphon, so the brew runs straight down into it
 
 
@@ -61,8 +61,12 @@ def chalk_writing(pixels_wide=1500):
         pen.rounded_rectangle(
             [cx - half, cy - half, cx + half, cy + half], int(18 * k), outline=255, width=stroke
         )
-        pen.rounded_rectangle([cx - half + 16 * k, cy - half + 16 * k, cx + half - 16 * k, cy + half - 16 * k],
-                              int(10 * k), outline=190, width=max(1, stroke // 2))  # fmt: skip
+        pen.rounded_rectangle(
+            [cx - half + 16 * k, cy - half + 16 * k, cx + half - 16 * k, cy + half - 16 * k],
+            int(10 * k),
+            outline=190,
+            width=max(1, stroke // 2),
+        )
 
     def arrow(x0, y0, x1, y1):
         pen.line([(x0, y0), (x1, y1)], fill=255, width=stroke)
@@ -123,9 +127,10 @@ def chalk_writing(pixels_wide=1500):
     rng = np.random.default_rng(21)
     grain = ndimage.gaussian_filter(rng.random((height, width)), 0.7)
     grain = np.clip((grain - grain.mean()) / (grain.std() + 1e-6) * 0.35 + 0.85, 0, 1)
-    smudge = ndimage.gaussian_filter(rng.random((height // 8, width // 8)), 3)
+    smudge = ndimage.gaussian_filter(rng.random((height // 8 + 1, width // 8 + 1)), 3)
     smudge = np.kron(smudge, np.ones((8, 8)))[:height, :width]
-    alpha = np.clip(marks * grain, 0, 1) * 0.95 + np.clip((smudge - smudge.mean()) * 3, 0, 0.08)
+    smudge = (smudge - smudge.min()) / (np.ptp(smudge) + 1e-6)
+    alpha = np.clip(marks * grain, 0, 1) * 0.95 + 0.03 * smudge
     rgba = np.zeros((height, width, 4), "u1")
     rgba[..., :3] = 255
     rgba[..., 3] = (np.clip(alpha, 0, 1) * 255).astype("u1")
@@ -145,8 +150,12 @@ def siphon(strainer, beaker):
     """The glass siphon from the strainer's dish down into the beaker's mouth."""
     sx, sy, sz = strainer
     bx, by, bz = beaker
-    path = [(sx, sy - 0.08, sz + 0.02), (sx + 0.01, sy - 0.1, sz - 0.05), ((sx + bx) / 2, (sy + by) / 2, sz - 0.2),
-            (bx, by, bz + 0.26)]  # fmt: skip
+    path = [
+        (sx, sy - 0.08, sz + 0.02),
+        (sx + 0.01, sy - 0.1, sz - 0.05),
+        ((sx + bx) / 2, (sy + by) / 2, sz - 0.2),
+        (bx, by, bz + 0.26),
+    ]
     tube(path, 0.008, finish.glass(), 2)
     return path
 
@@ -251,8 +260,12 @@ def build():
             dissolves.append(brew)
         with placed(seed="pouring") as pouring:
             tube(stream_path, 0.005, finish.surface((0.5, 0.95, 0.3), 0.1, emit=3.0), 2)
-            tube([stream_path[-1], (beaker_spot[0], beaker_spot[1], beaker_spot[2] + 0.12)], 0.003,
-                 finish.surface((0.5, 0.95, 0.3), 0.1, emit=3.0), 0)  # fmt: skip
+            tube(
+                [stream_path[-1], (beaker_spot[0], beaker_spot[1], beaker_spot[2] + 0.12)],
+                0.003,
+                finish.surface((0.5, 0.95, 0.3), 0.1, emit=3.0),
+                0,
+            )
         with placed(
             (spots.strainer[0] - 0.07, spots.strainer[1] - 0.03, spots.strainer[2] - 0.01), 20, seed="feather"
         ) as feather:
@@ -358,50 +371,72 @@ def room():
     shoot.write_places()
 
 
+def brew_states(m):
+    """Everything on the brewing table that comes and goes with play, the empty beaker last."""
+    return [
+        *m.flames,
+        m.vapour,
+        *m.dissolves,
+        m.pouring,
+        m.bottle,
+        m.tube_connected,
+        m.tube_disconnected,
+        m.burner,
+        m.flask,
+        m.blue,
+        m.beaker_filled,
+        m.feather,
+        m.edelweiss,
+        m.beaker_empty,
+    ]
+
+
 @job
 def table():
     m = build()
     stand = (m.origin[0] + 0.69, m.origin[1] - 0.451, TABLE_EYE_HEIGHT)
     camera(stand, turn=0, focal=TABLE_FOCAL, horizon=TABLE_HORIZON)
-    for name, point in [("bottle", m.spots.bottle), ("flask", m.spots.flask), ("strainer", m.spots.strainer),
-                        ("burner", m.spots.burner), ("beaker", m.beaker_spot)]:  # fmt: skip
+    for name, point in [
+        ("bottle", m.spots.bottle),
+        ("flask", m.spots.flask),
+        ("strainer", m.spots.strainer),
+        ("burner", m.spots.burner),
+        ("beaker", m.beaker_spot),
+    ]:
         world = tuple(np.array(m.origin) + np.array(point))
         print("PLACE", name, [round(v) for v in screen(world)], flush=True)
     shoot = Shoot("island_house_lab_table", samples=16, **LOOK)
-    states = [
-        *m.flames, m.vapour, *m.dissolves, m.pouring, m.bottle, m.tube_connected, m.tube_disconnected, m.burner,
-        m.flask, m.blue, m.beaker_filled, m.feather, m.edelweiss, m.beaker_empty,
-    ]  # fmt: skip
-    shoot.background("images/scenes/scene_island_house_lab_table.jpg", hide=states)
+    shoot.background("images/scenes/scene_island_house_lab_table.jpg", hide=brew_states(m))
     o = "images/objects/obj_island_house_lab_table_"
-    bottle = shoot.patch(o + "gas_bottle.jpg", show=[m.bottle], reach=10)
-    shoot.patch(o + "burner.jpg", show=[m.burner], reach=6)
-    shoot.cutout(o + "tube_disconnected.png", show=[m.tube_disconnected], reach=6)
-    shoot.cutout(o + "tube_connected.png", show=[m.tube_connected], over=bottle, reach=6)
-    boiling = shoot.patch(o + "boiling_flask.jpg", show=[m.flask], reach=6)
-    shoot.patch(o + "blue_liquid_bottle.jpg", show=[m.flask, m.blue], over=boiling, reach=6)
-    shoot.patch(o + "blue_liquid_gas.jpg", show=[m.flask, m.vapour], over=boiling, reach=6)
-    shoot.patch(o + "beaker_empty.jpg", show=[m.beaker_empty], reach=6)
-    shoot.patch(o + "beaker_filled.jpg", show=[m.beaker_filled], reach=8)
-    shoot.cutout(o + "feather.png", show=[m.feather], reach=4)
-    shoot.cutout(o + "edelweiss.png", show=[m.edelweiss], reach=4)
+    bottle = shoot.patch(o + "gas_bottle.jpg", show=[m.bottle], reach=70)
+    shoot.patch(o + "burner.jpg", show=[m.burner], reach=40)
+    shoot.cutout(o + "tube_disconnected.png", show=[m.tube_disconnected], reach=20)
+    shoot.cutout(o + "tube_connected.png", show=[m.tube_connected], over=bottle, reach=20)
+    boiling = shoot.patch(o + "boiling_flask.jpg", show=[m.flask], reach=45)
+    shoot.patch(o + "blue_liquid_bottle.jpg", show=[m.flask, m.blue], over=boiling, reach=45)
+    shoot.patch(o + "blue_liquid_gas.jpg", show=[m.flask, m.vapour], over=boiling, reach=45)
+    shoot.patch(o + "beaker_empty.jpg", show=[m.beaker_empty], reach=40)
+    shoot.patch(o + "beaker_filled.jpg", show=[m.beaker_filled], reach=40)
+    shoot.cutout(o + "feather.png", show=[m.feather], reach=10)
+    shoot.cutout(o + "edelweiss.png", show=[m.edelweiss], reach=20)
     for level, brew in enumerate(m.dissolves, 1):
-        shoot.cutout(o + f"dissolve_{level}.png", show=[brew], reach=4)
+        shoot.cutout(o + f"dissolve_{level}.png", show=[brew], reach=45)
     # The flames burn only in the whole set: each is a patch over the lit set's state, saved as no picture.
     whole_set = [m.burner, m.flask, m.tube_connected, m.bottle]
     lit = shoot._state(whole_set, [], None, 6, [made for group in whole_set for made in group])[0]
     for frame, flame in enumerate(m.flames, 1):
-        shoot.patch(o + f"flame_{frame}.jpg", show=[flame], over=lit, reach=8)
+        shoot.patch(o + f"flame_{frame}.jpg", show=[flame], over=lit, reach=20)
     shoot.cutout(o + "liquid_pouring.png", show=[m.pouring], reach=4)
     shoot.write_places()
 
 
 @job
 def chalkboard():
-    build()
+    m = build()
     zoomed_camera(CHALKBOARD_FOCUS, 4)
     shoot = Shoot("island_house_lab_chalkboard_clue", samples=16, **LOOK)
-    shoot.background("images/scenes/scene_island_house_lab_chalkboard_clue.jpg")
+    # The table's top shows at the foot of the board with its places empty, as the player first finds it.
+    shoot.background("images/scenes/scene_island_house_lab_chalkboard_clue.jpg", hide=brew_states(m)[:-1])
     clue_photos(shoot, "island_house_lab_chalkboard")
     shoot.write_places()
 

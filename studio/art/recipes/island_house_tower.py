@@ -179,7 +179,7 @@ def build():
     with placed(seed="floor"):
         inside.floor(-2.6, 2.6, -2.6, 2.6, "boards")
     # The stair well at the lower left, cut out of the boards by a dark opening and its rail.
-    well = (-1.9, -1.1, -0.35, 0.75)  # x0, x1, y0, y1
+    well = (-1.9, -1.1, -0.75, 0.35)  # x0, x1, y0, y1
     box(well[0], well[1], well[2], well[3], -0.02, 0.004, finish.surface((0.02, 0.015, 0.01), 0.9), 0)
     with placed((well[0] + 0.05, well[2] - 0.35, -2.4), seed="flight down") as flight_down:
         inside.stair_flight(10, 0.24, 0.24, well[1] - well[0] - 0.1, rail=None)
@@ -187,8 +187,6 @@ def build():
     for y in (well[2] + 0.4, (well[2] + 0.4 + well[3]) / 2, well[3]):
         tube([(x, y, 0), (x, y, 0.95)], 0.02, inside.honey_wood(), 0)
     box(x - 0.03, x + 0.03, well[2] + 0.4, well[3], 0.95, 1.0, inside.honey_wood(), 0.01)
-    box(well[0], well[1] + 0.03, well[3] - 0.03, well[3] + 0.03, 0.95, 1.0, inside.honey_wood(), 0.01)
-    tube([(well[0] + 0.3, well[3], 0), (well[0] + 0.3, well[3], 0.95)], 0.02, inside.honey_wood(), 0)
     for x in (well[0], well[1]):  # the well's lining, down into the dark
         box(x - 0.02, x + 0.02, well[2], well[3], -2.5, 0, inside.limewash(), 0)
     box(well[0], well[1], well[3], well[3] + 0.04, -2.5, 0, inside.limewash(), 0)
@@ -234,9 +232,6 @@ def build():
             tube([(-1.4, 0.95, z), (1.4, 0.95, z)], 0.022, finish.iron(), 0, 6)
         view = sheet(-3, 3, -2.5, 4.0, 3.0, inside.outside_view())
         view.visible_shadow = False
-    with placed((dx, dy, 0), door_turn, seed="balcony door"):
-        with placed((-0.45, 0.2, 0), 80) as balcony_door:  # swung out against the balcony's wall
-            inside.door(0.9, 2.1, inside.cream_paint())
     light((dx + 1.2, dy, 1.6), 70, inside.SKYLIGHT, 1.2, (dx - 1, dy, 1.0), spread=150)
     light((dx + 8, dy - 4, 9), 4, inside.SUN, 0.02, (dx, dy, 0.4), kind="SUN")
 
@@ -252,9 +247,15 @@ def build():
         sheet(-BOARD[0] / 2, BOARD[0] / 2, -BOARD[1] / 2, BOARD[1] / 2, -0.012, board_face)
         box(-BOARD[0] / 2, BOARD[0] / 2, -0.01, 0.03, -BOARD[1] / 2, BOARD[1] / 2, inside.honey_wood(), 0)
         frame(
-            -BOARD[0] / 2 - 0.05, BOARD[0] / 2 + 0.05, -BOARD[1] / 2 - 0.05, BOARD[1] / 2 + 0.05, -0.01, 0.05,
-            inside.honey_wood(), 0.025,
-        )  # fmt: skip
+            -BOARD[0] / 2 - 0.05,
+            BOARD[0] / 2 + 0.05,
+            -BOARD[1] / 2 - 0.05,
+            BOARD[1] / 2 + 0.05,
+            -0.01,
+            0.05,
+            inside.honey_wood(),
+            0.025,
+        )
     light(tuple(hit - n * 1.2 + np.array((0, 0, 0.5))), 7, (1, 0.92, 0.8), 0.4, tuple(hit))
 
     # The workbench on the back-left facet, with the gas tube and the flask under its lamp.
@@ -262,9 +263,9 @@ def build():
     with placed((bx * 0.97, by * 0.97, 0), bench_turn, seed="bench"):
         with placed((-0.65, -0.6, 0)):
             inside.table(1.3, 0.6, 0.82)
-        with placed((0.3, -0.32, 0.82), scale=1.4, seed="gas tube") as gas_tube:
+        with placed((0.15, -0.32, 0.82), scale=1.4, seed="gas tube") as gas_tube:
             tube_coil()
-        with placed((-0.2, -0.35, 0.82), scale=1.5, seed="blue flask") as flask:
+        with placed((0.5, -0.3, 0.82), scale=1.5, seed="blue flask") as flask:
             inside.blue_liquid_bottle()
         with placed((0.05, -0.15, 0.82), seed="drawings"):
             box(-0.2, 0.15, -0.12, 0.12, 0, 0.01, finish.paper(), 0.002)
@@ -316,8 +317,9 @@ def room():
     tower_camera()
     shoot = Shoot("island_house_tower", samples=16, **LOOK)
     shoot.background("images/scenes/scene_island_house_tower.jpg", hide=[m.gas_tube, m.flask])
-    shoot.patch("images/items/item_gas_tube.jpg", show=[m.gas_tube], tight=True)
-    shoot.patch("images/items/item_blue_liquid_flask.jpg", show=[m.flask], tight=True)
+    # Not cropped tight: the patch's margin of bench makes a kinder touch target.
+    shoot.patch("images/items/item_gas_tube.jpg", show=[m.gas_tube], reach=12)
+    shoot.patch("images/items/item_blue_liquid_flask.jpg", show=[m.flask], reach=16)
     shoot.box("corkboard", m.corkboard)
     corners = [screen((m.dx, m.dy + side, z)) for side in (-0.55, 0.55) for z in (0.0, 2.25)]
     xs, ys = [c[0] for c in corners], [c[1] for c in corners]

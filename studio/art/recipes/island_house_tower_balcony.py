@@ -19,7 +19,7 @@ from kit.props import island_house as home
 from kit.props import island_interior as inside
 from kit.props import lighthouse as beacon
 from kit.recipe import job
-from kit.shapes import ball, box, frame, lathe, ring, sculpt, tube
+from kit.shapes import ball, box, frame, lathe, sculpt, tube
 from kit.view import at, camera, screen
 from kit.world import chance, placed
 
@@ -49,25 +49,34 @@ def balcony_camera(focal=FOCAL, horizon=HORIZON, turn=TURN):
     return camera(EYE, turn=turn, focal=focal, horizon=horizon)
 
 
+def bowl_radius(z):
+    """The nest's outer radius at height z: a shallow bowl."""
+    return 0.06 + 0.065 * np.sin(np.clip(z / 0.1, 0, 1) * np.pi / 2)
+
+
 def nest_model():
-    """An untidy nest of twigs and dry grass in a little iron basket on the rail."""
-    twig = materials.surface([(0.12, 0.08, 0.04), (0.3, 0.22, 0.12)], 0.9, 30)
-    grass = materials.surface([(0.35, 0.3, 0.15), (0.55, 0.48, 0.26)], 0.95, 40)
+    """An untidy nest of twigs and dry grass woven round in a bowl, lined with mud and down, in a little iron
+    basket on the pier."""
+    twig = materials.surface([(0.1, 0.07, 0.04), (0.28, 0.2, 0.11)], 0.9, 30)
+    grass = materials.surface([(0.3, 0.26, 0.13), (0.5, 0.44, 0.24)], 0.95, 40)
+    lining = materials.surface([(0.12, 0.09, 0.06), (0.22, 0.17, 0.11)], 0.95, 20, 4, 0.01)
     made = []
     for k in range(5):  # the basket's iron ribs
         a = k * 2 * np.pi / 5
-        made.append(tube([(0.04 * cos(a), 0.04 * sin(a), 0), (0.11 * cos(a), 0.11 * sin(a), 0.08)], 0.005,
-                         materials.iron(), 0, 6))  # fmt: skip
-    with placed((0, 0, 0.08), tilt=90):
-        made.append(ring(0.11, 0.006, materials.iron()))
-    for k in range(70):
-        a = chance.uniform(0, 2 * np.pi)
-        r = chance.uniform(0.05, 0.12)
-        z = chance.uniform(0.02, 0.1)
-        b = a + chance.uniform(0.8, 1.8)
-        made.append(tube([(r * cos(a), r * sin(a), z), (r * cos(b), r * sin(b), z + chance.uniform(-0.02, 0.02))],
-                         chance.uniform(0.003, 0.006), twig if k % 3 else grass, 0, 5))  # fmt: skip
-    made.append(lathe([0.07, 0.04, 0.06, 0.05, 0, 0.05], grass))  # the cup's lining
+        rib = [(0.05 * cos(a), 0.05 * sin(a), 0), (0.12 * cos(a), 0.12 * sin(a), 0.07)]
+        made.append(tube(rib, 0.005, materials.iron(), 0, 6))
+    made.append(lathe([0.05, 0.005, 0.1, 0.05, 0.085, 0.07, 0, 0.055], lining, smooth=1))  # the mud cup
+    for k in range(260):  # twigs and grass laid round and round
+        z = chance.uniform(0.0, 0.105)
+        start = chance.uniform(0, 2 * np.pi)
+        sweep = chance.uniform(0.8, 2.2)
+        wobble = chance.uniform(-0.015, 0.015)
+        points = []
+        for t in np.linspace(0, 1, 7):
+            a = start + sweep * t
+            r = bowl_radius(z) + 0.006 * np.sin(7 * t + k) + (0.004 if k % 4 else -0.02)
+            points.append((r * cos(a), r * sin(a), z + wobble * np.sin(np.pi * t)))
+        made.append(tube(points, chance.uniform(0.0018, 0.0035), twig if k % 3 else grass, 2, 5))
     return made
 
 
@@ -75,7 +84,9 @@ def seeds_model():
     """A handful of seeds in the nest's cup."""
     husk = materials.surface([(0.3, 0.2, 0.08), (0.55, 0.42, 0.2)], 0.6, 20)
     return [
-        ball((chance.uniform(-0.04, 0.04), chance.uniform(-0.04, 0.04), 0.056), (0.009, 0.006, 0.005), husk)
+        ball(
+            (chance.uniform(-0.045, 0.045), chance.uniform(-0.045, 0.045), 0.062), (0.009, 0.006, 0.005), husk
+        )
         for _ in range(24)
     ]
 
@@ -87,12 +98,29 @@ def red_bird(pose):
     dark = materials.surface((0.08, 0.02, 0.02), 0.6)
     beak = materials.surface((0.75, 0.45, 0.1), 0.4)
     look, peck = {1: (0, 0), 2: (35, 0), 3: (-35, 0), 4: (0, 50), 5: (20, 35), 6: (-60, 10)}[pose]
-    made = [sculpt([((0, 0.02, 0.07), (0.05, 0.075, 0.05), 0.03), ((0, 0.1, 0.08), (0, 0.17, 0.1), 0.03, 0.012,
-                    0.02)], red, 0.005)]  # fmt: skip
+    made = [
+        sculpt(
+            [
+                ((0, 0.02, 0.07), (0.05, 0.075, 0.05), 0.03),
+                ((0, 0.1, 0.08), (0, 0.17, 0.1), 0.03, 0.012, 0.02),
+            ],
+            red,
+            0.005,
+        )
+    ]
     with placed((0, -0.04, 0.1), turn=look, tilt=-peck):
-        made.append(sculpt([((0, -0.025, 0.03), (0.035, 0.035, 0.035), 0.02),
-                            ((0, -0.03, 0.065), (0, -0.01, 0.08), 0.02, 0.012, 0.015)], red, 0.004))  # fmt: skip
+        made.append(
+            sculpt(
+                [
+                    ((0, -0.025, 0.03), (0.035, 0.035, 0.035), 0.02),
+                    ((0, -0.03, 0.065), (0, -0.01, 0.08), 0.02, 0.012, 0.015),
+                ],
+                red,
+                0.004,
+            )
+        )
         made.append(lathe([0.01, 0, 0.006, 0.015, 0, 0.026], beak, (0, -0.055, 0.03), tilt=95, sides=8))
+        made.append(ball((0, -0.05, 0.028), (0.022, 0.012, 0.016), dark))  # the black mask round the beak
         for side in (-1, 1):
             made.append(ball((side * 0.022, -0.045, 0.04), 0.005, dark))
     for side in (-1, 1):
@@ -167,11 +195,15 @@ def build():
         nest_model()
     with placed(nest_at, scale=NEST_SCALE, seed="seeds") as seeds:
         seeds_model()
-    with placed((nest_at[0] - 0.1, nest_at[1], nest_at[2] + 0.09), 25, scale=NEST_SCALE, seed="feather") as feather:
+    with placed(
+        (nest_at[0] - 0.1, nest_at[1], nest_at[2] + 0.09), 25, scale=NEST_SCALE, seed="feather"
+    ) as feather:
         inside.feather()
     birds = []
     for pose in range(1, 7):
-        with placed((nest_at[0], nest_at[1], nest_at[2] + 0.07), 160, scale=BIRD_SCALE, seed=f"bird {pose}") as bird:
+        with placed(
+            (nest_at[0], nest_at[1], nest_at[2] + 0.07), -25, scale=BIRD_SCALE, seed=f"bird {pose}"
+        ) as bird:
             red_bird(pose)
         birds.append(bird)
     light((nest_at[0] - 0.8, nest_at[1] - 1.2, nest_at[2] + 1.0), 10, (1, 0.95, 0.85), 0.3, nest_at)
@@ -204,8 +236,7 @@ def room():
 @job
 def nest():
     m = build()
-    balcony_camera()
-    zoomed(at(*NEST_FOCUS, depth=3.5))
+    nest_camera(m.nest_at)
     shoot = Shoot("island_house_tower_balcony_nest", samples=16, **LOOK)
     shoot.background(
         "images/scenes/scene_island_house_tower_balcony_nest.jpg", hide=[m.seeds, m.feather, *m.birds]
@@ -216,21 +247,13 @@ def nest():
     shoot.write_places()
 
 
-def zoomed(target):
-    """A camera four times nearer that keeps the nest where the zoom lands, in the middle of the screen."""
-    from kit import view
-
-    base = view.current()
-    focal = base.focal * NEST_ZOOM
-    turn, horizon = base.turn, 384.0
-    for _ in range(6):
-        camera(base.position, turn, focal, horizon)
-        sx, sy = screen(target)
-        camera(base.position, turn + 0.2, focal, horizon)
-        moved = (screen(target)[0] - sx) / 0.2
-        turn -= (sx - 512) / moved
-        horizon += 384 - sy
-    camera(base.position, turn, focal, horizon)
+def nest_camera(nest_at):
+    """Nearer and higher than the player's eye, looking down into the nest's cup from the balcony's side."""
+    toward = np.array(EYE[:2]) - np.array(nest_at[:2])
+    toward /= np.linalg.norm(toward)
+    eye = (nest_at[0] + toward[0] * 0.75, nest_at[1] + toward[1] * 0.75, nest_at[2] + 0.6)
+    turn = float(np.degrees(np.arctan2(toward[0], -toward[1])))
+    return camera(eye, turn=turn, focal=1150, horizon=384, pitch=-38)
 
 
 @job
