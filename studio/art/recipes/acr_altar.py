@@ -30,6 +30,11 @@ MINIATURE, MINIATURE_SCALE = (357, 193), 0.223
 TRAIL_STATUES = [(135, 405), (335, 345), (738, 345), (939, 405)]
 TRAIL_SYMBOLS = [(138, 498), (337, 435), (736, 436), (936, 498)]
 FOCAL, HORIZON, EYE = 700, 190, 1.6
+TRAIL_CLIFFS = [
+    ([(24, 31), (15, 29.5), (7, 31.5), (-3, 30)], 5.5),
+    ([(28, 47), (19, 45.5), (11, 48)], 6.5),
+    ([(-4, 40), (-12, 38), (-20, 41)], 5.0),
+]
 DROP = 4.5  # from the terrace down to the trail
 LOOK = dict(acropolis.LOOK, exposure=0.7)
 
@@ -128,6 +133,19 @@ def build():
     # Steps down beyond the gateway.
     with placed(((gate_left + gate_right) / 2, edge + 0.1, -DROP), 0, seed="stair down"):
         acropolis.stairs(12, 2.2, DROP / 12, 0.4)
+    # A low parapet along the terrace's edge either side of the gateway, where it drops to the trail.
+    with placed(seed="parapet"):
+        parapet = acropolis.marble_blocks()
+        for x0, x1 in ((-12, gate_left - 0.3), (gate_right + 0.3, 12)):
+            acropolis.block(x0, x1, edge - 0.55, edge - 0.15, 0, 0.55, parapet)
+            for x in np.arange(x0 + 0.3, x1 - 0.2, 0.9):
+                acropolis.block(x - 0.12, x + 0.12, edge - 0.6, edge - 0.1, 0.55, 0.75, parapet)
+    # The temple gate on the hill's top, where trail 2 leads: the trail sees it too.
+    gate_x, gate_y = 10.8, 94.0
+    with placed((gate_x, gate_y, float(height(gate_x, gate_y)) - 0.2), 0, 1.3, seed="hill gate"):
+        acropolis.platform(10, 5, 3)
+        with placed((-3.6, -1.5, 0), seed="hill gate front"):
+            acropolis.colonnade(4, 2.4, 5.6, 0.45, broken={3: 0.4})
     # The trail's four piers, far below, where the game's miniature puts their cherubs.
     for number in range(1, 5):
         trail_x, trail_y = TRAIL_STATUES[number - 1]
@@ -158,6 +176,12 @@ def build():
             island.rough_block(
                 -0.22, 0.22, -0.18, 0.18, -0.1, chance.uniform(1.1, 1.8), acropolis.stained_marble(), 0.05
             )
+    # The hill's bands of rock, as the trail sees them: its ground lies further off from up here.
+    with placed(seed="hill cliffs"):
+        for line, rise in TRAIL_CLIFFS:
+            shifted = [(x - 4, y + 24) for x, y in line]
+            base = min(float(height(np.array(x), np.array(y))) for x, y in shifted) - 1.0
+            island.cliff(shifted, rise, base, 0.8)
     with placed(seed="terrace ruins"):
         with placed((-6.5, 4.0, 0), 10, seed="terrace column"):
             acropolis.column(3.4, 0.28, 4, broken=0.4)
@@ -165,6 +189,12 @@ def build():
             acropolis.plinth(0.8, 0.8, 1.1)
         with placed((-3.5, 2.6, 0), 40, seed="terrace drum"):
             acropolis.fallen_drum(0.28, 0.6)
+        with placed((2.6, 1.6, 0), -25, seed="terrace fallen column"):
+            acropolis.fallen_column(1.6, 0.2, 3)
+        with placed((-2.9, 3.4, 0), seed="terrace brazier"):
+            acropolis.brazier(1.0, 0.3, strength=60)
+        with placed((-2.2, 2.0, 0), 70, seed="terrace drum 2"):
+            acropolis.fallen_drum(0.24, 0.5)
         acropolis.fragments([(chance.uniform(-6, 6), chance.uniform(1.5, 8)) for _ in range(9)], None, 0.22)
     with placed(seed="terrace grass"):
         # none on the slab over the lowered pedestal, which must hide it whole

@@ -15,7 +15,7 @@ from kit import materials
 from kit.output import Shoot, centred_cutout
 from kit.props import acr_arrival, acropolis, island
 from kit.recipe import job
-from kit.shapes import box, lathe
+from kit.shapes import lathe
 from kit.view import at, camera
 from kit.world import chance, placed, seeded
 
@@ -51,6 +51,13 @@ def hill(x, y):
     return top + 0.65 * np.clip((y - 12) / 3, 0, 1) - 0.15
 
 
+# Bands of rock across the hill's face, each a polyline drawn right to left (so it faces the trail) and
+# how high it stands.
+CLIFFS = [
+    ([(24, 31), (15, 29.5), (7, 31.5), (-3, 30)], 5.5),
+    ([(28, 47), (19, 45.5), (11, 48)], 6.5),
+    ([(-4, 40), (-12, 38), (-20, 41)], 5.0),
+]
 # The path up the hill to the gate, in zigzags.
 HILL_PATH = [(0.6, 10.5), (1.5, 16), (-2, 24), (6, 32), (2, 40), (11, 50), (8, 58), (14.8, 66)]
 
@@ -115,6 +122,10 @@ def build():
             acropolis.colonnade(4, 2.4, 5.6, 0.45, broken={3: 0.4})
         with placed((-1.2, -1.5, 5.6), seed="gate lintel"):
             acropolis.architrave(2.4 * 2 + 0.9, 1.0, 0.7)
+    with placed(seed="hill cliffs"):
+        for line, rise in CLIFFS:
+            base = min(float(height(np.array(x), np.array(y))) for x, y in line) - 1.0
+            island.cliff(line, rise, base, 0.8)
     with placed(seed="hill path"):
         island.path(HILL_PATH, 1.6, height, materials.gravel())
     with placed(seed="hill rocks"):
@@ -145,16 +156,32 @@ def build():
     return SimpleNamespace(statue=statue, disc=disc, piers=piers, height=height)
 
 
-def brass_disc():
-    """Temple door disc 5: a thick brass disc with a raised rim, eight spokes and a boss, lying flat."""
-    brass = materials.brass()
-    r = 0.3
-    profile = [(0.0, 0), (r, 0), (r * 1.04, 0.02), (r * 1.04, 0.05), (r * 0.92, 0.06), (r * 0.8, 0.048)]
-    profile += [(r * 0.3, 0.05), (r * 0.24, 0.075), (0.0, 0.085)]
-    made = [lathe(profile, brass, sides=64, smooth=1)]
-    for spoke in range(8):
-        with placed(turn=spoke * 45):
-            made.append(box(r * 0.3, r * 0.78, -0.016, 0.016, 0.046, 0.062, brass, 0.004))
+def brass_disc(radius=0.3):
+    """Temple door disc 5 lying face up: the temple discs' own face for it (its olive branch) in a brass
+    rim, as the door's sockets show the six."""
+    from kit.materials import surface
+    from kit.props import temple_discs
+    from kit.shapes import disc
+
+    face = temple_discs.disc_picture(5, 512)[..., :3]
+    made = []
+    with placed((0, 0, 0.03), tilt=-90):
+        made.append(disc(radius * 0.9, surface(picture=np.ascontiguousarray(face), roughness=0.45)))
+    made.append(
+        lathe(
+            [
+                (radius * 0.88, 0),
+                (radius, 0),
+                (radius * 1.02, 0.02),
+                (radius, 0.04),
+                (radius * 0.9, 0.04),
+                (radius * 0.88, 0.03),
+            ],
+            materials.brass(),
+            sides=64,
+            smooth=1,
+        )
+    )
     return made
 
 
