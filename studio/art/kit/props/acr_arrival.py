@@ -275,33 +275,33 @@ def cherub_tablet_face(width, cherubs, answer=CHERUB_ANSWER):
         outline=255,
         width=max(2, width // 150),
     )
+    # Each statue stands in a dark niche, as on the trail, so the pale marble figure stands out.
+    niches = Image.new("L", (width, height), 0)
+    niche_pen = ImageDraw.Draw(niches)
+    slot_width, top, bottom = width * 0.18, height * 0.3, height * 0.76
     for index in range(4):
         cx = width * (0.2 + 0.2 * index)
-        dots(pen, index + 1, (cx, height * 0.14), width * 0.009, width * 0.026)
-        pen.rectangle(
-            (cx - width * 0.08, height * 0.22, cx + width * 0.08, height * 0.86),
-            outline=255,
-            width=max(2, width // 220),
-        )
+        dots(pen, index + 1, (cx, height * 0.2), width * 0.009, width * 0.026)
+        niche_pen.rectangle((cx - slot_width / 2, top, cx + slot_width / 2, bottom), fill=255)
     face = carve(face, np.asarray(lines, "f") / 255, 2, infill=INK)
+    face = carve(face, np.asarray(niches, "f") / 255, 3, infill=(0.07, 0.05, 0.035))
+    # one scale for all four, so that they stand the same size
+    scale = min(
+        min((bottom - top) * 0.9 / statue.shape[0], slot_width * 0.92 / statue.shape[1])
+        for statue in (cherubs[facing] for facing in answer)
+    )
     for index, facing in enumerate(answer):
         statue = cherubs[facing]
-        scale = min(height * 0.58 / statue.shape[0], width * 0.15 / statue.shape[1])
         size = (max(1, int(statue.shape[1] * scale)), max(1, int(statue.shape[0] * scale)))
-        picture = (
-            np.asarray(
-                Image.fromarray((np.clip(statue, 0, 1) * 255).astype("u1"), "RGBA").resize(
-                    size, Image.LANCZOS
-                ),
-                "f",
-            )
-            / 255
+        bytes_ = Image.fromarray((np.clip(statue, 0, 1) * 255).astype("u1"), "RGBA").resize(
+            size, Image.LANCZOS
         )
-        cx, bottom = int(width * (0.2 + 0.2 * index)), int(height * 0.85)
-        left, top = cx - size[0] // 2, bottom - size[1]
-        alpha = picture[..., 3:] ** 2  # only the statue, not its soft shadow
-        region = face[top : top + size[1], left : left + size[0]]
-        region[:] = picture[..., :3] * alpha + region * (1 - alpha)
+        picture = np.asarray(bytes_, "f") / 255
+        cx, foot = int(width * (0.2 + 0.2 * index)), int(bottom - height * 0.02)
+        left, upper = cx - size[0] // 2, foot - size[1]
+        alpha = picture[..., 3:]
+        region = face[upper : upper + size[1], left : left + size[0]]
+        region[:] = (picture[..., :3] ** 2.2) * alpha + region * (1 - alpha)
     return np.dstack([face, np.ones((height, width), "f")])
 
 
