@@ -2,11 +2,13 @@
 #include "game/scenes/lab/lab.hpp"
 
 #include "game/scenes/lab/arrival/arrival.hpp"
+#include "game/scenes/lab/hall/hall.hpp"
 
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineArrivalScenes(scenes, game);
+    defineHallScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
