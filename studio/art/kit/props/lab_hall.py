@@ -88,3 +88,29 @@ def panel_picture(width, height, symbols_at):
     picture.paste(enamel, (0, 0), mask)
     del draw
     return picture
+
+
+def chamber(half_width, depth, height, portholes=(), openings=(), ribs=(), lamps=(), seed="chamber"):
+    """A riveted room of the lab seen from y = -depth: back wall in the plane y = 0 from x = -half_width to
+    half_width, side walls, a barrel vault and a tread floor; `portholes` (x, z, radius) open to the sea
+    and throw its light in; `openings` are further holes (doorways) for the recipe to fill; `lamps` are
+    caged lamps (x, y, z, watts)."""
+    from kit.props import lab
+    from kit.world import placed
+
+    holes = [lab.round_opening(x, z, r) for x, z, r in portholes] + list(openings)
+    lab.plated_wall(-half_width, half_width, 0, height, 0, openings=holes, seed=f"{seed} back")
+    with placed((-half_width, 0, 0), turn=90):
+        lab.plated_wall(-depth, 0, 0, height, 0, seed=f"{seed} left")
+    with placed((half_width, 0, 0), turn=-90):
+        lab.plated_wall(0, depth, 0, height, 0, seed=f"{seed} right")
+    lab.vault(-half_width, half_width, -depth, 0, height, 1.2)
+    lab.tread_floor(-half_width, half_width, -depth, 0)
+    for x, z, r in portholes:
+        with placed((x, 0, z), seed=f"{seed} porthole {x}"):
+            lab.porthole(r)
+        lab.water_light((x, -0.15, z), (x * 0.5, -depth, 0.2), 140 * r, r * 2)
+    for x in ribs:
+        lab.rib(x, 0, height, 0, 0)
+    for number, (x, y, z, watts) in enumerate(lamps):
+        lab.cage_lamp((x, y, z), watts, seed=f"{seed} lamp {number}")
