@@ -39,7 +39,9 @@ def dock_camera():
 # ---- the tools in the lockers: the same models make the thumbnails
 def hedge_shears():
     """Long-bladed hedge shears, blades a little open, with turned wooden handles."""
-    steel, wood = materials.steel(), materials.surface([(0.2, 0.09, 0.03), (0.4, 0.2, 0.08)], 0.45, (2, 30, 30))
+    steel, wood = materials.steel(), materials.surface(
+        [(0.2, 0.09, 0.03), (0.4, 0.2, 0.08)], 0.45, (2, 30, 30)
+    )
     for side in (-1, 1):
         with placed(turn=side * 9):
             tube([(0, 0, 0), (0.02 * side, 0, 0.12), (0.0, 0, 0.36)], [0.012, 0.008, 0.002], steel, 1, 6)
@@ -83,7 +85,12 @@ def sign_picture(size=(640, 360)):
     draw.rectangle([22, 22, w - 23, h - 23], outline=(150, 115, 50), width=2)
     cx, cy, r = w // 2, int(h * 0.36), int(h * 0.2)
     draw.ellipse([cx - r, cy - r, cx + r, cy + r], outline=(200, 160, 80), width=8)
-    draw.ellipse([cx - r // 2, cy - r // 2, cx + r // 2, cy + r // 2], fill=(30, 80, 74), outline=(200, 160, 80), width=5)
+    draw.ellipse(
+        [cx - r // 2, cy - r // 2, cx + r // 2, cy + r // 2],
+        fill=(30, 80, 74),
+        outline=(200, 160, 80),
+        width=5,
+    )
     try:
         font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", int(h * 0.2))
     except OSError:
@@ -135,8 +142,12 @@ def build():
     lab.tread_floor(px1, 3.6, -6, 0)
     lab.tread_floor(px0, px1, -6, py0)
     lab.tread_floor(px0, px1, py1, 0)
-    for x0, x1, y0, y1 in ((px0, px1, py0 - 0.08, py0), (px0, px1, py1, py1 + 0.08), (px0 - 0.08, px0, py0, py1),
-                           (px1, px1 + 0.08, py0, py1)):  # fmt: skip
+    for x0, x1, y0, y1 in (
+        (px0, px1, py0 - 0.08, py0),
+        (px0, px1, py1, py1 + 0.08),
+        (px0 - 0.08, px0, py0, py1),
+        (px1, px1 + 0.08, py0, py1),
+    ):
         box(x0, x1, y0, y1, -0.8, 0.02, lab.brass_plate(), 0.01)
     with placed(seed="pool water"):
         box(px0, px1, py0, py1, -0.9, -0.35, materials.open_water((0.01, 0.07, 0.07), (0.05, 0.22, 0.2)), 0)
@@ -153,9 +164,13 @@ def build():
     sign_point = at(*SIGN, y=-0.04)
     with placed((sign_point.x, -0.04, sign_point.z), seed="sign"):
         box(-0.68, 0.68, -0.02, 0, -0.39, 0.39, lab.bright_brass(), 0.01)
-        mesh([(-0.66, -0.025, -0.37), (0.66, -0.025, -0.37), (0.66, -0.025, 0.37), (-0.66, -0.025, 0.37)], [[0, 1, 2, 3]],
-             materials.surface(picture=sign_picture(), roughness=0.45), pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)],
-             smooth_angle=0)  # fmt: skip
+        mesh(
+            [(-0.66, -0.025, -0.37), (0.66, -0.025, -0.37), (0.66, -0.025, 0.37), (-0.66, -0.025, 0.37)],
+            [[0, 1, 2, 3]],
+            materials.surface(picture=sign_picture(), roughness=0.45),
+            pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)],
+            smooth_angle=0,
+        )
     lab.cage_lamp((sign_point.x, -0.35, sign_point.z + 0.55), 35)
 
     # The three lockers, their doors centred where the game puts their pictures.
@@ -169,9 +184,12 @@ def build():
         spot = at(*tool_centre, y=LOCKER_FRONT * 0.55)
         name, model = TOOL_MODELS[number]
         pose = {"hedge_shears": dict(tilt=0, turn=10), "gas_burner": dict(), "crowbar": dict(roll=8)}[name]
-        base_z = {"hedge_shears": spot.z - 0.05, "gas_burner": 0.1, "crowbar": spot.z - 0.3}[name]
-        with placed((spot.x, spot.y, base_z), seed=name, **pose) as tool:
+        base_z = {"hedge_shears": spot.z - 0.08, "gas_burner": 0.1, "crowbar": spot.z - 0.42}[name]
+        with placed((spot.x, spot.y, base_z), scale=1.4, seed=name, **pose) as tool:
             model()
+        lab.lamp_light(
+            (mid.x, LOCKER_FRONT * 0.4, LOCKER_HEIGHT - 0.15), 6, 0.05
+        )  # each locker's own little lamp
         tools.append(tool)
         del foot
     lab.cage_lamp((1.9, -0.9, 2.95), 160)

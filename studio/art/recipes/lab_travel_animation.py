@@ -7,7 +7,6 @@ goes; the kelp and rocks in front are a cut-out over it.
 """
 
 import numpy as np
-from mathutils import Vector
 from PIL import Image
 
 from kit import materials
@@ -28,7 +27,9 @@ def dive_camera():
 
 def sea_floor(x, y):
     x, y = np.asarray(x, float), np.asarray(y, float)
-    return 0.4 * np.sin(x * 0.11) + 0.5 * np.sin(y * 0.07 + 1) - 0.02 * y + 0.8 * np.exp(-((x - 14) ** 2) / 60)
+    return (
+        0.4 * np.sin(x * 0.11) + 0.5 * np.sin(y * 0.07 + 1) - 0.02 * y + 0.8 * np.exp(-((x - 14) ** 2) / 60)
+    )
 
 
 def build():
@@ -47,9 +48,15 @@ def build():
         with placed((x, y, float(height(x, y)) - 0.3), seed=f"dome {number}"):
             lab.lab_dome(radius)
         lab.water_light((x, y - radius - 2.5, 2), (x, y, 1), 25 * radius, radius)
-    for x0, y0, x1, y1 in ((landing.x, landing.y + 8, landing.x - 9, landing.y + 14),
-                           (landing.x, landing.y + 8, landing.x + 8, landing.y + 16)):  # fmt: skip
-        lab.pipe([(x0, y0, float(height(x0, y0)) + 1.0), (x1, y1, float(height(x1, y1)) + 1.0)], 0.5, lab.brass_plate())
+    for x0, y0, x1, y1 in (
+        (landing.x, landing.y + 8, landing.x - 9, landing.y + 14),
+        (landing.x, landing.y + 8, landing.x + 8, landing.y + 16),
+    ):
+        lab.pipe(
+            [(x0, y0, float(height(x0, y0)) + 1.0), (x1, y1, float(height(x1, y1)) + 1.0)],
+            0.5,
+            lab.brass_plate(),
+        )
     # Kelp near and far; the near clump is the foreground cut-out.
     with placed(seed="far kelp"):
         for _ in range(30):
@@ -62,8 +69,11 @@ def build():
             x, y = spot.x + chance.uniform(-2.2, 2.2), spot.y + chance.uniform(-0.5, 0.8)
             with placed((x, y, float(height(x, y))), seed=f"clump {number}"):
                 lab.kelp(chance.uniform(1.5, 3.2), 6)
-        island.rocks([(spot.x + chance.uniform(-2, 2), spot.y + chance.uniform(-0.5, 0.5)) for _ in range(5)],
-                     height, 0.7)  # fmt: skip
+        island.rocks(
+            [(spot.x + chance.uniform(-2, 2), spot.y + chance.uniform(-0.5, 0.5)) for _ in range(5)],
+            height,
+            0.7,
+        )
     # The light from the surface far above.
     lab.lights.light((0, 20, 60), 1.2, (0.55, 0.9, 0.85), 0.2, (0, 20, 0), kind="SUN")
     return plants
@@ -89,8 +99,14 @@ def room():
     output.path(scratch).unlink()
     height, width = rgba.shape[:2]
     output.save("images/scenes/scene_lab_travel_animation.jpg", composite_over_sea(rgba, width, height))
-    _, placed_at = centred_cutout(shoot, "images/objects/obj_lab_travel_animation_plants.png", PLANTS,
-                                  show=[plants], over=base, shadow=False)  # fmt: skip
+    _, placed_at = centred_cutout(
+        shoot,
+        "images/objects/obj_lab_travel_animation_plants.png",
+        PLANTS,
+        show=[plants],
+        over=base,
+        shadow=False,
+    )
     shoot.place("images/objects/obj_lab_travel_animation_plants.png", placed_at)
     shoot.write_places()
 
@@ -101,10 +117,15 @@ def submarine():
     its portholes glowing."""
     camera((0, -15.5, 0.9), turn=0, focal=560 * 2.6, horizon=384)
     lab.deep_water(1.4)
-    with placed(turn=180, seed="submarine"):
+    with placed(seed="submarine"):  # bow to the right, portholes to the camera; the picture is mirrored
         lab.submarine(9.0, 1.1, "shut")
     lab.lights.light((-20, 5, 60), 2.2, (0.6, 0.95, 0.9), 0.1, (0, 0, 0), kind="SUN")
     lab.water_light((0, -6, -4), (0, 0, 0), 120, 4)
-    shoot = Shoot("lab_travel_animation_submarine", samples=24, pixels=SUBMARINE_PIXELS,
-                  **dict(lab.CLOSE_LOOK, vignette=0))  # fmt: skip
-    output_from_environment().save("images/objects/obj_lab_travel_animation_submarine.png", shoot.sprite())
+    shoot = Shoot(
+        "lab_travel_animation_submarine",
+        samples=24,
+        pixels=SUBMARINE_PIXELS,
+        **dict(lab.CLOSE_LOOK, vignette=0),
+    )
+    mirrored = np.ascontiguousarray(shoot.sprite()[:, ::-1])
+    output_from_environment().save("images/objects/obj_lab_travel_animation_submarine.png", mirrored)
