@@ -13,6 +13,7 @@ from types import SimpleNamespace
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
+from scipy import ndimage
 
 from kit import materials
 from kit.items import still_life
@@ -364,9 +365,17 @@ def room():
         "images/objects/obj_lab_beach_platform_raise.png", show=[model.platform, model.hatch_shut]
     )
     shoot.cutout("images/objects/obj_lab_beach_platform_base.png", show=[model.platform])
-    shoot.cutout("images/objects/obj_lab_beach_platform_shadow.png", show=[model.platform], reach=40)
-    shoot.cutout("images/objects/obj_lab_beach_platform_hatch_closed.png", show=[model.hatch_shut])
-    shoot.cutout("images/objects/obj_lab_beach_platform_hatch_open.png", show=[model.hatch_open])
+    # Its shadow on the water: the platform's outline, soft and dark, under the rising platform.
+    shadow_name = "images/objects/obj_lab_beach_platform_shadow.png"
+    shoot.cutout(shadow_name, show=[model.platform], reach=40)
+    outline = np.asarray(Image.open(shoot.output.path(shadow_name)).convert("RGBA"))
+    soft = ndimage.gaussian_filter(outline[..., 3].astype("f"), outline.shape[1] / 40) * 0.5
+    shadow = np.zeros_like(outline)
+    shadow[..., :3] = (4, 14, 18)
+    shadow[..., 3] = np.clip(soft, 0, 255).astype("u1")
+    shoot.output.save(shadow_name, shadow)
+    shoot.cutout("images/objects/obj_lab_beach_platform_hatch_closed.png", show=[model.hatch_shut], reach=50)
+    shoot.cutout("images/objects/obj_lab_beach_platform_hatch_open.png", show=[model.hatch_open], reach=50)
     del platform
     # The box opened, with and without its key: patches the beach draws over the lid's tiles.
     shut = [model.box_model.lid, model.box_model.panel]

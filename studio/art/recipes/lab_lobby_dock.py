@@ -207,8 +207,7 @@ def room():
     for number, tool in enumerate(model.tools):
         name = TOOL_MODELS[number][0]
         path = f"images/items/item_{name}.jpg"
-        _, placed_at = centred_patch(shoot, path, TOOLS[number], show=[tool], over=base, reach=2)
-        shoot.place(path, placed_at)
+        shoot.patch(path, show=[tool], over=base, tight=True)  # its rectangle is what takes the touch
     for number, door in enumerate(doors):
         path = f"images/objects/obj_lab_lobby_dock_door_{number + 1}.jpg"
         _, placed_at = centred_patch(shoot, path, DOORS[number], show=[door], over=base, reach=8)

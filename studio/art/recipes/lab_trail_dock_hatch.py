@@ -128,7 +128,9 @@ def close_up():
     base = shoot.background("images/scenes/scene_lab_trail_dock_hatch.jpg", hide=hidden)
     frames = shoot.shimmer("images/objects/obj_lab_trail_dock_hatch_water_{}.jpg", [parts["sea"]])
     del frames
-    shoot.cutout("images/objects/obj_lab_trail_dock_hatch_lever.png", show=[parts["lever"]], over=base)
+    shoot.cutout(
+        "images/objects/obj_lab_trail_dock_hatch_lever.png", show=[parts["lever"]], over=base, reach=50
+    )
     pivot_padded(shoot, "images/objects/obj_lab_trail_dock_hatch_lever.png", LEVER_PIVOT, LEVER_PIVOT_AT)
     _, placed_at = centred_cutout(
         shoot,
@@ -141,7 +143,7 @@ def close_up():
     shoot.place("images/objects/obj_lab_trail_dock_hatch_lever_bolt.png", placed_at)
     for name, group in (("key", parts["key_in"]), ("key_turned", parts["key_turned"])):
         path = f"images/objects/obj_lab_trail_dock_hatch_{name}.png"
-        _, placed_at = centred_cutout(shoot, path, KEY, show=[group], over=base)
+        _, placed_at = centred_cutout(shoot, path, KEY, show=[group], over=base, reach=50)
         shoot.place(path, placed_at)
     path = "images/objects/obj_lab_trail_dock_hatch_hatch_open.png"
     _, placed_at = centred_cutout(

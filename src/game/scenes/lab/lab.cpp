@@ -7,7 +7,7 @@
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
-    defineArrivalScenes(scenes, game);
+    defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
 }
 

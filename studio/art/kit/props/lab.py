@@ -697,14 +697,15 @@ def lab_dome(radius=4.0, rows=3, seed="lab dome"):
             with world.placed((radius * 1.001 * cos(t), radius * 1.001 * sin(t), 0), turn=np.degrees(t) + 90):
                 box(-0.06, 0.06, -0.1, 0.02, 0, drum, brass_plate(), 0.01)
         glow = valve_glow(LAMP_LIGHT, 14)
+        size = radius * 0.07  # the portholes grow with the dome, so that they read from far off
         for row in range(rows):
-            z = drum * (0.3 + 0.45 * row / max(rows - 1, 1))
-            for t in np.linspace(0, 2 * pi, 20, endpoint=False) + row * 0.15:
+            z = drum * (0.35 + 0.4 * row / max(rows - 1, 1))
+            for t in np.linspace(0, 2 * pi, 14, endpoint=False) + row * 0.2:
                 with world.placed((radius * cos(t), radius * sin(t), z), turn=np.degrees(t) + 90):
                     with world.placed((0, -0.02, 0), tilt=90):
-                        lathe([0.18, 0, 0.2, 0.05, 0.0, 0.06], bright_brass(), sides=16)
+                        lathe([size * 1.2, 0, size * 1.3, 0.05, 0.0, 0.06], bright_brass(), sides=16)
                     with world.placed((0, -0.07, 0)):
-                        disc(0.17, glow)
+                        disc(size, glow)
         ball((0, 0, drum + radius * 0.72), 0.25, valve_glow(VALVE_GLOW, 12))
     return made
 

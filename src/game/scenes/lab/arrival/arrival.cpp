@@ -36,7 +36,7 @@ void drawBoxLid(Game& game, engine::Group& into) {
     }
 }
 
-void defineArrivalScenes(engine::Scenes& scenes, Game& game) {
+void defineLabArrivalScenes(engine::Scenes& scenes, Game& game) {
     using Make = std::unique_ptr<engine::Scene> (*)(Game&);
     const std::pair<const SceneInfo&, Make> made[] = {
         {lab::trail, makeLabTrail},

@@ -55,6 +55,6 @@ std::unique_ptr<engine::Scene> makeBeachBox(Game& game);
 std::unique_ptr<engine::Scene> makeBeachBoxPuzzle(Game& game);
 
 // Tells the scene manager of the arrival's eight scenes.
-void defineArrivalScenes(engine::Scenes& scenes, Game& game);
+void defineLabArrivalScenes(engine::Scenes& scenes, Game& game);
 
 }  // namespace velmoria::game

@@ -1,6 +1,7 @@
 // The lab trail, where the lab is first reached: a shore above the sea the lab lies under. The
 // time warp home stands on the left, the submarine rides at its mooring on the right, and a path
 // goes down to the beach. Once the hatch is open the submarine takes the player straight down.
+#include "game/forms/time_warp.hpp"
 #include "game/scenes/lab/arrival/arrival.hpp"
 
 namespace velmoria::game {
@@ -8,9 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view hubRoom = "scene_house_library_hidden_room";
-constexpr engine::Point portalCentre{130, 300};
-constexpr double portalSqueeze = 0.8;  // the portal stands turned a little away
 constexpr engine::Point dockFocus{807, 377};
 constexpr double dockZoom = 4;
 
@@ -35,9 +33,6 @@ public:
     explicit LabTrail(Game& owner) : SurfaceScene(owner, lab::trail) {}
 
 private:
-    engine::Picture* portalFront = nullptr;
-    engine::Picture* portalBack = nullptr;
-
     void build() override {
         driftingClouds(Clouds::blue, 175);
         background();
@@ -51,38 +46,13 @@ private:
         submarine.name = "submarine";
         addPart<SubmarineRocking>(*this, submarine);
         picture("images/objects/obj_lab_trail_submarine_mask.png");
-        buildPortal();
+        timeWarp();
         perchedBirds(birdsOnTheRocks());
-        areaCentredAt({150, 320}, {280, 420}, [this] { warpHome(); }).name = "timeWarp";
+        timeWarpHome();
         areaCentredAt({770, 390}, {430, 190}, [this] { touchSubmarine(); }).name = "submarineArea";
         areaCentredAt({620, 640}, {500, 250}, [this] {
             walk(Footsteps::stonePath, Way::fade, lab::beach.name);
         }).name = "pathToTheBeach";
-    }
-
-    void buildPortal() {
-        auto& portal = group(portalCentre);
-        portal.xScale = portalSqueeze;
-        portal.name = "portal";
-        portalFront =
-            &static_cast<engine::Picture&>(portal.adopt(pictureAt("images/objects/obj_timewarp_1.png", {})));
-        portalBack =
-            &static_cast<engine::Picture&>(portal.adopt(pictureAt("images/objects/obj_timewarp_2.png", {})));
-        portalBack->alpha = 0.5;
-    }
-
-    // The two swirls turn against each other, about ten degrees a second, for as long as one stays.
-    void restore() override {
-        tween(*portalFront, {.rotation = -999999}, 100000000ms);
-        tween(*portalBack, {.rotation = 999999}, 100000000ms);
-    }
-
-    // Home to the hidden room; nothing here is saved, so Continue leads on from the hub.
-    void warpHome() {
-        if (isLeaving())
-            return;
-        sound(Sound::harp1, 2);
-        go(Way::fadeWhite, hubRoom, 800ms, Soundtrack::puzzle);
     }
 
     void touchSubmarine() {
