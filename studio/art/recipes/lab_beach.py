@@ -280,6 +280,9 @@ def build():
         island.rocks([(chance.uniform(-14, -4), chance.uniform(6, 20)) for _ in range(9)], height, 1.2)
         island.rocks([(chance.uniform(3, 9), chance.uniform(3, 6)) for _ in range(6)], height, 0.7)
         island.rocks([(chance.uniform(-2, 1), chance.uniform(2.5, 4)) for _ in range(3)], height, 0.25)
+    with placed(seed="pebbles"):  # shells and pebbles the tide leaves, and grass where the bank begins
+        island.rocks([(chance.uniform(-2.5, 2.5), chance.uniform(1.5, 6)) for _ in range(30)], height, 0.08)
+        island.tufts([(chance.uniform(-5, -1.5), chance.uniform(2, 8)) for _ in range(40)], height)
     with placed(seed="driftwood"):
         for number in range(3):
             x, y = chance.uniform(-1.5, 1.0), chance.uniform(3, 6)

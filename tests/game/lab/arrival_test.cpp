@@ -4,6 +4,7 @@
 // its tile lid solved by swaps, the key it gives; and the platform that the lever far below raises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ public:
         view.erase(0, std::string_view("scene_").size());
         const auto assets = std::filesystem::path(VELMORIA_SOURCE_ASSETS);
         return std::filesystem::exists(assets / "images/places" / (view + ".json"));
+    }
+    // In the satchel, selected or not.
+    bool carries(std::string_view item) const {
+        return std::find(game.items.begin(), game.items.end(), item) != game.items.end();
     }
     void touchTile(int tile) { ASSERT_TRUE(touch("tile" + std::to_string(tile))) << tile; }
 };
@@ -204,7 +209,7 @@ TEST(TrailDockHatch, OpensOnlyInItsOrderKeyInKeyTurnedWheelThenLever) {
     ASSERT_TRUE(play.select("square_key"));
     ASSERT_TRUE(play.touch("notch"));
     EXPECT_TRUE(play.steps.labTrailDockHatchKeyPlaced);
-    EXPECT_FALSE(play.holds("square_key"));
+    EXPECT_FALSE(play.carries("square_key"));
     EXPECT_TRUE(play.played(Sound::placeObject7));
     ASSERT_TRUE(play.touch("notch"));  // turned, whatever is in hand
     EXPECT_TRUE(play.steps.labTrailDockHatchKeyTurned);
@@ -290,7 +295,7 @@ TEST(LobbyDock, EachLockerOpensAtTheFirstTouchAndItsToolIsTakenOnce) {
         EXPECT_TRUE(play.steps.*locker.open);
         play.wait(400ms);
         ASSERT_TRUE(play.touch(locker.item)) << locker.item;
-        EXPECT_TRUE(play.holds(locker.item));
+        EXPECT_TRUE(play.carries(locker.item));
         EXPECT_TRUE(play.steps.*locker.taken);
     }
     EXPECT_EQ(play.timesPlayed(Sound::metalDoorOpen), 3);
@@ -416,7 +421,7 @@ TEST(BeachBoxPuzzle, FiveSwapsOpenTheBoxOnTheSquareKey) {
     if (!play.hasPictures(box))
         return;
     ASSERT_TRUE(play.touch("square_key"));
-    EXPECT_TRUE(play.holds("square_key"));
+    EXPECT_TRUE(play.carries("square_key"));
     EXPECT_TRUE(play.steps.itemSquareKeyTaken);
 
     play.enter(box);
