@@ -69,6 +69,11 @@ bool Scenes::isDefined(std::string_view name) const {
     return factories_.find(name) != factories_.end();
 }
 
+void Scenes::forget(std::string_view name) {
+    if (auto found = factories_.find(name); found != factories_.end())
+        factories_.erase(found);
+}
+
 std::unique_ptr<Scene> Scenes::build(std::string_view name, Group& layer, Parameters parameters) {
     auto found = factories_.find(name);
     if (found == factories_.end())

@@ -59,6 +59,8 @@ public:
 
     void define(std::string name, SceneFactory factory);
     bool isDefined(std::string_view name) const;
+    // No longer makes the named scene, as in a build without its area.
+    void forget(std::string_view name);
 
     // Leaves the current scene (and any overlay) for a new visit of the named one.
     void go(std::string_view name, Transition transition = {}, Parameters parameters = Parameters::object());

@@ -11,6 +11,8 @@ from straight in front so their shading is the same at every angle.
 
 import numpy as np
 from mathutils import Vector
+from PIL import Image
+from scipy import ndimage
 
 from kit import lights, materials
 from kit.output import Shoot, centred_cutout
@@ -69,6 +71,19 @@ def over(picture, piece, centre, k):
     return picture
 
 
+def close_the_seams(path, output):
+    """Grow a ring's edges by a pixel or two, its own colour bled out into them, so that neighbouring rings
+    overlap and no hairline of the tiles beneath shows between them."""
+    rgba = np.asarray(Image.open(path).convert("RGBA")).astype("f")
+    alpha = rgba[..., 3] / 255.0
+    grown = ndimage.grey_dilation(alpha, size=(3, 3))
+    weight = ndimage.gaussian_filter(alpha, 1.5)[..., None]
+    bled = ndimage.gaussian_filter(rgba[..., :3] * alpha[..., None], (1.5, 1.5, 0)) / np.maximum(weight, 1e-4)
+    colour = np.where(alpha[..., None] > 0.98, rgba[..., :3], bled)
+    name = str(path.relative_to(output.root))
+    output.save(name, np.dstack([colour, grown * 255]).clip(0, 255).round().astype("u1"))
+
+
 @job
 def puzzle():
     """The close-up's background, the three rings, the lip over them, and the photo of the solved face."""
@@ -86,5 +101,6 @@ def puzzle():
     for number, made in enumerate(rings, 1):
         # Rendered with the face put away, so that their edges carry no colour of the tiles beneath.
         centred_cutout(shoot, RING.format(number), CENTRE, show=[made], hide=[face], reach=6, shadow=False)
+        close_the_seams(shoot.output.path(RING.format(number)), shoot.output)
     shoot.pictures.clear()  # the game centres the rings on the screen
     shoot.write_places()

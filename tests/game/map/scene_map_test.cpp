@@ -334,6 +334,7 @@ TEST_F(WorldMap, ATapTravelsOnlyFromAVisitedRoomWithinReachAndNeverFromADrag) {
 
 TEST_F(WorldMap, AVisitedTravelRoomWhoseAreaIsNotInTheGameLeavesTheMapAlone) {
     game.settings.mapScale = 0.2;  // the lab trail's tile, at the top, on screen from the corner
+    game.engine.scenes().forget("scene_lab_trail");  // as in a game built without the lab
     openFrom("scene_main_menu", {"houseStudy", "labTrail"});
     player.wait(400ms);
     const auto soundsBefore = player.soundsPlayed().size();

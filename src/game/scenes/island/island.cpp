@@ -10,6 +10,7 @@
 #include "game/scenes/island/mill/mill.hpp"
 #include "game/scenes/island/mountain/mountain.hpp"
 #include "game/scenes/island/theatre/theatre.hpp"
+#include "game/scenes/island/tower/tower.hpp"
 
 namespace velmoria::game {
 
@@ -22,6 +23,7 @@ void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineLighthouseFloorsScenes(scenes, game);
     defineMillScenes(scenes, game);
     defineMountainScenes(scenes, game);
+    defineTowerScenes(scenes, game);
     defineTheatreScenes(scenes, game);
 }
 
