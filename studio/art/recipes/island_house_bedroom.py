@@ -45,7 +45,7 @@ def build():
         inside.wall(left, door[0])
         inside.opening(*door, 2.15)
         inside.wall(door[1], -0.1)
-        inside.window(-0.1, 1.1, sill=1.05, top=2.5)
+        inside.window(-0.1, 1.1, sill=1.05, top=2.5, sun=False)
         inside.wall(1.1, right)
         with placed((2.2, -0.05, 2.0), seed="clock"):
             inside.wall_clock(0.17)
@@ -86,6 +86,10 @@ def build():
         inside.armchair()
     with placed((-0.3, 2.6, 0), seed="rug"):
         inside.rag_rug(1.0, 0.7)
+    with placed((-0.05, 3.9, 0.76), seed="desk clutter"):
+        inside.worktop_clutter(0.5)
+    # the window's sun, laid across the boards and the rug
+    inside.sun_patch_light((0.5, back, 1.8), (-0.15, -0.78, -0.6))
     with placed((left + 0.45, 0.6, 0), seed="plant"):
         inside.potted_plant(0.7)
     light((0, -1.8, 2.6), 110, inside.SKYLIGHT, 3.0, (0.5, 3, 0.6), spread=120)

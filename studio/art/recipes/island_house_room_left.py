@@ -39,7 +39,7 @@ def build():
     inside.ceiling(left - 0.5, right + 0.5, front, back, beams=1.1)
     with placed((0, back, 0), seed="back wall"):
         inside.wall(left, window[0])
-        inside.window(*window, sill=1.3, top=2.75)
+        inside.window(*window, sill=1.3, top=2.75, sun=False)
         inside.wall(window[1], right)
     with placed((hearth_x, back, 0), seed="hearth"):
         firebed = inside.hearth()
@@ -59,6 +59,8 @@ def build():
             inside.chart(0, 0, 0.45, 0.6)
         with placed((3.0, -0.05, 1.85), seed="chart b"):
             inside.chart(0, 0, 0.4, 0.5)
+        with placed((2.1, 0, 0), seed="books"):  # his reading under his drawings
+            inside.book_shelves(1.1, 1.15, 3)
     with placed((right, back, 0), -90, seed="right wall"):
         inside.wall(-0.1, back - door[1])
         inside.opening(back - door[1], back - door[0], 2.25)
@@ -76,6 +78,10 @@ def build():
         inside.table(0.5, 0.5, 0.6)
     with placed((1.65, 3.55, 0.6), seed="plant"):
         inside.potted_plant(0.5)
+    with placed((1.15, 3.05, 0.6), seed="side table clutter"):
+        inside.worktop_clutter(0.45)
+    # the window's sun, laid across the boards and the rug in front of the hearth
+    inside.sun_patch_light((focus.x, back, 2.0), (-0.32, -0.78, -0.54))
     light((0.5, -1.8, 2.6), 120, inside.SKYLIGHT, 3.0, (0, 3, 0.6), spread=120)
     light((hearth_x, back - 1.5, 2.5), 18, (1, 0.85, 0.65), 1.0)
     return SimpleNamespace(

@@ -45,6 +45,11 @@ def build():
         inside.wall(door[1], right, HEIGHT)
         with placed((1.1, 0, 3.3), seed="tower window"):
             inside.window(-0.4, 0.4, sill=0, top=1.2, shutters=False)
+        # the clockmaker's work and drawings on the stair wall, between the door and the flight up
+        with placed((-0.05, -0.01, 1.95), seed="stair shelf"):
+            inside.clock_shelf(0.85)
+        with placed((0.35, -0.01, 2.75), seed="stair chart"):
+            inside.chart(0, 0, 0.55, 0.7)
     with placed((0, back + 2.2, landing), seed="room right beyond"):  # room right, through its wall door
         inside.wall(door[0] - 1.5, door[1] + 1.5)
         with placed(((door[0] + door[1]) / 2, -0.02, 1.55), seed="room right painting"):

@@ -58,6 +58,15 @@ def build():
             )
     with placed((1.5, back - 0.01, 1.75), seed="shelf"):
         inside.clock_shelf(0.9)
+    # between the doors, his books; under the barometer, a console table heaped with his drawings
+    with placed((-1.3, back, 0), seed="books"):
+        inside.book_shelves(0.72, 1.15, 3)
+    with placed((0.55, back - 0.42, 0), seed="console"):
+        inside.table(0.8, 0.4, 0.8)
+        with placed((0, 0, 0.8), seed="console clutter"):
+            inside.worktop_clutter(0.8)
+    with placed((-0.9, back - 0.35, 0), seed="umbrella stand"):
+        house.vase((0, 0, 0), 0.5, inside.sea_paint())
     with placed((left_door[0], back, 0), seed="lab door shut") as lab_shut:
         inside.door(left_door[1] - left_door[0] - 0.02, DOOR_HEIGHT - 0.02)
     with placed((left_door[0], back + 0.02, 0), 78, seed="lab door open") as lab_open:
@@ -84,7 +93,9 @@ def build():
     with placed((right, back, 0), -90, seed="right wall"):
         inside.wall(-0.1, back - front)
         with placed((1.3, 0, 0), seed="window"):
-            inside.window(0, 1.0, sill=1.0, top=2.45)
+            inside.window(0, 1.0, sill=1.0, top=2.45, sun=False)
+    # the window's sun, laid in a bright patch across the boards before the doors
+    inside.sun_patch_light((right, back - 1.8, 1.7), (-0.85, -0.1, -0.5))
     # the stair well: the flight from the foyer below, its rail on three sides
     steps, rise, tread = 14, 0.22, 0.24
     with placed((well[0] + 0.1, well[3], -steps * rise), 180, seed="flight") as flight:

@@ -383,6 +383,47 @@ def clock_shelf(width=1.2):
             x += 0.13
 
 
+def book_shelves(width=1.0, height=1.2, shelves=3):
+    """An open honey-wood bookshelf standing against y = 0, its shelves filled with the inventor's books
+    and piles of papers: the lived-in clutter of a scientist's house."""
+    wood = honey_wood()
+    box(0, width, -0.3, 0, 0, 0.06, wood, 0.006)
+    for x in (0, width - 0.03):
+        box(x, x + 0.03, -0.3, 0, 0, height, wood, 0.006)
+    box(-0.01, width + 0.01, -0.32, 0, height, height + 0.03, wood, 0.008)
+    box(0, width, -0.01, 0, 0.06, height, wood)
+    for shelf in np.linspace(0.06, height, shelves + 1)[:-1]:
+        box(0.03, width - 0.03, -0.29, 0, shelf, shelf + 0.02, wood, 0.004)
+        house.shelve_books(0.06, width - 0.05, shelf + 0.02)
+
+
+def worktop_clutter(width=0.8):
+    """What piles up on a table of his: an open book, loose drawings, a brass instrument and a mug."""
+    with world.placed((width * 0.25, 0.15, 0), turn=chance.uniform(-20, 20)):
+        box(-0.16, 0.16, -0.11, 0.11, 0, 0.025, finish.bookcloth(), 0.01, (0.25, 0.12, 0.06))
+        for side in (-1, 1):
+            with world.placed((side * 0.075, 0, 0.026), roll=side * 4):
+                box(-0.072, 0.072, -0.1, 0.1, 0, 0.006, finish.paper(), 0.002)
+    for i in range(3):
+        with world.placed((width * 0.6 + 0.05 * i, 0.2 + 0.03 * i, 0.001 * i), turn=chance.uniform(-30, 30)):
+            box(-0.1, 0.1, -0.14, 0.14, 0, 0.002, finish.paper(), 0.0005)
+    with world.placed((width * 0.85, 0.35, 0)):
+        lathe([0.04, 0, 0.042, 0.09, 0.038, 0.095, 0, 0.095], cream_paint(), smooth=1)
+    with world.placed((width * 0.45, 0.35, 0.01), tilt=-90, scale=0.5):
+        gear(0.09, 14, copper())
+
+
+def sun_patch_light(window_middle, direction, strength=2400):
+    """Sunlight through a window, laid on the floor as a bright patch: a small, strong spot standing just
+    outside the window along `direction` (towards the room), aimed through its middle, so that the reveal
+    and the leaves cut its shape. It stands inside the picture of the view, which would shade a far sun."""
+    outside = tuple(m - d * 0.8 for m, d in zip(window_middle, direction))
+    made = light(outside, strength, SUN, 0.01, window_middle, kind="SPOT")
+    made.data.spot_size = 1.2
+    made.data.spot_blend = 0.3
+    return made
+
+
 def chart(x, z, width, height, turn=0):
     """A pinned sheet of the inventor's drawings: circles, lines, a gear's outline, on yellowed paper."""
     size = 256
