@@ -10,6 +10,7 @@ brewing table's close-up and the chalkboard's are the same room from nearer came
 stand where the close-up's touch areas are, and its brew (flames, vapour, the plants dissolving, the glowing
 stream into the beaker) is modelled and shot as patches over the set."""
 
+from contextlib import contextmanager
 from types import SimpleNamespace
 
 import numpy as np
@@ -349,7 +350,8 @@ def room():
     o = "images/objects/obj_island_house_lab_"
     shoot.patch(o + "hall_door_open.jpg", show=[m.hall_door_open], hide=[m.hall_door_shut], reach=10)
     bottle = shoot.patch(o + "gas_bottle.jpg", show=[m.bottle], reach=10)
-    shoot.cutout(o + "tube_connected.png", show=[m.tube_connected], over=bottle, reach=6)
+    with standing(m.bottle):  # the connected tube is seen only with the bottle in place
+        shoot.cutout(o + "tube_connected.png", show=[m.tube_connected], over=bottle, reach=6)
     shoot.cutout(o + "tube_disconnected.png", show=[m.tube_disconnected], reach=6)
     shoot.patch(o + "burner.jpg", show=[m.burner], reach=6)
     boiling = shoot.patch(o + "boiling_flask.jpg", show=[m.flask], reach=6)
@@ -369,6 +371,18 @@ def room():
     lintel = screen((m.right, m.door[0], 2.3))
     shoot.box("rightEdge", (lintel[0] - 10, lintel[1], view.CONTENT_WIDTH, 640))
     shoot.write_places()
+
+
+@contextmanager
+def standing(*groups):
+    """The groups shown for the shots inside, and hidden again: the state a patch is rendered over."""
+    for group in groups:
+        group.show()
+    try:
+        yield
+    finally:
+        for group in groups:
+            group.hide()
 
 
 def brew_states(m):
@@ -411,7 +425,8 @@ def table():
     bottle = shoot.patch(o + "gas_bottle.jpg", show=[m.bottle], reach=70)
     shoot.patch(o + "burner.jpg", show=[m.burner], reach=40)
     shoot.cutout(o + "tube_disconnected.png", show=[m.tube_disconnected], reach=20)
-    shoot.cutout(o + "tube_connected.png", show=[m.tube_connected], over=bottle, reach=20)
+    with standing(m.bottle):  # the connected tube is seen only with the bottle in place
+        shoot.cutout(o + "tube_connected.png", show=[m.tube_connected], over=bottle, reach=20)
     boiling = shoot.patch(o + "boiling_flask.jpg", show=[m.flask], reach=45)
     shoot.patch(o + "blue_liquid_bottle.jpg", show=[m.flask, m.blue], over=boiling, reach=45)
     shoot.patch(o + "blue_liquid_gas.jpg", show=[m.flask, m.vapour], over=boiling, reach=45)
@@ -424,8 +439,9 @@ def table():
     # The flames burn only in the whole set: each is a patch over the lit set's state, saved as no picture.
     whole_set = [m.burner, m.flask, m.tube_connected, m.bottle]
     lit = shoot._state(whole_set, [], None, 6, [made for group in whole_set for made in group])[0]
-    for frame, flame in enumerate(m.flames, 1):
-        shoot.patch(o + f"flame_{frame}.jpg", show=[flame], over=lit, reach=20)
+    with standing(*whole_set):
+        for frame, flame in enumerate(m.flames, 1):
+            shoot.patch(o + f"flame_{frame}.jpg", show=[flame], over=lit, reach=20)
     shoot.cutout(o + "liquid_pouring.png", show=[m.pouring], reach=4)
     shoot.write_places()
 

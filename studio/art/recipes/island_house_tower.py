@@ -108,7 +108,7 @@ def pin_card(colours, number, middle, size, tilt, seed):
     offset = int(size * 0.13)
     ink[offset : offset + drawing.shape[0], int(size * 0.11) : int(size * 0.11) + drawing.shape[1]] = drawing
     ink = np.maximum(ink, numeral(number, size))
-    face = paper * (1 - 0.85 * ink[..., None]) + np.array((0.03, 0.03, 0.05)) * 0.85 * ink[..., None]
+    face = paper * (1 - 0.95 * ink[..., None]) + np.array((0.02, 0.02, 0.035)) * 0.95 * ink[..., None]
     rgba = np.dstack([face, np.ones((size, size))])
     turned = ndimage.rotate(rgba, tilt, reshape=True, order=1)
     alpha = np.clip(turned[..., 3], 0, 1)
@@ -335,7 +335,8 @@ def room():
 def corkboard():
     build()
     zoomed_camera(CORKBOARD_FOCUS, CORKBOARD_ZOOM)
-    shoot = Shoot("island_house_tower_corkboard_clue", samples=16, **LOOK)
+    # Nearer the board's lamp than the room's eye: a darker exposure keeps the cards from burning out.
+    shoot = Shoot("island_house_tower_corkboard_clue", samples=16, exposure=0.8)
     shoot.background("images/scenes/scene_island_house_tower_corkboard_clue.jpg")
     camera_photos(shoot, "island_house_tower_corkboard")
     shoot.write_places()

@@ -175,11 +175,23 @@ def build():
     door_angle = -14
     door_foot = round_point(door_angle, TOWER_RADIUS + 0.01, 0)
     with placed(door_foot, door_angle + 90, seed="door") as door:
-        box(-0.5, 0.5, -0.05, 0.05, 0, 2.1, materials.surface((0.02, 0.015, 0.01), 0.9), 0)
         with placed((-0.45, -0.06, 0)):
             inside.door(0.9, 2.05, inside.cream_paint())
         frame(-0.55, 0.55, -0.02, 2.18, -0.07, 0.08, inside.honey_wood(), 0.05)
     light((door_foot[0] + 1.2, door_foot[1] - 0.6, 1.6), 15, (1, 0.95, 0.85), 0.5, door_foot)
+    # A brass lantern on the wall beside the door, and pots of geraniums along the rail.
+    lantern_at = round_point(door_angle + 19, TOWER_RADIUS + 0.02, 1.75)
+    with placed(lantern_at, door_angle + 19 + 90, seed="lantern"):
+        box(-0.04, 0.04, -0.02, 0, -0.1, 0.1, materials.brass(), 0.005)
+        tube([(0, -0.02, 0.05), (0, -0.16, 0.05)], 0.01, materials.brass(), 0, 6)
+        lathe([0.05, -0.1, 0.06, 0.02, 0.04, 0.06, 0, 0.08], materials.brass(), (0, -0.2, -0.05), sides=12)
+        lathe([0.045, -0.1, 0.05, 0.0, 0, 0.0], materials.glass(), (0, -0.2, -0.05), sides=12)
+    for k, angle in enumerate((-6, 32, 58)):
+        pot_at = round_point(angle, RAIL_RADIUS - 0.3, 0)
+        with placed(pot_at, seed=f"pot {k}"):
+            lathe([0.14, 0, 0.18, 0.3, 0.19, 0.3, 0.19, 0.33, 0, 0.33], home.terracotta(), smooth=0)
+            with placed((0, 0, 0.28)):
+                island.shrub(0.22, 0.32, flowers=(0.7, 0.05, 0.05), density=0.7)
     # Far below: the sea to the horizon, the island's own coast at the left, the lighthouse's headland.
     with placed((0, 0, -DROP), seed="sea"):
         island.horizon_sea()

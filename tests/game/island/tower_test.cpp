@@ -337,7 +337,8 @@ TEST(IslandHouseTowerNest, TheSeedStaysForTheOtherNestAndGoesWhenItWasFedFirst) 
 // feather; the nest then gives the feather and takes nothing more.
 TEST(IslandHouseTowerBalcony, TheBirdVisitsOnceAndLeavesTheFeatherInTheNest) {
     TowerPlay play;
-    VELMORIA_NEEDS_ART(play, balcony);
+    // The balcony's picture is a PNG with its sky clear; its nest close-up comes with it.
+    VELMORIA_NEEDS_ART(play, nest);
     play.enter(nest);
     play.use("seed", "nest");
     play.wait(1200ms);  // the nest's second, and the fade out to the balcony
