@@ -1,0 +1,25 @@
+// Trail 2's scenes, the caves' and the courtyards', told to the scene manager by name.
+#include "game/scenes/acropolis/trail2/trail2.hpp"
+
+namespace velmoria::game {
+
+void defineTrail2Scenes(engine::Scenes& scenes, Game& game) {
+    using Make = std::unique_ptr<engine::Scene> (*)(Game&);
+    const std::pair<const SceneInfo&, Make> made[] = {
+        {acropolis::trail2, makeTrail2},
+        {acropolis::trail2DoorPuzzle, makeTrail2DoorPuzzle},
+        {acropolis::trail2Cave1, makeTrail2Cave1},
+        {acropolis::trail2Cave2, makeTrail2Cave2},
+        {acropolis::trail2Cave2Pot, makeTrail2Cave2Pot},
+        {acropolis::courtyard1, makeCourtyard1},
+        {acropolis::courtyard2, makeCourtyard2},
+        {acropolis::courtyard2Bench, makeCourtyard2Bench},
+        {acropolis::courtyard2PostPuzzle, makeCourtyard2PostPuzzle},
+    };
+    for (const auto& scene : made) {
+        const Make make = scene.second;
+        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
+    }
+}
+
+}  // namespace velmoria::game
