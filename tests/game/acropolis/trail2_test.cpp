@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/house/house_play.hpp"
-#include "game/scenes/acropolis/trail2/puzzles/door_tiles.hpp"
+#include "game/scenes/acropolis/trail2/puzzles/carved_door.hpp"
 #include "game/scenes/acropolis/trail2/puzzles/post_pairs.hpp"
 
 namespace velmoria::testing {
 namespace {
 
-using game::DoorTiles;
+using game::CarvedDoor;
 using game::PostTiles;
 using game::Sound;
 using game::Text;
@@ -41,13 +41,13 @@ constexpr const char* doorsOpen = "images/objects/obj_acr_courtyard_2_doors_open
 
 // --- The rules ---
 
-TEST(AcropolisDoorTiles, EveryTileNeedsTurningAndOnlyTheHalfTurnAlikeOnesMayStandUpsideDown) {
-    DoorTiles door;
+TEST(AcropolisCarvedDoor, EveryTileNeedsTurningAndOnlyTheHalfTurnAlikeOnesMayStandUpsideDown) {
+    CarvedDoor door;
     EXPECT_FALSE(door.isSolved());
-    for (int tile = 1; tile <= DoorTiles::tileCount; ++tile) EXPECT_FALSE(door.standsRight(tile)) << tile;
+    for (int tile = 1; tile <= CarvedDoor::tileCount; ++tile) EXPECT_FALSE(door.standsRight(tile)) << tile;
     // The fewest taps from the start: listed tiles to 0 or 180 in one, the others to 0 in one or three.
     int taps = 0;
-    for (int tile = 1; tile <= DoorTiles::tileCount; ++tile)
+    for (int tile = 1; tile <= CarvedDoor::tileCount; ++tile)
         while (!door.standsRight(tile)) {
             door.turn(tile);
             ++taps;
@@ -62,20 +62,20 @@ TEST(AcropolisDoorTiles, EveryTileNeedsTurningAndOnlyTheHalfTurnAlikeOnesMayStan
     };
     for (auto [tile, angle, right] : {Case{1, 180, true}, Case{25, 180, true}, Case{4, 180, false},
                                       Case{13, 180, false}, Case{7, 90, false}, Case{9, 0, true}}) {
-        std::array<int, DoorTiles::tileCount> angles{};
+        std::array<int, CarvedDoor::tileCount> angles{};
         angles[static_cast<std::size_t>(tile - 1)] = angle;
-        EXPECT_EQ(DoorTiles::fromSaved(angles).isSolved(), right) << tile << " at " << angle;
+        EXPECT_EQ(CarvedDoor::fromSaved(angles).isSolved(), right) << tile << " at " << angle;
     }
 }
 
-TEST(AcropolisDoorTiles, ADamagedSaveComesBackAsQuarterTurnsAndDefaults) {
+TEST(AcropolisCarvedDoor, ADamagedSaveComesBackAsQuarterTurnsAndDefaults) {
     const std::vector<int> saved{360, -90, 100, 44};
-    const auto door = DoorTiles::fromSaved(saved);
+    const auto door = CarvedDoor::fromSaved(saved);
     EXPECT_EQ(door.angle(1), 0);
     EXPECT_EQ(door.angle(2), 270);
     EXPECT_EQ(door.angle(3), 90);
     EXPECT_EQ(door.angle(4), 0);
-    EXPECT_EQ(door.angle(5), DoorTiles::defaultAngles[4]);
+    EXPECT_EQ(door.angle(5), CarvedDoor::defaultAngles[4]);
     auto turned = door;
     turned.turn(2);
     EXPECT_EQ(turned.angle(2), 0);
@@ -149,8 +149,8 @@ public:
 
     // Taps every door tile until the tile stands right, each turn let finish.
     void solveTheDoor() {
-        auto door = DoorTiles::fromSaved(game.settings.puzzleAcrTrail2Door);
-        for (int tile = 1; tile <= DoorTiles::tileCount; ++tile)
+        auto door = CarvedDoor::fromSaved(game.settings.puzzleAcrTrail2Door);
+        for (int tile = 1; tile <= CarvedDoor::tileCount; ++tile)
             while (!door.standsRight(tile)) {
                 touch("tile" + std::to_string(tile));
                 door.turn(tile);
@@ -260,7 +260,7 @@ TEST(AcropolisTrail2, LeavingTheDoorPuzzleBringsTheTrailsSoundtrackBack) {
         play.wait(2000ms);
         ASSERT_EQ(play.scene(), doorPuzzle);
         if (std::string(way) == "button")
-            play.touch("images/hud/hud_btn_back.png");
+            play.touch("backButton");
         else
             play.pressKey("escape");
         play.wait(1000ms);
@@ -286,13 +286,16 @@ TEST(AcropolisTrail2Cave1, BeforeTheCutTheWayOnAndTheBridgeSayWhyAndOtherItemsAr
         Trail2Play play;
         play.carry({"water_carafe"});
         play.enter(cave1);
-        if (*item != '\0')
+        const bool holding = *item != '\0';
+        if (holding) {
             ASSERT_TRUE(play.select(item));
+        }
         ASSERT_TRUE(play.touch(area)) << area;
-        if (*item != '\0')
+        if (holding) {
             EXPECT_TRUE(play.saysWrongItem()) << area;
-        else
+        } else {
             EXPECT_EQ(play.said(), play.text(said)) << area;
+        }
         play.wait(1000ms);
         EXPECT_EQ(play.scene(), cave1) << area;
         EXPECT_FALSE(play.steps.acrTrail2Cave1BridgeDown);
@@ -358,7 +361,7 @@ TEST(AcropolisTrail2Cave2, ThePotsAreEmptyButOneHoldsTheFirstDiscTakenOnce) {
     EXPECT_EQ(play.game.items.back(), "acr_temple_door_brass_disc_1");
     play.enter(pot);
     EXPECT_EQ(play.alphaOf("acr_temple_door_brass_disc_1"), 0);
-    play.touch("images/hud/hud_btn_back.png");
+    play.touch("backButton");
     play.wait(1000ms);
     EXPECT_EQ(play.scene(), cave2);
 }
@@ -471,7 +474,7 @@ TEST(AcropolisCourtyard2PostPuzzle, PairsStayFoundMissesTurnBackAndTheLastPairOp
     EXPECT_EQ(play.game.settings.puzzleAcrCourtyard2Post[0], 1);
     play.touch("tile3");
     play.wait(700ms);
-    play.touch("images/hud/hud_btn_back.png");
+    play.touch("backButton");
     play.wait(1000ms);
     ASSERT_EQ(play.scene(), courtyard2);
     EXPECT_EQ(play.currentMusic(), "acropolis");
@@ -486,6 +489,8 @@ TEST(AcropolisCourtyard2PostPuzzle, PairsStayFoundMissesTurnBackAndTheLastPairOp
     EXPECT_EQ(play.timesPlayed(Sound::tileChange), sounds);
 
     for (int face = 2; face <= PostTiles::faceCount; ++face) play.findPair(face);
+    EXPECT_FALSE(play.steps.acrCourtyard2PostPuzzleSolved);  // the faces stay up a moment first
+    play.wait(150ms);
     EXPECT_TRUE(play.steps.acrCourtyard2PostPuzzleSolved);
     EXPECT_TRUE(play.played(Sound::unlock1));
     EXPECT_FALSE(play.hudShown());
@@ -535,7 +540,7 @@ TEST(AcropolisCourtyard2PostPuzzle, LeavingJustAsTheLastPairIsFoundStillSolvesTh
         play.touch("tile13");
         play.wait(100ms);
         if (std::string(way) == "back")
-            play.touch("images/hud/hud_btn_back.png");
+            play.touch("backButton");
         else
             play.enter(courtyard2);
         play.wait(1000ms);

@@ -63,7 +63,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeCourtyard1(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrCourtyard1(Game& game) {
     return std::make_unique<Courtyard1>(game);
 }
 

@@ -100,7 +100,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeCourtyard2(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrCourtyard2(Game& game) {
     return std::make_unique<Courtyard2>(game);
 }
 

@@ -4,10 +4,10 @@
 namespace velmoria::game {
 namespace {
 
-class Courtyard2Bench final : public ItemCloseUp {
+class Courtyard2Bench final : public trail2::ItemCloseUp {
 public:
     explicit Courtyard2Bench(Game& owner)
-        : ItemCloseUp(owner, acropolis::courtyard2Bench, acropolis::courtyard2) {}
+        : trail2::ItemCloseUp(owner, acropolis::courtyard2Bench, acropolis::courtyard2) {}
 
 private:
     void build() override {
@@ -21,7 +21,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeCourtyard2Bench(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrCourtyard2Bench(Game& game) {
     return std::make_unique<Courtyard2Bench>(game);
 }
 

@@ -140,7 +140,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeCourtyard2PostPuzzle(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrCourtyard2PostPuzzle(Game& game) {
     return std::make_unique<PostPuzzle>(game);
 }
 

@@ -1,7 +1,7 @@
 // Trail 2: a stone door in the rock carries a picture cut into 25 tiles. Once the tiles stand right
 // the door slides up into the rock and leads into the caves; the trail goes on to the gate and back
 // down to trail 1.
-#include "game/scenes/acropolis/trail2/puzzles/door_tiles.hpp"
+#include "game/scenes/acropolis/trail2/puzzles/carved_door.hpp"
 #include "game/scenes/acropolis/trail2/trail2.hpp"
 
 namespace velmoria::game {
@@ -49,9 +49,9 @@ private:
     void buildMiniature() {
         auto& miniatureGroup = miniature(miniatureAt, miniatureScale);
         doorGroup->adopt(miniatureGroup);
-        const auto tiles = DoorTiles::fromSaved(settings.puzzleAcrTrail2Door);
-        for (int tile = 1; tile <= DoorTiles::tileCount; ++tile)
-            pictureIn(miniatureGroup, trail2::doorTile(tile), DoorTiles::centre(tile)).rotation =
+        const auto tiles = CarvedDoor::fromSaved(settings.puzzleAcrTrail2Door);
+        for (int tile = 1; tile <= CarvedDoor::tileCount; ++tile)
+            pictureIn(miniatureGroup, trail2::doorTile(tile), CarvedDoor::centre(tile)).rotation =
                 tiles.angle(tile);
     }
 
@@ -84,7 +84,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeTrail2(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrTrail2(Game& game) {
     return std::make_unique<Trail2>(game);
 }
 

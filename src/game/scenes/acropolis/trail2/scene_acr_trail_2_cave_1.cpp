@@ -93,7 +93,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeTrail2Cave1(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrTrail2Cave1(Game& game) {
     return std::make_unique<Cave1>(game);
 }
 

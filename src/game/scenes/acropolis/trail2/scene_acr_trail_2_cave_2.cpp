@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeTrail2Cave2(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrTrail2Cave2(Game& game) {
     return std::make_unique<Cave2>(game);
 }
 

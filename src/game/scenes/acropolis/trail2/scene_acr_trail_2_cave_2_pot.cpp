@@ -4,9 +4,10 @@
 namespace velmoria::game {
 namespace {
 
-class Cave2Pot final : public ItemCloseUp {
+class Cave2Pot final : public trail2::ItemCloseUp {
 public:
-    explicit Cave2Pot(Game& owner) : ItemCloseUp(owner, acropolis::trail2Cave2Pot, acropolis::trail2Cave2) {}
+    explicit Cave2Pot(Game& owner)
+        : trail2::ItemCloseUp(owner, acropolis::trail2Cave2Pot, acropolis::trail2Cave2) {}
 
 private:
     void build() override {
@@ -19,7 +20,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeTrail2Cave2Pot(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrTrail2Cave2Pot(Game& game) {
     return std::make_unique<Cave2Pot>(game);
 }
 

@@ -2,7 +2,7 @@
 // the 25 tiles stands upright the door unlocks, and the trail, shown again, slides it up.
 #include <array>
 
-#include "game/scenes/acropolis/trail2/puzzles/door_tiles.hpp"
+#include "game/scenes/acropolis/trail2/puzzles/carved_door.hpp"
 #include "game/scenes/acropolis/trail2/trail2.hpp"
 
 namespace velmoria::game {
@@ -22,10 +22,10 @@ public:
 private:
     engine::Picture* shadow = nullptr;
     engine::Group* tiles = nullptr;
-    std::array<engine::Picture*, DoorTiles::tileCount> tilePictures{};
+    std::array<engine::Picture*, CarvedDoor::tileCount> tilePictures{};
 
     static std::size_t index(int tile) { return static_cast<std::size_t>(tile - 1); }
-    DoorTiles saved() const { return DoorTiles::fromSaved(settings.puzzleAcrTrail2Door); }
+    CarvedDoor saved() const { return CarvedDoor::fromSaved(settings.puzzleAcrTrail2Door); }
     bool isSolvedNow() const override { return saved().isSolved(); }
     bool& solvedStep() const override { return steps.acrTrail2DoorPuzzleSolved; }
 
@@ -36,9 +36,9 @@ private:
         tiles = &group();
         tiles->adopt(*shadow);
         const auto door = saved();
-        for (int tile = 1; tile <= DoorTiles::tileCount; ++tile) {
+        for (int tile = 1; tile <= CarvedDoor::tileCount; ++tile) {
             auto& picture = static_cast<engine::Picture&>(
-                tiles->adopt(pictureAt(trail2::doorTile(tile), DoorTiles::centre(tile))));
+                tiles->adopt(pictureAt(trail2::doorTile(tile), CarvedDoor::centre(tile))));
             picture.rotation = door.angle(tile);
             picture.name = "tile" + std::to_string(tile);
             onTouch(picture, [this, tile] { turnTile(tile); });
@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeTrail2DoorPuzzle(Game& game) {
+std::unique_ptr<engine::Scene> makeAcrTrail2DoorPuzzle(Game& game) {
     return std::make_unique<DoorPuzzle>(game);
 }
 

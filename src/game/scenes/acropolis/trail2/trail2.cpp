@@ -6,15 +6,15 @@ namespace velmoria::game {
 void defineTrail2Scenes(engine::Scenes& scenes, Game& game) {
     using Make = std::unique_ptr<engine::Scene> (*)(Game&);
     const std::pair<const SceneInfo&, Make> made[] = {
-        {acropolis::trail2, makeTrail2},
-        {acropolis::trail2DoorPuzzle, makeTrail2DoorPuzzle},
-        {acropolis::trail2Cave1, makeTrail2Cave1},
-        {acropolis::trail2Cave2, makeTrail2Cave2},
-        {acropolis::trail2Cave2Pot, makeTrail2Cave2Pot},
-        {acropolis::courtyard1, makeCourtyard1},
-        {acropolis::courtyard2, makeCourtyard2},
-        {acropolis::courtyard2Bench, makeCourtyard2Bench},
-        {acropolis::courtyard2PostPuzzle, makeCourtyard2PostPuzzle},
+        {acropolis::trail2, makeAcrTrail2},
+        {acropolis::trail2DoorPuzzle, makeAcrTrail2DoorPuzzle},
+        {acropolis::trail2Cave1, makeAcrTrail2Cave1},
+        {acropolis::trail2Cave2, makeAcrTrail2Cave2},
+        {acropolis::trail2Cave2Pot, makeAcrTrail2Cave2Pot},
+        {acropolis::courtyard1, makeAcrCourtyard1},
+        {acropolis::courtyard2, makeAcrCourtyard2},
+        {acropolis::courtyard2Bench, makeAcrCourtyard2Bench},
+        {acropolis::courtyard2PostPuzzle, makeAcrCourtyard2PostPuzzle},
     };
     for (const auto& scene : made) {
         const Make make = scene.second;

@@ -27,8 +27,6 @@ inline std::string postFace(int face) {
     return "images/puzzles/acr_courtyard_2_post/" + std::to_string(face) + ".jpg";
 }
 
-}  // namespace trail2
-
 // A close-up with items to take at fixed places; each is hidden on later visits once taken.
 class ItemCloseUp : public CloseUp {
 public:
@@ -48,15 +46,17 @@ private:
     std::vector<std::pair<engine::Picture*, bool*>> offers_;
 };
 
-std::unique_ptr<engine::Scene> makeTrail2(Game& game);
-std::unique_ptr<engine::Scene> makeTrail2DoorPuzzle(Game& game);
-std::unique_ptr<engine::Scene> makeTrail2Cave1(Game& game);
-std::unique_ptr<engine::Scene> makeTrail2Cave2(Game& game);
-std::unique_ptr<engine::Scene> makeTrail2Cave2Pot(Game& game);
-std::unique_ptr<engine::Scene> makeCourtyard1(Game& game);
-std::unique_ptr<engine::Scene> makeCourtyard2(Game& game);
-std::unique_ptr<engine::Scene> makeCourtyard2Bench(Game& game);
-std::unique_ptr<engine::Scene> makeCourtyard2PostPuzzle(Game& game);
+}  // namespace trail2
+
+std::unique_ptr<engine::Scene> makeAcrTrail2(Game& game);
+std::unique_ptr<engine::Scene> makeAcrTrail2DoorPuzzle(Game& game);
+std::unique_ptr<engine::Scene> makeAcrTrail2Cave1(Game& game);
+std::unique_ptr<engine::Scene> makeAcrTrail2Cave2(Game& game);
+std::unique_ptr<engine::Scene> makeAcrTrail2Cave2Pot(Game& game);
+std::unique_ptr<engine::Scene> makeAcrCourtyard1(Game& game);
+std::unique_ptr<engine::Scene> makeAcrCourtyard2(Game& game);
+std::unique_ptr<engine::Scene> makeAcrCourtyard2Bench(Game& game);
+std::unique_ptr<engine::Scene> makeAcrCourtyard2PostPuzzle(Game& game);
 
 // Tells the scene manager of trail 2, its caves and the two courtyards.
 void defineTrail2Scenes(engine::Scenes& scenes, Game& game);

@@ -1,5 +1,5 @@
 // The rules of the stone door on trail 2.
-#include "game/scenes/acropolis/trail2/puzzles/door_tiles.hpp"
+#include "game/scenes/acropolis/trail2/puzzles/carved_door.hpp"
 
 #include <algorithm>
 
@@ -14,28 +14,28 @@ int nearestQuarterTurn(int degrees) {
 
 }  // namespace
 
-bool DoorTiles::looksAlikeHalfTurned(int tile) {
+bool CarvedDoor::looksAlikeHalfTurned(int tile) {
     return std::ranges::find(halfTurnAlike, tile) != halfTurnAlike.end();
 }
 
-DoorTiles DoorTiles::fromSaved(std::span<const int> saved) {
-    DoorTiles tiles;
+CarvedDoor CarvedDoor::fromSaved(std::span<const int> saved) {
+    CarvedDoor tiles;
     for (std::size_t tile = 0; tile < tiles.angles_.size() && tile < saved.size(); ++tile)
         tiles.angles_[tile] = nearestQuarterTurn(saved[tile]);
     return tiles;
 }
 
-void DoorTiles::turn(int tile) {
+void CarvedDoor::turn(int tile) {
     auto& value = angles_.at(index(tile));
     value = (value + 90) % 360;
 }
 
-bool DoorTiles::standsRight(int tile) const {
+bool CarvedDoor::standsRight(int tile) const {
     const int value = angle(tile);
     return value == 0 || (value == 180 && looksAlikeHalfTurned(tile));
 }
 
-bool DoorTiles::isSolved() const {
+bool CarvedDoor::isSolved() const {
     for (int tile = 1; tile <= tileCount; ++tile)
         if (!standsRight(tile))
             return false;

@@ -10,7 +10,7 @@
 
 namespace velmoria::game {
 
-class DoorTiles {
+class CarvedDoor {
 public:
     static constexpr int tileCount = 25;
     static constexpr int columns = 5;
@@ -33,7 +33,7 @@ public:
 
     // From the saved angles, each brought to the nearest quarter turn from 0 to 270, so a damaged
     // save never leaves a tile that no tap can bring upright; missing ones take their default.
-    static DoorTiles fromSaved(std::span<const int> saved);
+    static CarvedDoor fromSaved(std::span<const int> saved);
 
     int angle(int tile) const { return angles_.at(index(tile)); }
     const std::array<int, tileCount>& angles() const { return angles_; }
