@@ -38,7 +38,8 @@ def trail_camera():
 def slope(x, y):
     """The trail: level by the door, rising to the right towards the gate, falling away at the lower right."""
     x, y = np.asarray(x, float), np.asarray(y, float)
-    rise = 0.4 * np.clip(y - 7, 0, None) * np.clip((x - 0.5) / 3, 0, 1)
+    ridge = np.clip(1 - np.abs(x - 9) / 7, 0, 1) ** 0.7  # the rise the steps climb, up to the gate
+    rise = 6.4 * np.clip((y - 7) / 16, 0, 1) ** 1.3 * ridge - 0.25 * np.clip(y - 26, 0, None)
     fall = -0.5 * np.clip(x - 3.5, 0, None) * np.clip((9 - y) / 6, 0, 1)
     return rise + fall
 
@@ -61,11 +62,30 @@ def build():
     back = wall_y + 0.45  # the rock face, a little behind the door frame's front
     with placed(seed="cliff"):
         # Three pieces, so that the doorway stays open into the passage: left of it, right of it, over it.
-        island.cliff([(centre.x - 7, wall_y - 4), (centre.x - 3, back), (centre.x - 1.05, back)], 11, -0.5, 0.4,
-                     lean=0.1, material=rock)  # fmt: skip
-        island.cliff([(centre.x + 1.05, back), (centre.x + 2.4, back + 0.8), (centre.x + 3.2, back + 6),
-                      (centre.x + 4.5, back + 14)], 11, -0.5, 0.4, lean=0.1, material=rock)  # fmt: skip
-        island.cliff([(centre.x - 1.4, back), (centre.x + 1.4, back)], 6, top + 0.6, 0.3, lean=0.1, material=rock)
+        island.cliff(
+            [(centre.x - 7, wall_y - 4), (centre.x - 3, back), (centre.x - 1.05, back)],
+            11,
+            -0.5,
+            0.4,
+            lean=0.1,
+            material=rock,
+        )
+        island.cliff(
+            [
+                (centre.x + 1.05, back),
+                (centre.x + 2.4, back + 0.8),
+                (centre.x + 3.2, back + 6),
+                (centre.x + 4.5, back + 14),
+            ],
+            11,
+            -0.5,
+            0.4,
+            lean=0.1,
+            material=rock,
+        )
+        island.cliff(
+            [(centre.x - 1.4, back), (centre.x + 1.4, back)], 6, top + 0.6, 0.3, lean=0.1, material=rock
+        )
     with placed((centre.x, wall_y, 0), seed="doorway"):
         frame, opening = doorway(centre)
     with placed((centre.x, wall_y - 0.08, 0), seed="door") as door:
@@ -76,7 +96,9 @@ def build():
     with placed(seed="planting"):
         acropolis.cypress_row((5.5, 11), (7.5, 21), 4, 9, 1.2, height)
         acropolis.cypress_row((-2.5, 17), (1.5, 22), 3, 8, 1.0, height)
-        for index, (x, y, r) in enumerate([(2.2, 3.6, 0.5), (4.6, 6.5, 0.7), (-1.6, 4.2, 0.4), (3.2, 9.5, 0.6)]):
+        for index, (x, y, r) in enumerate(
+            [(2.2, 3.6, 0.5), (4.6, 6.5, 0.7), (-1.6, 4.2, 0.4), (3.2, 9.5, 0.6)]
+        ):
             with placed((x, y, float(height(x, y))), seed=f"scrub {index}"):
                 acropolis.scrub(r)
         acropolis.fragments([(chance.uniform(-1, 5), chance.uniform(2.5, 8)) for _ in range(9)], height)
@@ -94,9 +116,22 @@ def doorway(centre):
     half, top = 0.8, 2 * centre.z
     made = []
     for side in (-1, 1):
-        made.append(box(side * half - 0.32 * (side < 0), side * half + 0.32 * (side > 0), -0.3, 0.35, -0.2, top, marble, 0.02))
+        made.append(
+            box(
+                side * half - 0.32 * (side < 0),
+                side * half + 0.32 * (side > 0),
+                -0.3,
+                0.35,
+                -0.2,
+                top,
+                marble,
+                0.02,
+            )
+        )
     made.append(box(-half - 0.45, half + 0.45, -0.38, 0.4, top, top + 0.62, marble, 0.02))
-    made.append(box(-half - 0.55, half + 0.55, -0.45, 0.45, top + 0.62, top + 0.76, marble, 0.02))  # a cornice
+    made.append(
+        box(-half - 0.55, half + 0.55, -0.45, 0.45, top + 0.62, top + 0.76, marble, 0.02)
+    )  # a cornice
     made.append(box(-half - 0.2, half + 0.2, -0.5, 0.2, -0.3, 0.03, marble, 0.02))
     return made, (half, top)
 
@@ -106,18 +141,37 @@ def stone_door(centre):
     the square recess where the tiles are set."""
     half, bottom, top = 0.78, 0.0, 2 * centre.z
     pixels = 512
-    yy, xx = (np.mgrid[0:pixels, 0:pixels * 2] + 0.5) / pixels
+    yy, xx = (np.mgrid[0:pixels, 0 : pixels * 2] + 0.5) / pixels
     colours = carving.stone(pixels, pixels * 2, 77, (0.52, 0.44, 0.33), (0.72, 0.64, 0.52))
     material = carving.picture_material(colours)
     box(-half, half, -0.04, 0.08, bottom, top, acropolis.marble(), 0.02)
     face = at(*PANEL_CENTRE, depth=DOOR_DEPTH)
     size = PANEL_UNITS / 760 * DOOR_DEPTH
     # The recess: a darker bed a little behind the face, with a moulded frame round it.
-    sheet(face.x - centre.x - size / 2, face.x - centre.x + size / 2, face.z - size / 2, face.z + size / 2, -0.045,
-          materials.surface((0.12, 0.09, 0.06), 0.8))  # fmt: skip
-    for dx0, dx1, dz0, dz1 in [(-1, 1, -1.12, -1), (-1, 1, 1, 1.12), (-1.12, -1, -1.12, 1.12), (1, 1.12, -1.12, 1.12)]:
-        box(face.x - centre.x + dx0 * size / 2, face.x - centre.x + dx1 * size / 2, -0.07, -0.04,
-            face.z + dz0 * size / 2, face.z + dz1 * size / 2, acropolis.bronze(), 0.004)  # fmt: skip
+    sheet(
+        face.x - centre.x - size / 2,
+        face.x - centre.x + size / 2,
+        face.z - size / 2,
+        face.z + size / 2,
+        -0.045,
+        materials.surface((0.12, 0.09, 0.06), 0.8),
+    )
+    for dx0, dx1, dz0, dz1 in [
+        (-1, 1, -1.12, -1),
+        (-1, 1, 1, 1.12),
+        (-1.12, -1, -1.12, 1.12),
+        (1, 1.12, -1.12, 1.12),
+    ]:
+        box(
+            face.x - centre.x + dx0 * size / 2,
+            face.x - centre.x + dx1 * size / 2,
+            -0.07,
+            -0.04,
+            face.z + dz0 * size / 2,
+            face.z + dz1 * size / 2,
+            acropolis.bronze(),
+            0.004,
+        )
     # Bronze studs round the border, and two carved bands across the top and foot.
     for z in np.linspace(bottom + 0.12, top - 0.12, 9):
         for x in (-half + 0.1, half - 0.1):
@@ -159,8 +213,14 @@ def room():
     model = build()
     shoot = Shoot("acr_trail_2", samples=16, **acropolis.LOOK)
     shoot.background("images/scenes/scene_acr_trail_2.jpg", hide=[model.door])
-    centred_cutout(shoot, "images/objects/obj_acr_trail_2_door.png", DOOR_CENTRE, show=[model.door], reach=4,
-                   shadow=False)  # fmt: skip
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_door.png",
+        DOOR_CENTRE,
+        show=[model.door],
+        reach=4,
+        shadow=False,
+    )
     # The mask: the background over the left of the screen, open where the doorway is.
     k = shoot.output.pixels_per_unit
     half, top = model.opening

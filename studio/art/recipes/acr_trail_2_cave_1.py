@@ -46,14 +46,17 @@ def build():
         island.ground(right_lip, 9, 0.2, 20, lambda x, y: lumps(x, y) + deck.z, rock, 0.1)
         for side, x in ((-1, left_lip), (1, right_lip)):  # the chasm's walls, falling away
             with placed((x, 0, deck.z), 90 if side < 0 else -90, seed=f"chasm wall {side}"):
-                island.cliff([(-20 * side, 0), (0.2 * side, 0)][:: side], 14, -14, 0.35, 0.0, material=rock)
+                island.cliff([(-20 * side, 0), (0.2 * side, 0)][::side], 14, -14, 0.35, 0.0, material=rock)
     with placed(seed="chasm end"):  # where the chasm runs into the dark, its far wall
-        island.cliff([(deck.x - 8, deck.y + 8), (deck.x + 8, deck.y + 8)], 16, deck.z - 14, 0.6, 0.0, material=rock)
+        island.cliff(
+            [(deck.x - 8, deck.y + 8), (deck.x + 8, deck.y + 8)], 16, deck.z - 14, 0.6, 0.0, material=rock
+        )
     with placed((deck.x, 0, deck.z - 0.3), seed="vault"):
         island.cave_vault(15, 7.5, 22, 0.6, material=rock)
     # Torches on both sides, and a cool shaft of day from the door at the lower left.
-    for index, (x, y, z, turn) in enumerate([(left_lip - 2.5, 6.5, 1.9, 60), (right_lip + 1.6, 11, 1.9, -70),
-                                             (left_lip - 0.6, 12.5, 1.9, 20)]):  # fmt: skip
+    for index, (x, y, z, turn) in enumerate(
+        [(left_lip - 2.5, 6.5, 1.9, 60), (right_lip + 1.6, 11, 1.9, -70), (left_lip - 0.6, 12.5, 1.9, 20)]
+    ):
         with placed((x, y, deck.z + z), turn, seed=f"torch {index}"):
             acropolis.torch(strength=120)
     light((-5, 1, 2.5), 220, (0.75, 0.8, 1.0), 1.5, (-2, 5, 0))
@@ -62,19 +65,37 @@ def build():
     # The pulley's beam across the roof, and the pulley over the weight.
     top = deck.z + 6.2
     weight_at = at(*WEIGHT, depth=BRIDGE_DEPTH - 0.4)
-    box(deck.x - 3.6, deck.x + 3.6, deck.y - 0.15, deck.y + 0.15, top - 0.15, top + 0.15, materials.weathered_wood(), 0.02)
+    box(
+        deck.x - 3.6,
+        deck.x + 3.6,
+        deck.y - 0.15,
+        deck.y + 0.15,
+        top - 0.15,
+        top + 0.15,
+        materials.weathered_wood(),
+        0.02,
+    )
     with placed((weight_at.x, weight_at.y, top - 0.25), seed="pulley"):
         lathe([0.2, -0.05, 0.2, 0.05], materials.iron(), tilt=90, sides=24)
     with placed(seed="bridge") as bridge:
         drawbridge(deck, top)
     with placed(seed="rope") as rope:
-        tube([(weight_at.x, weight_at.y, top - 0.25), (weight_at.x, weight_at.y, weight_at.z + 0.55)], 0.03,
-             materials.surface([(0.28, 0.2, 0.11), (0.42, 0.31, 0.17)], 0.9, 40, 4), 0, 8)  # fmt: skip
+        tube(
+            [(weight_at.x, weight_at.y, top - 0.25), (weight_at.x, weight_at.y, weight_at.z + 0.55)],
+            0.03,
+            materials.surface([(0.28, 0.2, 0.11), (0.42, 0.31, 0.17)], 0.9, 40, 4),
+            0,
+            8,
+        )
     with placed((weight_at.x, weight_at.y, weight_at.z - 0.55), seed="weight") as weight:
         counterweight()
     with placed(seed="rubble"):
-        acropolis.fragments([(chance.uniform(-5, left_lip - 0.4), chance.uniform(3, 12)) for _ in range(8)],
-                            lambda x, y: deck.z, 0.3, rock)  # fmt: skip
+        acropolis.fragments(
+            [(chance.uniform(-5, left_lip - 0.4), chance.uniform(3, 12)) for _ in range(8)],
+            lambda x, y: deck.z,
+            0.3,
+            rock,
+        )
     return SimpleNamespace(bridge=bridge, rope=rope, weight=weight, deck=deck)
 
 
@@ -94,11 +115,31 @@ def drawbridge(deck, top):
     length, width = 6.3, 1.5
     made = []
     for side in (-1, 1):
-        made.append(box(deck.x - length / 2, deck.x + length / 2, deck.y + side * width / 2 - 0.08,
-                        deck.y + side * width / 2 + 0.08, deck.z - 0.22, deck.z - 0.04, timber, 0.01))  # fmt: skip
+        made.append(
+            box(
+                deck.x - length / 2,
+                deck.x + length / 2,
+                deck.y + side * width / 2 - 0.08,
+                deck.y + side * width / 2 + 0.08,
+                deck.z - 0.22,
+                deck.z - 0.04,
+                timber,
+                0.01,
+            )
+        )
     for x in np.arange(deck.x - length / 2 + 0.1, deck.x + length / 2, 0.26):
-        made.append(box(x, x + 0.22, deck.y - width / 2 - 0.05, deck.y + width / 2 + 0.05, deck.z - 0.05,
-                        deck.z + 0.02, timber, 0.008))  # fmt: skip
+        made.append(
+            box(
+                x,
+                x + 0.22,
+                deck.y - width / 2 - 0.05,
+                deck.y + width / 2 + 0.05,
+                deck.z - 0.05,
+                deck.z + 0.02,
+                timber,
+                0.008,
+            )
+        )
     ring = (deck.x, deck.y, deck.z + 1.9)
     for sx in (-1, 1):
         for sy in (-1, 1):
@@ -106,10 +147,19 @@ def drawbridge(deck, top):
             made.append(tube([corner, ring], 0.018, iron, 0, 6))
         post_top = (deck.x + sx * (length / 2 - 0.2), deck.y - width / 2, deck.z + 0.8)
         made.append(tube([(post_top[0], post_top[1], deck.z), post_top], 0.04, timber, 0, 8))
-    made.append(tube([(deck.x - length / 2 + 0.2, deck.y - width / 2, deck.z + 0.75),
-                      (deck.x, deck.y - width / 2, deck.z + 0.6),
-                      (deck.x + length / 2 - 0.2, deck.y - width / 2, deck.z + 0.75)], 0.02,
-                     materials.surface((0.4, 0.3, 0.17), 0.9), 1, 6))  # fmt: skip
+    made.append(
+        tube(
+            [
+                (deck.x - length / 2 + 0.2, deck.y - width / 2, deck.z + 0.75),
+                (deck.x, deck.y - width / 2, deck.z + 0.6),
+                (deck.x + length / 2 - 0.2, deck.y - width / 2, deck.z + 0.75),
+            ],
+            0.02,
+            materials.surface((0.4, 0.3, 0.17), 0.9),
+            1,
+            6,
+        )
+    )
     return made
 
 
@@ -133,10 +183,28 @@ def room():
     unseen([model.bridge])
     shoot.patch("images/objects/obj_acr_trail_2_cave_1_bridge_shadow.jpg", show=[model.bridge], reach=30)
     unseen([model.bridge], visible=True)
-    centred_cutout(shoot, "images/objects/obj_acr_trail_2_cave_1_bridge.png", BRIDGE_DOWN, show=[model.bridge],
-                   reach=4, shadow=False)  # fmt: skip
-    centred_cutout(shoot, "images/objects/obj_acr_trail_2_cave_1_rope.png", ROPE, show=[model.rope], reach=3,
-                   shadow=False)  # fmt: skip
-    centred_cutout(shoot, "images/objects/obj_acr_trail_2_cave_1_weight.png", WEIGHT, show=[model.weight],
-                   reach=3, shadow=False)  # fmt: skip
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_cave_1_bridge.png",
+        BRIDGE_DOWN,
+        show=[model.bridge],
+        reach=4,
+        shadow=False,
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_cave_1_rope.png",
+        ROPE,
+        show=[model.rope],
+        reach=3,
+        shadow=False,
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_cave_1_weight.png",
+        WEIGHT,
+        show=[model.weight],
+        reach=3,
+        shadow=False,
+    )
     shoot.write_places()

@@ -57,8 +57,33 @@ def jar(height=0.75):
     """A tall clay storage jar standing on z=0: a narrow foot, a broad shoulder, a short neck and lip."""
     clay = materials.surface([(0.42, 0.2, 0.1), (0.58, 0.32, 0.17), (0.36, 0.19, 0.11)], 0.8, 8, 5, bump=0.01)
     h = height
-    return lathe([0.07, 0, 0.12, 0.08 * h / 0.75, 0.25, 0.45 * h, 0.27, 0.62 * h, 0.2, 0.82 * h, 0.09, 0.9 * h,
-                  0.085, 0.97 * h, 0.12, h, 0.1, h, 0.075, 0.95 * h], clay, sides=40, smooth=2)  # fmt: skip
+    return lathe(
+        [
+            0.07,
+            0,
+            0.12,
+            0.08 * h / 0.75,
+            0.25,
+            0.45 * h,
+            0.27,
+            0.62 * h,
+            0.2,
+            0.82 * h,
+            0.09,
+            0.9 * h,
+            0.085,
+            0.97 * h,
+            0.12,
+            h,
+            0.1,
+            h,
+            0.075,
+            0.95 * h,
+        ],
+        clay,
+        sides=40,
+        smooth=2,
+    )
 
 
 def build():
@@ -70,6 +95,9 @@ def build():
     well = at(WAY_DOWN[0], 250, z=0)
     with placed(seed="cave"):
         island.cave_vault(9, 4.2, 12, 0.5, material=rock)
+        island.cliff([(-6, 11.5), (well.x - 1.1, 11.5)], 5, -0.3, 0.4, 0.0, material=rock)  # the back wall
+        island.cliff([(well.x + 1.1, 11.5), (6, 11.5)], 5, -0.3, 0.4, 0.0, material=rock)
+        island.cliff([(well.x - 1.3, 11.5), (well.x + 1.3, 11.5)], 3, 2.7, 0.3, 0.0, material=rock)
         island.ground(-5, well.x - 0.8, 0.2, 12, lumps, rock, 0.08)
         island.ground(well.x + 0.8, 5, 0.2, 12, lumps, rock, 0.08)
         island.ground(well.x - 0.8, well.x + 0.8, 0.2, well.y - 2.2, lumps, rock, 0.08)
@@ -86,10 +114,10 @@ def build():
         with placed((x, y, 1.8), turn, seed=f"torch {index}"):
             acropolis.torch(strength=70)
     # Rows of jars: in the middle at the left, and along the right going back.
-    for index, sx in enumerate(np.linspace(265, 545, 7)):
-        foot = at(sx + chance.uniform(-8, 8), 418 + chance.uniform(-6, 6), z=0)
+    for index, sx in enumerate(np.linspace(250, 500, 6)):
+        foot = at(sx + chance.uniform(-8, 8), 392 + chance.uniform(-6, 6), z=0)
         with placed((foot.x, foot.y, 0), chance.uniform(0, 360), seed=f"left jar {index}"):
-            jar(chance.uniform(0.6, 0.75))
+            jar(chance.uniform(0.5, 0.65))
     for index, t in enumerate(np.linspace(0, 1, 6)):
         foot = at(760 + 170 * t, 540 - 180 * t, z=0)
         with placed((foot.x, foot.y, 0), chance.uniform(0, 360), seed=f"right jar {index}"):
@@ -105,7 +133,7 @@ def build():
         jar(0.78)
     with placed((mouth.x, mouth.y + 0.06, mouth.z), turn, tilt=-20, seed="disc 1") as disc:
         carving.temple_disc(1, 0.075, 0.012)
-    light((mouth.x - 0.5, mouth.y - 1.0, 0.9), 10, (1.0, 0.75, 0.45), 0.3, tuple(mouth))  # the gleam on it
+    light((mouth.x - 0.5, mouth.y - 1.0, 0.9), 2.5, (1.0, 0.75, 0.45), 0.3, tuple(mouth))  # the gleam on it
     return SimpleNamespace(disc=disc)
 
 
@@ -125,7 +153,9 @@ def pot():
     close_camera()
     shoot = Shoot("acr_trail_2_cave_2_pot", samples=16, **acropolis.TORCH_LOOK)
     shoot.background("images/scenes/scene_acr_trail_2_cave_2_pot.jpg", hide=[model.disc])
-    centred_patch(shoot, "images/items/item_acr_temple_door_brass_disc_1.jpg", DISC, show=[model.disc], reach=2)
+    centred_patch(
+        shoot, "images/items/item_acr_temple_door_brass_disc_1.jpg", DISC, show=[model.disc], reach=2
+    )
     shoot.write_places()
 
 

@@ -40,12 +40,15 @@ def srgb(linear):
 
 
 def stone(rows, columns, seed, low=MARBLE_LOW, high=MARBLE_HIGH, scale=1.2):
-    """Mottled warm marble, linear colour."""
+    """Warm marble, linear colour: soft clouding, fine grain and a few thin grey veins."""
     rng = np.random.default_rng(seed)
     size = int(2 ** np.ceil(np.log2(max(rows, columns))))
-    figure = patterns.clouds(size, scale, rng=rng)[:rows, :columns]
+    figure = patterns.clouds(size, scale + 0.5, rng=rng)[:rows, :columns]
     fine = patterns.clouds(size, 0.7, rng=rng)[:rows, :columns]
-    return patterns.blend(low, high, np.clip(0.35 + 0.45 * figure + 0.2 * fine, 0, 1))
+    veins = patterns.clouds(size, 1.6, rng=rng)[:rows, :columns]
+    vein = np.exp(-((veins / 0.05) ** 2)) * 0.3  # where the slow field crosses zero: a thin wandering line
+    amount = np.clip(0.55 + 0.13 * figure + 0.06 * fine - vein, 0, 1)
+    return patterns.blend(low, high, amount)
 
 
 def even_light(height, strength):
@@ -81,7 +84,12 @@ def _key(pen, s):
     path = [(0.1, 0.36), (0.62, 0.36), (0.62, 0.5), (0.38, 0.5), (0.38, 0.64), (0.9, 0.64)]
     for (x0, y0), (x1, y1) in zip(path, path[1:]):
         pen.rectangle(
-            [(min(x0, x1) - w / 2) * s, (min(y0, y1) - w / 2) * s, (max(x0, x1) + w / 2) * s, (max(y0, y1) + w / 2) * s],
+            [
+                (min(x0, x1) - w / 2) * s,
+                (min(y0, y1) - w / 2) * s,
+                (max(x0, x1) + w / 2) * s,
+                (max(y0, y1) + w / 2) * s,
+            ],
             fill=255,
         )
 
@@ -96,21 +104,30 @@ def _temple(pen, s):
 
 
 def _cypress(pen, s):
-    flame = [(0.5 + 0.16 * np.sin(np.pi * v) ** 0.7 * (1 - 0.35 * v), 0.14 + 0.62 * v) for v in np.linspace(0, 1, 30)]
+    flame = [
+        (0.5 + 0.16 * np.sin(np.pi * v) ** 0.7 * (1 - 0.35 * v), 0.14 + 0.62 * v)
+        for v in np.linspace(0, 1, 30)
+    ]
     pen.polygon(_scaled(flame + [(1 - x, y) for x, y in flame[::-1]], s), fill=255)
     pen.rectangle([0.47 * s, 0.74 * s, 0.53 * s, 0.84 * s], fill=255)  # the trunk
     pen.rectangle([0.3 * s, 0.82 * s, 0.7 * s, 0.85 * s], fill=255)  # the ground
 
 
 def _amphora(pen, s):
-    body = [(0.5 + (0.06 + 0.17 * np.sin(np.pi * min(1, v * 1.2)) ** 0.8 * (1 - 0.55 * v)), 0.3 + 0.5 * v)
-            for v in np.linspace(0, 1, 30)]  # fmt: skip
+    body = [
+        (0.5 + (0.06 + 0.17 * np.sin(np.pi * min(1, v * 1.2)) ** 0.8 * (1 - 0.55 * v)), 0.3 + 0.5 * v)
+        for v in np.linspace(0, 1, 30)
+    ]
     pen.polygon(_scaled([(0.45, 0.2), (0.55, 0.2)] + body + [(1 - x, y) for x, y in body[::-1]], s), fill=255)
     pen.rectangle([0.4 * s, 0.16 * s, 0.6 * s, 0.21 * s], fill=255)  # the lip
     pen.rectangle([0.42 * s, 0.79 * s, 0.58 * s, 0.85 * s], fill=255)  # the foot
     for side in (-1, 1):
-        pen.line(_scaled([(0.5 + side * 0.05, 0.24), (0.5 + side * 0.2, 0.24), (0.5 + side * 0.21, 0.38)], s),
-                 fill=255, width=int(0.04 * s), joint="curve")  # fmt: skip
+        pen.line(
+            _scaled([(0.5 + side * 0.05, 0.24), (0.5 + side * 0.2, 0.24), (0.5 + side * 0.21, 0.38)], s),
+            fill=255,
+            width=int(0.04 * s),
+            joint="curve",
+        )
 
 
 def _owl(pen, s):
@@ -196,7 +213,9 @@ def tile_picture(tile, pixels):
 
 def door_picture(pixels_per_tile):
     """The whole carving, 5 by 5 tiles, upright: the solved door."""
-    rows = [np.concatenate([tile_picture(r * 5 + c + 1, pixels_per_tile) for c in range(5)], 1) for r in range(5)]
+    rows = [
+        np.concatenate([tile_picture(r * 5 + c + 1, pixels_per_tile) for c in range(5)], 1) for r in range(5)
+    ]
     return np.concatenate(rows, 0)
 
 
@@ -207,7 +226,9 @@ def door_as_saved(pixels_per_tile, angles):
         row = []
         for c in range(5):
             tile = r * 5 + c + 1
-            row.append(np.rot90(tile_picture(tile, pixels_per_tile), -(angles[tile - 1] // 90) % 4, axes=(0, 1)))
+            row.append(
+                np.rot90(tile_picture(tile, pixels_per_tile), -(angles[tile - 1] // 90) % 4, axes=(0, 1))
+            )
         rows.append(np.concatenate(row, 1))
     return np.concatenate(rows, 0)
 
@@ -224,15 +245,25 @@ def _eyes(pen, s, y, spread=0.12, size=0.05, fill=0):
 
 def _mouth(pen, s, y, width, curve):
     t = np.linspace(-1, 1, 20)
-    pen.line(_scaled([(0.5 + width * v, y + curve * (1 - v * v)) for v in t], s), fill=0, width=int(0.035 * s))
+    pen.line(
+        _scaled([(0.5 + width * v, y + curve * (1 - v * v)) for v in t], s), fill=0, width=int(0.035 * s)
+    )
 
 
 def _sun_face(pen, s):
     for k in range(12):
         a = k * np.pi / 6
-        pen.polygon(_scaled([(0.5 + 0.25 * np.cos(a - 0.2), 0.5 + 0.25 * np.sin(a - 0.2)),
-                             (0.5 + 0.44 * np.cos(a), 0.5 + 0.44 * np.sin(a)),
-                             (0.5 + 0.25 * np.cos(a + 0.2), 0.5 + 0.25 * np.sin(a + 0.2))], s), fill=255)  # fmt: skip
+        pen.polygon(
+            _scaled(
+                [
+                    (0.5 + 0.25 * np.cos(a - 0.2), 0.5 + 0.25 * np.sin(a - 0.2)),
+                    (0.5 + 0.44 * np.cos(a), 0.5 + 0.44 * np.sin(a)),
+                    (0.5 + 0.25 * np.cos(a + 0.2), 0.5 + 0.25 * np.sin(a + 0.2)),
+                ],
+                s,
+            ),
+            fill=255,
+        )
     pen.ellipse([0.24 * s, 0.24 * s, 0.76 * s, 0.76 * s], fill=255)
     _eyes(pen, s, 0.44)
     _mouth(pen, s, 0.58, 0.1, 0.05)
@@ -246,7 +277,9 @@ def _moon_face(pen, s):
 
 
 def _bearded_face(pen, s):
-    _face_base(pen, s, [(0.3, 0.2), (0.7, 0.2), (0.74, 0.5), (0.66, 0.88), (0.5, 0.94), (0.34, 0.88), (0.26, 0.5)])
+    _face_base(
+        pen, s, [(0.3, 0.2), (0.7, 0.2), (0.74, 0.5), (0.66, 0.88), (0.5, 0.94), (0.34, 0.88), (0.26, 0.5)]
+    )
     _eyes(pen, s, 0.38)
     for k in range(5):  # the beard's curls
         x = 0.34 + k * 0.08
@@ -255,8 +288,21 @@ def _bearded_face(pen, s):
 
 
 def _helmet_face(pen, s):
-    _face_base(pen, s, [(0.28, 0.3), (0.5, 0.12), (0.72, 0.3), (0.72, 0.86), (0.58, 0.86), (0.58, 0.6),
-                        (0.42, 0.6), (0.42, 0.86), (0.28, 0.86)])  # fmt: skip
+    _face_base(
+        pen,
+        s,
+        [
+            (0.28, 0.3),
+            (0.5, 0.12),
+            (0.72, 0.3),
+            (0.72, 0.86),
+            (0.58, 0.86),
+            (0.58, 0.6),
+            (0.42, 0.6),
+            (0.42, 0.86),
+            (0.28, 0.86),
+        ],
+    )
     pen.polygon(_scaled([(0.36, 0.22), (0.5, 0.02), (0.64, 0.22)], s), fill=255)  # the crest
     pen.rectangle([0.34 * s, 0.4 * s, 0.66 * s, 0.46 * s], fill=0)  # the eye slit
     pen.rectangle([0.47 * s, 0.46 * s, 0.53 * s, 0.6 * s], fill=255)  # the nose guard
@@ -272,15 +318,24 @@ def _laughing_mask(pen, s):
 def _weeping_mask(pen, s):
     pen.ellipse([0.2 * s, 0.12 * s, 0.8 * s, 0.88 * s], fill=255)
     for cx, lean in ((0.38, -1), (0.62, 1)):  # brows drawn up in grief
-        pen.polygon(_scaled([(cx - 0.09, 0.4), (cx + 0.09, 0.4 + lean * 0.04), (cx, 0.34 - lean * 0.02)], s), fill=0)
+        pen.polygon(
+            _scaled([(cx - 0.09, 0.4), (cx + 0.09, 0.4 + lean * 0.04), (cx, 0.34 - lean * 0.02)], s), fill=0
+        )
     pen.chord([0.34 * s, 0.62 * s, 0.66 * s, 0.86 * s], 180, 360, fill=0)  # the mouth turned down
 
 
 def _lion_face(pen, s):
     for k in range(16):  # the mane
         a = k * np.pi / 8
-        pen.ellipse([(0.5 + 0.33 * np.cos(a) - 0.1) * s, (0.5 + 0.33 * np.sin(a) - 0.1) * s,
-                     (0.5 + 0.33 * np.cos(a) + 0.1) * s, (0.5 + 0.33 * np.sin(a) + 0.1) * s], fill=255)  # fmt: skip
+        pen.ellipse(
+            [
+                (0.5 + 0.33 * np.cos(a) - 0.1) * s,
+                (0.5 + 0.33 * np.sin(a) - 0.1) * s,
+                (0.5 + 0.33 * np.cos(a) + 0.1) * s,
+                (0.5 + 0.33 * np.sin(a) + 0.1) * s,
+            ],
+            fill=255,
+        )
     pen.ellipse([0.27 * s, 0.25 * s, 0.73 * s, 0.75 * s], fill=0)
     pen.ellipse([0.3 * s, 0.28 * s, 0.7 * s, 0.72 * s], fill=255)
     _eyes(pen, s, 0.43, 0.1, 0.04)
@@ -293,8 +348,13 @@ def _gorgon_face(pen, s):
     for k in range(9):  # snakes for hair, curling out
         a = np.pi + k * np.pi / 8
         start = (0.5 + 0.22 * np.cos(a), 0.45 + 0.22 * np.sin(a))
-        points = [(start[0] + 0.18 * v * np.cos(a + 0.8 * np.sin(5 * v)), start[1] + 0.18 * v * np.sin(a + 0.8 * np.sin(5 * v)))
-                  for v in np.linspace(0, 1, 12)]  # fmt: skip
+        points = [
+            (
+                start[0] + 0.18 * v * np.cos(a + 0.8 * np.sin(5 * v)),
+                start[1] + 0.18 * v * np.sin(a + 0.8 * np.sin(5 * v)),
+            )
+            for v in np.linspace(0, 1, 12)
+        ]
         pen.line(_scaled(points, s), fill=255, width=int(0.04 * s), joint="curve")
     pen.ellipse([0.28 * s, 0.26 * s, 0.72 * s, 0.84 * s], fill=255)
     _eyes(pen, s, 0.46, 0.1, 0.055)
@@ -372,4 +432,6 @@ def temple_disc(number, radius=0.11, thickness=0.02):
     face = temple_discs.disc_picture(number, 512)
     colours = face[..., :3]
     disc(radius, picture_material(colours, roughness=0.45))
-    lathe([radius, 0, radius, thickness, 0, thickness], materials.brass(), (0, thickness, 0), tilt=90, sides=64)
+    lathe(
+        [radius, 0, radius, thickness, 0, thickness], materials.brass(), (0, thickness, 0), tilt=90, sides=64
+    )
