@@ -271,14 +271,25 @@ void Room::stairs(engine::Rectangle& stairsArea, Floor floor, std::string_view d
 
 void Room::pickup(engine::Picture& itemPicture, bool& step, Text text, std::function<void()> then) {
     onTouch(itemPicture, [this, &itemPicture, &step, text, then = std::move(then)] {
-        say(text);
-        // The item is saved before its step: a stop between the two leaves the item in the
-        // satchel, and the picture comes back hidden only once the step is saved too.
-        game.inventory.addItemToInventory(itemPicture);
-        reach(step);
+        take(itemPicture, step, text);
         if (then)
             then();
     });
+}
+
+void Room::pickupWhen(std::function<bool()> takeable, engine::Picture& itemPicture, bool& step, Text text) {
+    onTouch(itemPicture, [this, &itemPicture, &step, text, takeable = std::move(takeable)] {
+        if (takeable())
+            take(itemPicture, step, text);
+    });
+}
+
+void Room::take(engine::Picture& itemPicture, bool& step, Text text) {
+    say(text);
+    // The item is saved before its step: a stop between the two leaves the item in the
+    // satchel, and the picture comes back hidden only once the step is saved too.
+    game.inventory.addItemToInventory(itemPicture);
+    reach(step);
 }
 
 void Room::useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
@@ -355,6 +366,22 @@ WaterShimmer& Room::waterShimmer(const std::vector<std::string>& framePaths, Mil
     std::vector<engine::Picture*> frames;
     for (const auto& path : framePaths) frames.push_back(&picture(path, Start::hidden));
     return addPart<WaterShimmer>(*this, std::move(frames), stepTime, order, begin);
+}
+
+TimeWarpPortal& Room::timeWarp(PortalPlace place) {
+    return addPart<TimeWarpPortal>(*this, *room_, place);
+}
+
+engine::Rectangle& Room::timeWarpHome() {
+    auto& made = areaCentredAt(arrivalPortalAreaCentre, arrivalPortalAreaSize, [this] {
+        if (isLeaving())
+            return;
+        // At twice the sound volume, so that at half volume or more the harp sounds at full.
+        sound(Sound::harp1, 2);
+        go(Way::fadeWhite, hubRoom, 800ms, Soundtrack::puzzle);
+    });
+    made.name = "timeWarp";
+    return made;
 }
 
 PerchedBirds& Room::perchedBirds(PerchedBirdsLayout layout) {
@@ -523,6 +550,9 @@ void Room::playLink(bool& ownStep, LinkLock lockKind, const std::function<void()
         // half-way.
         linkRunning_ = true;
         lock();
+    } else if (lockKind == LinkLock::lockAreas) {
+        linkRunning_ = true;
+        setAreasLive(false);
     }
     sequence();
 }

@@ -17,6 +17,7 @@
 #include "game/forms/perched_birds.hpp"
 #include "game/forms/places.hpp"
 #include "game/forms/room_part.hpp"
+#include "game/forms/time_warp.hpp"
 #include "game/game.hpp"
 
 namespace velmoria::game {
@@ -47,8 +48,9 @@ enum class Way { fade, fadeWhite, slideLeft, slideRight, slideUp, slideDown };
 enum class Floor { up, down };
 
 // Whether a cut-scene that plays when the room is shown locks it (display hidden, touch areas
-// off) as the scenes before it left it in unbroken play, or plays over a live room.
-enum class LinkLock { lockRoom, liveRoom };
+// off) as the scenes before it left it in unbroken play, or plays over a live room. A hop of the
+// crystal ball only switches the touch areas off: the display stays as the conversation left it.
+enum class LinkLock { lockRoom, liveRoom, lockAreas };
 
 class Room : public engine::Scene {
 public:
@@ -129,6 +131,9 @@ protected:
     void stairs(engine::Rectangle& area, Floor floor, std::string_view room);
     // Taps on the picture take the item: the text, into the satchel (saved), then its step (saved).
     void pickup(engine::Picture& itemPicture, bool& step, Text text, std::function<void()> then = {});
+    // The same for an item that can be taken only at times (still falling, not yet in reach): a
+    // touch at any other time is swallowed and does nothing.
+    void pickupWhen(std::function<bool()> takeable, engine::Picture& itemPicture, bool& step, Text text);
     // The right item gives the effect; others give the wrong-item line or the place's text;
     // nothing in hand gives the place's text.
     void useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
@@ -167,6 +172,11 @@ protected:
                                Begin begin = Begin::withRoom);
     // Perched birds whose touches fly them off; build them before the touch areas over them.
     PerchedBirds& perchedBirds(PerchedBirdsLayout layout);
+    // A time warp's spirals, turning while the room is on screen; build it in drawing order.
+    TimeWarpPortal& timeWarp(PortalPlace place = arrivalPortal);
+    // An arrival room's touch area over its warp: the harp, then home to the hub by a white fade,
+    // the puzzle soundtrack starting there; the display stays as it is. Named "timeWarp".
+    engine::Rectangle& timeWarpHome();
     // Any other part of the room's own that must stop with it.
     template <class Part, class... Arguments>
     Part& addPart(Arguments&&... arguments) {
@@ -225,6 +235,7 @@ private:
     engine::Size naturalSize(std::string_view path) const;
     // This room's soundtrack fades out, the other starts after its usual delay.
     void swapSoundtrack(Soundtrack soundtrack);
+    void take(engine::Picture& itemPicture, bool& step, Text text);
     void setAreasLive(bool live);
 
     SceneInfo info_;

@@ -104,8 +104,12 @@ bool HousePlay::hasArt(std::string_view scene) const {
     std::string recipe(scene);
     recipe.erase(0, std::string_view("scene_").size());
     const auto assets = std::filesystem::path(VELMORIA_SOURCE_ASSETS);
+    // A close-up whose frame lets its pieces show through, or a room under drifting clouds, has
+    // its picture as a PNG.
+    const auto picture = assets / "images/scenes" / std::string(scene);
     return std::filesystem::exists(assets / "images/places" / (recipe + ".json")) &&
-           std::filesystem::exists(assets / "images/scenes" / (std::string(scene) + ".jpg"));
+           (std::filesystem::exists(picture.string() + ".jpg") ||
+            std::filesystem::exists(picture.string() + ".png"));
 }
 
 }  // namespace velmoria::testing

@@ -19,9 +19,6 @@ constexpr double dialAreaTilt = -5;
 constexpr double warpY = 322;
 constexpr double warpStartScale = 0.15;
 constexpr double warpEndScale = 4;
-// The warp's two pictures turn against each other for as long as the table is on screen.
-constexpr double warpSpin = 999999;
-constexpr engine::Milliseconds warpSpinTime{100'000'000};
 
 class HiddenRoomTable final : public CloseUp {
 public:
@@ -30,8 +27,6 @@ public:
 private:
     std::array<engine::Picture*, 4> dials{};
     engine::Group* warp = nullptr;
-    engine::Picture* warpFront = nullptr;
-    engine::Picture* warpBack = nullptr;
 
     static std::size_t index(BookDial dial) { return static_cast<std::size_t>(dial); }
 
@@ -47,12 +42,8 @@ private:
             picture.xScale = picture.yScale = dialScale;
             dials[index(dial)] = &picture;
         }
-        warp = &group({BookDialTable::info(BookDial::lighthouse).warpCentreX, warpY});
-        warpFront =
-            &static_cast<engine::Picture&>(warp->adopt(pictureAt("images/objects/obj_timewarp_1.png", {})));
-        warpBack =
-            &static_cast<engine::Picture&>(warp->adopt(pictureAt("images/objects/obj_timewarp_2.png", {})));
-        warpBack->alpha = 0.5;
+        // Unseen until a dial is turned: then it opens over that dial's slot.
+        warp = &timeWarp({{BookDialTable::info(BookDial::lighthouse).warpCentreX, warpY}}).group();
         warp->xScale = warp->yScale = warpStartScale;
         warp->alpha = 0;
         for (auto dial : BookDialTable::dials)
@@ -67,8 +58,6 @@ private:
             setShown(*dials[index(dial)], table.isShown(dial));
             dials[index(dial)]->rotation = table.shownRotation(dial);
         }
-        tween(*warpFront, {.rotation = -warpSpin}, warpSpinTime);
-        tween(*warpBack, {.rotation = warpSpin}, warpSpinTime);
     }
 
     void touchDial(BookDial dial) {

@@ -9,9 +9,6 @@
 
 namespace velmoria::game {
 
-// The hub room that fountain 1's time warp leads back to.
-inline constexpr std::string_view hubRoom = "scene_house_library_hidden_room";
-
 // The fountains' loops search for a channel from here up.
 inline constexpr int fountainLoopChannel = 9;
 

@@ -9,43 +9,20 @@ using namespace std::chrono_literals;
 
 constexpr FountainInfo fountain1{
     island::fountain1, 1, 299, false, &Steps::islandHouseCaveLeverMoved, island::fountain2.name, {470, 330}};
-constexpr engine::Point warpCentre{130, 300};
-constexpr double warpSqueeze = 0.8;
-// The warp's two rings turn against each other, about ten degrees a second, for as long as the
-// room is on screen.
-constexpr double warpSpin = 999999;
-constexpr engine::Milliseconds warpSpinTime{100'000'000};
 
 class Fountain1 final : public FountainRoom {
 public:
     explicit Fountain1(Game& owner) : FountainRoom(owner, fountain1) {}
 
 private:
-    engine::Picture* warpFront = nullptr;
-    engine::Picture* warpBack = nullptr;
-
-    void buildOwnPictures() override {
-        auto& warp = group(warpCentre);
-        warp.xScale = warpSqueeze;
-        warpFront =
-            &static_cast<engine::Picture&>(warp.adopt(pictureAt("images/objects/obj_timewarp_1.png", {})));
-        warpBack =
-            &static_cast<engine::Picture&>(warp.adopt(pictureAt("images/objects/obj_timewarp_2.png", {})));
-        warpBack->alpha = 0.5;
-    }
+    void buildOwnPictures() override { timeWarp(); }
 
     void buildOwnAreas() override {
-        areaCentredAt({150, 320}, {280, 420}, [this] { goHome(); }).name = "timeWarp";
+        timeWarpHome();
         areaCentredAt({920, 430}, {190, 420}, [this] {
             walk(Footsteps::gravel, Way::slideLeft, island::trail1.name);
         }).name = "rightEdge";
         areaCentredAt({800, 170}, {430, 75}, [this] { touchAqueduct(); }).name = "aqueduct";
-    }
-
-    void restore() override {
-        FountainRoom::restore();
-        tween(*warpFront, {.rotation = -warpSpin}, warpSpinTime);
-        tween(*warpBack, {.rotation = warpSpin}, warpSpinTime);
     }
 
     std::optional<PerchedBirdsLayout> birds() const override {
@@ -55,13 +32,6 @@ private:
              {"images/objects_core/obj_bird_3.png", {800, 897}, {194, 198}, FlyingSheet::right, {971, -10}}},
             birdScale,
             birdEndScale};
-    }
-
-    void goHome() {
-        if (isLeaving())
-            return;
-        sound(Sound::harp1, 2);
-        go(Way::fadeWhite, hubRoom, 800ms, Soundtrack::puzzle);
     }
 };
 

@@ -1,0 +1,138 @@
+// The hall and lobby scenes, told to the scene manager by name, and what their rooms share.
+#include "game/scenes/lab/hall/hall.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmoria::game {
+
+using namespace std::chrono_literals;
+
+UnderSea::UnderSea(Game& game, engine::Scope& room, engine::Group& view)
+    : fish_(game.core.insertSwimmingFish(room, view)) {}
+
+void UnderSea::didShow() {
+    fish_->show();
+}
+
+void UnderSea::hidden() {
+    fish_->cancel();
+}
+
+void LabRoom::underSea() {
+    pictureAt("images/objects/obj_lab_water_bg.jpg", {512, 384});
+    addPart<UnderSea>(game, *this, room());
+}
+
+void LabRoom::climb(Way way, std::string_view scene, double factor) {
+    if (isLeaving())
+        return;
+    sound(Sound::footstepsWood3, factor);
+    go(way, scene);
+}
+
+void LabRoom::locked(Sound lockedSound, double factor, Text text) {
+    sound(lockedSound, factor);
+    say(text);
+}
+
+void LabRoom::touchCrate(const Crate& crate) {
+    if (steps.*crate.open)
+        return zoomInto(crate.closeUp, crate.focus, 4);
+    if (holding("crowbar")) {
+        reach(steps.*crate.open);
+        if (crowbarUsedUp(steps))
+            game.inventory.removeItemFromInventory("crowbar");
+        else
+            game.inventory.clearSelectedItem();
+        sound(Sound::openCrate);
+        fadeIn(*crate.opened, 500ms);
+        return;
+    }
+    if (holdingAnything())
+        return wrongItem();
+    say(Text::crateNailedShut);
+    if (crate.lidMoved->alpha > 0)
+        return;
+    sound(Sound::placeObject6);
+    fadeIn(*crate.lidMoved, 100ms).then([this, lid = crate.lidMoved] { fadeOut(*lid, 100ms); });
+}
+
+std::vector<engine::Picture*> LabRoom::gearTrain(std::span<const Gear> gears) {
+    std::vector<engine::Picture*> made;
+    for (const auto& gear : gears) {
+        auto& picture = pictureAt(std::string(gear.picture), gear.centre);
+        picture.xScale = picture.yScale = gear.scale;
+        made.push_back(&picture);
+    }
+    return made;
+}
+
+void LabRoom::turnGears(const std::vector<engine::Picture*>& gears, engine::Milliseconds time) {
+    for (std::size_t index = 0; index < gears.size(); ++index)
+        tween(*gears[index], {.rotation = index % 2 == 0 ? 360.0 : -360.0}, time);
+}
+
+engine::Point hallWallMiniatureSlot(int slot) {
+    // The wall is seen from the left, so its rows slope a little towards the door.
+    static constexpr std::array<std::array<engine::Point, 5>, 5> slots{{
+        {{{237, 235}, {244, 234}, {250, 233}, {257, 233}, {263, 232}}},
+        {{{237, 242}, {244, 241}, {250, 239}, {257, 239}, {263, 238}}},
+        {{{237, 248}, {244, 247}, {250, 246}, {257, 246}, {263, 245}}},
+        {{{237, 255}, {244, 254}, {250, 253}, {257, 253}, {263, 252}}},
+        {{{237, 260}, {244, 259}, {250, 258}, {257, 258}, {263, 257}}},
+    }};
+    const int index = std::clamp(slot, 1, 25) - 1;
+    return slots[static_cast<std::size_t>(index / 5)][static_cast<std::size_t>(index % 5)];
+}
+
+namespace {
+
+// The lobby left room's crate holds the lobby top's floor tablet; room left bottom's, the tablet
+// that explains the acropolis columns.
+const CrateContents lobbyLeftRoomCrate{lab::lobbyLeftRoomCrate,
+                                       lab::lobbyLeftRoom,
+                                       "clue_lab_lobby_top_floor_tablet",
+                                       "images/items/item_lab_lobby_top_floor_tablet.jpg",
+                                       {474, 374},
+                                       &Steps::itemLabLobbyTopFloorTabletTaken,
+                                       Text::takeBrassTablet};
+const CrateContents roomLeftBottomCrate{lab::roomLeftBottomCrate,
+                                        lab::roomLeftBottom,
+                                        "clue_acr_trail_1_column_tablet",
+                                        "images/items/item_acr_trail_1_column_tablet.jpg",
+                                        {495, 392},
+                                        &Steps::itemAcrTrail1ColumnTabletTaken,
+                                        Text::takeStoneTablet};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeLabLobbyLeftRoomCrate(Game& game) {
+    return makeCrateCloseUp(game, lobbyLeftRoomCrate);
+}
+
+std::unique_ptr<engine::Scene> makeLabRoomLeftBottomCrate(Game& game) {
+    return makeCrateCloseUp(game, roomLeftBottomCrate);
+}
+
+void defineHallScenes(engine::Scenes& scenes, Game& game) {
+    using Make = std::unique_ptr<engine::Scene> (*)(Game&);
+    const std::pair<const SceneInfo&, Make> made[] = {
+        {lab::hall, makeLabHall},
+        {lab::hallWallPuzzle, makeLabHallWallPuzzle},
+        {lab::lobbyCenter, makeLabLobbyCenter},
+        {lab::lobbyLeft, makeLabLobbyLeft},
+        {lab::lobbyLeftRoom, makeLabLobbyLeftRoom},
+        {lab::lobbyLeftRoomCrate, makeLabLobbyLeftRoomCrate},
+        {lab::lobbyRight, makeLabLobbyRight},
+        {lab::lobbyRightRoom, makeLabLobbyRightRoom},
+        {lab::roomLeftBottom, makeLabRoomLeftBottom},
+        {lab::roomLeftBottomCrate, makeLabRoomLeftBottomCrate},
+    };
+    for (const auto& scene : made) {
+        const Make make = scene.second;
+        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
+    }
+}
+
+}  // namespace velmoria::game
