@@ -8,6 +8,8 @@
 #include "game/scenes/island/lighthouse_coast/lighthouse_coast.hpp"
 #include "game/scenes/island/lighthouse_floors/lighthouse_floors.hpp"
 #include "game/scenes/island/mountain/mountain.hpp"
+#include "game/scenes/island/theatre/theatre.hpp"
+#include "game/scenes/island/tower/tower.hpp"
 
 namespace velmoria::game {
 
@@ -19,6 +21,8 @@ void defineIslandScenes(engine::Scenes& scenes, Game& game) {
     defineLighthouseCoastScenes(scenes, game);
     defineLighthouseFloorsScenes(scenes, game);
     defineMountainScenes(scenes, game);
+    defineTowerScenes(scenes, game);
+    defineTheatreScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

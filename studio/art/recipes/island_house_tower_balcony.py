@@ -1,0 +1,266 @@
+"""The tower's balcony, high over the island: the whitewashed tower curving away on the left with its cream
+door back inside, the stone ledge and the iron rail running round, and beyond them the sea and the far
+headland with the lighthouse; the sky is left clear for the clouds the game drifts past. On the rail ahead
+sits an empty nest of twigs in an iron basket, where the red bird comes once there is seed in it.
+
+The nest's close-up is the same balcony from a nearer camera. The bird's six poses at the nest are cut out
+centred where it perches; the seeds and the feather it leaves are patches over the nest."""
+
+from math import cos, radians, sin
+from types import SimpleNamespace
+
+import numpy as np
+
+from kit import materials
+from kit.lights import light
+from kit.output import Shoot, centred_cutout
+from kit.props import island
+from kit.props import island_house as home
+from kit.props import island_interior as inside
+from kit.props import lighthouse as beacon
+from kit.recipe import job
+from kit.shapes import ball, box, frame, lathe, sculpt, tube
+from kit.view import at, camera, screen
+from kit.world import chance, placed
+
+# Fixed by the game: the bird perches at the nest here, and the balcony zooms into the nest about here.
+NEST = (756, 350)
+NEST_FOCUS = (748, 350)
+NEST_ZOOM = 4
+LOOK = dict(island.LOOK)
+EYE = (0.0, 0.0, 1.55)
+FOCAL = 700
+HORIZON = 290
+TURN = 12
+TOWER = (-2.6, 2.6)  # the tower's axis; the player stands on the balcony that runs round it
+TOWER_RADIUS = 2.0
+RAIL_RADIUS = 4.6
+DROP = 45.0  # from the balcony down to the sea
+NEST_SCALE = 1.6
+BIRD_SCALE = 2.2  # the red bird is drawn as big as the flying sheets show it at the nest
+
+
+def round_point(angle, radius, z):
+    a = radians(angle)
+    return (TOWER[0] + radius * cos(a), TOWER[1] + radius * sin(a), z)
+
+
+def balcony_camera(focal=FOCAL, horizon=HORIZON, turn=TURN):
+    return camera(EYE, turn=turn, focal=focal, horizon=horizon)
+
+
+def bowl_radius(z):
+    """The nest's outer radius at height z: a shallow bowl."""
+    return 0.06 + 0.065 * np.sin(np.clip(z / 0.1, 0, 1) * np.pi / 2)
+
+
+def nest_model():
+    """An untidy nest of twigs and dry grass woven round in a bowl, lined with mud and down, in a little iron
+    basket on the pier."""
+    twig = materials.surface([(0.1, 0.07, 0.04), (0.28, 0.2, 0.11)], 0.9, 30)
+    grass = materials.surface([(0.3, 0.26, 0.13), (0.5, 0.44, 0.24)], 0.95, 40)
+    lining = materials.surface([(0.12, 0.09, 0.06), (0.22, 0.17, 0.11)], 0.95, 20, 4, 0.01)
+    made = []
+    for k in range(5):  # the basket's iron ribs
+        a = k * 2 * np.pi / 5
+        rib = [(0.05 * cos(a), 0.05 * sin(a), 0), (0.12 * cos(a), 0.12 * sin(a), 0.07)]
+        made.append(tube(rib, 0.005, materials.iron(), 0, 6))
+    made.append(lathe([0.05, 0.005, 0.1, 0.05, 0.085, 0.07, 0, 0.055], lining, smooth=1))  # the mud cup
+    for k in range(260):  # twigs and grass laid round and round
+        z = chance.uniform(0.0, 0.105)
+        start = chance.uniform(0, 2 * np.pi)
+        sweep = chance.uniform(0.8, 2.2)
+        wobble = chance.uniform(-0.015, 0.015)
+        points = []
+        for t in np.linspace(0, 1, 7):
+            a = start + sweep * t
+            r = bowl_radius(z) + 0.006 * np.sin(7 * t + k) + (0.004 if k % 4 else -0.02)
+            points.append((r * cos(a), r * sin(a), z + wobble * np.sin(np.pi * t)))
+        made.append(tube(points, chance.uniform(0.0018, 0.0035), twig if k % 3 else grass, 2, 5))
+    return made
+
+
+def seeds_model():
+    """A handful of seeds in the nest's cup."""
+    husk = materials.surface([(0.3, 0.2, 0.08), (0.55, 0.42, 0.2)], 0.6, 20)
+    return [
+        ball(
+            (chance.uniform(-0.045, 0.045), chance.uniform(-0.045, 0.045), 0.062), (0.009, 0.006, 0.005), husk
+        )
+        for _ in range(24)
+    ]
+
+
+def red_bird(pose):
+    """The red bird, a songbird about 0.2 m long, at the origin facing -y; `pose` 1 to 6: looking about, or
+    pecking down into the nest."""
+    red = materials.surface([(0.45, 0.02, 0.01), (0.7, 0.05, 0.02)], 0.7, 60, 3, 0.002, specular=0.3)
+    dark = materials.surface((0.08, 0.02, 0.02), 0.6)
+    beak = materials.surface((0.75, 0.45, 0.1), 0.4)
+    look, peck = {1: (0, 0), 2: (35, 0), 3: (-35, 0), 4: (0, 50), 5: (20, 35), 6: (-60, 10)}[pose]
+    made = [
+        sculpt(
+            [
+                ((0, 0.02, 0.07), (0.05, 0.075, 0.05), 0.03),
+                ((0, 0.1, 0.08), (0, 0.17, 0.1), 0.03, 0.012, 0.02),
+            ],
+            red,
+            0.005,
+        )
+    ]
+    with placed((0, -0.04, 0.1), turn=look, tilt=-peck):
+        made.append(
+            sculpt(
+                [
+                    ((0, -0.025, 0.03), (0.035, 0.035, 0.035), 0.02),
+                    ((0, -0.03, 0.065), (0, -0.01, 0.08), 0.02, 0.012, 0.015),
+                ],
+                red,
+                0.004,
+            )
+        )
+        made.append(lathe([0.01, 0, 0.006, 0.015, 0, 0.026], beak, (0, -0.055, 0.03), tilt=95, sides=8))
+        made.append(ball((0, -0.05, 0.028), (0.022, 0.012, 0.016), dark))  # the black mask round the beak
+        for side in (-1, 1):
+            made.append(ball((side * 0.022, -0.045, 0.04), 0.005, dark))
+    for side in (-1, 1):
+        with placed((side * 0.04, 0.03, 0.08), roll=side * 10):
+            made.append(ball((0, 0, 0), (0.015, 0.06, 0.03), red, tint=(0.7, 0.7, 0.7)))
+    return made
+
+
+def build():
+    balcony_camera()
+    island.painted_sky()
+    island.morning_sun(azimuth=-130, elevation=38)
+    stone = materials.surface([(0.3, 0.28, 0.25), (0.42, 0.4, 0.36)], 0.85, 5, 4, 0.01)
+    with placed(seed="tower"):
+        lathe([TOWER_RADIUS, -3, TOWER_RADIUS, 4.5, 0, 4.5], home.whitewash(), (*TOWER, 0), sides=64)
+        lathe(
+            [TOWER_RADIUS + 0.05, 3.0, TOWER_RADIUS + 0.05, 3.15, 0, 3.15],
+            home.old_stone(),
+            (*TOWER, 0),
+            sides=64,
+        )
+        lathe(
+            [RAIL_RADIUS + 0.3, -0.18, RAIL_RADIUS + 0.3, 0, TOWER_RADIUS, 0, 0, 0],
+            stone,
+            (*TOWER, 0),
+            sides=128,
+        )
+        lathe(
+            [RAIL_RADIUS + 0.35, -0.5, RAIL_RADIUS + 0.35, -0.18, 0, -0.18],
+            home.old_stone(),
+            (*TOWER, 0),
+            sides=128,
+        )
+    # The nest sits on a stone pier in the rail, where the game has the bird perch.
+    depth = 1.0
+    for _ in range(40):  # along the perch's line of sight, out to the rail
+        point = np.array(at(*NEST, depth=depth))
+        depth *= RAIL_RADIUS / np.hypot(point[0] - TOWER[0], point[1] - TOWER[1])
+    nest_at = tuple(at(*NEST, depth=depth))
+    pier_angle = float(np.degrees(np.arctan2(nest_at[1] - TOWER[1], nest_at[0] - TOWER[0])))
+    with placed(seed="rail"):
+        for angle in np.arange(-80, 150, 5.0):
+            x, y, _ = round_point(angle, RAIL_RADIUS, 0)
+            tube([(x, y, 0), (x, y, 1.0)], 0.018, materials.iron(), 0, 6)
+        for z in (0.1, 0.5, 1.0):
+            points = [round_point(a, RAIL_RADIUS, z) for a in np.linspace(-80, 150, 90)]
+            tube(points, 0.025 if z == 1.0 else 0.016, materials.iron(), 0, 6)
+    with placed((nest_at[0], nest_at[1], 0), pier_angle + 90, seed="pier"):
+        box(-0.2, 0.2, -0.2, 0.2, 0, nest_at[2] - 0.06, home.old_stone(), 0.02)
+        box(-0.25, 0.25, -0.25, 0.25, nest_at[2] - 0.06, nest_at[2], home.old_stone(), 0.02)
+    # The door back into the tower.
+    door_angle = -20
+    door_foot = round_point(door_angle, TOWER_RADIUS + 0.01, 0)
+    with placed(door_foot, door_angle + 90, seed="door") as door:
+        box(-0.5, 0.5, -0.05, 0.05, 0, 2.1, materials.surface((0.02, 0.015, 0.01), 0.9), 0)
+        with placed((-0.45, -0.06, 0)):
+            inside.door(0.9, 2.05, inside.cream_paint())
+        frame(-0.55, 0.55, -0.02, 2.18, -0.07, 0.08, inside.honey_wood(), 0.05)
+    light((door_foot[0] + 1.2, door_foot[1] - 0.6, 1.6), 15, (1, 0.95, 0.85), 0.5, door_foot)
+    # Far below: the sea to the horizon, the island's own coast at the left, the lighthouse's headland.
+    with placed((0, 0, -DROP), seed="sea"):
+        island.horizon_sea()
+    with placed((-420, 420, -DROP), 25, seed="coast"):
+        island.islet(700, 70, 0.5)
+    with placed((260, 900, -DROP), -10, seed="headland"):
+        island.islet(320, 45, 0.7)
+    with placed((255, 900, -DROP + 43), scale=1.4, seed="lighthouse"):
+        beacon.lighthouse()
+    with placed((-200, 2600, -DROP), seed="far islet"):
+        island.islet(600, 60)
+    with placed(nest_at, pier_angle + 90, scale=NEST_SCALE, seed="nest") as nest:
+        nest_model()
+    with placed(nest_at, scale=NEST_SCALE, seed="seeds") as seeds:
+        seeds_model()
+    with placed(
+        (nest_at[0] - 0.1, nest_at[1], nest_at[2] + 0.09), 25, scale=NEST_SCALE, seed="feather"
+    ) as feather:
+        inside.feather()
+    birds = []
+    for pose in range(1, 7):
+        with placed(
+            (nest_at[0], nest_at[1], nest_at[2] + 0.07), -25, scale=BIRD_SCALE, seed=f"bird {pose}"
+        ) as bird:
+            red_bird(pose)
+        birds.append(bird)
+    light((nest_at[0] - 0.8, nest_at[1] - 1.2, nest_at[2] + 1.0), 10, (1, 0.95, 0.85), 0.3, nest_at)
+    return SimpleNamespace(**locals())
+
+
+@job
+def room():
+    m = build()
+    balcony_camera()
+    print("nest on screen", screen(m.nest_at), flush=True)
+    shoot = Shoot("island_house_tower_balcony", samples=16, **LOOK)
+    shoot.background(
+        "images/scenes/scene_island_house_tower_balcony.png", hide=[m.seeds, m.feather, *m.birds]
+    )
+    shoot.patch("images/objects/obj_island_house_tower_balcony_feather.jpg", show=[m.feather], reach=6)
+    for pose, bird in enumerate(m.birds, 1):
+        centred_cutout(
+            shoot,
+            f"images/objects/obj_island_house_tower_balcony_bird_{pose}.png",
+            NEST,
+            show=[bird],
+            reach=8,
+        )
+    shoot.box("nest", m.nest, margin=20)
+    shoot.box("door", m.door, margin=10)
+    shoot.write_places()
+
+
+@job
+def nest():
+    m = build()
+    nest_camera(m.nest_at)
+    shoot = Shoot("island_house_tower_balcony_nest", samples=16, **LOOK)
+    shoot.background(
+        "images/scenes/scene_island_house_tower_balcony_nest.jpg", hide=[m.seeds, m.feather, *m.birds]
+    )
+    shoot.patch("images/objects/obj_island_house_tower_balcony_nest_seeds.jpg", show=[m.seeds], reach=10)
+    shoot.patch("images/items/item_feather.jpg", show=[m.feather], tight=True)
+    shoot.box("nest", m.nest, margin=40)
+    shoot.write_places()
+
+
+def nest_camera(nest_at):
+    """Nearer and higher than the player's eye, looking down into the nest's cup from the balcony's side."""
+    toward = np.array(EYE[:2]) - np.array(nest_at[:2])
+    toward /= np.linalg.norm(toward)
+    eye = (nest_at[0] + toward[0] * 0.75, nest_at[1] + toward[1] * 0.75, nest_at[2] + 0.6)
+    turn = float(np.degrees(np.arctan2(toward[0], -toward[1])))
+    return camera(eye, turn=turn, focal=1150, horizon=384, pitch=-38)
+
+
+@job
+def items():
+    """The feather alone, for the satchel."""
+    from kit.items import still_life
+
+    with placed(seed="feather") as feather:
+        inside.feather()
+    still_life("images/item_thumbs/feather.jpg", feather, turn=-10, elevation=60)
