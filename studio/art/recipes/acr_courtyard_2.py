@@ -19,7 +19,7 @@ from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
 from kit.recipe import job
 from kit.shapes import box, lathe
-from kit.view import at, camera, screen
+from kit.view import at, camera
 from kit.world import chance, placed
 
 # Fixed by the game, in content units.
@@ -27,7 +27,6 @@ POST = (428, 278)  # the middle of the post's grid of tiles, drawn by the game 0
 POST_GRID_UNITS = 33
 BENCH = (530, 350)
 BENCH_FOCUS = (528, 364)
-ZOOM = 4
 DISC = (787, 256)  # in the close-up
 SEED = (388, 339)
 DOORS = (800, 311)
@@ -41,25 +40,9 @@ def court_camera():
     return camera((0, 0, EYE), turn=0, focal=760, horizon=HORIZON)
 
 
-def in_room(close_up_point):
-    """Where a point of the close-up lies in the room's own picture."""
-    return (
-        BENCH_FOCUS[0] + (close_up_point[0] - 512) / ZOOM,
-        BENCH_FOCUS[1] + (close_up_point[1] - 384) / ZOOM,
-    )
-
-
-def close_camera():
-    """The close-up: the room's camera zoomed four times, turned and raised onto the open bench."""
-    target = tuple(at(*BENCH_FOCUS, z=0.45))
-
-    def off_centre(turn):
-        camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON)
-        return abs(screen(target)[0] - 512)
-
-    turn = min(np.linspace(-12, 12, 481), key=off_centre)
-    camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON)
-    return camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON + 384 - screen(target)[1])
+def bench_camera(bench):
+    """The close-up: from just in front of the open bench, looking down into it."""
+    return camera((bench.x, bench.y - 1.25, 1.55), turn=0, focal=820, horizon=384, pitch=-42)
 
 
 def build():
@@ -101,12 +84,16 @@ def build():
         )
     with placed((bench.x, bench.y, 0), seed="bench"):
         lid_shut, lid_open = stone_bench()
-    spot = at(*in_room(DISC), z=0.36)
-    with placed((spot.x, spot.y + 0.02, spot.z), 10, tilt=-75, seed="disc 2") as disc:
+    # Inside the open bench, where the close-up shows them: the disc leaning against its back wall, the bowl
+    # of seed on its floor.
+    bench_camera(bench)
+    spot = at(*DISC, y=bench.y + 0.17)
+    with placed((spot.x, spot.y, spot.z), 0, tilt=-20, seed="disc 2") as disc:
         carving.temple_disc(2, 0.075, 0.012)
-    spot = at(*in_room(SEED), z=0.3)
-    with placed((spot.x, spot.y, spot.z), seed="seed") as seed:
+    spot = at(*SEED, z=0.25)
+    with placed((spot.x, spot.y, 0.205), seed="seed") as seed:
         seed_bowl()
+    court_camera()
     # The long pool across the front.
     with placed(seed="pool"):
         front, back = 3.2, 4.6
@@ -140,37 +127,43 @@ def build():
         acropolis.fragments([(chance.uniform(-4, 4), chance.uniform(1.5, 3)) for _ in range(5)], height, 0.2)
     light((bench.x - 1, bench.y - 2, 2.5), 40, (1, 0.85, 0.65), 1, (bench.x, bench.y, 0.3))  # catch the bench
     return SimpleNamespace(
-        lid_shut=lid_shut, lid_open=lid_open, disc=disc, seed=seed, water=water, shut=shut, opened=opened
+        bench=bench,
+        lid_shut=lid_shut,
+        lid_open=lid_open,
+        disc=disc,
+        seed=seed,
+        water=water,
+        shut=shut,
+        opened=opened,
     )
 
 
 def stone_bench():
-    """A marble chest-bench on lion's feet; its seat is a lid, shut or lifted back on its hinges."""
+    """A hollow marble chest-bench on low feet; its seat is a lid, shut or lifted back on its hinges."""
     marble = acropolis.marble()
-    w, d, h = 0.8, 0.38, 0.42
-    box(-w / 2, w / 2, -d / 2, d / 2, 0.08, h - 0.02, marble, 0.02)  # the chest
+    w, d, h, t = 1.4, 0.5, 0.5, 0.06
+    box(-w / 2, w / 2, -d / 2, d / 2, 0.08, 0.2, marble, 0.02)  # the floor of the chest
     box(
-        -w / 2 + 0.05,
-        w / 2 - 0.05,
-        -d / 2 + 0.05,
-        d / 2 - 0.05,
+        -w / 2 + t,
+        w / 2 - t,
+        -d / 2 + t,
+        d / 2 - t,
         0.2,
-        h - 0.01,
-        materials.surface((0.06, 0.045, 0.03), 0.9),
+        0.205,
+        materials.surface((0.09, 0.07, 0.05), 0.9),
         0,
     )
+    for x0, x1, y0, y1 in [
+        (-w / 2, w / 2, -d / 2, -d / 2 + t),
+        (-w / 2, w / 2, d / 2 - t, d / 2),
+        (-w / 2, -w / 2 + t, -d / 2, d / 2),
+        (w / 2 - t, w / 2, -d / 2, d / 2),
+    ]:
+        box(x0, x1, y0, y1, 0.08, h - 0.02, marble, 0.01)
     for sx in (-1, 1):
         for sy in (-1, 1):
-            box(
-                sx * w / 2 - 0.07 * (sx > 0),
-                sx * w / 2 + 0.07 * (sx < 0),
-                sy * d / 2 - 0.07 * (sy > 0),
-                sy * d / 2 + 0.07 * (sy < 0),
-                0,
-                0.1,
-                marble,
-                0.02,
-            )
+            x, y = sx * (w / 2 - 0.08), sy * (d / 2 - 0.08)
+            box(x - 0.08, x + 0.08, y - 0.08, y + 0.08, 0, 0.1, marble, 0.02)
     with placed(seed="lid shut") as shut:
         box(-w / 2 - 0.03, w / 2 + 0.03, -d / 2 - 0.03, d / 2 + 0.03, h - 0.02, h + 0.06, marble, 0.015)
     with placed((0, d / 2 + 0.03, h - 0.02), tilt=-100, seed="lid open") as opened:
@@ -206,8 +199,6 @@ def gateway_frame(half, tall):
             side * half - 0.25 * (side < 0), side * half + 0.25 * (side > 0), -0.3, 0.3, 0, tall, marble, 0.02
         )
     box(-half - 0.4, half + 0.4, -0.35, 0.35, tall, tall + 0.45, marble, 0.02)
-    with placed((-half - 1.2, 0, 0)):
-        acropolis.ruined_wall(1.0, tall + 0.4, 0.6, ruin=0.2)
     with placed((half + 0.25, 0, 0)):
         acropolis.ruined_wall(6, tall + 0.3, 0.6, ruin=0.4)
 
@@ -235,7 +226,7 @@ def arch():
     for side in (-1, 1):
         box(side * 1.0 - 0.3 * (side < 0), side * 1.0 + 0.3 * (side > 0), -0.35, 0.35, 0, 3.0, marble, 0.02)
     box(-1.4, 1.4, -0.4, 0.4, 3.0, 3.5, marble, 0.02)
-    with placed((1.3, 0, 0)):
+    with placed((-5.3, 0, 0)):
         acropolis.ruined_wall(4, 3.2, 0.7, ruin=0.4)
 
 
@@ -265,7 +256,7 @@ def bench():
     model = build()
     model.lid_shut.hide()
     model.opened.hide()
-    close_camera()
+    bench_camera(model.bench)
     shoot = Shoot("acr_courtyard_2_bench", samples=16, **acropolis.LOOK)
     shoot.background("images/scenes/scene_acr_courtyard_2_bench.jpg", hide=[model.disc, model.seed])
     centred_patch(

@@ -101,6 +101,19 @@ def build():
         island.ground(-5, well.x - 0.8, 0.2, 12, lumps, rock, 0.08)
         island.ground(well.x + 0.8, 5, 0.2, 12, lumps, rock, 0.08)
         island.ground(well.x - 0.8, well.x + 0.8, 0.2, well.y - 2.2, lumps, rock, 0.08)
+        # The stairwell's walls, and the lower floor the steps come down to beyond the opening.
+        for side in (-1, 1):
+            box(
+                well.x + side * 0.8 - 0.15 * (side < 0),
+                well.x + side * 0.8 + 0.15 * (side > 0),
+                well.y - 2.3,
+                well.y + 1.3,
+                -2.7,
+                0.02,
+                rock,
+                0.05,
+            )
+        island.ground(well.x - 1.2, well.x + 1.2, well.y + 1.2, 12, lambda x, y: lumps(x, y) - 2.4, rock, 0.1)
     with placed((well.x, well.y + 1.2, 0), seed="opening"):
         marble = acropolis.stained_marble()
         for side in (-1, 1):

@@ -288,24 +288,23 @@ def _bearded_face(pen, s):
 
 
 def _helmet_face(pen, s):
-    _face_base(
-        pen,
-        s,
-        [
-            (0.28, 0.3),
-            (0.5, 0.12),
-            (0.72, 0.3),
-            (0.72, 0.86),
-            (0.58, 0.86),
-            (0.58, 0.6),
-            (0.42, 0.6),
-            (0.42, 0.86),
-            (0.28, 0.86),
-        ],
-    )
-    pen.polygon(_scaled([(0.36, 0.22), (0.5, 0.02), (0.64, 0.22)], s), fill=255)  # the crest
-    pen.rectangle([0.34 * s, 0.4 * s, 0.66 * s, 0.46 * s], fill=0)  # the eye slit
-    pen.rectangle([0.47 * s, 0.46 * s, 0.53 * s, 0.6 * s], fill=255)  # the nose guard
+    # A crested warrior's helmet: the crest's fan over a round dome, cheek guards, a T of eye slits and nose.
+    pen.chord([0.18 * s, 0.02 * s, 0.82 * s, 0.34 * s], 180, 360, fill=255)  # the crest
+    pen.ellipse([0.26 * s, 0.14 * s, 0.74 * s, 0.62 * s], fill=255)  # the dome
+    guards = [
+        (0.26, 0.38),
+        (0.74, 0.38),
+        (0.72, 0.86),
+        (0.57, 0.9),
+        (0.55, 0.66),
+        (0.45, 0.66),
+        (0.43, 0.9),
+        (0.28, 0.86),
+    ]
+    pen.polygon(_scaled(guards, s), fill=255)
+    pen.rectangle([0.31 * s, 0.44 * s, 0.69 * s, 0.51 * s], fill=0)  # the eye slits
+    pen.rectangle([0.47 * s, 0.42 * s, 0.53 * s, 0.64 * s], fill=255)  # the nose guard
+    pen.line(_scaled([(0.3, 0.18), (0.7, 0.18)], s), fill=0, width=max(1, int(0.015 * s)))  # the crest's seat
 
 
 def _laughing_mask(pen, s):
