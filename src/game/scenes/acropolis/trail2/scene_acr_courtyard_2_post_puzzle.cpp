@@ -92,7 +92,8 @@ private:
 
     // The cover shows, then gives way to the face beneath it.
     void reveal(int tile) {
-        auto& [face, cover] = tiles[index(tile)];
+        engine::Picture* face = tiles[index(tile)].face;
+        engine::Picture* cover = tiles[index(tile)].cover;
         fadeIn(*cover, revealStep).then([this, face, cover] {
             fadeIn(*face, revealStep);
             fadeOut(*cover, revealStep);
@@ -115,8 +116,8 @@ private:
             pairs.turnBack();
             pending.reset();
             for (int tile : {first, second}) {
-                auto& [face, cover] = tiles[index(tile)];
-                fadeOut(*face, revealStep);
+                engine::Picture* cover = tiles[index(tile)].cover;
+                fadeOut(*tiles[index(tile)].face, revealStep);
                 fadeIn(*cover, revealStep).then([this, cover] { fadeOut(*cover, revealStep); });
             }
         });
