@@ -41,8 +41,8 @@ def court_camera():
 
 
 def bench_camera(bench):
-    """The close-up: from just in front of the open bench, looking down into it."""
-    return camera((bench.x, bench.y - 1.25, 1.55), turn=0, focal=820, horizon=384, pitch=-42)
+    """The close-up: from over the open bench, looking down into it."""
+    return camera((bench.x, bench.y - 0.31, 1.95), turn=0, focal=900, horizon=384, pitch=-84)
 
 
 def build():
@@ -84,14 +84,13 @@ def build():
         )
     with placed((bench.x, bench.y, 0), seed="bench"):
         lid_shut, lid_open = stone_bench()
-    # Inside the open bench, where the close-up shows them: the disc leaning against its back wall, the bowl
-    # of seed on its floor.
+    # Inside the open bench, where the close-up shows them: the disc and the bowl of seed on its floor.
     bench_camera(bench)
-    spot = at(*DISC, y=bench.y + 0.17)
-    with placed((spot.x, spot.y, spot.z), 0, tilt=-20, seed="disc 2") as disc:
+    spot = at(*DISC, z=0.36)
+    with placed((spot.x, spot.y, 0.345 + 0.012), 15, tilt=-90, seed="disc 2") as disc:
         carving.temple_disc(2, 0.075, 0.012)
-    spot = at(*SEED, z=0.25)
-    with placed((spot.x, spot.y, 0.205), seed="seed") as seed:
+    spot = at(*SEED, z=0.4)
+    with placed((spot.x, spot.y, 0.345), seed="seed") as seed:
         seed_bowl()
     court_camera()
     # The long pool across the front.
@@ -126,6 +125,9 @@ def build():
                 acropolis.scrub(r)
         acropolis.fragments([(chance.uniform(-4, 4), chance.uniform(1.5, 3)) for _ in range(5)], height, 0.2)
     light((bench.x - 1, bench.y - 2, 2.5), 40, (1, 0.85, 0.65), 1, (bench.x, bench.y, 0.3))  # catch the bench
+    light(
+        (bench.x + 0.1, bench.y - 0.2, 1.1), 12, (1, 0.82, 0.6), 0.4, (bench.x, bench.y, 0.35)
+    )  # and inside it
     return SimpleNamespace(
         bench=bench,
         lid_shut=lid_shut,
@@ -142,7 +144,7 @@ def stone_bench():
     """A hollow marble chest-bench on low feet; its seat is a lid, shut or lifted back on its hinges."""
     marble = acropolis.marble()
     w, d, h, t = 1.4, 0.5, 0.5, 0.06
-    box(-w / 2, w / 2, -d / 2, d / 2, 0.08, 0.2, marble, 0.02)  # the floor of the chest
+    box(-w / 2 + t / 2, w / 2 - t / 2, -d / 2 + t / 2, d / 2 - t / 2, 0.08, 0.2, marble, 0.01)  # its floor
     box(
         -w / 2 + t,
         w / 2 - t,
@@ -156,8 +158,8 @@ def stone_bench():
     for x0, x1, y0, y1 in [
         (-w / 2, w / 2, -d / 2, -d / 2 + t),
         (-w / 2, w / 2, d / 2 - t, d / 2),
-        (-w / 2, -w / 2 + t, -d / 2, d / 2),
-        (w / 2 - t, w / 2, -d / 2, d / 2),
+        (-w / 2, -w / 2 + t, -d / 2 + t, d / 2 - t),
+        (w / 2 - t, w / 2, -d / 2 + t, d / 2 - t),
     ]:
         box(x0, x1, y0, y1, 0.08, h - 0.02, marble, 0.01)
     for sx in (-1, 1):

@@ -431,6 +431,6 @@ def temple_disc(number, radius=0.11, thickness=0.02):
     face = temple_discs.disc_picture(number, 512)
     colours = face[..., :3]
     disc(radius, picture_material(colours, roughness=0.45))
-    lathe(
-        [radius, 0, radius, thickness, 0, thickness], materials.brass(), (0, thickness, 0), tilt=90, sides=64
-    )
+    # The rim and back end a little behind the face, so that the two never lie in one plane.
+    back = thickness * 0.85
+    lathe([radius, 0, radius, back, 0, back], materials.brass(), (0, thickness, 0), tilt=90, sides=64)
