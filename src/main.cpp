@@ -11,11 +11,15 @@ int main() {
         platform::Desktop desktop;
         if (!desktop.open({.sourceAssets = VELMORIA_SOURCE_ASSETS}))
             return 1;
-        const game::BuildConstants build{
+        game::Build build = game::buildFrom({
             .publishForAppStore = VELMORIA_STORE,
             .publishOnDesktop = VELMORIA_DESKTOP != 0,
             .appSkipIntro = VELMORIA_SKIP_INTRO != 0,
-        };
+        });
+        build.analytics.trackingId = VELMORIA_ANALYTICS_TRACKING_ID;
+        build.analytics.apiKeyApple = VELMORIA_ANALYTICS_KEY_APPLE;
+        build.analytics.apiKeyGoogle = VELMORIA_ANALYTICS_KEY_GOOGLE;
+        build.analytics.apiKeyOther = VELMORIA_ANALYTICS_KEY_OTHER;
         auto game = game::startGame(desktop.engine(), build);
         int status = 0;
         try {

@@ -145,6 +145,19 @@ private:
         engine_.touch({1, engine::TouchPhase::ended, point});
     }
     void tap(const engine::Box& box) { tap(centreOf(box)); }
+    // A finger drawn across the screen in small steps, as a pan of the map is made.
+    void drag(engine::Point from, engine::Point to) {
+        constexpr int steps = 12;
+        engine_.touch({1, engine::TouchPhase::began, from});
+        for (int step = 1; step <= steps; ++step) {
+            const double done = static_cast<double>(step) / steps;
+            engine_.touch({1,
+                           engine::TouchPhase::moved,
+                           {from.x + (to.x - from.x) * done, from.y + (to.y - from.y) * done}});
+            wait(16ms);
+        }
+        engine_.touch({1, engine::TouchPhase::ended, to});
+    }
 
     // --- Finding ---
     engine::Box boxOf(const engine::DisplayObject& object) const { return tools::boxOnScreen(object); }
@@ -317,7 +330,8 @@ private:
         game_.items = {"hat", "rubber_stopper"};
         game_.mapScenes = {"houseStudy", "houseOffice", "houseLibrary", "houseHallway",
                            "houseLibraryHiddenRoom"};
-        game_.steps.houseHallwayFastTravelClosed = true;
+        // Both tooltips seen, so that the rooms show only what the pages are about.
+        game_.steps.houseHallwayFastTravelClosed = game_.steps.houseLibraryHiddenRoomFastTravelClosed = true;
         enter("scene_house_hallway");
         game_.hud.show();
         game_.inventory.loadItems();
@@ -348,8 +362,13 @@ private:
 
         tap(map);
         wait(2000ms);
-        const engine::Box room = named("tile220");  // the hidden room, a place to travel to
-        const Framing onTheMap = frameFor({{room, {580, 290}}});
+        // The hidden room, a place to travel to, panned under the page's press point; the framing
+        // only zooms a little, so the pan does most of the work.
+        constexpr engine::Point press{580, 290};
+        drag(centreOf(named("tile220")), press);
+        wait(1500ms);
+        const engine::Box room = named("tile220");
+        const Framing onTheMap = frameFor({{room, press}});
         shoot("scene_10_map", onTheMap);
         tap(room);
         wait(2500ms);

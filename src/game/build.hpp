@@ -45,14 +45,16 @@ struct Addresses {
     std::string walkthroughVideoOptions = "?&controls=0&fs=0&modestbranding=1&rel=0&playsinline=1";
 };
 
-// How the game introduces itself to the two analytics services.
+// How the game introduces itself to the two analytics services. The id and the keys are the
+// release's business: the build passes them in from its settings (VELMORIA_ANALYTICS_* in CMake),
+// so that no key lives in the source.
 struct AnalyticsIdentity {
     std::string appName = "Velmoria 2";
-    std::string trackingId = "XX-00000000-0";
+    std::string trackingId;
     // One key for Apple builds, one for Google builds, one for every other store.
-    std::string apiKeyApple = "APPLEKEY000000000000";
-    std::string apiKeyGoogle = "GOOGLEKEY00000000000";
-    std::string apiKeyOther = "OTHERKEY000000000000";
+    std::string apiKeyApple;
+    std::string apiKeyGoogle;
+    std::string apiKeyOther;
 };
 
 struct Build {

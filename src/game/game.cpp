@@ -115,8 +115,7 @@ void Game::start() {
     inventory.removeItemFromInventory("camera");
     inventory.removeItemFromInventory("hints");
     core.prepareAudio();
-    localization.loadLanguage(build, DeviceLanguages{engine.machineSystem().preferredLanguage(),
-                                                     engine.machineSystem().preferredLanguage()});
+    localization.loadLanguage(build, deviceLanguagesOf(engine.machineSystem()));
 
     if (!engine.scenes().isDefined(firstScene))
         firstScene = "scene_launch";

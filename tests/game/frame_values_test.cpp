@@ -17,6 +17,8 @@ Build buildFor(Store store, bool desktop = false) {
     Build build;
     build.store = store;
     build.desktop = desktop;
+    build.analytics = {"Velmoria 2", "XX-00000000-0", "APPLEKEY000000000000", "GOOGLEKEY00000000000",
+                       "OTHERKEY000000000000"};
     return build;
 }
 

@@ -291,6 +291,24 @@ TEST(Sounds, EffectsPlayAtTheSoundVolumeTimesTheirFactorCappedAtOne) {
     EXPECT_FLOAT_EQ(player.audio().volume(2), 0.125f);
 }
 
+TEST(Sounds, AMutedGameIsSilentAndAnEffectWithNoChannelLeftIsDropped) {
+    Rooms rooms;
+    Player player(withRooms(rooms));
+    Core& core = player.game().core;
+    player.game().settings.soundVolume = 0;
+    core.playSoundFX(Sound::unlock1, 0, 2);
+    ASSERT_FALSE(player.audio().played().empty());
+    EXPECT_FLOAT_EQ(player.audio().played().back().volume, 0);
+
+    // Endless loops take every effect channel; then an effect finds none and nothing else changes.
+    int taken = 0;
+    while (taken < 64 && core.playSoundFX(Sound::tick1, -1, 1) != 0) ++taken;
+    ASSERT_LT(taken, 64);
+    const auto playedBefore = player.audio().played().size();
+    EXPECT_EQ(core.playSoundFX(Sound::unlock2, 0, 1), 0);
+    EXPECT_EQ(player.audio().played().size(), playedBefore);
+}
+
 TEST(CameraPhotos, APhotoIsListedOnceAndTheCameraHoldsTouchesOffForItsFirstPart) {
     Rooms rooms;
     Player player(withRooms(rooms));

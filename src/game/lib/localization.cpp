@@ -6,6 +6,11 @@
 
 namespace velmoria::game {
 
+DeviceLanguages deviceLanguagesOf(const engine::System& system) {
+    const auto language = system.preferredLanguage();
+    return {language, language};
+}
+
 std::optional<std::string> languageForDevice(std::string_view deviceLanguage) {
     std::string device(deviceLanguage);
     std::transform(device.begin(), device.end(), device.begin(),

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services.hpp"
 #include "game/build.hpp"
 #include "game/tables/table_settings.hpp"
 
@@ -22,6 +23,10 @@ struct DeviceLanguages {
     // The language of the device's locale (read on every other build).
     std::string locale;
 };
+
+// What the machine reports. The platform gives one language, already in the forms above (a
+// desktop's menus follow its locale), so it serves as both.
+DeviceLanguages deviceLanguagesOf(const engine::System& system);
 
 class Localization {
 public:

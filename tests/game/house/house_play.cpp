@@ -8,6 +8,21 @@
 
 namespace velmoria::testing {
 
+Player::Options withStandIns(std::vector<std::string> scenes, StandIn when, std::shared_ptr<int> touches,
+                             std::filesystem::path folder) {
+    if (!touches)
+        touches = std::make_shared<int>(0);
+    Player::Options options;
+    options.folder = std::move(folder);
+    options.defineScenes = [scenes = std::move(scenes), when, touches](game::Game& made) {
+        for (const auto& name : scenes)
+            if (when == StandIn::always || !made.engine.scenes().isDefined(name))
+                made.engine.scenes().define(
+                    name, [&made, touches] { return std::make_unique<TestRoom>(made.engine, *touches); });
+    };
+    return options;
+}
+
 HousePlay::HousePlay(Player::Options options)
     : player([&options] {
           auto defineOthers = options.defineScenes;
@@ -35,6 +50,16 @@ void HousePlay::enter(std::string_view scene) {
 engine::DisplayObject* HousePlay::find(std::string_view name) const {
     auto* current = player.engine().scenes().current();
     return current ? current->view().find(name) : nullptr;
+}
+
+double HousePlay::alphaOf(std::string_view name) const {
+    auto* object = find(name);
+    return object == nullptr ? -1 : object->alpha;
+}
+
+bool HousePlay::areaLive(std::string_view name) const {
+    auto* object = find(name);
+    return object != nullptr && object->isHitTestable;
 }
 
 bool HousePlay::touch(std::string_view name) {

@@ -4,14 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/player.hpp"
 
 namespace velmoria::testing {
 
 using namespace std::chrono_literals;
+
+// Whether a stand-in replaces the game's own scene of that name, or only fills in for one that is
+// not built yet.
+enum class StandIn { whereMissing, always };
+
+// Options for a game in which the named scenes are plain rooms, so that a test plays one stretch
+// of rooms alone. The rooms count the touches that reach them in `touches`, when given; `folder`
+// as in Player::Options.
+Player::Options withStandIns(std::vector<std::string> scenes, StandIn when = StandIn::whereMissing,
+                             std::shared_ptr<int> touches = {}, std::filesystem::path folder = {});
 
 class HousePlay {
 public:
@@ -33,6 +46,10 @@ public:
 
     // The named object of the scene on screen, or nullptr.
     engine::DisplayObject* find(std::string_view name) const;
+    // The named object's opacity, -1 when the scene has no such object.
+    double alphaOf(std::string_view name) const;
+    // Whether the named touch area is there and takes touches.
+    bool areaLive(std::string_view name) const;
     // A tap on the middle of the named object, where the player would tap it: through the real
     // hit-testing, so a covered or misplaced thing fails. False when the scene has no such object.
     bool touch(std::string_view name);

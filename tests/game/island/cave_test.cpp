@@ -26,16 +26,9 @@ constexpr const char* flash = "images/hud/hud_item_added_flash.png";
 // The rooms round the cave that are not this group's stand in as plain rooms; the fountains are
 // the real ones, so the chain runs through them.
 Player::Options withNeighbours() {
-    Player::Options options;
-    options.defineScenes = [](game::Game& made) {
-        for (const char* neighbour : {"scene_island_house_side_yard", "scene_island_house_cave_outside",
-                                      "scene_island_mill_outside", "scene_island_trail_1"})
-            made.engine.scenes().define(neighbour, [&made] {
-                static int touches = 0;
-                return std::make_unique<TestRoom>(made.engine, touches);
-            });
-    };
-    return options;
+    return withStandIns({"scene_island_house_side_yard", "scene_island_house_cave_outside",
+                         "scene_island_mill_outside", "scene_island_trail_1"},
+                        StandIn::always);
 }
 
 class CavePlay : public HousePlay {
@@ -45,14 +38,6 @@ public:
         steps.islandHouseCaveFound = steps.islandHouseCaveOutsideDoorOpen = true;
     }
 
-    double alphaOf(std::string_view name) const {
-        auto* object = find(name);
-        return object == nullptr ? -1 : object->alpha;
-    }
-    bool areaLive(std::string_view name) const {
-        auto* object = find(name);
-        return object != nullptr && object->isHitTestable;
-    }
     void setPattern() {
         steps.islandFountain1MonkeyMouth = steps.islandFountain2MonkeyEyes = steps.islandFountain3MonkeyEars =
             false;

@@ -17,30 +17,15 @@ using game::Text;
 
 // The rooms beyond the trails stand in as plain rooms, so these tests play only this stretch.
 Player::Options withNeighbours() {
-    Player::Options options;
-    options.defineScenes = [](game::Game& made) {
-        for (const char* neighbour : {"scene_island_house_cave", "scene_island_mill_outside",
-                                      "scene_island_mountain_gate", "scene_island_lighthouse_outside"})
-            made.engine.scenes().define(neighbour, [&made] {
-                static int touches = 0;
-                return std::make_unique<TestRoom>(made.engine, touches);
-            });
-    };
-    return options;
+    return withStandIns({"scene_island_house_cave", "scene_island_mill_outside", "scene_island_mountain_gate",
+                         "scene_island_lighthouse_outside"},
+                        StandIn::always);
 }
 
 class TrailPlay : public HousePlay {
 public:
     TrailPlay() : HousePlay(withNeighbours()) { steps.islandFountain1FastTravelClosed = true; }
 
-    double alphaOf(std::string_view name) const {
-        auto* object = find(name);
-        return object == nullptr ? -1 : object->alpha;
-    }
-    bool areaLive(std::string_view name) const {
-        auto* object = find(name);
-        return object != nullptr && object->isHitTestable;
-    }
     void setPattern() {
         steps.islandFountain1MonkeyMouth = steps.islandFountain2MonkeyEyes = steps.islandFountain3MonkeyEars =
             false;

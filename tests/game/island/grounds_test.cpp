@@ -100,15 +100,8 @@ const std::vector<std::string_view> neighbours{
 };
 
 Player::Options withNeighbours(std::shared_ptr<int> touches) {
-    Player::Options options;
-    options.defineScenes = [touches](game::Game& made) {
-        for (auto name : neighbours)
-            if (!made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(std::string(name), [&made, touches] {
-                    return std::make_unique<TestRoom>(made.engine, *touches);
-                });
-    };
-    return options;
+    return withStandIns({std::begin(neighbours), std::end(neighbours)}, StandIn::whereMissing,
+                        std::move(touches));
 }
 
 class Grounds : public ::testing::Test {
@@ -125,7 +118,7 @@ protected:
         play.game.settings.overlayPostcardsFeatureClosed = play.game.settings.overlayRateAppClosed = true;
     }
 
-    bool areaLive(std::string_view name) const { return play.find(name)->isHitTestable; }
+    bool areaLive(std::string_view name) const { return play.areaLive(name); }
 };
 
 TEST_F(Grounds, EveryWayOutLeadsToItsNeighbourWithItsStep) {

@@ -22,17 +22,8 @@ const char* const neighbours[] = {
 };
 
 Player::Options withNeighbours(std::filesystem::path folder = {}) {
-    Player::Options options;
-    options.folder = std::move(folder);
-    options.defineScenes = [](game::Game& made) {
-        static int touches = 0;
-        for (const char* name : neighbours) {
-            if (!made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(
-                    name, [&made] { return std::make_unique<TestRoom>(made.engine, touches); });
-        }
-    };
-    return options;
+    return withStandIns({std::begin(neighbours), std::end(neighbours)}, StandIn::whereMissing, {},
+                        std::move(folder));
 }
 
 class IslandHouse : public ::testing::Test {

@@ -20,15 +20,9 @@ constexpr engine::Point wheelDragCentre{512, 384};
 // The neighbours these rooms lead to, stood in by plain rooms, so that these tests play the shore
 // alone.
 Player::Options withNeighbours() {
-    Player::Options options;
-    options.defineScenes = [](game::Game& game) {
-        static int touches = 0;
-        for (const char* name :
-             {"scene_island_house_cave_dock", "scene_island_trail_3", "scene_island_lighthouse_floor_1"})
-            game.engine.scenes().define(name,
-                                        [&game] { return std::make_unique<TestRoom>(game.engine, touches); });
-    };
-    return options;
+    return withStandIns(
+        {"scene_island_house_cave_dock", "scene_island_trail_3", "scene_island_lighthouse_floor_1"},
+        StandIn::always);
 }
 
 struct Shore : HousePlay {

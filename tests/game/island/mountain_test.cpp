@@ -18,16 +18,8 @@ using game::TrailSculpture;
 // The rooms the mountain leads to that other parts of the island build; where they are not yet
 // defined, a plain room stands in for them.
 Player::Options withNeighbours() {
-    Player::Options options;
-    options.defineScenes = [](game::Game& made) {
-        static int touches = 0;
-        for (const char* name :
-             {"scene_island_trail_1", "scene_island_house_front_yard", "scene_island_house_side_yard"})
-            if (!made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(
-                    name, [&made] { return std::make_unique<TestRoom>(made.engine, touches); });
-    };
-    return options;
+    return withStandIns(
+        {"scene_island_trail_1", "scene_island_house_front_yard", "scene_island_house_side_yard"});
 }
 
 class MountainPlay : public HousePlay {

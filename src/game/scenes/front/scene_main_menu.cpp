@@ -376,9 +376,7 @@ private:
     void returnFromReset(const engine::Parameters& parameters) {
         // Every scene is built afresh on each visit, so nothing from before the reset is left to drop.
         if (parameters.value("gameReset", false))
-            game.localization.loadLanguage(game.build,
-                                           DeviceLanguages{game.engine.machineSystem().preferredLanguage(),
-                                                           game.engine.machineSystem().preferredLanguage()});
+            game.localization.loadLanguage(game.build, deviceLanguagesOf(game.engine.machineSystem()));
         const auto language = parameters.value("language", std::string());
         if (!language.empty()) {
             game.settings.language = language;

@@ -53,6 +53,7 @@ public:
     explicit MapScene(Game& game) : Scene(game.engine), game_(game) {}
 
     void create(const engine::Parameters&) override {
+        buildTable();
         buildLayer();
         buildButtons();
     }
@@ -79,6 +80,17 @@ public:
 
 private:
     // --- Building ---
+
+    // The chart lies on a dark table, which shows round it where a pan reaches its edge; it stays
+    // put while the chart moves, and reaches past any screen's edges.
+    void buildTable() {
+        constexpr double reach = 8000;
+        auto& table = view().add<engine::Rectangle>(reach, reach);
+        table.name = "mapTable";
+        table.fill = engine::Color{0.12f, 0.085f, 0.06f, 1};
+        table.x = 512;
+        table.y = 384;
+    }
 
     void buildLayer() {
         const double scale = game_.settings.mapScale;

@@ -1,7 +1,7 @@
 // The cave's scenes, told to the scene manager by name; the statue pattern and the light's beat.
 #include "game/scenes/island/cave/cave.hpp"
 
-#include <utility>
+#include "game/scenes/scene_makers.hpp"
 
 namespace velmoria::game {
 
@@ -33,16 +33,12 @@ void LightPulse::beat() {
 }
 
 void defineCaveScenes(engine::Scenes& scenes, Game& game) {
-    using Make = std::unique_ptr<engine::Scene> (*)(Game&);
-    const std::pair<const SceneInfo&, Make> made[] = {
-        {island::houseCave, makeHouseCave},
-        {island::houseCaveLever, makeHouseCaveLever},
-        {island::houseCaveWallClue, makeHouseCaveWallClue},
-    };
-    for (const auto& scene : made) {
-        const Make make = scene.second;
-        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
-    }
+    defineMadeScenes(scenes, game,
+                     {
+                         {island::houseCave, makeHouseCave},
+                         {island::houseCaveLever, makeHouseCaveLever},
+                         {island::houseCaveWallClue, makeHouseCaveWallClue},
+                     });
 }
 
 }  // namespace velmoria::game

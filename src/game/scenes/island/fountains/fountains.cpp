@@ -1,9 +1,9 @@
 // The fountains and trails, told to the scene manager by name; and their walks on the gravel.
 #include "game/scenes/island/fountains/fountains.hpp"
 
-#include <random>
-#include <utility>
+#include "game/scenes/scene_makers.hpp"
 
+#include <random>
 namespace velmoria::game {
 
 int TrailRoom::randomBetween(int low, int high) {
@@ -11,16 +11,15 @@ int TrailRoom::randomBetween(int low, int high) {
 }
 
 void defineFountainsScenes(engine::Scenes& scenes, Game& game) {
-    using Make = std::unique_ptr<engine::Scene> (*)(Game&);
-    const std::pair<const SceneInfo&, Make> made[] = {
-        {island::fountain1, makeFountain1}, {island::fountain2, makeFountain2},
-        {island::fountain3, makeFountain3}, {island::trail1, makeTrail1},
-        {island::trail2, makeTrail2},       {island::trail3, makeTrail3},
-    };
-    for (const auto& scene : made) {
-        const Make make = scene.second;
-        scenes.define(std::string(scene.first.name), [&game, make] { return make(game); });
-    }
+    defineMadeScenes(scenes, game,
+                     {
+                         {island::fountain1, makeFountain1},
+                         {island::fountain2, makeFountain2},
+                         {island::fountain3, makeFountain3},
+                         {island::trail1, makeTrail1},
+                         {island::trail2, makeTrail2},
+                         {island::trail3, makeTrail3},
+                     });
 }
 
 }  // namespace velmoria::game
