@@ -416,7 +416,7 @@ def table():
     shoot.patch(o + "blue_liquid_bottle.jpg", show=[m.flask, m.blue], over=boiling, reach=45)
     shoot.patch(o + "blue_liquid_gas.jpg", show=[m.flask, m.vapour], over=boiling, reach=45)
     shoot.patch(o + "beaker_empty.jpg", show=[m.beaker_empty], reach=40)
-    shoot.patch(o + "beaker_filled.jpg", show=[m.beaker_filled], reach=40)
+    shoot.patch(o + "beaker_filled.jpg", show=[m.beaker_filled], reach=110)
     shoot.cutout(o + "feather.png", show=[m.feather], reach=10)
     shoot.cutout(o + "edelweiss.png", show=[m.edelweiss], reach=20)
     for level, brew in enumerate(m.dissolves, 1):

@@ -133,7 +133,7 @@ def build():
     balcony_camera()
     island.painted_sky()
     island.morning_sun(azimuth=-130, elevation=38)
-    stone = materials.surface([(0.3, 0.28, 0.25), (0.42, 0.4, 0.36)], 0.85, 5, 4, 0.01)
+    stone = materials.surface([(0.2, 0.19, 0.17), (0.3, 0.28, 0.25)], 0.85, 5, 4, 0.01)
     with placed(seed="tower"):
         lathe([TOWER_RADIUS, -3, TOWER_RADIUS, 4.5, 0, 4.5], home.whitewash(), (*TOWER, 0), sides=64)
         lathe(
@@ -172,7 +172,7 @@ def build():
         box(-0.2, 0.2, -0.2, 0.2, 0, nest_at[2] - 0.06, home.old_stone(), 0.02)
         box(-0.25, 0.25, -0.25, 0.25, nest_at[2] - 0.06, nest_at[2], home.old_stone(), 0.02)
     # The door back into the tower.
-    door_angle = -20
+    door_angle = -14
     door_foot = round_point(door_angle, TOWER_RADIUS + 0.01, 0)
     with placed(door_foot, door_angle + 90, seed="door") as door:
         box(-0.5, 0.5, -0.05, 0.05, 0, 2.1, materials.surface((0.02, 0.015, 0.01), 0.9), 0)

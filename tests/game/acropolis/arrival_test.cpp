@@ -98,7 +98,9 @@ public:
         carry({cherubTablet, columnTablet});
     }
 
-    bool carries(std::string_view item) const { return std::ranges::find(game.items, item) != game.items.end(); }
+    bool carries(std::string_view item) const {
+        return std::ranges::find(game.items, item) != game.items.end();
+    }
     bool areaLive(std::string_view name) const {
         auto* object = find(name);
         return object != nullptr && object->isHitTestable;

@@ -33,6 +33,8 @@ protected:
     void SetUp() override {
         play.steps.islandHouseUpstairsHallFastTravelClosed = true;
         play.steps.islandHouseTowerStairsFastTravelClosed = true;
+        // The chalkboard's photo has been taken, so that no camera runs on over the next room's test.
+        play.steps.islandHouseLabChalkboardClueFound = true;
     }
     HousePlay play{withNeighbours()};
 

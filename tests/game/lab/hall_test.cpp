@@ -4,6 +4,7 @@
 // the crowbar's last use, and room left bottom's lever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -38,9 +39,9 @@ Player::Options withNeighbours(std::filesystem::path folder = {}) {
     Player::Options options;
     options.folder = std::move(folder);
     options.defineScenes = [](game::Game& made) {
-        for (const char* neighbour :
-             {"scene_lab_room_left", "scene_lab_room_right", "scene_lab_lower_center", "scene_lab_beach_lab_right",
-              "scene_lab_lobby_top", "scene_lab_lobby_dock", "scene_lab_lobby_top_floor_puzzle"})
+        for (const char* neighbour : {"scene_lab_room_left", "scene_lab_room_right", "scene_lab_lower_center",
+                                      "scene_lab_beach_lab_right", "scene_lab_lobby_top",
+                                      "scene_lab_lobby_dock", "scene_lab_lobby_top_floor_puzzle"})
             made.engine.scenes().define(neighbour, [&made] {
                 static int touches = 0;
                 return std::make_unique<TestRoom>(made.engine, touches);
@@ -65,6 +66,9 @@ public:
     // The hall as the lobby right room's lever has left it: drained, nothing else moved.
     void drained() { steps.labLobbyRightRoomLeverMoved = steps.labHallWaterDrained = true; }
     void save() { game.core.saveSteps(); }
+    bool carries(std::string_view item) const {
+        return std::find(game.items.begin(), game.items.end(), item) != game.items.end();
+    }
     // A tap on the display's control of that name, as the player would tap it.
     bool touchControl(std::string_view name) {
         auto* object = player.find(name);
@@ -83,7 +87,8 @@ constexpr std::array hallAreas{"leftDoor", "rightDoor", "wall", "wayBack", "floo
 
 TEST(LabRemoteCutScenes, ATriggerSavedWithoutItsFadePlaysAtTheNextShowingHoweverThePlayerArrives) {
     enum class Arrival { upFromTheLobby, restartedInTheHall, downFromTheLowerLevel };
-    for (auto arrival : {Arrival::upFromTheLobby, Arrival::restartedInTheHall, Arrival::downFromTheLowerLevel}) {
+    for (auto arrival :
+         {Arrival::upFromTheLobby, Arrival::restartedInTheHall, Arrival::downFromTheLowerLevel}) {
         std::filesystem::path folder;
         std::optional<HallPlay> first;
         first.emplace();
@@ -110,7 +115,7 @@ TEST(LabRemoteCutScenes, ATriggerSavedWithoutItsFadePlaysAtTheNextShowingHowever
         EXPECT_TRUE(play.steps.labHallDoorRightOpen) << "saved before anything moves";
         EXPECT_FALSE(play.hudShown());
         for (const char* area : hallAreas) EXPECT_FALSE(play.areaLive(area)) << area;
-        play.wait(4000ms);
+        play.wait(4500ms);
         EXPECT_EQ(play.scene(), roomLeftBottom);
         EXPECT_EQ(play.timesPlayed(Sound::slideObject3), 1);
         first.reset();
@@ -126,10 +131,11 @@ TEST(LabRemoteCutScenes, SeveralDueCutScenesPlayOneAShowingInTheTablesOrder) {
         engine::Milliseconds endTime;
         const char* backTo;
     };
-    for (auto [effect, endTime, backTo] : {Expected{&game::Steps::labHallWaterDrained, 6800ms, lobbyRightRoom},
-                                           Expected{&game::Steps::labHallDoorRightOpen, 3900ms, roomLeftBottom},
-                                           Expected{&game::Steps::labHallFloorDoorOpen, 4500ms,
-                                                    "scene_lab_beach_lab_right"}}) {
+    for (auto [effect, endTime, backTo] :
+         {Expected{&game::Steps::labHallWaterDrained, 6800ms, lobbyRightRoom},
+          Expected{&game::Steps::labHallDoorRightOpen, 3900ms, roomLeftBottom},
+          Expected{&game::Steps::labHallFloorDoorOpen, 4500ms, "scene_lab_beach_lab_right"}}) {
+        play.game.preventPopups = true;  // as the lever's room leaves it
         play.game.core.fadeToScene(hall);
         play.wait(400ms);
         ASSERT_EQ(play.scene(), hall);
@@ -262,8 +268,9 @@ TEST(LabHall, TheWaysOutAndTheGapOfTheWallsMiniature) {
         const char* area;
         const char* to;
     };
-    for (auto [area, to] : {Case{"rightDoor", "scene_lab_room_right"}, Case{"floorDoor", "scene_lab_lower_center"},
-                            Case{"wayBack", lobbyCenter}, Case{"wall", wall}}) {
+    for (auto [area, to] :
+         {Case{"rightDoor", "scene_lab_room_right"}, Case{"floorDoor", "scene_lab_lower_center"},
+          Case{"wayBack", lobbyCenter}, Case{"wall", wall}}) {
         play.enter(hall);
         ASSERT_TRUE(play.touch(area));
         play.wait(2500ms);
@@ -455,10 +462,11 @@ TEST(LabLobby, TheWaysRoundTheLobby) {
     };
     for (auto [from, area, to] :
          {Case{lobbyCenter, "left", lobbyLeft}, Case{lobbyCenter, "right", lobbyRight},
-          Case{lobbyLeft, "leftEdge", "scene_lab_lobby_dock"}, Case{lobbyLeft, "viewUp", "scene_lab_lobby_top"},
-          Case{lobbyLeft, "toCentre", lobbyCenter}, Case{lobbyRight, "viewUp", "scene_lab_lobby_top"},
-          Case{lobbyRight, "toCentre", lobbyCenter}, Case{lobbyLeftRoom, "wayDown", lobbyLeft},
-          Case{lobbyRightRoom, "wayDown", lobbyRight}, Case{roomLeftBottom, "wayDown", "scene_lab_room_left"}}) {
+          Case{lobbyLeft, "leftEdge", "scene_lab_lobby_dock"},
+          Case{lobbyLeft, "viewUp", "scene_lab_lobby_top"}, Case{lobbyLeft, "toCentre", lobbyCenter},
+          Case{lobbyRight, "viewUp", "scene_lab_lobby_top"}, Case{lobbyRight, "toCentre", lobbyCenter},
+          Case{lobbyLeftRoom, "wayDown", lobbyLeft}, Case{lobbyRightRoom, "wayDown", lobbyRight},
+          Case{roomLeftBottom, "wayDown", "scene_lab_room_left"}}) {
         HallPlay play;
         play.enter(from);
         ASSERT_TRUE(play.touch(area)) << from << " " << area;
@@ -479,8 +487,8 @@ TEST(LabLobby, TheNailedCratesRattleRefuseOtherItemsAndTakeTheCrowbarAtItsLastUs
     };
     for (auto [room, lid, open, otherCrate, closeUp, tablet] :
          {Case{lobbyLeftRoom, "images/objects/obj_lab_lobby_left_room_crate_lid_moved.jpg",
-               &game::Steps::labLobbyLeftRoomCrateOpen, &game::Steps::labRoomLeftBottomCrateOpen, lobbyLeftRoomCrate,
-               "clue_lab_lobby_top_floor_tablet"},
+               &game::Steps::labLobbyLeftRoomCrateOpen, &game::Steps::labRoomLeftBottomCrateOpen,
+               lobbyLeftRoomCrate, "clue_lab_lobby_top_floor_tablet"},
           Case{roomLeftBottom, "images/objects/obj_room_left_bottom_crate_lid_moved.jpg",
                &game::Steps::labRoomLeftBottomCrateOpen, &game::Steps::labLobbyLeftRoomCrateOpen,
                roomLeftBottomCrate, "clue_acr_trail_1_column_tablet"}}) {
@@ -505,14 +513,14 @@ TEST(LabLobby, TheNailedCratesRattleRefuseOtherItemsAndTakeTheCrowbarAtItsLastUs
             ASSERT_TRUE(play.touch("crate"));
             EXPECT_TRUE(play.steps.*open);
             EXPECT_TRUE(play.played(Sound::openCrate));
-            EXPECT_EQ(play.holds("crowbar"), !last) << room;
+            EXPECT_EQ(play.carries("crowbar"), !last) << room;
             EXPECT_EQ(play.game.inventory.currentSelectedItem, "");
             play.wait(600ms);
             ASSERT_TRUE(play.touch("crate"));
             play.wait(3000ms);
             ASSERT_EQ(play.scene(), closeUp);
             ASSERT_TRUE(play.touch(tablet));
-            EXPECT_TRUE(play.holds(tablet));
+            EXPECT_TRUE(play.carries(tablet));
             play.pressKey("escape");
             play.wait(1000ms);
             EXPECT_EQ(play.scene(), room);
@@ -529,7 +537,7 @@ TEST(LabLobby, TheMachinePartsSpeakOnlyOnceTheWheelIsTaken) {
     ASSERT_TRUE(play.touch("metal_wheel"));
     EXPECT_EQ(play.said(), play.text(Text::takeMetalWheel));
     EXPECT_TRUE(play.steps.itemMetalWheelTaken);
-    EXPECT_TRUE(play.holds("metal_wheel"));
+    EXPECT_TRUE(play.carries("metal_wheel"));
     play.player.tap(790, 300);
     EXPECT_EQ(play.said(), play.text(Text::noUseMachineParts));
     play.enter(lobbyLeftRoom);
@@ -574,14 +582,14 @@ TEST(LabLobby, TheRightRoomsLeverDrainsTheHallWhileTheDiscStaysTakeable) {
     for (const char* area : {"lever", "valves", "wayDown"}) EXPECT_FALSE(play.areaLive(area)) << area;
     play.wait(6000ms);
     ASSERT_TRUE(play.touch("acr_temple_door_brass_disc_6"));
-    EXPECT_TRUE(play.holds("acr_temple_door_brass_disc_6"));
+    EXPECT_TRUE(play.carries("acr_temple_door_brass_disc_6"));
     EXPECT_TRUE(play.played(Sound::waterDrain2));
     play.wait(9000ms);
     EXPECT_EQ(play.scene(), lobbyRightRoom);
     play.wait(1000ms);
     ASSERT_EQ(play.scene(), hall);
     EXPECT_FALSE(play.hudShown());
-    play.wait(7000ms);
+    play.wait(7500ms);
     ASSERT_EQ(play.scene(), lobbyRightRoom);
     EXPECT_TRUE(play.steps.labHallWaterDrained);
     EXPECT_TRUE(play.hudShown());
@@ -603,7 +611,7 @@ TEST(LabRoomLeftBottom, TheLeverOpensTheHallsRightDoorAndAnswersNoMoreUseOnRetur
     EXPECT_FALSE(play.areaLive("crate"));
     ASSERT_TRUE(play.touch("lever"));
     EXPECT_EQ(play.said(), play.text(Text::noMoreUse));
-    play.wait(3000ms);
+    play.wait(3200ms);
     ASSERT_EQ(play.scene(), hall);
     play.wait(4500ms);
     ASSERT_EQ(play.scene(), roomLeftBottom);

@@ -1,21 +1,9 @@
-// The tower's scenes, told to the scene manager by name, and the clue close-ups they share.
+// The tower's scenes, told to the scene manager by name, with the lab's chalkboard and the tower's corkboard.
 #include "game/scenes/island/tower/tower.hpp"
 
 #include <utility>
 
 namespace velmoria::game {
-
-using namespace std::chrono_literals;
-
-void ClueCloseUp::build() {
-    background();
-    addBackButton();
-    if (steps.*found_)
-        return;
-    after(200ms, [this] { game.core.showCameraAnimation(photo_); });
-    // Saved before the camera plays, so the photo is taken once.
-    reach(steps.*found_);
-}
 
 void defineTowerScenes(engine::Scenes& scenes, Game& game) {
     using Make = std::unique_ptr<engine::Scene> (*)(Game&);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/forms/close_up.hpp"
+#include "game/forms/clue_close_up.hpp"
 #include "game/scenes/island/island_scenes.hpp"
 
 namespace velmoria::game {
@@ -14,20 +15,6 @@ namespace velmoria::game {
 // The photos the camera takes of the two clues, until the puzzles they explain are solved.
 inline constexpr std::string_view chalkboardPhoto = "island_house_lab_chalkboard";
 inline constexpr std::string_view corkboardPhoto = "island_house_tower_corkboard";
-
-// A clue seen close up: the first look takes its photo, so that the clue can be looked at again
-// from anywhere until its puzzle is solved; later looks show the clue alone.
-class ClueCloseUp final : public CloseUp {
-public:
-    ClueCloseUp(Game& owner, SceneInfo info, const SceneInfo& parent, std::string_view photo,
-                bool Steps::*found)
-        : CloseUp(owner, info, parent), photo_(photo), found_(found) {}
-
-private:
-    void build() override;
-    std::string_view photo_;
-    bool Steps::*found_;
-};
 
 std::unique_ptr<engine::Scene> makeHouseTower(Game& game);
 std::unique_ptr<engine::Scene> makeHouseTowerBalcony(Game& game);

@@ -36,7 +36,7 @@ void LabRoom::locked(Sound lockedSound, double factor, Text text) {
     say(text);
 }
 
-void LabRoom::touchCrate(const Crate& crate) {
+void LabRoom::touchCrate(Crate& crate) {
     if (steps.*crate.open)
         return zoomInto(crate.closeUp, crate.focus, 4);
     if (holding("crowbar")) {
@@ -52,10 +52,11 @@ void LabRoom::touchCrate(const Crate& crate) {
     if (holdingAnything())
         return wrongItem();
     say(Text::crateNailedShut);
-    if (crate.lidMoved->alpha > 0)
+    if (crate.rattle.isRunning() || crate.lidMoved->alpha > 0)
         return;
     sound(Sound::placeObject6);
-    fadeIn(*crate.lidMoved, 100ms).then([this, lid = crate.lidMoved] { fadeOut(*lid, 100ms); });
+    crate.rattle = fadeIn(*crate.lidMoved, 100ms);
+    crate.rattle.then([this, &crate] { crate.rattle = fadeOut(*crate.lidMoved, 100ms); });
 }
 
 std::vector<engine::Picture*> LabRoom::gearTrain(std::span<const Gear> gears) {

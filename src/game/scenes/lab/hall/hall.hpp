@@ -64,8 +64,9 @@ protected:
         engine::Picture* opened;
         std::string_view closeUp;
         engine::Point focus;
+        engine::Tween rattle = {};
     };
-    void touchCrate(const Crate& crate);
+    void touchCrate(Crate& crate);
 
     // The gears under their mask, drawn in order.
     std::vector<engine::Picture*> gearTrain(std::span<const Gear> gears);

@@ -30,7 +30,7 @@ public:
     std::optional<int> slide(int slot);
 
     // Switch n (1 to 3) takes only its own symbol tile, standing in the slot beside it.
-    static int switchSlot(int number) { return number * side; }
+    static int switchSlot(int number) { return 10 * number - side; }  // slots 5, 15 and 25
     static std::string switchSymbol(int number) { return "sym_" + std::to_string(number); }
     bool switchAccepts(int number) const { return at(switchSlot(number)) == switchSymbol(number); }
 

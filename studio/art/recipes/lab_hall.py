@@ -1,0 +1,411 @@
+"""The lab hall: the hub of the lab under the sea. A riveted chamber whose back wall holds a grand arch with
+stairs down to the lobby between two great portholes, a sliding door at each end (to room left and room
+right), the small tile puzzle beside the left door, and in the floor a big hatch down to the lower level.
+Flooded at first: the water picture lies over everything until the lobby right room's lever drains it.
+
+Its close-up is the wall puzzle: a five by five board of sliding tiles, and to its right three switches with
+their lamps, each switch with its symbol engraved beside it.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+from kit import materials as finish
+from kit.output import Shoot, centred_cutout, centred_patch
+from kit.places import Rectangle
+from kit.props import lab
+from kit.props import lab_hall as wall_art
+from kit.recipe import job
+from kit.shapes import ball, box, lathe, mesh
+from kit.view import at, camera
+from kit.world import placed
+
+# Fixed by the game, in content units.
+LEFT_LEAVES = ((83, 269), (139, 269))  # the left door's two leaves, shut
+RIGHT_LEAVES = ((885, 269), (941, 269))
+LEAF_WIDTH = 56
+FLOOR_DOOR = (515, 632)  # the floor door's centre; it sinks to y 812 behind the floor in front of it
+FLOOR_DOOR_SIZE = (420, 180)
+WALL_FOCUS = (251, 246)  # the hall zooms into the puzzle about here; the gap of a new game stands at slot 13
+BOARD_CENTRE = (250, 246)
+HALL_CAMERA = dict(position=(0, -6, 1.6), focal=620, horizon=207)
+EYE_DEPTH = 6.0
+# The close-up: slots 80 units apart round (512, 384), the switches at x 785 and their lamps at x 893.
+PITCH_UNITS = 80
+SWITCHES = ((785, 231), (785, 392), (785, 551))
+LIGHTS = ((893, 224), (893, 384), (893, 544))
+SYMBOL_X = 838  # each symbol engraved between its switch and its lamp
+DEFAULT_BOARD = ["sym_3", "1", "2", "3", "1", "1", "3", "2", "3", "1", "sym_1", "2", "", "1", "3"]
+DEFAULT_BOARD += ["2", "2", "3", "1", "2", "sym_2", "3", "1", "2", "2"]
+PITCH = 0.063  # metres between slot centres: 6.5 units from the hall's eye
+
+
+def hall_camera():
+    return camera(**HALL_CAMERA)
+
+
+def leaf_box(centre):
+    """The screen box (left, top, right, bottom) of a shut leaf: the door is 2 m tall from the floor."""
+    floor = at(centre[0], 0, y=0)
+    bottom = 207 + 1.6 / EYE_DEPTH * 620
+    top = 2 * centre[1] - bottom
+    return (centre[0] - LEAF_WIDTH / 2, top, centre[0] + LEAF_WIDTH / 2, bottom), floor
+
+
+def world_x(screen_x):
+    return at(screen_x, 300, y=0).x
+
+
+def board_picture(tiles, size=96, gap=4):
+    """The 25 tiles as they stand on the board, in one picture for the hall's far view."""
+    side = 5 * size
+    picture = np.full((side, side, 3), 18, "u1")
+    for slot, kind in enumerate(tiles):
+        if not kind:
+            continue
+        row, column = divmod(slot, 5)
+        face = wall_art.tile_face(kind, size - gap)
+        picture[
+            row * size + gap // 2 : (row + 1) * size - gap // 2,
+            column * size + gap // 2 : (column + 1) * size - gap // 2,
+        ] = face  # noqa: E501
+    return picture
+
+
+def quad(x0, x1, z0, z1, y, material):
+    """A flat face in the plane y, facing -y, its picture upright."""
+    points = [(x0, y, z0), (x1, y, z0), (x1, y, z1), (x0, y, z1)]
+    return mesh(
+        points, [[0, 1, 2, 3]], material, pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)], smooth_angle=0
+    )
+
+
+def puzzle_panel(tiles_shown=True):
+    """The puzzle at the origin (the board's centre), facing -y: an iron plate with the recessed board, three
+    switches and three lamps, the symbols engraved beside the switches. Returns its changing groups."""
+    p = PITCH
+    iron = lab.hull_iron()
+    brass = lab.bright_brass()
+    with placed(seed="panel") as panel:
+        box(-3.0 * p, 5.6 * p, 0.0, 0.03, -3.0 * p, 3.0 * p, iron, 0.006)  # the plate
+        box(-2.7 * p, 2.7 * p, -0.012, 0.0, -2.7 * p, 2.7 * p, brass, 0.004)  # the board's rim
+        box(
+            -2.52 * p,
+            2.52 * p,
+            -0.004,
+            0.001,
+            -2.52 * p,
+            2.52 * p,
+            finish.surface((0.01, 0.012, 0.012), 0.9),
+            0,
+        )
+        lab.rivets([(x * p, -0.012, z * p) for x in (-2.85, 5.45) for z in (-2.85, 2.85)], 0.006)
+        # the engraved symbols, filled with enamel, between each switch and its lamp
+        size = 256
+        sx = (SYMBOL_X - 512) / PITCH_UNITS * p
+        for number, (_, sy) in enumerate(SWITCHES, 1):
+            plate = wall_art.panel_picture(size, size, [(number, size / 2, size / 2, size * 0.9)])
+            sz = -(sy - 384) / PITCH_UNITS * p
+            quad(sx - 0.3 * p, sx + 0.3 * p, sz - 0.3 * p, sz + 0.3 * p, -0.0005,
+                 finish.surface(picture=np.asarray(plate), roughness=0.5))  # fmt: skip
+    with placed(seed="tiles") as tiles:
+        face = board_picture(DEFAULT_BOARD[:12] + ["1"] + DEFAULT_BOARD[13:])
+        quad(
+            -2.5 * p,
+            2.5 * p,
+            -2.5 * p,
+            2.5 * p,
+            -0.01,
+            finish.surface(picture=face, roughness=0.45, metal=0.6),
+        )
+    switches, lamps_off, lamps_on = [], [], []
+    for number, ((sx, sy), (lx, ly)) in enumerate(zip(SWITCHES, LIGHTS), 1):
+        x, z = (sx - 512) / PITCH_UNITS * p, -(sy - 384) / PITCH_UNITS * p
+        with placed(seed=f"switch {number}") as switch:
+            box(x - 0.3 * p, x + 0.3 * p, -0.01, 0.0, z - 0.45 * p, z + 0.45 * p, lab.sea_paint(), 0.003)
+            box(x - 0.07 * p, x + 0.07 * p, -0.06, -0.008, z - 0.06 * p, z + 0.36 * p, brass, 0.002)
+            ball((x, -0.06, z + 0.38 * p), 0.16 * p, finish.surface((0.25, 0.03, 0.02), 0.35))
+        switches.append(switch)
+        x, z = (lx - 512) / PITCH_UNITS * p, -(ly - 384) / PITCH_UNITS * p
+        with placed((x, 0, z), tilt=90):
+            lathe([0.4 * p, 0.0, 0.4 * p, -0.006, 0.3 * p, -0.01, 0, -0.01], brass, sides=24)
+        with placed(seed=f"lamp {number} off") as off:
+            ball(
+                (x, -0.012, z),
+                (0.28 * p, 0.16 * p, 0.28 * p),
+                finish.surface((0.02, 0.06, 0.05), 0.1, specular=0.9),
+            )
+        with placed(seed=f"lamp {number} on") as on:
+            ball((x, -0.012, z), (0.28 * p, 0.16 * p, 0.28 * p), lab.valve_glow(strength=14))
+        lamps_off.append(off)
+        lamps_on.append(on)
+    for group in lamps_on:
+        group.hide()
+    return SimpleNamespace(
+        panel=panel, tiles=tiles, switches=switches, lamps_off=lamps_off, lamps_on=lamps_on
+    )
+
+
+def floor_with_hatch(opening):
+    """The tread floor round the hatch's opening, the shaft beneath it and the lid; returns the lid."""
+    x0, x1, y0, y1 = opening
+    lab.tread_floor(-5.4, 5.4, y1, 0.0)  # behind the hatch
+    lab.tread_floor(-5.4, 5.4, -6.0, y0)  # in front of it
+    lab.tread_floor(-5.4, x0, y0, y1)
+    lab.tread_floor(x1, 5.4, y0, y1)
+    iron = lab.hull_iron()
+    # the coaming round the opening, and the dark shaft with its ladder going down
+    for bx0, bx1, by0, by1 in ((x0 - 0.06, x1 + 0.06, y0 - 0.06, y0), (x0 - 0.06, x1 + 0.06, y1, y1 + 0.06),
+                               (x0 - 0.06, x0, y0, y1), (x1, x1 + 0.06, y0, y1)):  # fmt: skip
+        box(bx0, bx1, by0, by1, -0.02, 0.025, lab.bright_brass(), 0.006)
+    dark = finish.surface((0.004, 0.008, 0.008), 0.9)
+    box(x0, x1, y0, y1, -2.5, -2.4, dark, 0)
+    for bx0, bx1, by0, by1 in ((x0 - 0.05, x0, y0, y1), (x1, x1 + 0.05, y0, y1), (x0, x1, y1, y1 + 0.05)):
+        box(bx0, bx1, by0, by1, -2.4, -0.02, iron, 0.004)
+    for z in np.arange(-2.2, -0.1, 0.28):
+        box(-0.3, 0.3, y1 - 0.09, y1 - 0.06, z, z + 0.025, lab.bright_brass(), 0.004)
+    with placed(seed="floor door") as lid:
+        box(x0 + 0.01, x1 - 0.01, y0 + 0.01, y1 - 0.01, -0.03, 0.01, lab.sea_paint(), 0.01)
+        for z_step in np.linspace(y0 + 0.12, y1 - 0.12, 3):
+            box(x0 + 0.08, x1 - 0.08, z_step - 0.02, z_step + 0.02, 0.01, 0.03, iron, 0.004)
+        with placed(((x0 + x1) / 2, (y0 + y1) / 2, 0.03), tilt=-90):
+            lab.hatch_wheel(0.22)
+        heads = [(x, y, 0.012) for x in np.linspace(x0 + 0.05, x1 - 0.05, 14) for y in (y0 + 0.05, y1 - 0.05)]
+        lab.rivets(heads, 0.01, facing=(0, 0, 1))
+    return lid
+
+
+def stairwell(x0, x1, top):
+    """The arch's way down: steps falling away behind the back wall under a caged lamp."""
+    iron = lab.hull_iron()
+    for step in range(9):
+        y, z = 0.1 + step * 0.28, -step * 0.2
+        box(x0, x1, y, y + 0.3, z - 0.2, z, lab.tread_plate(), 0.005)
+    for x in (x0 - 0.02, x1 + 0.02):
+        box(x - 0.03, x + 0.03, 0.0, 3.0, -2.0, top, finish.surface((0.03, 0.05, 0.05), 0.7), 0.004)
+        lab.pipe([(x, 0.2, 0.9), (x, 2.6, -0.9)], 0.025, lab.bright_brass(), flanges=False)
+    box(x0 - 0.1, x1 + 0.1, 3.0, 3.1, -2.2, top, iron, 0)
+    box(x0 - 0.1, x1 + 0.1, 0.0, 3.1, top, top + 0.1, iron, 0)
+    lab.cage_lamp(((x0 + x1) / 2, 0.9, top - 0.25), 60, seed="stair lamp")
+    lab.lamp_light(((x0 + x1) / 2, 2.2, -0.6), 25)
+
+
+def doorway(left, right, seed):
+    """A sliding door in the back wall between screen x `left` and `right`: the corridor dark behind it, a
+    lamp over it and its two leaves, returned."""
+    x0, x1 = world_x(left), world_x(right)
+    box(x0 - 0.05, x1 + 0.05, 0.0, 1.6, -0.02, 0.0, lab.tread_plate(), 0.004)
+    box(x0 - 0.05, x1 + 0.05, 1.6, 1.7, 0, 2.4, finish.surface((0.02, 0.03, 0.03), 0.8), 0)
+    for x in (x0 - 0.05, x1 + 0.05):
+        box(x - 0.05, x, 0.0, 1.6, 0, 2.1, lab.hull_iron(), 0.004)
+    box(x0 - 0.05, x1 + 0.05, 0.0, 1.6, 2.0, 2.1, lab.hull_iron(), 0.004)
+    lab.lamp_light(((x0 + x1) / 2, 1.2, 1.9), 6)
+    # the frame round the opening on the room's side, and the lamp over it
+    for bx0, bx1, bz0, bz1 in (
+        (x0 - 0.1, x0, 0, 2.1),
+        (x1, x1 + 0.1, 0, 2.1),
+        (x0 - 0.1, x1 + 0.1, 2.0, 2.12),
+    ):
+        box(bx0, bx1, -0.06, -0.02, bz0, bz1, lab.bright_brass(), 0.006)
+    lab.cage_lamp(((x0 + x1) / 2, -0.25, 2.45), 45, seed=f"{seed} lamp")
+    leaves = []
+    mid = (x0 + x1) / 2
+    for number, (lx0, lx1) in enumerate(((x0, mid), (mid, x1))):
+        with placed(seed=f"{seed} leaf {number}") as leaf:
+            box(lx0 + 0.003, lx1 - 0.003, 0.0, 0.05, 0.0, 2.0, lab.sea_paint(), 0.008)
+            for z in (0.5, 1.0, 1.5):
+                box(lx0 + 0.05, lx1 - 0.05, -0.012, 0.0, z - 0.03, z + 0.03, lab.hull_iron(), 0.004)
+            handle_x = lx1 - 0.06 if number == 0 else lx0 + 0.06
+            box(handle_x - 0.015, handle_x + 0.015, -0.04, 0.0, 0.85, 1.15, lab.bright_brass(), 0.006)
+            lab.rivets(
+                [(x, -0.012, z) for x in (lx0 + 0.03, lx1 - 0.03) for z in np.linspace(0.1, 1.9, 10)], 0.008
+            )
+        leaves.append(leaf)
+    return x0, x1, leaves
+
+
+def build():
+    hall_camera()
+    lab.deep_water()
+    left_door = (LEFT_LEAVES[0][0] - LEAF_WIDTH / 2, LEFT_LEAVES[1][0] + LEAF_WIDTH / 2)
+    right_door = (RIGHT_LEAVES[0][0] - LEAF_WIDTH / 2, RIGHT_LEAVES[1][0] + LEAF_WIDTH / 2)
+    lx0, lx1 = world_x(left_door[0]), world_x(left_door[1])
+    rx0, rx1 = world_x(right_door[0]), world_x(right_door[1])
+    arch = (-0.72, 0.72, 2.5)
+    openings = [
+        lab.window_opening(lx0, lx1, 0, 2.0),
+        lab.window_opening(rx0, rx1, 0, 2.0),
+        lab.window_opening(arch[0], arch[1], 0, arch[2]),
+        lab.round_opening(-1.55, 1.75, 0.42),
+        lab.round_opening(1.55, 1.75, 0.42),
+        lab.round_opening(-3.0, 3.05, 0.28),
+        lab.round_opening(3.0, 3.05, 0.28),
+    ]
+    lab.plated_wall(-5.4, 5.4, 0, 3.8, 0, openings=openings)
+    for x, z, r in ((-1.55, 1.75, 0.42), (1.55, 1.75, 0.42), (-3.0, 3.05, 0.28), (3.0, 3.05, 0.28)):
+        with placed((x, 0, z), seed=f"porthole {x}"):
+            lab.porthole(r)
+        lab.water_light((x, -0.15, z), (x * 0.5, -5, 0.2), 70 * r * 2, r * 2)
+    for x in (-4.6, -2.95, 2.95, 4.6):
+        lab.rib(x, 0, 3.8, 0, 0)
+    with placed((-5.4, 0, 0), turn=90):
+        lab.plated_wall(-6.5, 0, 0, 3.8, 0, seed="left side wall")
+    with placed((5.4, 0, 0), turn=-90):
+        lab.plated_wall(0, 6.5, 0, 3.8, 0, seed="right side wall")
+    lab.vault(-5.4, 5.4, -6.5, 0, 3.8, 1.4)
+    # the arch: a brass surround, the stairs down beyond, and a lamp on each side
+    stairwell(arch[0], arch[1], arch[2])
+    for bx0, bx1, bz0, bz1 in ((arch[0] - 0.14, arch[0], 0, arch[2]), (arch[1], arch[1] + 0.14, 0, arch[2]),
+                               (arch[0] - 0.14, arch[1] + 0.14, arch[2], arch[2] + 0.16)):  # fmt: skip
+        box(bx0, bx1, -0.1, -0.02, bz0, bz1, lab.brass_plate(), 0.01)
+    lab.rivets(
+        [(x, -0.1, z) for x in (arch[0] - 0.07, arch[1] + 0.07) for z in np.linspace(0.15, 2.45, 12)], 0.011
+    )
+    for x in (arch[0] - 0.45, arch[1] + 0.45):
+        with placed((x, -0.05, 1.05), seed=f"valve {x}"):
+            lab.valve_wheel(0.1)
+    lab.pipe(
+        [(-5.4, -0.25, 3.35), (-0.9, -0.25, 3.35), (-0.9, -0.25, 1.05), (arch[0] - 0.45, -0.25, 1.05)], 0.05
+    )
+    lab.pipe(
+        [(5.4, -0.25, 3.35), (0.9, -0.25, 3.35), (0.9, -0.25, 1.05), (arch[1] + 0.45, -0.25, 1.05)], 0.05
+    )
+    for number, x in enumerate((-0.34, 0.0, 0.34)):
+        with placed((x, -0.04, 2.95), seed=f"gauge {number}"):
+            lab.gauge(0.09, reading=0.3 + 0.2 * number)
+    doors = SimpleNamespace()
+    doors.left = doorway(*left_door, "left door")[2]
+    doors.right = doorway(*right_door, "right door")[2]
+    # the puzzle beside the left door
+    board = at(*BOARD_CENTRE, y=-0.075)
+    with placed((board.x, board.y, board.z)):
+        puzzle = puzzle_panel()
+    lab.cage_lamp((board.x, -0.3, board.z + 0.55), 8, seed="puzzle lamp")
+    # the floor door: where the game puts it, and the floor round it
+    near = at(FLOOR_DOOR[0], FLOOR_DOOR[1] + FLOOR_DOOR_SIZE[1] / 2, z=0)
+    far = at(FLOOR_DOOR[0], FLOOR_DOOR[1] - FLOOR_DOOR_SIZE[1] / 2, z=0)
+    half = (FLOOR_DOOR_SIZE[0] / 2) / 620 * (near.y + 6)
+    opening = (near.x - half, near.x + half, near.y, far.y)
+    lid = floor_with_hatch(opening)
+    for x in (-4.0, 4.0):
+        lab.cage_lamp((x, -2.5, 3.5), 60, seed=f"lamp {x}")
+    lab.lamp_light((0, -2.0, 3.2), 12, 0.5)
+    for number, x in enumerate((-1.55, 1.55)):
+        with placed((x, -0.01, 0), seed=f"locker {number}"):
+            lab.locker(0.36, 1.2)
+    return SimpleNamespace(doors=doors, lid=lid, puzzle=puzzle, opening=opening)
+
+
+def screen_polygon(points):
+    from kit.view import screen
+
+    return [screen(point) for point in points]
+
+
+def mask_from(picture, k, region, hole):
+    """The background's own pixels over `region` (units), opaque but for the polygon `hole` (units): drawn
+    over a moving part, it lets the part show only through the hole."""
+    left, top, right, bottom = (int(round(v * k)) for v in region)
+    crop = picture[max(0, top) : bottom, max(0, left) : right, :3]
+    alpha = Image.new("L", (crop.shape[1], crop.shape[0]), 255)
+    ImageDraw.Draw(alpha).polygon([((x * k - max(0, left)), (y * k - max(0, top))) for x, y in hole], fill=0)
+    return np.dstack([crop, np.asarray(alpha)])
+
+
+def keep_mask(shoot, name, picture, region, hole):
+    k = shoot.output.pixels_per_unit
+    region = Rectangle.around(*region).snapped(shoot.output.unit_step)
+    region = Rectangle((max(0, region[0]), max(0, region[1]), min(1024, region[2]), min(768, region[3])))
+    shoot.output.save(name, np.ascontiguousarray(mask_from(picture, k, region, hole)))
+    shoot.pictures[name] = region
+
+
+def flood_picture(picture, surface=150, seed=3):
+    """The flooded hall's water as a full-screen RGBA: a surface line high up, glinting, and below it the
+    room seen through green water, clearer near and murkier far."""
+    height, width = picture.shape[:2]
+    rng = np.random.default_rng(seed)
+    k = width / 1024
+    y = np.arange(height)[:, None] / k
+    wave = surface + 6 * np.sin(np.arange(width) / k / 37.0) + 3 * np.sin(np.arange(width) / k / 11.0 + 1.3)
+    below = np.clip((y - wave[None, :]) / 6, 0, 1)
+    murk = np.array((0.05, 0.22, 0.22))
+    depth = np.clip((y - surface) / 600, 0, 1)
+    alpha = below * (0.45 + 0.3 * depth)
+    noise = Image.fromarray((rng.random((height // 24 + 1, width // 24 + 1)) * 255).astype("u1"))
+    noise = np.asarray(noise.resize((width, height), Image.BICUBIC), "f") / 255
+    colour = murk[None, None, :] * (0.8 + 0.5 * noise[..., None]) + 0.15 * (1 - depth[..., None])
+    line = np.exp(-(((y - wave[None, :]) / 2.5) ** 2)) * (0.6 + 0.4 * noise)
+    colour = colour + line[..., None] * np.array((0.5, 0.9, 0.85))[None, None, :]
+    alpha = np.clip(alpha + line * 0.8, 0, 1)
+    return np.dstack([(np.clip(colour, 0, 1) * 255).astype("u1"), (alpha * 255).astype("u1")])
+
+
+@job
+def room():
+    model = build()
+    shoot = Shoot("lab_hall", samples=16, **lab.LOOK)
+    leaves = [*model.doors.left, *model.doors.right, model.lid]
+    shoot.background("images/scenes/scene_lab_hall.png", hide=leaves)
+    base = shoot.base.picture
+    names = ("left_left", "left_right", "right_left", "right_right")
+    for name, leaf, centre in zip(
+        names, [*model.doors.left, *model.doors.right], [*LEFT_LEAVES, *RIGHT_LEAVES]
+    ):
+        centred_patch(
+            shoot, f"images/objects/obj_lab_lower_hall_door_{name}.jpg", centre, show=[leaf], reach=4
+        )
+    centred_cutout(
+        shoot, "images/objects/obj_lab_lower_hall_floor_door.png", FLOOR_DOOR, show=[model.lid], shadow=False
+    )
+    # the masks: the wall round each doorway over its leaves' path, the floor in front of the hatch
+    for side, leaves_at in (("left", LEFT_LEAVES), ("right", RIGHT_LEAVES)):
+        (box0, _), (box1, _) = leaf_box(leaves_at[0]), leaf_box(leaves_at[1])
+        left, top, right, bottom = box0[0], box0[1], box1[2], box0[3]
+        region = (left - 80, top - 4, right + 80, bottom + 2)
+        hole = [(left, top), (right, top), (right, bottom), (left, bottom)]
+        keep_mask(shoot, f"images/objects/obj_lab_lower_hall_door_{side}_mask.png", base, region, hole)
+    x0, x1, y0, y1 = model.opening
+    hole = screen_polygon([(x0, y0, 0), (x1, y0, 0), (x1, y1, 0), (x0, y1, 0)])
+    region = (min(x for x, _ in hole) - 30, min(y for _, y in hole) - 4, max(x for x, _ in hole) + 30, 768)
+    keep_mask(shoot, "images/objects/obj_lab_lower_hall_floor_door_mask.png", base, region, hole)
+    # the gap in the miniature: a dark hollow one slot wide, placed by the game
+    k = shoot.output.pixels_per_unit
+    side = int(round(6 * k))
+    hollow = np.zeros((side, side, 4), "u1")
+    hollow[..., :3] = (8, 14, 14)
+    hollow[..., 3] = 235
+    hollow[: max(1, side // 5), :, :3] = (2, 4, 4)
+    shoot.output.save("images/objects/obj_lab_lower_hall_tile_missing.png", hollow)
+    shoot.output.save("images/objects/obj_lab_lower_hall_water.png", flood_picture(base))
+    shoot.write_places()
+
+
+def wall_camera(model):
+    """Square on to the puzzle, its board's centre at the middle of the screen, slots 80 units apart."""
+    board = at(*BOARD_CENTRE, y=-0.075)
+    distance = PITCH * 620 / PITCH_UNITS
+    return camera((board.x, board.y - 0.01 - distance, board.z), focal=620, horizon=384)
+
+
+@job
+def wall():
+    model = build()
+    wall_camera(model)
+    shoot = Shoot("lab_hall_wall_puzzle", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.5})
+    puzzle = model.puzzle
+    shoot.background("images/scenes/scene_lab_hall_wall_puzzle.jpg", hide=[puzzle.tiles, *puzzle.switches])
+    for number, (switch, at_) in enumerate(zip(puzzle.switches, SWITCHES), 1):
+        centred_patch(shoot, f"images/puzzles/lab_hall_wall/switch_{number}.jpg", at_, show=[switch], reach=6)
+    for number, (off, on, at_) in enumerate(zip(puzzle.lamps_off, puzzle.lamps_on, LIGHTS), 1):
+        centred_patch(
+            shoot, f"images/puzzles/lab_hall_wall/light_{number}.jpg", at_, show=[on], hide=[off], reach=12
+        )
+    # the tiles, drawn flat as the board shows them, lit as the board is
+    k = shoot.output.pixels_per_unit
+    size = int(round((PITCH_UNITS - 4) * k))
+    for kind in wall_art.TILE_TYPES:
+        face = wall_art.tile_face(kind, size).astype("f") * 0.82
+        shoot.output.save(f"images/puzzles/lab_hall_wall/tile_{kind}.jpg", np.clip(face, 0, 255).astype("u1"))
