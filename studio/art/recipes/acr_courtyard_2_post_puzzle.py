@@ -39,6 +39,16 @@ def post_face(k):
             colours[y0 : y0 + pixels, x0 : x0 + pixels] = carving.blank_tile(pixels, row * 4 + column)
             groove = np.maximum(np.abs(xx - cx), np.abs(yy - cy))
             relief -= 8 * np.clip(1 - np.abs(groove - FACE_UNITS / 2 - 1) / 2, 0, 1)
+    # A raised moulding round the field of tiles, and a running key carved across the post above and below it.
+    field = np.maximum(np.abs(xx - 512), np.abs(yy - 384))
+    moulding = np.clip(1 - np.abs(field - 226) / 12, 0, 1)
+    relief += 16 * moulding**0.5
+    colours = colours * (1 + 0.12 * moulding)[..., None]
+    for top in (64, 652):
+        band = (yy > top) & (yy < top + 52) & (xx > 200) & (xx < 824)
+        key = band & carving.meander(xx - 200, (yy - top) / 52, 52)
+        relief -= 10 * key
+        colours = np.where(key[..., None], colours * 0.55, colours)
     shade = carving.even_light(relief, 0.4)
     pool = np.clip(1.25 - np.hypot(xx - 512, yy - 384) / 800, 0.6, 1.2)
     colours = colours * (shade * pool)[..., None]

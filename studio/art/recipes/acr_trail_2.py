@@ -12,6 +12,7 @@ from types import SimpleNamespace
 
 import numpy as np
 
+from kit import materials
 from kit.output import Shoot, centred_cutout
 from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
@@ -136,23 +137,25 @@ def doorway(centre):
 
 
 def stone_door(centre):
-    """The slab that fills the doorway: worn marble with a sunk border, a running key across its head and
-    foot, bronze studs, and the bronze-framed panel where the tiles are set."""
+    """The slab that fills the doorway: worn marble with a bronze-studded border and, in its carved panel,
+    the square recess where the tiles are set."""
     half, bottom, top = 0.78, 0.0, 2 * centre.z
+    pixels = 512
+    yy, xx = (np.mgrid[0:pixels, 0 : pixels * 2] + 0.5) / pixels
+    colours = carving.stone(pixels, pixels * 2, 77, (0.52, 0.44, 0.33), (0.72, 0.64, 0.52))
+    material = carving.picture_material(colours)
     box(-half, half, -0.04, 0.08, bottom, top, acropolis.marble(), 0.02)
     face = at(*PANEL_CENTRE, depth=DOOR_DEPTH)
     size = PANEL_UNITS / 760 * DOOR_DEPTH
-    panel = (face.x - centre.x + half, face.z - bottom, size)
-    colours = carving.door_face(400, int(400 * (top - bottom) / (2 * half)), 2 * half, top - bottom, panel)
+    # The recess: a darker bed a little behind the face, with a moulded frame round it.
     sheet(
-        -half + 0.01,
-        half - 0.01,
-        bottom + 0.01,
-        top - 0.01,
-        -0.043,
-        carving.picture_material(colours, roughness=0.7),
+        face.x - centre.x - size / 2,
+        face.x - centre.x + size / 2,
+        face.z - size / 2,
+        face.z + size / 2,
+        -0.045,
+        materials.surface((0.12, 0.09, 0.06), 0.8),
     )
-    # The bronze frame round the panel's bed.
     for dx0, dx1, dz0, dz1 in [
         (-1, 1, -1.12, -1),
         (-1, 1, 1, 1.12),
@@ -169,10 +172,13 @@ def stone_door(centre):
             acropolis.bronze(),
             0.004,
         )
-    # Bronze studs down both sides, inside the sunk border.
-    for z in np.linspace(bottom + 0.6, top - 0.75, 8):
-        for x in (-half + 0.16, half - 0.16):
-            box(x - 0.025, x + 0.025, -0.07, -0.043, z - 0.025, z + 0.025, acropolis.bronze(), 0.008)
+    # Bronze studs round the border, and two carved bands across the top and foot.
+    for z in np.linspace(bottom + 0.12, top - 0.12, 9):
+        for x in (-half + 0.1, half - 0.1):
+            box(x - 0.025, x + 0.025, -0.07, -0.04, z - 0.025, z + 0.025, acropolis.bronze(), 0.008)
+    for z in (top - 0.3, bottom + 0.35):
+        box(-half + 0.2, half - 0.2, -0.06, -0.04, z - 0.04, z + 0.04, material, 0.005)
+    return colours
 
 
 def passage(centre, wall_y):

@@ -436,7 +436,7 @@ def temple_disc(number, radius=0.11, thickness=0.02):
     lathe([radius, 0, radius, back, 0, back], materials.brass(), (0, thickness, 0), tilt=90, sides=64)
 
 
-def _meander(u, v, period):
+def meander(u, v, period):
     """A running key band's mask over band coordinates: `u` along it, `v` across it from 0 to 1."""
     cell = np.mod(u / period, 1.0)
     stroke = 0.16
@@ -449,25 +449,3 @@ def _meander(u, v, period):
         (v > 0.25) & (v < 0.75) & (cell > 0.74)
     )
     return rails | (inside & (hook | spur))
-
-
-def door_face(width, height, metres_wide, metres_high, panel):
-    """The trail door's face, linear colour (`height` rows by `width` columns) over a slab `metres_wide` by
-    `metres_high`: worn marble with a sunk border, a running key across its head and foot, and the dark bed
-    of the carved panel (`panel`: its centre across and up from the slab's lower left, and its side, in
-    metres), where the tiles are set."""
-    colours = stone(height, width, 78, (0.5, 0.41, 0.3), (0.72, 0.63, 0.5), 1.5)
-    yy, xx = np.mgrid[0:height, 0:width] + 0.5
-    x, z = xx / width * metres_wide, (1 - yy / height) * metres_high
-    edge = np.minimum.reduce([x, metres_wide - x, z, metres_high - z])
-    relief = -1.0 * ((edge > 0.06) & (edge < 0.09))  # the sunk border line
-    for low in (0.25, metres_high - 0.45):
-        band = (z > low) & (z < low + 0.2) & (x > 0.14) & (x < metres_wide - 0.14)
-        key = band & _meander(x - 0.14, (z - low) / 0.2, 0.2)
-        relief -= 1.5 * key
-        colours = np.where(key[..., None], colours * 0.55, colours)
-    px, pz, side = panel
-    bed = (np.abs(x - px) < side / 2) & (np.abs(z - pz) < side / 2)
-    colours = np.where(bed[..., None], np.array((0.1, 0.075, 0.05)), colours)
-    shade = even_light(ndimage.gaussian_filter(relief, 1.2), 0.5)
-    return colours * shade[..., None]
