@@ -35,13 +35,13 @@ void CherubPictures::show(const CherubStatues& statues) const {
 }
 
 void defineArrivalScenes(engine::Scenes& scenes, Game& game) {
-    scenes.define(std::string(acropolis::altar.name), [&game] { return makeAltar(game); });
-    scenes.define(std::string(acropolis::trail1.name), [&game] { return makeTrail1(game); });
+    scenes.define(std::string(acropolis::altar.name), [&game] { return makeAcropolisAltar(game); });
+    scenes.define(std::string(acropolis::trail1.name), [&game] { return makeAcropolisTrail1(game); });
     const SceneInfo* columns[] = {&acropolis::trail1Column1Puzzle, &acropolis::trail1Column2Puzzle,
                                   &acropolis::trail1Column3Puzzle, &acropolis::trail1Column4Puzzle};
     for (int column = 1; column <= 4; ++column)
         scenes.define(std::string(columns[column - 1]->name),
-                      [&game, column] { return makeColumnPuzzle(game, column); });
+                      [&game, column] { return makeAcropolisColumnPuzzle(game, column); });
 }
 
 }  // namespace velmoria::game

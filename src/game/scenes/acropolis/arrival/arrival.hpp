@@ -33,9 +33,9 @@ private:
         pictures_{};
 };
 
-std::unique_ptr<engine::Scene> makeAltar(Game& game);
-std::unique_ptr<engine::Scene> makeTrail1(Game& game);
-std::unique_ptr<engine::Scene> makeColumnPuzzle(Game& game, int column);
+std::unique_ptr<engine::Scene> makeAcropolisAltar(Game& game);
+std::unique_ptr<engine::Scene> makeAcropolisTrail1(Game& game);
+std::unique_ptr<engine::Scene> makeAcropolisColumnPuzzle(Game& game, int column);
 
 // Tells the scene manager of the altar, trail 1 and the column close-ups.
 void defineArrivalScenes(engine::Scenes& scenes, Game& game);

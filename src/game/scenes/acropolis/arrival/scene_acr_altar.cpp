@@ -111,7 +111,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeAltar(Game& game) {
+std::unique_ptr<engine::Scene> makeAcropolisAltar(Game& game) {
     return std::make_unique<Altar>(game);
 }
 

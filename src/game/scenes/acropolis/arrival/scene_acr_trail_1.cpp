@@ -152,7 +152,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeTrail1(Game& game) {
+std::unique_ptr<engine::Scene> makeAcropolisTrail1(Game& game) {
     return std::make_unique<Trail1>(game);
 }
 

@@ -141,7 +141,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Scene> makeColumnPuzzle(Game& game, int column) {
+std::unique_ptr<engine::Scene> makeAcropolisColumnPuzzle(Game& game, int column) {
     return std::make_unique<ColumnPuzzle>(game, column);
 }
 
