@@ -2,11 +2,13 @@
 #include "game/scenes/acropolis/acropolis.hpp"
 
 #include "game/scenes/acropolis/arrival/arrival.hpp"
+#include "game/scenes/acropolis/trail2/trail2.hpp"
 
 namespace velmoria::game {
 
 void defineAcropolisScenes(engine::Scenes& scenes, Game& game) {
     defineArrivalScenes(scenes, game);
+    defineTrail2Scenes(scenes, game);
 }
 
 }  // namespace velmoria::game

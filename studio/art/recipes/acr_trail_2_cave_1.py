@@ -1,0 +1,210 @@
+"""Trail 2's first cave: a torchlit cavern split by a chasm that runs away from the player into the dark.
+The floor at the left ends at its lip; across the chasm a ledge at the right leads on under a marble arch
+to the second cave. A timber drawbridge hangs raised high over the chasm from its chains, and its line runs
+over a pulley in the roof and down to a great stone counterweight hanging beside the chasm. Daylight from
+the door to trail 2 comes in at the lower left.
+
+The bridge, the rope and the weight are cut-outs the game moves; the bridge is drawn lying down across the
+chasm and placed higher by the game while it is raised. Its shadow on the chasm's walls is a patch.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+
+from kit import materials
+from kit.lights import light
+from kit.output import Shoot, centred_cutout
+from kit.props import acropolis, island
+from kit.recipe import job
+from kit.shapes import box, lathe, tube
+from kit.view import at, camera
+from kit.world import chance, placed, unseen
+
+# Fixed by the game, in content units.
+BRIDGE_DOWN = (520, 268)  # the bridge picture's centre once down (raised it stands at y 18)
+ROPE = (680, 145)
+WEIGHT = (682, 417)
+BRIDGE_DEPTH = 9.0
+EYE = 1.6
+
+
+def cave_camera():
+    return camera((0, 0, EYE), turn=0, focal=760, horizon=230)
+
+
+def build():
+    cave_camera()
+    acropolis.torchlit_sky()
+    deck = at(BRIDGE_DOWN[0], BRIDGE_DOWN[1] + 92, depth=BRIDGE_DEPTH)
+    left_lip, right_lip = deck.x - 2.95, deck.x + 2.95
+    rock = acropolis.cave_rock()
+    lumps = island.rolling(None, 0.05, seed="floor")
+    with placed(seed="floors"):
+        # The floor the player stands on, to the chasm's left lip, and the ledge beyond its right lip.
+        island.ground(-8, left_lip, 0.2, 20, lambda x, y: lumps(x, y) + deck.z, rock, 0.1)
+        island.ground(right_lip, 9, 0.2, 20, lambda x, y: lumps(x, y) + deck.z, rock, 0.1)
+        for side, x in ((-1, left_lip), (1, right_lip)):  # the chasm's walls, falling away
+            with placed((x, 0, deck.z), 90 if side < 0 else -90, seed=f"chasm wall {side}"):
+                island.cliff([(-20 * side, 0), (0.2 * side, 0)][::side], 14, -14, 0.35, 0.0, material=rock)
+    with placed(seed="chasm end"):  # where the chasm runs into the dark, its far wall
+        island.cliff(
+            [(deck.x - 8, deck.y + 8), (deck.x + 8, deck.y + 8)], 16, deck.z - 14, 0.6, 0.0, material=rock
+        )
+    with placed((deck.x, 0, deck.z - 0.3), seed="vault"):
+        island.cave_vault(15, 7.5, 22, 0.6, material=rock)
+    # Torches on both sides, and a cool shaft of day from the door at the lower left.
+    for index, (x, y, z, turn) in enumerate(
+        [(left_lip - 2.5, 6.5, 1.9, 60), (right_lip + 1.6, 11, 1.9, -70), (left_lip - 0.6, 12.5, 1.9, 20)]
+    ):
+        with placed((x, y, deck.z + z), turn, seed=f"torch {index}"):
+            acropolis.torch(strength=120)
+    light((-5, 1, 2.5), 220, (0.75, 0.8, 1.0), 1.5, (-2, 5, 0))
+    with placed((right_lip + 2.2, deck.y + 2.5, deck.z), -90, seed="arch"):
+        arch()
+    # The pulley's beam across the roof, and the pulley over the weight.
+    top = deck.z + 6.2
+    weight_at = at(*WEIGHT, depth=BRIDGE_DEPTH - 0.4)
+    box(
+        deck.x - 3.6,
+        deck.x + 3.6,
+        deck.y - 0.15,
+        deck.y + 0.15,
+        top - 0.15,
+        top + 0.15,
+        materials.weathered_wood(),
+        0.02,
+    )
+    with placed((weight_at.x, weight_at.y, top - 0.25), seed="pulley"):
+        lathe([0.2, -0.05, 0.2, 0.05], materials.iron(), tilt=90, sides=24)
+    with placed(seed="bridge") as bridge:
+        drawbridge(deck, top)
+    with placed(seed="rope") as rope:
+        tube(
+            [(weight_at.x, weight_at.y, top - 0.25), (weight_at.x, weight_at.y, weight_at.z + 0.55)],
+            0.03,
+            materials.surface([(0.28, 0.2, 0.11), (0.42, 0.31, 0.17)], 0.9, 40, 4),
+            0,
+            8,
+        )
+    with placed((weight_at.x, weight_at.y, weight_at.z - 0.55), seed="weight") as weight:
+        counterweight()
+    with placed(seed="rubble"):
+        acropolis.fragments(
+            [(chance.uniform(-5, left_lip - 0.4), chance.uniform(3, 12)) for _ in range(8)],
+            lambda x, y: deck.z,
+            0.3,
+            rock,
+        )
+    return SimpleNamespace(bridge=bridge, rope=rope, weight=weight, deck=deck)
+
+
+def arch():
+    """A marble arch over the passage on to the second cave."""
+    marble = acropolis.stained_marble()
+    for side in (-1, 1):
+        box(side * 0.9 - 0.25, side * 0.9 + 0.25, -0.3, 0.3, 0, 2.6, marble, 0.02)
+    box(-1.3, 1.3, -0.35, 0.35, 2.6, 3.1, marble, 0.02)
+    box(-0.65, 0.65, 0.2, 4, 0, 2.6, materials.surface((0.005, 0.004, 0.003), 0.95), 0)
+
+
+def drawbridge(deck, top):
+    """Planks across two beams, rope rails, and the four chains up to the ring it hangs from."""
+    timber = materials.weathered_wood()
+    iron = materials.iron()
+    length, width = 6.3, 1.5
+    made = []
+    for side in (-1, 1):
+        made.append(
+            box(
+                deck.x - length / 2,
+                deck.x + length / 2,
+                deck.y + side * width / 2 - 0.08,
+                deck.y + side * width / 2 + 0.08,
+                deck.z - 0.22,
+                deck.z - 0.04,
+                timber,
+                0.01,
+            )
+        )
+    for x in np.arange(deck.x - length / 2 + 0.1, deck.x + length / 2, 0.26):
+        made.append(
+            box(
+                x,
+                x + 0.22,
+                deck.y - width / 2 - 0.05,
+                deck.y + width / 2 + 0.05,
+                deck.z - 0.05,
+                deck.z + 0.02,
+                timber,
+                0.008,
+            )
+        )
+    ring = (deck.x, deck.y, deck.z + 1.9)
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            corner = (deck.x + sx * (length / 2 - 0.2), deck.y + sy * width / 2, deck.z + 0.02)
+            made.append(tube([corner, ring], 0.018, iron, 0, 6))
+        post_top = (deck.x + sx * (length / 2 - 0.2), deck.y - width / 2, deck.z + 0.8)
+        made.append(tube([(post_top[0], post_top[1], deck.z), post_top], 0.04, timber, 0, 8))
+    made.append(
+        tube(
+            [
+                (deck.x - length / 2 + 0.2, deck.y - width / 2, deck.z + 0.75),
+                (deck.x, deck.y - width / 2, deck.z + 0.6),
+                (deck.x + length / 2 - 0.2, deck.y - width / 2, deck.z + 0.75),
+            ],
+            0.02,
+            materials.surface((0.4, 0.3, 0.17), 0.9),
+            1,
+            6,
+        )
+    )
+    return made
+
+
+def counterweight():
+    """A squared block of stone bound with iron, hanging from its ring."""
+    stone = materials.surface([(0.2, 0.17, 0.13), (0.34, 0.3, 0.24)], 0.85, 6, 5, bump=0.02)
+    box(-0.42, 0.42, -0.42, 0.42, 0, 1.0, stone, 0.05)
+    for z in (0.2, 0.8):
+        box(-0.45, 0.45, -0.45, 0.45, z - 0.05, z + 0.05, materials.iron(), 0.01)
+    tube([(0, 0, 1.0), (0, 0, 1.12)], 0.05, materials.iron(), 0, 8)
+
+
+@job
+def room():
+    """The cave with no bridge, its shadow once down, and the bridge, rope and weight."""
+    model = build()
+    shoot = Shoot("acr_trail_2_cave_1", samples=16, **acropolis.TORCH_LOOK)
+    moving = [model.bridge, model.rope, model.weight]
+    shoot.background("images/scenes/scene_acr_trail_2_cave_1.jpg", hide=moving)
+    # The shadow of the bridge once it lies across the chasm, the bridge itself unseen.
+    unseen([model.bridge])
+    shoot.patch("images/objects/obj_acr_trail_2_cave_1_bridge_shadow.jpg", show=[model.bridge], reach=30)
+    unseen([model.bridge], visible=True)
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_cave_1_bridge.png",
+        BRIDGE_DOWN,
+        show=[model.bridge],
+        reach=4,
+        shadow=False,
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_cave_1_rope.png",
+        ROPE,
+        show=[model.rope],
+        reach=3,
+        shadow=False,
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_trail_2_cave_1_weight.png",
+        WEIGHT,
+        show=[model.weight],
+        reach=3,
+        shadow=False,
+    )
+    shoot.write_places()
