@@ -119,10 +119,6 @@ public:
         carry({"pole_saw"});
     }
 
-    double alphaOf(std::string_view name) const {
-        auto* object = find(name);
-        return object == nullptr ? -1 : object->alpha;
-    }
     double yOf(std::string_view name) const {
         auto* object = find(name);
         return object == nullptr ? -1 : object->y;
