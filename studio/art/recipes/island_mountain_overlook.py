@@ -15,7 +15,7 @@ from mathutils import Vector
 from scipy import ndimage
 
 from kit.lights import light, sky
-from kit.props import island_house, lighthouse, mountain
+from kit.props import island, island_house, lighthouse, mountain
 from kit.materials import brass, iron, surface
 from kit.output import Shoot
 from kit.recipe import job
@@ -88,7 +88,7 @@ def build():
     ys = distances[:, None] + 0 * angles
     xs = angles * ys
     grid(np.dstack([xs, ys, terrain_height(xs, ys)]), green, smooth_angle=180)
-    box(-6000, 6000, 0, 9000, SEA_LEVEL - 1, SEA_LEVEL, sea, bevel=0)
+    island.sea(0, 0, 0, 0, SEA_LEVEL, material=sea, far=True)  # on to the horizon, seen from this high
 
     # The island house on the slope, its front door where the game puts the door's picture.
     door = at(*HOUSE_DOOR, y=HOUSE_DISTANCE)
@@ -314,6 +314,27 @@ def water_frames(shoot, background):
     return (x0, y0), frames[0]
 
 
+def horizon_haze(picture, alpha, k, reach=70):
+    """A band of the sea's own haze rising from the horizon and fading into the drifting clouds behind, so the
+    sea's far edge never stands as a hard line against the clouds' grey. Only where the sea meets the sky:
+    the land and the house keep their outline."""
+    height, width = alpha.shape
+    opaque = alpha > 0.5
+    top = np.where(opaque.any(0), opaque.argmax(0), height)
+    horizon = int(np.median(top))
+    at_sea = top >= horizon - 2 * k
+    rows = np.arange(height)[:, None]
+    sample = picture[horizon : horizon + int(4 * k)].astype("f").mean(0)
+    sample = ndimage.uniform_filter1d(sample, int(60 * k), axis=0, mode="nearest")
+    haze_colour = sample * 0.85 + np.array([190.0, 198.0, 206.0]) * 0.15
+    rise = (horizon - rows) / (reach * k)
+    band = np.clip(1 - rise, 0, 1) ** 2.2 * (rows < horizon) * at_sea[None, :]
+    new_alpha = np.maximum(alpha, band)
+    weight = np.where(new_alpha > 0, band * (1 - alpha) / np.maximum(new_alpha, 1e-6), 0)[..., None]
+    mixed = picture.astype("f") * (1 - weight) + haze_colour[None, :, :] * weight
+    return np.clip(mixed + 0.5, 0, 255).astype("u1"), new_alpha
+
+
 @job
 def overlook():
     """The overlook with its state pictures, the sculpture's rings and the sky behind it."""
@@ -336,6 +357,7 @@ def overlook():
     (x0, y0), first = water_frames(shoot, picture)
     picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first  # the still form's sea is frame 1
     alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
+    picture, alpha = horizon_haze(picture, alpha, shoot.output.pixels_per_unit)
     shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))
     dial_pictures(shoot, picture)
     shoot.write_places()

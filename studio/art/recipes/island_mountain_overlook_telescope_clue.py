@@ -1,101 +1,88 @@
 """Through the overlook's telescope: the far side of the mountain, where the two trail sculptures stand on the
-green slope below the sea's horizon, each beside its numbered way-stone and set as it must be.
+green saddle below the sea's horizon, each its own standing stone with its numeral, I and II, and its dials
+set as they must be.
 
-The view is taller than the screen: it comes into focus showing the sea and pans down onto the sculptures. The
-sculptures are the trail puzzles' own faces and dials from the mountain kit, turned to their solutions, so the
-clue and the puzzles cannot disagree.
+The view is taller than the screen: it comes into focus showing the sea and pans down onto the stones. They
+are the trail rooms' own stones from the same kit, the dials the puzzles' own pictures turned to the
+solutions, so the clue and the puzzles cannot disagree; the view is rendered as the rooms are, in the island's
+light.
 """
 
 import numpy as np
 from scipy import ndimage
 
-from kit import patterns
+from kit import materials
 from kit.output import Shoot
-from kit.props import mountain
+from kit.props import island, mountain, mountain_stones
 from kit.recipe import job
+from kit.view import at, camera
+from kit.world import placed
 
 VIEW_SIZE = (1024, 1180)  # units; it pans up by 331 units once in focus
-# Where each sculpture's centre stands in the view, its scale, and the dials' angles it shows.
-SCULPTURES = [(1, (392, 812), 0.35, (90, 225)), (2, (702, 846), 0.35, (180, 90))]
-HORIZON = 300
+# The view's rows lie 206 units above the screen's: its camera is the screen's, with a taller frame.
+ROWS_ABOVE = (VIEW_SIZE[1] - 768) // 2
+# Where each stone's boss stands in the view (units of the view), and the dials' angles it shows.
+SCULPTURES = [(1, (338, 780), (90, 225)), (2, (702, 780), (180, 90))]
+DISTANCE = 30.0
+BOSS_UNITS = 92  # the boss's radius in the view
+METRES = 0.4 * 4.0 / 760  # metres per close-up unit of the carving, as in the trail rooms
+FOCAL = BOSS_UNITS * DISTANCE / ((mountain.BOSS_RADIUS + 14) * METRES)
+HORIZON_ROW = 330  # the sea's horizon, in view rows
 EYEPIECE_RADIUS = 330
 END_CENTRE_Y = 384 - 201
 PHOTO = "island_mountain_overlook_telescope"
+LOOK = dict(exposure=0.62, haze=((0.58, 0.7, 0.86), 2400), bloom=0.04, vignette=0.0)
 
 
-def landscape(k):
-    """The sky, the sea and the green slope of the far view, linear colour."""
-    width, height = VIEW_SIZE
-    x, y = mountain.grid(width, height, k, (0, 0))
-    rng = np.random.default_rng(4)
-    size = 1024
-    noise = patterns.clouds(size, 1.6, rng=rng)
-    grass = patterns.clouds(size, 0.9, rng=rng)
-    ix = (x * 1.1).astype(int) % size
-    iy = (y * 1.1).astype(int) % size
-    sky = patterns.blend((0.16, 0.34, 0.7), (0.62, 0.74, 0.86), np.clip(y / HORIZON, 0, 1) ** 1.4)
-    cloud = np.clip(noise[(y * 0.4).astype(int) % size, (x * 0.25).astype(int) % size] - 0.6, 0, 1)
-    sky = (
-        sky
-        + (np.array([0.95, 0.95, 0.93]) - sky) * (cloud * np.clip((HORIZON - 60 - y) / 160, 0, 1))[..., None]
-    )
-    sea = patterns.blend((0.05, 0.16, 0.3), (0.02, 0.08, 0.17), np.clip((y - HORIZON) / 200, 0, 1))
-    glint = (rng.random(x.shape) ** 200) * 3 * np.exp(-(((x - 640) / 260) ** 2))
-    sea = sea + ndimage.gaussian_filter(glint, (0.4 * k, 1.6 * k))[..., None] * np.array([1, 0.97, 0.9])
-    # The slope's edge: a rolling ridge line below the horizon, nearer ground falling away beneath.
-    ridge = (
-        430 + 40 * np.sin(x / 170 + 0.6) + 18 * np.sin(x / 61) + 14 * noise[0, (x * 0.5).astype(int) % size]
-    )
-    land_amount = np.clip((y - ridge) * k / 2 + 0.5, 0, 1)
-    depth = np.clip((y - ridge) / 700, 0, 1)
-    green = patterns.blend(
-        (0.035, 0.07, 0.015), (0.1, 0.16, 0.04), 0.5 + 0.25 * grass[iy, ix] + 0.2 * noise[iy, ix]
-    )
-    green = green * (0.75 + 0.5 * depth)[..., None]
-    # Haze over the far ground.
-    green = green + (np.array([0.45, 0.55, 0.65]) - green) * (0.45 * (1 - depth) ** 3)[..., None]
-    # The gravel trail running across the slope from one sculpture to the other.
-    path = np.abs(y - (905 + 40 * np.sin(x / 140) + 0.05 * x)) < 15 + 6 * noise[iy, ix]
-    gravel = patterns.blend((0.22, 0.19, 0.14), (0.4, 0.36, 0.28), 0.5 + 0.3 * grass[iy, ix])
-    ground = np.where(path[..., None], gravel, green)
-    water = np.where((y > HORIZON)[..., None], sea, sky)
-    return water * (1 - land_amount)[..., None] + ground * land_amount[..., None]
+def build():
+    """The far saddle: turf falling away behind the stones to the sea, a gravel way between them."""
+    boss_row = SCULPTURES[0][1][1] - ROWS_ABOVE
+    pitch = np.degrees(np.arctan((384 - (HORIZON_ROW - ROWS_ABOVE)) / FOCAL))
+    drop = np.degrees(np.arctan((boss_row - 384) / FOCAL)) + pitch  # the bosses' depression below level
+    eye = 1.0 + DISTANCE * np.tan(np.radians(drop))
+    camera((0, 0, eye), turn=0, focal=FOCAL, horizon=384, pitch=-pitch)
+    island.painted_sky()
+    island.morning_sun(azimuth=-35, elevation=40)
+    edge = DISTANCE + 14
 
+    def shape(x, y):
+        x, y = np.asarray(x, float), np.asarray(y, float)
+        rise = 0.15 * np.sin(x * 0.35) * np.cos(y * 0.3)
+        fall = -0.09 * np.maximum(y - edge, 0) ** 1.6
+        return np.maximum(rise + fall, -153)  # below the sea, never in its plane
 
-def sculpture(k, trail, scale, angles):
-    """One trail sculpture as the telescope sees it: its face cut out of the rock with the dials at their
-    solution, RGBA, and its size in units."""
-    half_w, half_h = 470, 400  # sculpture units round its centre
-    pk = k * scale
-    x, y = mountain.grid(2 * half_w, 2 * half_h, pk, (half_w, half_h))
-    face = mountain.trail_face(x, y, trail, k=pk)
-    r = np.hypot(x, y)
-    from PIL import Image
-
-    canvas = Image.fromarray(mountain.srgb(face)).convert("RGBA")
-    for number, angle in zip((1, 2), angles):
-        dial = Image.fromarray(mountain.trail_dial(number, pk), "RGBA").rotate(-angle, resample=Image.BICUBIC)
-        canvas.alpha_composite(dial, (int(half_w * pk - dial.width / 2), int(half_h * pk - dial.height / 2)))
-    pixels = np.asarray(canvas).astype(float)
-    # The rock's ragged outline round the boss and the way-stone.
-    rng = np.random.default_rng(trail)
-    rag = patterns.clouds(256, 1.6, rng=rng)
-    a = ((np.arctan2(y, x) / (2 * np.pi) + 0.5) * 255).astype(int)
-    tx, ty = mountain.TABLET
-    tablet = np.maximum(np.abs(x - tx) / 100, np.abs(y - ty) / 108)
-    outline = np.minimum(r / (360 + 28 * rag[a, 40]), tablet)
-    alpha = np.clip((1 - outline) * 40, 0, 1)
-    pixels[..., 3] = alpha * 255
-    return pixels, (2 * half_w * scale, 2 * half_h * scale)
-
-
-def paste(picture, piece, centre, k):
-    height, width = piece.shape[:2]
-    left = int(round(centre[0] * k - width / 2))
-    top = int(round(centre[1] * k - height / 2))
-    alpha = piece[..., 3:4] / 255.0
-    region = picture[top : top + height, left : left + width]
-    region[:] = region * (1 - alpha) + piece[..., :3] * alpha
+    height = island.rolling(shape, 0.08, seed="far saddle")
+    with placed(seed="far saddle"):
+        island.ground(-14, 14, DISTANCE - 14, edge + 8, height, materials.turf(), 0.12)
+        island.land(height, edge + 8, 3000, 40, materials.turf())
+        island.sea(0, 0, 0, 0, -150, far=True)
+        with placed((900, 2600, -150), turn=20, seed="far headland"):
+            island.islet(900, 60)
+    stones = []
+    for trail, (sx, row), angles in SCULPTURES:
+        face = at(sx, row - ROWS_ABOVE, DISTANCE)
+        ground = float(height(face.x, face.y))
+        face.z = ground + 1.0
+        stones.append(mountain_stones.trail_stone(trail, face, ground, METRES, dials=angles))
+    with placed(seed="far trail"):
+        way = [
+            (-12, DISTANCE - 6),
+            (-5, DISTANCE - 2.2),
+            (0, DISTANCE - 1.6),
+            (5, DISTANCE - 2.4),
+            (12, DISTANCE + 1),
+        ]
+        island.path(way, 1.1, height, materials.gravel())
+        clear = [(way, 1.2), ([(-2.6, DISTANCE), (2.6, DISTANCE)], 1.0)]
+        island.grass((-12, 12, DISTANCE - 12, edge + 4), height, 0.22, 90000, clump=0.35, clear_of=clear)
+        rng = np.random.default_rng(8)
+        island.rocks(
+            [(rng.uniform(-10, 10), rng.uniform(DISTANCE - 10, edge)) for _ in range(12)], height, 0.4
+        )
+    for number, (x, y) in enumerate(((-7.5, DISTANCE + 3), (6.8, DISTANCE + 5), (-3.5, DISTANCE + 9))):
+        with placed((x, y, float(height(x, y))), seed=f"far shrub {number}"):
+            island.shrub(0.8, flowers=(0.95, 0.8, 0.2) if number == 1 else None)
+    return stones
 
 
 def eyepiece(k):
@@ -115,25 +102,16 @@ def eyepiece(k):
 @job
 def view():
     """The far view, its blurred copy, the eyepiece, and the photo the camera keeps."""
-    shoot = Shoot("island_mountain_overlook_telescope_clue")
+    build()
+    shoot = Shoot(
+        "island_mountain_overlook_telescope_clue",
+        samples=16,
+        pixels=tuple(side * 1.5 for side in VIEW_SIZE),
+        **LOOK,
+    )
     k = shoot.output.pixels_per_unit
-    colours = landscape(k)
-    picture = mountain.srgb(colours).astype(float)
-    for trail, centre, scale, angles in SCULPTURES:
-        piece, _ = sculpture(k, trail, scale, angles)
-        # A soft shadow on the grass below and right of the stone.
-        shadow = ndimage.gaussian_filter(piece[..., 3] / 255.0, 8 * k)
-        paste(
-            picture,
-            np.dstack([np.zeros(piece.shape[:2] + (3,)), shadow * 140]),
-            (centre[0] + 10, centre[1] + 16),
-            k,
-        )
-        paste(picture, piece, centre, k)
-    # A faint haze of distance over everything the telescope sees.
-    picture = ndimage.gaussian_filter(picture, (0.6 * k, 0.6 * k, 0))
-    view_pixels = np.clip(picture + 0.5, 0, 255).astype("u1")
-    shoot.output.save("images/scenes/scene_island_mountain_overlook_telescope_clue.jpg", view_pixels)
+    base = shoot.background("images/scenes/scene_island_mountain_overlook_telescope_clue.jpg")
+    picture = base.picture.astype(float)
     blurred = ndimage.gaussian_filter(picture, (9 * k, 9 * k, 0))
     shoot.output.save(
         "images/objects/obj_island_mountain_overlook_telescope_clue_blur.jpg",

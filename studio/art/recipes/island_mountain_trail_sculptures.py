@@ -1,32 +1,77 @@
-"""The two trail sculptures, close up: on each a round stone boss holds two concentric dials, the inner one
-with a raised spoke to push, the outer with a knob; eight cut ticks round the frame count the eighths a tap
-turns, and a pointer marks upright. A tablet beside the boss carries the trail's numeral (I on trail 1, II on
-trail 2), as the telescope shows it.
+"""The two trail sculptures, close up: the trail's own standing stone seen two and a half times nearer than
+the room sees it, its round boss holding two concentric dials, the inner one with a raised spoke to push, the
+outer with a knob; eight cut ticks round the rim count the eighths a tap turns, a pointer marks upright, and
+the tablet beside the boss carries the trail's numeral (I on trail 1, II on trail 2), as the telescope shows
+it.
 
-The dials are drawn once, upright, and shared by both screens and by the trails' miniatures.
+The stone stands in the trails' morning sun. The dials are carved the same way and rendered once, upright, lit
+from straight in front so that their shading is the same at every turn; both screens and the trails'
+miniatures share them.
 """
 
+import numpy as np
+from mathutils import Vector
 
-from kit.output import Shoot
-from kit.props import mountain
+from kit import lights, materials
+from kit.output import Shoot, centred_cutout
+from kit.props import island, mountain_stones
 from kit.recipe import job
+from kit.view import camera
+from kit.world import placed
 
-CENTRE = (512, 384)
+CENTRE = (512, 384)  # the dials turn about the screen's centre
+FOCAL = 760
+METRES = 0.4 * 4.0 / 760  # metres a unit of the carving, as in the trail rooms
+FACE = Vector((0.0, 3.0, 1.05))  # the dials' centre on the stone
+PROUD = 0.05  # the boss stands this far out of the stone
+DIAL = "images/puzzles/island_mountain_trail_sculpture/dial_{}.png"
+
+
+def build(trail):
+    """The stone on its turf with the saddle falling away behind; returns the sun and the two dials."""
+    camera((FACE.x, FACE.y - PROUD - FOCAL * METRES, FACE.z), turn=0, focal=FOCAL, horizon=384)
+    island.painted_sky()
+    sun = island.morning_sun(azimuth=-40, elevation=36)
+
+    def falling(x, y):
+        return -0.03 * np.maximum(np.asarray(y, float) - FACE.y - 4, 0) ** 1.4 + 0 * np.asarray(x, float)
+
+    height = island.rolling(falling, 0.1, seed=f"close {trail}")
+    with placed(seed=f"trail {trail} close ground"):
+        island.ground(-4, 4, FACE.y - 1.2, FACE.y + 8, height, materials.turf(), 0.08)
+        island.land(height, FACE.y + 8, 3000, 60, materials.turf())
+        island.grass((-4, 4, FACE.y - 0.6, FACE.y + 8), height, 0.26, 30000, clump=0.4)
+    mountain_stones.trail_stone(trail, FACE.copy(), 0.0, METRES)
+    dials = []
+    for number in (1, 2):
+        with placed((FACE.x, FACE.y - PROUD + 8 * METRES - 0.002 * number, FACE.z)) as made:
+            mountain_stones.dial(number, METRES)
+        made.hide()
+        dials.append(made)
+    return sun, dials
+
+
+def shoot_close_up(trail):
+    sun, dials = build(trail)
+    shoot = Shoot(f"island_mountain_trail_{trail}_sculpture_puzzle", samples=16, **island.LOOK)
+    shoot.background(f"images/scenes/scene_island_mountain_trail_{trail}_sculpture_puzzle.jpg")
+    return shoot, sun, dials
 
 
 @job
-def sculptures():
-    """Both close-ups' backgrounds and the two dials they share."""
-    for trail in (1, 2):
-        shoot = Shoot(f"island_mountain_trail_{trail}_sculpture_puzzle")
-        k = shoot.output.pixels_per_unit
-        x, y = mountain.grid(1024, 768, k, CENTRE)
-        face = mountain.srgb(mountain.trail_face(x, y, trail, k=k))
-        shoot.output.save(f"images/scenes/scene_island_mountain_trail_{trail}_sculpture_puzzle.jpg", face)
-        if trail == 1:
-            for number in (1, 2):
-                shoot.output.save(
-                    f"images/puzzles/island_mountain_trail_sculpture/dial_{number}.png",
-                    mountain.trail_dial(number, k),
-                )
-        shoot.write_places()
+def trail_1():
+    """Trail 1's close-up, and the two dials both close-ups share, lit from the front."""
+    shoot, sun, dials = shoot_close_up(1)
+    sun.hide_render = True
+    lights.light((0, -100, 0), 3.6, island.SUN, 0.2, (0, 0, 0), kind="SUN")  # from behind the viewer
+    for number, made in enumerate(dials, 1):
+        centred_cutout(shoot, DIAL.format(number), CENTRE, show=[made], reach=6, shadow=False)
+    shoot.pictures.clear()  # the game centres the dials; they have no place of their own
+    shoot.write_places()
+
+
+@job
+def trail_2():
+    """Trail 2's close-up."""
+    shoot, _, _ = shoot_close_up(2)
+    shoot.write_places()

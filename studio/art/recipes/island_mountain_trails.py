@@ -14,9 +14,9 @@ import numpy as np
 
 from kit import materials
 from kit.output import Shoot
-from kit.props import island, mountain
+from kit.props import island, mountain_stones
 from kit.recipe import job
-from kit.shapes import box, sheet, tube
+from kit.shapes import tube
 from kit.view import at, camera
 from kit.world import placed
 
@@ -93,18 +93,17 @@ def build(trail):
         with placed((x, y, float(height(x, y))), seed=f"trail {trail} shrub {number}"):
             island.shrub(rng.uniform(0.4, 0.9), flowers=(0.95, 0.8, 0.2) if number % 3 == 0 else None)
 
-    # The sculpture: a block of grey stone whose face is the close-up's own frame, drawn small.
-    k = 1024 / (2 * FACE_HALF[0])
-    x, y = mountain.grid(2 * FACE_HALF[0], 2 * FACE_HALF[1], k, FACE_HALF)
-    picture = np.clip(mountain.trail_face(x, y, trail, k=k), 0, 1)[::-1]
+    # The sculpture: the trail's standing stone, whose boss is the close-up's own carving drawn small; the
+    # game draws the dials over it.
     metres = MINIATURE_SCALE * SCULPTURE_DEPTH / 760  # metres per close-up unit
-    half_w, half_h = FACE_HALF[0] * metres, FACE_HALF[1] * metres
-    ground = float(height(face.x, face.y))
-    stone = materials.rock()
-    box(face.x - half_w - 0.05, face.x + half_w + 0.05, face.y, face.y + 0.7, ground - 0.4,
-        face.z + half_h + 0.06, stone, bevel=0.04)  # fmt: skip
-    sheet(face.x - half_w, face.x + half_w, face.z - half_h, face.z + half_h, face.y - 0.004,
-          materials.surface(picture=picture, roughness=0.9))  # fmt: skip
+    mountain_stones.trail_stone(trail, face, float(height(face.x, face.y)), metres)
+    rng = np.random.default_rng(spot.seed + 10)
+    with placed(seed=f"trail {trail} flowers at the stone"):
+        island.flowers(
+            [(face.x + rng.uniform(-1.2, 0.8), face.y - rng.uniform(0.1, 0.5)) for _ in range(14)],
+            (0.95, 0.85, 0.3),
+            height,
+        )
     with placed(seed=f"trail {trail} tufts"):
         island.tufts([(face.x + rng.uniform(-1.1, 1.1), face.y - 0.1) for _ in range(10)], height)
 

@@ -11,7 +11,11 @@ from kit.recipe import job
 from kit.view import camera
 from kit.world import placed
 
-OPENINGS = [lab.round_opening(-2.6, 1.7, 0.42), lab.round_opening(2.6, 1.7, 0.42), lab.window_opening(-1.2, 1.2, 0.9, 2.5)]
+OPENINGS = [
+    lab.round_opening(-2.6, 1.7, 0.42),
+    lab.round_opening(2.6, 1.7, 0.42),
+    lab.window_opening(-1.2, 1.2, 0.9, 2.5),
+]
 
 
 def build():

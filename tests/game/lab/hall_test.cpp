@@ -621,5 +621,53 @@ TEST(LabRoomLeftBottom, TheLeverOpensTheHallsRightDoorAndAnswersNoMoreUseOnRetur
     EXPECT_EQ(play.find("images/objects/obj_gear_9.png")->rotation, 0) << "the gears stand still";
 }
 
+// --- A stretch of play ---
+
+// From the lobby to room left by touches alone: the flood sends the player back, the floor
+// puzzle's solve (played elsewhere) opens the right hatch, the lever drains the hall, and the wall's
+// tiles, slid into place, open the left door.
+TEST(LabHallStretch, FromTheLobbyThroughTheDrainedHallToRoomLeft) {
+    WallPlay play;
+    play.enter(lobbyCenter);
+    auto walk = [&play](const char* area, const char* to, engine::Milliseconds time = 2500ms) {
+        ASSERT_TRUE(play.touch(area)) << area;
+        play.wait(time);
+        ASSERT_EQ(play.scene(), to) << area;
+    };
+    walk("wayUp", hall, 1000ms);
+    play.wait(3500ms);
+    ASSERT_EQ(play.scene(), lobbyCenter);
+    walk("right", lobbyRight);
+    ASSERT_TRUE(play.touch("hatch"));
+    EXPECT_EQ(play.said(), play.text(Text::hatchLocked));
+
+    play.steps.labLobbyTopFloorPuzzleSolved = true;  // solved up in the lobby top, which fades here
+    play.game.core.fadeToScene(lobbyRight);
+    play.wait(5000ms);
+    ASSERT_EQ(play.scene(), "scene_lab_lobby_top");
+    play.enter(lobbyRight);
+    walk("hatch", lobbyRightRoom);
+    ASSERT_TRUE(play.touch("lever"));
+    play.wait(17000ms);
+    ASSERT_EQ(play.scene(), hall);
+    play.wait(7500ms);
+    ASSERT_EQ(play.scene(), lobbyRightRoom);
+    walk("wayDown", lobbyRight);
+    walk("toCentre", lobbyCenter);
+    walk("wayUp", hall, 3500ms);
+    EXPECT_TRUE(play.hudShown()) << "drained, the hall is a room like any other";
+    walk("wall", wall, 3000ms);
+    for (int number = 1; number <= 3; ++number) {
+        play.bring(number);
+        ASSERT_TRUE(play.touch("switch" + std::to_string(number)));
+        play.wait(700ms);
+    }
+    play.wait(2500ms);
+    ASSERT_EQ(play.scene(), hall);
+    play.wait(2000ms);
+    walk("leftDoor", "scene_lab_room_left");
+    EXPECT_EQ(play.game.settings.currentScene, hall) << "the stand-in room records nothing";
+}
+
 }  // namespace
 }  // namespace velmoria::testing

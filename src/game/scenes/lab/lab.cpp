@@ -1,11 +1,13 @@
 // The lab's scenes, told to the scene manager group by group.
 #include "game/scenes/lab/lab.hpp"
 
+#include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
 
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
+    defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
 }
 

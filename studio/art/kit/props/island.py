@@ -7,6 +7,7 @@ looks the same each time it is rendered. Ground is given as a height function `h
 arrays; the same function places grass, rocks and paths on it, so nothing floats or sinks.
 """
 
+import functools
 from math import atan2, cos, degrees, pi, radians, sin
 
 import bpy
@@ -993,7 +994,7 @@ def sea(x0, x1, y0, y1, level=0.0, shore=None, cell=0.25, waves=0.06, material=N
         camera = view.current()
         ox, oy = camera.position[:2]
         angles = radians(camera.turn) + np.radians(np.linspace(-75, 75, 200))
-        distances = 3 * (3000 / 3) ** np.linspace(0, 1, 200)
+        distances = 3 * (8800 / 3) ** np.linspace(0, 1, 240)
         xs = ox - np.sin(angles)[None, :] * distances[:, None]
         ys = oy + np.cos(angles)[None, :] * distances[:, None]
     else:
@@ -1009,6 +1010,12 @@ def sea(x0, x1, y0, y1, level=0.0, shore=None, cell=0.25, waves=0.06, material=N
         + swell(xs, ys)
         + 0.5 * chop(xs, ys)
     )
+    if far:
+        # Seen from high up, a flat sea's far edge would lie well below the horizon; its far reaches curve up
+        # towards the eye, too gently to show, so the water runs on to the horizon itself.
+        eye = camera.position[2]
+        beyond = np.clip((distances - 2500) / (distances[-1] - 2500), 0, 1) ** 2
+        zs = zs + np.maximum(eye - level - distances[-1] * 0.0002, 0) * beyond[:, None]
     bottom = shore(xs, ys) if shore else np.full_like(xs, level - 50)
     water_depth = np.clip(level - bottom, 0, None)
     points = np.dstack([xs, ys, zs])
@@ -1103,13 +1110,27 @@ def perched_bird(look=0, stance="standing"):
     return made
 
 
-@materials.finish
-def _wing():
-    """A gull's wing: grey on its upper face, white on the under one."""
+# The gull's colours, and the red bird's that flies to the island house's tower: body, wing above, wing
+# beneath, wingtips and beak.
+PLUMAGES = {
+    "gull": (GULL_WHITE, GULL_GREY, GULL_WHITE, GULL_BLACK, GULL_BEAK),
+    "red": ((0.55, 0.08, 0.05), (0.42, 0.05, 0.04), (0.75, 0.3, 0.18), (0.08, 0.05, 0.05), (0.9, 0.62, 0.12)),
+}
+
+
+@functools.cache
+def _wing(upper=None, under=None):
+    """A bird's wing: darker on its upper face than on the under one (a gull's grey over white)."""
+    upper, under = upper or GULL_GREY, under or GULL_WHITE
+    with world.seeded("_wing"):
+        return _wing_material(upper, under)
+
+
+def _wing_material(upper, under):
     material = bpy.data.materials.new("wing")
     nodes = materials.Nodes(material)
-    under = nodes("NewGeometry", output="Backfacing")
-    colour = nodes.mix(under, GULL_GREY, GULL_WHITE)
+    facing_away = nodes("NewGeometry", output="Backfacing")
+    colour = nodes.mix(facing_away, upper, under)
     figure = nodes.noise(nodes("NewGeometry"), 60, 3)
     colour = nodes.mix(0.15, colour, nodes.ramp(figure, [(0.8, 0.8, 0.8), (1.1, 1.1, 1.1)]), "MULTIPLY")
     nodes(
@@ -1119,9 +1140,10 @@ def _wing():
     return material
 
 
-def flying_bird(phase):
+def flying_bird(phase, plumage_name="gull"):
     """The gull in flight seen from below and the side, heading to -x, its wings at `phase` (0 to 1) of a
-    beat: up at 0, down at 0.5."""
+    beat: up at 0, down at 0.5. `plumage_name` "red" gives the red bird of the island house's tower."""
+    body, upper, under, tips, beak = PLUMAGES[plumage_name]
     plumage = materials.feathers()
     made = [
         sculpt(
@@ -1133,11 +1155,11 @@ def flying_bird(phase):
             plumage,
             0.008,
             mirror=False,
-            tint=GULL_WHITE,
+            tint=body,
         )
     ]
     with world.placed((-0.25, 0, 0.04), roll=-90):  # the beak, pointing ahead
-        made.append(lathe([0.016, 0, 0.01, 0.04, 0, 0.07], surface(GULL_BEAK, 0.4), sides=8))
+        made.append(lathe([0.016, 0, 0.01, 0.04, 0, 0.07], surface(beak, 0.4), sides=8))
     lift = cos(phase * 2 * pi)  # 1 up, -1 down
     for side in (-1, 1):
         shoulder = np.array([-0.04, side * 0.06, 0.03])
@@ -1152,8 +1174,10 @@ def flying_bird(phase):
         trailing = np.stack([shoulder[0] + chord + sweep, ys, zs - 0.01], -1)
         points = np.stack([leading, trailing])
         # Grey above and white beneath, as a gull's wings are; the tips black.
-        made.append(grid(points[:, :9] if side > 0 else points[::-1, :9], _wing(), smooth_angle=60))
-        made.append(grid(points[:, 8:], plumage, smooth_angle=60, tint=GULL_BLACK))
+        made.append(
+            grid(points[:, :9] if side > 0 else points[::-1, :9], _wing(upper, under), smooth_angle=60)
+        )
+        made.append(grid(points[:, 8:], plumage, smooth_angle=60, tint=tips))
     return made
 
 

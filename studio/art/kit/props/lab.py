@@ -109,14 +109,14 @@ def rubber_seal():
 @finish.finish
 def tread_plate():
     """Chequer plate underfoot: raised diamonds on dark steel, worn bright along the walkways."""
-    size = 128
-    y, x = np.mgrid[0:size, 0:size] / size
+    size, repeats = 512, 16  # a diamond pair every 6 cm, as real plate has
+    y, x = (np.mgrid[0:size, 0:size] / size * repeats) % 1
     raised = np.zeros((size, size))
     for cx, cy, along in ((0.25, 0.25, True), (0.75, 0.75, True), (0.75, 0.25, False), (0.25, 0.75, False)):
         u, v = (x - cx), (y - cy)
         a, b = (u + v, u - v) if along else (u - v, u + v)
         raised = np.maximum(raised, ((np.abs(a) < 0.16) & (np.abs(b) < 0.035)).astype(float))
-    raised = ndimage_blur(raised, 1.2)
+    raised = ndimage_blur(raised, 0.8)
     colours = patterns.blend((0.035, 0.034, 0.032), (0.16, 0.15, 0.14), raised)
     return finish.relief_material(colours, raised, roughness=0.45, metal=0.8, strength=0.004)
 
@@ -147,9 +147,14 @@ def rivets(points, radius=0.011, material=None, facing=(0, -1, 0)):
     up = facing.cross(side)
     rings, around = 3, 8
     dome = [(0, 0, 1)] + [
-        (sin(pi / 2 * r / rings) * cos(2 * pi * a / around), sin(pi / 2 * r / rings) * sin(2 * pi * a / around),
-         cos(pi / 2 * r / rings)) for r in range(1, rings + 1) for a in range(around)
-    ]  # fmt: skip
+        (
+            sin(pi / 2 * r / rings) * cos(2 * pi * a / around),
+            sin(pi / 2 * r / rings) * sin(2 * pi * a / around),
+            cos(pi / 2 * r / rings),
+        )
+        for r in range(1, rings + 1)
+        for a in range(around)
+    ]
     dome = np.array(dome) * (radius, radius, radius * 0.6)
     faces = [[0, 1 + a, 1 + (a + 1) % around] for a in range(around)]
     for r in range(rings - 1):
@@ -214,13 +219,26 @@ def plated_wall(x0, x1, z0, z1, y=0.0, plate=(1.1, 0.8), material=None, openings
                 tint = tuple(np.clip(1 + chance.uniform(-0.12, 0.12), 0.7, 1.3) for _ in range(3))
                 opening = _plate_cut(px0, px1, pz0, pz1, openings)
                 if opening is None:
-                    box(px0 + 0.002, px1 - 0.002, y - 0.03 - proud, y, pz0 + 0.002, pz1 - 0.002, material,
-                        0.006, tint)  # fmt: skip
+                    box(
+                        px0 + 0.002,
+                        px1 - 0.002,
+                        y - 0.03 - proud,
+                        y,
+                        pz0 + 0.002,
+                        pz1 - 0.002,
+                        material,
+                        0.006,
+                        tint,
+                    )
                 else:
                     _plate_around(px0, px1, pz0, pz1, y - proud, opening, material, tint)
                 inset = 0.035
-                corners = [(px0 + inset, pz0 + inset), (px1 - inset, pz0 + inset), (px1 - inset, pz1 - inset),
-                           (px0 + inset, pz1 - inset)]  # fmt: skip
+                corners = [
+                    (px0 + inset, pz0 + inset),
+                    (px1 - inset, pz0 + inset),
+                    (px1 - inset, pz1 - inset),
+                    (px0 + inset, pz1 - inset),
+                ]
                 for (ax, az), (bx, bz) in zip(corners, corners[1:] + corners[:1]):
                     count = max(2, int(np.hypot(bx - ax, bz - az) / 0.075))
                     for t in np.linspace(0, 1, count, endpoint=False):
@@ -257,10 +275,18 @@ def rib(x, z0, z1, y0, y1, material=None, depth=0.14, flange=0.09):
     with world.placed() as made:
         box(x - 0.012, x + 0.012, y0 - depth, y1, z0, z1, material, 0.004)
         box(x - flange / 2, x + flange / 2, y0 - depth - 0.02, y0 - depth, z0, z1, material, 0.005)
-        rivet_line((x - flange / 3, y0 - depth - 0.02, z0 + 0.05), (x - flange / 3, y0 - depth - 0.02, z1 - 0.05),
-                   0.1, material=material)  # fmt: skip
-        rivet_line((x + flange / 3, y0 - depth - 0.02, z0 + 0.05), (x + flange / 3, y0 - depth - 0.02, z1 - 0.05),
-                   0.1, material=material)  # fmt: skip
+        rivet_line(
+            (x - flange / 3, y0 - depth - 0.02, z0 + 0.05),
+            (x - flange / 3, y0 - depth - 0.02, z1 - 0.05),
+            0.1,
+            material=material,
+        )
+        rivet_line(
+            (x + flange / 3, y0 - depth - 0.02, z0 + 0.05),
+            (x + flange / 3, y0 - depth - 0.02, z1 - 0.05),
+            0.1,
+            material=material,
+        )
     return made
 
 
@@ -280,8 +306,12 @@ def vault(x0, x1, y0, y1, spring, rise, material=None, ribs=1.2):
             rivets([(x, y - 0.05, z) for x, z in inner[1:-1:2]], 0.012, material)
         # The end wall under the arch at the back, so the vault is closed above the back wall.
         cap = [(x, y1, z) for x, z in arc]
-        mesh(cap + [(middle, y1, spring)], [[len(cap), i + 1, i] for i in range(len(cap) - 1)], material,
-             smooth_angle=0)  # fmt: skip
+        mesh(
+            cap + [(middle, y1, spring)],
+            [[len(cap), i + 1, i] for i in range(len(cap) - 1)],
+            material,
+            smooth_angle=0,
+        )
     return made
 
 
@@ -290,8 +320,16 @@ def tread_floor(x0, x1, y0, y1, z=0.0):
     with world.placed() as made:
         for x in np.arange(x0, x1, 1.2):
             for y in np.arange(y0, y1, 1.2):
-                box(x + 0.006, min(x + 1.2, x1) - 0.006, y + 0.006, min(y + 1.2, y1) - 0.006, z - 0.02, z,
-                    tread_plate(), 0.004)  # fmt: skip
+                box(
+                    x + 0.006,
+                    min(x + 1.2, x1) - 0.006,
+                    y + 0.006,
+                    min(y + 1.2, y1) - 0.006,
+                    z - 0.02,
+                    z,
+                    tread_plate(),
+                    0.004,
+                )
     return made
 
 
@@ -315,8 +353,24 @@ def porthole(radius=0.3, glass_pane=False, bolts=12, material=None):
     material = material or bright_brass()
     with world.placed() as made:
         with world.placed(tilt=90):
-            lathe([radius * 1.32, -0.01, radius * 1.34, 0.02, radius * 1.22, 0.07, radius * 1.06, 0.08,
-                   radius * 1.0, 0.06, radius * 1.0, 0.0], material, sides=64)  # fmt: skip
+            lathe(
+                [
+                    radius * 1.32,
+                    -0.01,
+                    radius * 1.34,
+                    0.02,
+                    radius * 1.22,
+                    0.07,
+                    radius * 1.06,
+                    0.08,
+                    radius * 1.0,
+                    0.06,
+                    radius * 1.0,
+                    0.0,
+                ],
+                material,
+                sides=64,
+            )
             lathe([radius, 0.0, radius, -0.3, radius * 1.02, -0.3], hull_iron(), sides=48)
         for number in range(bolts):
             t = 2 * pi * (number + 0.5) / bolts
@@ -340,9 +394,13 @@ def observation_window(width, height, mullions=(3, 2), material=None):
             box(x - 0.04, x + 0.04, -0.1, 0.02, 0, height, material, 0.01)
         for z in np.linspace(0, height, rows + 1):
             box(-half - 0.04, half + 0.04, -0.1, 0.02, z - 0.04, z + 0.04, material, 0.01)
-        heads = [(x + dx, -0.1, z + dz) for x in np.linspace(-half, half, columns + 1)
-                 for z in np.linspace(0, height, rows + 1) for dx, dz in ((-0.025, 0.0), (0.025, 0.0))]
-        rivets(heads, 0.01, material)  # fmt: skip
+        heads = [
+            (x + dx, -0.1, z + dz)
+            for x in np.linspace(-half, half, columns + 1)
+            for z in np.linspace(0, height, rows + 1)
+            for dx, dz in ((-0.025, 0.0), (0.025, 0.0))
+        ]
+        rivets(heads, 0.01, material)
     return made
 
 
@@ -361,7 +419,13 @@ def pipe(path, radius=0.04, material=None, flanges=True):
                 heading = (end - start).normalized()
                 for t in (0.08, 0.92) if (end - start).length > 0.5 else ():
                     centre = start.lerp(end, t)
-                    tube([centre - heading * 0.015, centre + heading * 0.015], radius * 1.5, bright_brass(), 0, 16)
+                    tube(
+                        [centre - heading * 0.015, centre + heading * 0.015],
+                        radius * 1.5,
+                        bright_brass(),
+                        0,
+                        16,
+                    )
     return made
 
 
@@ -386,7 +450,8 @@ def valve_wheel(radius=0.12, spokes=5, material=None, glow=VALVE_GLOW, seed="val
 
 
 def gauge_face(reading=0.4, size=256, marks=10, label_band=True):
-    """A gauge's face as a picture: cream enamel, black ticks round three quarters, a red sector at the end."""
+    """A gauge's face as a picture: cream enamel, black ticks round three quarters, a red sector at the
+    end."""
     picture = Image.new("RGB", (size, size), (214, 202, 172))
     draw = ImageDraw.Draw(picture)
     centre = size / 2
@@ -397,17 +462,27 @@ def gauge_face(reading=0.4, size=256, marks=10, label_band=True):
         outer = centre * 0.9
         colour = (150, 20, 15) if number > marks * 4 else (20, 16, 12)
         draw.line(
-            [(centre + inner * cos(t), centre - inner * sin(t)), (centre + outer * cos(t), centre - outer * sin(t))],
+            [
+                (centre + inner * cos(t), centre - inner * sin(t)),
+                (centre + outer * cos(t), centre - outer * sin(t)),
+            ],
             colour,
             int(size / 90) + (2 if long else 0),
         )
     if label_band:
-        draw.arc([size * 0.3, size * 0.3, size * 0.7, size * 0.7], 200, 340, (90, 70, 40), max(1, size // 120))
+        draw.arc(
+            [size * 0.3, size * 0.3, size * 0.7, size * 0.7], 200, 340, (90, 70, 40), max(1, size // 120)
+        )
     needle = np.radians(225 - 270 * reading)
-    draw.line([(centre, centre), (centre + centre * 0.78 * cos(needle), centre - centre * 0.78 * sin(needle))],
-              (20, 16, 12), max(2, size // 60))  # fmt: skip
-    draw.ellipse([centre - size * 0.04, centre - size * 0.04, centre + size * 0.04, centre + size * 0.04],
-                 (120, 80, 30))  # fmt: skip
+    draw.line(
+        [(centre, centre), (centre + centre * 0.78 * cos(needle), centre - centre * 0.78 * sin(needle))],
+        (20, 16, 12),
+        max(2, size // 60),
+    )
+    draw.ellipse(
+        [centre - size * 0.04, centre - size * 0.04, centre + size * 0.04, centre + size * 0.04],
+        (120, 80, 30),
+    )
     picture = picture.filter(ImageFilter.GaussianBlur(0.6))
     return np.asarray(picture)
 
@@ -417,10 +492,17 @@ def gauge(radius=0.09, reading=0.4, material=None, seed="gauge"):
     material = material or bright_brass()
     with world.placed(seed=seed) as made:
         with world.placed(tilt=90):
-            lathe([radius * 1.15, 0, radius * 1.2, 0.02, radius * 1.12, 0.045, radius, 0.04], material, sides=48)
+            lathe(
+                [radius * 1.15, 0, radius * 1.2, 0.02, radius * 1.12, 0.045, radius, 0.04], material, sides=48
+            )
         with world.placed((0, -0.035, 0)):
-            disc(radius, finish.surface(picture=gauge_face(chance.uniform(0.15, 0.8) if reading is None else reading),
-                                        roughness=0.3))  # fmt: skip
+            disc(
+                radius,
+                finish.surface(
+                    picture=gauge_face(chance.uniform(0.15, 0.8) if reading is None else reading),
+                    roughness=0.3,
+                ),
+            )
         with world.placed((0, -0.05, 0)):
             disc(radius * 1.02, glass())
     return made
@@ -473,16 +555,23 @@ def bulkhead_door(width=0.9, height=1.8, material=None, seed="bulkhead"):
             rivets([(x * 1.09, -0.065, (z - height / 2) * 1.05 + height / 2) for x, z in rounded[::3]], 0.012)
         with world.placed() as leaf:
             face = [(x * 0.98, -0.03, (z - height / 2) * 0.98 + height / 2) for x, z in rounded]
-            mesh(face + [(0, -0.03, height / 2)], [[len(face), i, (i + 1) % len(face)] for i in range(len(face))],
-                 material, smooth_angle=0)  # fmt: skip
+            mesh(
+                face + [(0, -0.03, height / 2)],
+                [[len(face), i, (i + 1) % len(face)] for i in range(len(face))],
+                material,
+                smooth_angle=0,
+            )
             for z in (height * 0.25, height * 0.5, height * 0.75):
                 box(-width / 2 + 0.04, width / 2 - 0.04, -0.05, -0.03, z - 0.03, z + 0.03, material, 0.008)
             with world.placed((0, -0.08, height * 0.52)):
                 hatch_wheel(width * 0.2)
         with world.placed() as dark:
-            mesh([(x, 0.09, z) for x, z in rounded] + [(0, 0.09, height / 2)],
-                 [[len(rounded), (i + 1) % len(rounded), i] for i in range(len(rounded))],
-                 finish.surface((0.004, 0.006, 0.006), 0.95), smooth_angle=0)  # fmt: skip
+            mesh(
+                [(x, 0.09, z) for x, z in rounded] + [(0, 0.09, height / 2)],
+                [[len(rounded), (i + 1) % len(rounded), i] for i in range(len(rounded))],
+                finish.surface((0.004, 0.006, 0.006), 0.95),
+                smooth_angle=0,
+            )
     return SimpleNamespace(all=made, frame=frame, leaf=leaf, dark=dark)
 
 
@@ -497,8 +586,16 @@ def locker(width=0.42, height=1.5, depth=0.4, material=None, seed="locker"):
             box(width / 2 - 0.02, width / 2, -depth, 0, 0.08, height, material, 0.006)
             box(-width / 2, width / 2, -depth, 0, height - 0.02, height, material, 0.006)
             box(-width / 2, width / 2, -0.02, 0, 0.08, height, finish.surface((0.01, 0.02, 0.02), 0.8), 0)
-            box(-width / 2 + 0.02, width / 2 - 0.02, -depth + 0.02, -0.02, height * 0.55, height * 0.55 + 0.015,
-                material, 0.003)  # fmt: skip
+            box(
+                -width / 2 + 0.02,
+                width / 2 - 0.02,
+                -depth + 0.02,
+                -0.02,
+                height * 0.55,
+                height * 0.55 + 0.015,
+                material,
+                0.003,
+            )
             box(-width / 2, width / 2, -depth, -0.02, 0.08, 0.1, material, 0.003)  # the floor inside
         with world.placed((0, -depth, 0)) as door:
             box(-width / 2 + 0.004, width / 2 - 0.004, -0.02, 0, 0.085, height - 0.005, material, 0.008)
@@ -506,9 +603,25 @@ def locker(width=0.42, height=1.5, depth=0.4, material=None, seed="locker"):
                 box(-width * 0.3, width * 0.3, -0.03, -0.02, z, z + 0.012, hull_iron(), 0.003)
             for z in np.linspace(0.2, 0.4, 4):
                 box(-width * 0.3, width * 0.3, -0.03, -0.02, z, z + 0.012, hull_iron(), 0.003)
-            box(width / 2 - 0.07, width / 2 - 0.04, -0.06, -0.02, height * 0.48, height * 0.6, bright_brass(), 0.008)
-            rivets([(x, -0.02, z) for x in (-width / 2 + 0.03, width / 2 - 0.03)
-                    for z in np.linspace(0.12, height - 0.04, 9)], 0.008, material)  # fmt: skip
+            box(
+                width / 2 - 0.07,
+                width / 2 - 0.04,
+                -0.06,
+                -0.02,
+                height * 0.48,
+                height * 0.6,
+                bright_brass(),
+                0.008,
+            )
+            rivets(
+                [
+                    (x, -0.02, z)
+                    for x in (-width / 2 + 0.03, width / 2 - 0.03)
+                    for z in np.linspace(0.12, height - 0.04, 9)
+                ],
+                0.008,
+                material,
+            )
     return SimpleNamespace(all=made, body=body, door=door, shelf=height * 0.55 + 0.015)
 
 
@@ -517,8 +630,17 @@ def crate(width=0.6, depth=0.45, height=0.45, seed="crate"):
     wood = finish.surface([(0.12, 0.07, 0.035), (0.26, 0.16, 0.08), (0.2, 0.12, 0.06)], 0.7, (1.5, 30, 30), 4)
     with world.placed(seed=seed) as made:
         for z in np.linspace(0, height, 4)[:-1]:
-            box(-width / 2, width / 2, -depth / 2, depth / 2, z + 0.004, z + height / 3 - 0.004, wood, 0.008,
-                tuple(np.full(3, chance.uniform(0.85, 1.15))))  # fmt: skip
+            box(
+                -width / 2,
+                width / 2,
+                -depth / 2,
+                depth / 2,
+                z + 0.004,
+                z + height / 3 - 0.004,
+                wood,
+                0.008,
+                tuple(np.full(3, chance.uniform(0.85, 1.15))),
+            )
         for sx in (-1, 1):
             for sy in (-1, 1):
                 x, y = sx * (width / 2 - 0.02), sy * (depth / 2 - 0.02)
@@ -526,12 +648,90 @@ def crate(width=0.6, depth=0.45, height=0.45, seed="crate"):
     return made
 
 
+# ---- the sea floor round the lab
+@finish.finish
+def kelp_leaf():
+    """Brown-green kelp, the light coming through it."""
+    return finish.surface([(0.05, 0.08, 0.02), (0.12, 0.16, 0.04)], leaf=0.45)
+
+
+def kelp(height=2.0, blades=5, sway=0.3, seed="kelp"):
+    """A clump of kelp at the origin: ribbons rising and swaying, widest part way up, on a holdfast."""
+    material = kelp_leaf()
+    with world.placed(seed=seed) as made:
+        rng = chance.numbers()
+        for _ in range(blades):
+            tall = height * rng.uniform(0.6, 1.1)
+            lean, phase = rng.uniform(-sway, sway, 2), rng.uniform(0, 2 * pi)
+            facing = rng.uniform(0, pi)
+            along = np.linspace(0, 1, 24)
+            spine = np.stack(
+                [
+                    lean[0] * along**1.5 + 0.05 * np.sin(along * 7 + phase),
+                    lean[1] * along**1.5,
+                    tall * along,
+                ],
+                1,
+            )
+            width = (0.03 + 0.16 * np.sin(along * pi) ** 0.7) * (1 - 0.5 * along)
+            side = np.array([cos(facing), sin(facing), 0])
+            ripple = 0.015 * np.sin(along * 40 + phase)[:, None] * np.array([0, 1, 0])  # the frilled edge
+            left = spine - side * width[:, None] + ripple
+            right = spine + side * width[:, None] - ripple
+            grid(np.stack([left, spine + np.array([0, 0.01, 0]), right], 1), material, smooth_angle=180)
+        ball((0, 0, 0), (0.08, 0.08, 0.04), hull_iron())
+    return made
+
+
+def lab_dome(radius=4.0, rows=3, seed="lab dome"):
+    """One of the lab's domes on the sea floor, seen from outside: a riveted brass and iron cupola on a drum,
+    rings of lit portholes round it, a beacon on top. Far off in the water it reads by its lights."""
+    with world.placed(seed=seed) as made:
+        drum = radius * 0.55
+        lathe([radius, 0, radius, drum, radius * 0.98, drum + 0.05], hull_iron(), sides=64)
+        profile = []
+        for t in np.linspace(0, pi / 2, 14):
+            profile += [radius * 0.98 * cos(t) + 0.001, drum + radius * 0.7 * sin(t)]
+        lathe(profile, brass_plate(), sides=64)
+        for t in np.linspace(0, 2 * pi, 24, endpoint=False):
+            with world.placed((radius * 1.001 * cos(t), radius * 1.001 * sin(t), 0), turn=np.degrees(t) + 90):
+                box(-0.06, 0.06, -0.1, 0.02, 0, drum, brass_plate(), 0.01)
+        glow = valve_glow(LAMP_LIGHT, 14)
+        size = radius * 0.07  # the portholes grow with the dome, so that they read from far off
+        for row in range(rows):
+            z = drum * (0.35 + 0.4 * row / max(rows - 1, 1))
+            for t in np.linspace(0, 2 * pi, 14, endpoint=False) + row * 0.2:
+                with world.placed((radius * cos(t), radius * sin(t), z), turn=np.degrees(t) + 90):
+                    with world.placed((0, -0.02, 0), tilt=90):
+                        lathe([size * 1.2, 0, size * 1.3, 0.05, 0.0, 0.06], bright_brass(), sides=16)
+                    with world.placed((0, -0.07, 0)):
+                        disc(size, glow)
+        ball((0, 0, drum + radius * 0.72), 0.25, valve_glow(VALVE_GLOW, 12))
+    return made
+
+
+def square_key():
+    """The square key: a brass shank of square section, its bit a small square, its bow a round porthole."""
+    brass = bright_brass()
+    box(-0.006, 0.006, -0.006, 0.006, 0, 0.07, brass, 0.001)
+    box(-0.012, 0.012, -0.012, 0.012, -0.004, 0.016, brass, 0.002)
+    with world.placed((0, 0, 0.085), tilt=90):
+        lathe(
+            [0.025, -0.004, 0.027, 0.0, 0.025, 0.004, 0.016, 0.004, 0.016, -0.004, 0.025, -0.004],
+            brass,
+            sides=32,
+        )
+    with world.placed((0, 0, 0.085)):
+        box(-0.002, 0.002, -0.003, 0.003, -0.016, 0.016, brass, 0.0005)
+        box(-0.016, 0.016, -0.003, 0.003, -0.002, 0.002, brass, 0.0005)
+
+
 # ---- the submarine
 def submarine(length=9.0, radius=1.1, hatch="shut", seed="submarine"):
-    """The lab's brass submarine, afloat with its waterline at z = 0, bow towards +x: a riveted hull with a row
-    of portholes, the conning tower with its round deck hatch on top, a rudder and a screw at the stern.
+    """The lab's brass submarine, afloat with its waterline at z = 0, bow towards +x: a riveted hull with a
+    row of portholes, the conning tower with its round deck hatch on top, a rudder and a screw at the stern.
 
-    `hatch` "shut", "open" or "both" (both lids made, for a recipe that shoots either). Returns the groups, and
+    `hatch` "shut", "open" or "both" (both lids made, for a recipe that shoots either). Returns the groups and
     the hatch's centre point (for the close-up's camera)."""
     body_material, trim = brass_plate(), hull_iron()
     with world.placed(seed=seed) as made:
@@ -545,8 +745,12 @@ def submarine(length=9.0, radius=1.1, hatch="shut", seed="submarine"):
             r = radius * (1 - abs(2 * (x / length + 0.5) - 1) ** 2.6) ** 0.55 * 1.005
             with world.placed((x, 0, -radius * 0.35), turn=90):
                 ring(r, 0.014, trim)
-            rivets([(x + 0.02, -r * cos(a), -radius * 0.35 + r * sin(a)) for a in np.linspace(-0.3, 1.4, 14)],
-                   0.014, trim, facing=(0, -1, 0.3))  # fmt: skip
+            rivets(
+                [(x + 0.02, -r * cos(a), -radius * 0.35 + r * sin(a)) for a in np.linspace(-0.3, 1.4, 14)],
+                0.014,
+                trim,
+                facing=(0, -1, 0.3),
+            )
         for x in np.linspace(-length * 0.28, length * 0.22, 6):  # portholes along the side
             r = radius * (1 - abs(2 * (x / length + 0.5) - 1) ** 2.6) ** 0.55
             with world.placed((x, -r * 0.93, -radius * 0.35 + r * 0.38), tilt=-22):
@@ -598,7 +802,11 @@ def water_background(width, height, seed=5):
     rng = np.random.default_rng(seed)
     y, x = np.mgrid[0:height, 0:width].astype("f")
     v, u = y / height, x / width
-    top, middle, bottom = np.array([0.18, 0.5, 0.5]), np.array([0.04, 0.2, 0.22]), np.array([0.008, 0.05, 0.065])
+    top, middle, bottom = (
+        np.array([0.18, 0.5, 0.5]),
+        np.array([0.04, 0.2, 0.22]),
+        np.array([0.008, 0.05, 0.065]),
+    )
     colour = np.where(
         (v < 0.45)[..., None],
         top + (middle - top) * np.clip(v / 0.45, 0, 1)[..., None] ** 0.8,
@@ -618,7 +826,9 @@ def water_background(width, height, seed=5):
     colour = colour + (cells * np.clip(1 - v / 0.3, 0, 1) ** 2)[..., None] * np.array([0.1, 0.22, 0.2])
     # Two ridges of rock, the far one paler in the water, and weed swaying up from the near one.
     for depth, level, tone in ((0.55, 0.8, 0.45), (1.0, 0.88, 0.82)):
-        ridge = level + 0.06 * _smooth_noise(rng, 1, width, 110)[0] + 0.025 * _smooth_noise(rng, 1, width, 18)[0]
+        ridge = (
+            level + 0.06 * _smooth_noise(rng, 1, width, 110)[0] + 0.025 * _smooth_noise(rng, 1, width, 18)[0]
+        )
         rock = np.clip((v - ridge[None, :]) * height / 6, 0, 1)
         rock_colour = colour[-1, 0] * 0.4 + np.array([0.0, 0.02, 0.02]) * (1 - depth)
         colour = colour * (1 - rock[..., None] * tone) + rock[..., None] * tone * rock_colour
@@ -630,7 +840,9 @@ def water_background(width, height, seed=5):
         along = np.clip((base - v) / tall, 0, 1)
         stem = root + sway * np.sin(along * 4 + phase) * along
         half = (0.0045 + 0.004 * np.sqrt(np.abs(np.sin(along * pi)))) * (1 - along**3) + 1e-4
-        weeds = np.maximum(weeds, np.clip(1 - np.abs(u - stem) / half, 0, 1) ** 0.5 * (v < base) * (along < 1))
+        weeds = np.maximum(
+            weeds, np.clip(1 - np.abs(u - stem) / half, 0, 1) ** 0.5 * (v < base) * (along < 1)
+        )
     colour = colour * (1 - weeds[..., None] * 0.7) + weeds[..., None] * 0.7 * np.array([0.015, 0.06, 0.045])
     # Motes drifting in the water.
     motes = np.zeros_like(u)

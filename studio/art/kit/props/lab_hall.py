@@ -88,3 +88,156 @@ def panel_picture(width, height, symbols_at):
     picture.paste(enamel, (0, 0), mask)
     del draw
     return picture
+
+
+def chamber(half_width, depth, height, portholes=(), openings=(), ribs=(), lamps=(), seed="chamber"):
+    """A riveted room of the lab seen from y = -depth: back wall in the plane y = 0 from x = -half_width to
+    half_width, side walls, a barrel vault and a tread floor; `portholes` (x, z, radius) open to the sea
+    and throw its light in; `openings` are further holes (doorways) for the recipe to fill; `lamps` are
+    caged lamps (x, y, z, watts)."""
+    from kit.props import lab
+    from kit.world import placed
+
+    holes = [lab.round_opening(x, z, r) for x, z, r in portholes] + list(openings)
+    lab.plated_wall(-half_width, half_width, 0, height, 0, openings=holes, seed=f"{seed} back")
+    with placed((-half_width, 0, 0), turn=90):
+        lab.plated_wall(-depth, 0, 0, height, 0, seed=f"{seed} left")
+    with placed((half_width, 0, 0), turn=-90):
+        lab.plated_wall(0, depth, 0, height, 0, seed=f"{seed} right")
+    lab.vault(-half_width, half_width, -depth, 0, height, 1.2)
+    lab.tread_floor(-half_width, half_width, -depth, 0)
+    for x, z, r in portholes:
+        with placed((x, 0, z), seed=f"{seed} porthole {x}"):
+            lab.porthole(r)
+        lab.water_light((x, -0.15, z), (x * 0.5, -depth, 0.2), 140 * r, r * 2)
+    for x in ribs:
+        lab.rib(x, 0, height, 0, 0)
+    for number, (x, y, z, watts) in enumerate(lamps):
+        lab.cage_lamp((x, y, z), watts, seed=f"{seed} lamp {number}")
+
+
+# The gear trains that the levers set turning: each gear a flat picture lit from the front, so that it looks
+# the same at every angle the game turns it to. Diameters in content units at scale 1, and tooth counts.
+GEARS = {1: (120, 24), 2: (84, 18), 4: (72, 14), 8: (92, 20), 9: (112, 22), 10: (100, 16)}
+
+
+def gear_picture(diameter, teeth, spokes=5, seed=0):
+    """An RGBA gear `diameter` pixels across: brass teeth round a rim, spokes to a hub with its bore."""
+    size = int(diameter) + 4
+    k = 4  # drawn large, then reduced, for clean edges
+    big = size * k
+    centre = big / 2
+    outer, root = diameter * k / 2, diameter * k / 2 * 0.86
+    outline = []
+    for i in range(teeth * 4):
+        t = 2 * pi * i / (teeth * 4)
+        r = outer if (i % 4) in (1, 2) else root
+        outline.append((centre + r * cos(t), centre + r * sin(t)))
+    shape = Image.new("L", (big, big), 0)
+    draw = ImageDraw.Draw(shape)
+    draw.polygon(outline, fill=255)
+    rim = root * 0.78
+    draw.ellipse((centre - rim, centre - rim, centre + rim, centre + rim), fill=0)
+    for s in range(spokes):
+        t = 2 * pi * s / spokes
+        width = root * 0.09
+        nx, ny = -sin(t) * width, cos(t) * width
+        end = (centre + cos(t) * rim * 1.02, centre + sin(t) * rim * 1.02)
+        draw.polygon([(centre + nx, centre + ny), (centre - nx, centre - ny), (end[0] - nx, end[1] - ny),
+                      (end[0] + nx, end[1] + ny)], fill=255)  # fmt: skip
+    hub = root * 0.22
+    draw.ellipse((centre - hub, centre - hub, centre + hub, centre + hub), fill=255)
+    bore = hub * 0.4
+    draw.ellipse((centre - bore, centre - bore, centre + bore, centre + bore), fill=0)
+    shape = shape.resize((size, size), Image.LANCZOS)
+    alpha = np.asarray(shape, "f") / 255
+    y, x = np.mgrid[0:size, 0:size] - size / 2
+    r = np.hypot(x, y) / (diameter / 2)
+    rng = np.random.default_rng(seed)
+    grain = np.asarray(
+        Image.fromarray((rng.random((size, size)) * 255).astype("u1")).filter(ImageFilter.GaussianBlur(1)),
+        "f",
+    )
+    # even light from the front: brighter on the flat faces of rim and hub, a darker ring between, worn grain
+    shade = 0.78 + 0.12 * np.cos(r * pi * 2.2) + 0.08 * (grain / 255 - 0.5)
+    edge = np.asarray(shape.filter(ImageFilter.FIND_EDGES), "f") / 255
+    colour = np.array((0.5, 0.36, 0.17))[None, None, :] * shade[..., None] * (1 - 0.5 * edge[..., None])
+    return np.dstack([(np.clip(colour, 0, 1) * 255).astype("u1"), (alpha * 255).astype("u1")])
+
+
+def lever_picture(width, height):
+    """A lever standing upright, its pivot at the middle of its foot: an iron arm on a round boss and a red
+    knob, lit from the front so it reads the same at any turn. RGBA, `width` by `height` pixels."""
+    k = 4
+    big = Image.new("RGBA", (width * k, height * k), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(big)
+    cx = width * k / 2
+    arm = width * k * 0.16
+    knob = width * k * 0.42
+    boss = width * k * 0.36
+    draw.rounded_rectangle((cx - arm, knob, cx + arm, height * k - boss), radius=arm, fill=(70, 74, 72, 255))
+    draw.rounded_rectangle((cx - arm * 0.4, knob, cx - arm * 0.1, height * k - boss), radius=arm * 0.2,
+                           fill=(120, 126, 122, 255))  # fmt: skip
+    draw.ellipse((cx - knob, 0, cx + knob, 2 * knob), fill=(150, 28, 20, 255))
+    draw.ellipse((cx - knob * 0.55, knob * 0.3, cx - knob * 0.05, knob * 0.85), fill=(215, 110, 90, 255))
+    draw.ellipse((cx - boss, height * k - 2 * boss, cx + boss, height * k), fill=(176, 128, 60, 255))
+    draw.ellipse((cx - boss * 0.3, height * k - boss * 1.3, cx + boss * 0.3, height * k - boss * 0.7),
+                 fill=(90, 64, 30, 255))  # fmt: skip
+    return np.asarray(big.resize((width, height), Image.LANCZOS))
+
+
+def crate_parts(width=0.9, depth=0.6, height=0.55):
+    """The store crate: its body, its nailed lid, the rattled lid (ajar) and the straw inside."""
+    from kit import materials as finish
+    from kit.props import lab
+    from kit.shapes import box
+    from kit.world import placed
+
+    wood = finish.surface([(0.12, 0.07, 0.035), (0.26, 0.16, 0.08), (0.2, 0.12, 0.06)], 0.7, (1.5, 30, 30), 4)
+    with placed(seed="crate body") as body:
+        for sx in (-1, 1):
+            box(sx * width / 2 - 0.02, sx * width / 2 + 0.02, -depth / 2, depth / 2, 0, height, wood, 0.006)
+        for sy in (-1, 1):
+            box(-width / 2, width / 2, sy * depth / 2 - 0.02, sy * depth / 2 + 0.02, 0, height, wood, 0.006)
+        for z in (0.05, height / 2, height - 0.05):
+            box(
+                -width / 2 - 0.005,
+                width / 2 + 0.005,
+                -depth / 2 - 0.025,
+                -depth / 2 - 0.02,
+                z - 0.025,
+                z + 0.025,
+                lab.hull_iron(),
+                0.003,
+            )  # noqa: E501
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                x, y = sx * (width / 2 - 0.01), sy * (depth / 2 - 0.01)
+                box(x - 0.035, x + 0.035, y - 0.035, y + 0.035, 0, height + 0.004, lab.bright_brass(), 0.006)
+
+    def lid_planks():
+        for x in np.linspace(-width / 2, width / 2, 5)[:-1]:
+            box(x + 0.004, x + width / 4 - 0.004, -depth / 2, depth / 2, height, height + 0.025, wood, 0.006)
+        heads = [
+            (x, -depth / 2 + 0.03, height + 0.026)
+            for x in np.linspace(-width / 2 + 0.05, width / 2 - 0.05, 8)
+        ]
+        lab.rivets(heads, 0.006, facing=(0, 0, 1))
+
+    with placed(seed="crate lid") as lid:
+        lid_planks()
+    with placed((0.035, -0.02, 0.035), turn=3, roll=2, seed="crate lid") as lid_moved:
+        lid_planks()
+    with placed(seed="straw") as inside:
+        straw = finish.surface([(0.35, 0.27, 0.12), (0.55, 0.44, 0.2)], 0.9, 40, 6, bump=0.6)
+        box(
+            -width / 2 + 0.02,
+            width / 2 - 0.02,
+            -depth / 2 + 0.02,
+            depth / 2 - 0.02,
+            0,
+            height * 0.8,
+            straw,
+            0,
+        )
+    return lid, lid_moved, body, inside

@@ -157,16 +157,22 @@ def ring_height(x, y, inner, outer):
     return bevel - 3 * ring_figure(x, y)
 
 
-def ring_colours(number, k, seed=31):
-    """Ring `number` (1 the inner disc), upright and centred: its linear colour and its coverage."""
+def ring_parts(number, k, seed=31):
+    """Ring `number` (1 the inner disc), upright and centred: its height (units), linear albedo, the figure's
+    cut lines and its coverage, on a square grid of `k` pixels a unit."""
     inner, outer = RING_RADII[number - 1]
     size = 2 * outer + 8
     x, y = grid(size, size, k, (size / 2, size / 2))
     r = np.hypot(x, y)
     height = ring_height(x, y, inner, outer)
-    colours = shade(height, k, stone_albedo(x, y, seed + number), cut=ring_figure(x, y))
     alpha = disc_edge(r, outer - 0.5, k) * (disc_edge(r, inner + 0.5, k, inside=False) if inner else 1)
-    return colours, alpha
+    return height, stone_albedo(x, y, seed + number), ring_figure(x, y), alpha
+
+
+def ring_colours(number, k, seed=31):
+    """Ring `number` (1 the inner disc), upright and centred: its linear colour and its coverage."""
+    height, albedo, cut, alpha = ring_parts(number, k, seed)
+    return shade(height, k, albedo, cut=cut), alpha
 
 
 def ring_piece(number, k, seed=31, gain=1.0):
@@ -235,10 +241,8 @@ def weathered(x, y, albedo, seed, edge):
     return colours * (1 - green)[..., None] + lush * green[..., None]
 
 
-def sculpture_face(x, y, seed=5, with_rings=False, k=1.5):
-    """The overlook sculpture's face: the carved frame round the recess, and in the recess floor the door's
-    tiles; with the rings in place when asked. Lit by the overlook's sun, since the face never turns.
-    Returns linear colour."""
+def sculpture_face_parts(x, y, seed=5):
+    """The overlook sculpture face's carving: height (units), linear albedo and the figure's cut lines."""
     r = np.hypot(x, y)
     figure = ring_figure(x, y)
     border = np.maximum(np.abs(x) * 0.92, np.abs(y))
@@ -262,7 +266,16 @@ def sculpture_face(x, y, seed=5, with_rings=False, k=1.5):
     _, _, tiled = door_pattern(x, y)
     bed = stone_albedo(x, y, seed + 3, colours=DARK_STONE)
     albedo = np.where((r > RECESS_RADIUS)[..., None], albedo, np.where(tiled[..., None], tiles_colour, bed))
-    colours = shade(height, k, albedo, cut=figure * (r > RECESS_RADIUS), sun=SUN)
+    return height, albedo, figure * (r > RECESS_RADIUS)
+
+
+def sculpture_face(x, y, seed=5, with_rings=False, k=1.5):
+    """The overlook sculpture's face: the carved frame round the recess, and in the recess floor the door's
+    tiles; with the rings in place when asked. Lit by the overlook's sun, since the face never turns.
+    Returns linear colour."""
+    r = np.hypot(x, y)
+    height, albedo, cut = sculpture_face_parts(x, y, seed)
+    colours = shade(height, k, albedo, cut=cut, sun=SUN)
     # The recess wall shades the floor; the sun throws the lip's shadow down and to the right.
     wall_shadow = np.clip((r - (RECESS_RADIUS - 30)) / 30, 0, 1)
     offset = np.hypot(x + 26, y + 34)
@@ -331,6 +344,14 @@ def spoke_height(x, y):
 
 def trail_dial(number, k, seed=41):
     """Dial `number` of a trail sculpture, upright (its grip straight up), as an RGBA cut-out."""
+    height, albedo, alpha = trail_dial_parts(number, k, seed)
+    colours = shade(height, k, albedo, cavity=5)
+    return rgba(colours, alpha)
+
+
+def trail_dial_parts(number, k, seed=41):
+    """Dial `number`'s carving, upright: its height (units), linear albedo and coverage, on a square grid of
+    `k` pixels a unit centred on the dial."""
     if number == 1:
         outer, inner = TRAIL_INNER_RADIUS - 2, 0
     else:
@@ -363,9 +384,8 @@ def trail_dial(number, k, seed=41):
     albedo = albedo * (1 - 0.75 * worn) + polished * 0.75 * worn + albedo * 0.25 * worn * 0
     # A soft ring of shade round the grip, the same at every turn.
     albedo = albedo * (1 - 0.45 * np.clip(halo - grip, 0, 1))[..., None]
-    colours = shade(height, k, albedo, cavity=5)
     alpha = disc_edge(r, outer - 0.5, k) * (disc_edge(r, inner + 0.5, k, inside=False) if inner else 1)
-    return rgba(colours, alpha)
+    return height, albedo, alpha
 
 
 GREY_STONE = ((0.16, 0.16, 0.15), (0.38, 0.37, 0.34))
@@ -390,6 +410,14 @@ def numeral(x, y, count, at, height=64, width=7):
 def trail_face(x, y, trail, k=1.5, seed=61):
     """A trail sculpture's frame: a round stone boss on rough rock, eight ticks round its rim with a
     pointer at the top, the dials' dark bed, and a tablet carved with the trail's numeral. Linear colour."""
+    height, albedo, cut = trail_face_parts(x, y, trail, seed)
+    colours = shade(height, k, albedo, cut=cut, sun=SUN)
+    falloff = 1.08 - 0.22 * np.clip((x + y + 600) / 1500, 0, 1)
+    return colours * falloff[..., None]
+
+
+def trail_face_parts(x, y, trail, seed=61):
+    """The trail face's carving: height (units), linear albedo and the depth of its cut lines."""
     r = np.hypot(x, y)
     chisel = patterns.clouds(512, 1.75, rng=np.random.default_rng(seed + trail))
     ix = ((x / 700 + 0.5) * 512).astype(int) % 512
@@ -419,9 +447,7 @@ def trail_face(x, y, trail, k=1.5, seed=61):
     green = moss(x, y, seed + trail, edge)
     height = height + green * 3
     albedo = np.where(bed[..., None], stone_albedo(x, y, seed + 5, colours=DARK_STONE) * 0.5, albedo)
-    colours = shade(height, k, albedo, cut=cut, sun=SUN)
-    falloff = 1.08 - 0.22 * np.clip((x + y + 600) / 1500, 0, 1)
-    return colours * falloff[..., None]
+    return height, albedo, cut
 
 
 def mountain_pointer(x, y):

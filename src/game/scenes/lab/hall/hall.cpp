@@ -4,24 +4,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/scenes/lab/sea.hpp"
+
 namespace velmoria::game {
 
 using namespace std::chrono_literals;
 
-UnderSea::UnderSea(Game& game, engine::Scope& room, engine::Group& view)
-    : fish_(game.core.insertSwimmingFish(room, view)) {}
-
-void UnderSea::didShow() {
-    fish_->show();
-}
-
-void UnderSea::hidden() {
-    fish_->cancel();
-}
-
 void LabRoom::underSea() {
-    pictureAt("images/objects/obj_lab_water_bg.jpg", {512, 384});
-    addPart<UnderSea>(game, *this, room());
+    addPart<SeaOutside>(game, *this, room());
 }
 
 void LabRoom::climb(Way way, std::string_view scene, double factor) {

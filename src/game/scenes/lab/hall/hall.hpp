@@ -13,21 +13,9 @@
 
 #include "game/forms/close_up.hpp"
 #include "game/forms/remote_cut_scene.hpp"
-#include "game/lib/effects.hpp"
 #include "game/scenes/lab/lab_scenes.hpp"
 
 namespace velmoria::game {
-
-// The sea outside a room's portholes, with its fish swimming by while the room is on screen.
-class UnderSea final : public RoomPart {
-public:
-    UnderSea(Game& game, engine::Scope& room, engine::Group& view);
-    void didShow() override;
-    void hidden() override;
-
-private:
-    std::unique_ptr<SwimmingFish> fish_;
-};
 
 // A gear of a train that a lever drives: its picture, where it turns and its size.
 struct Gear {
@@ -48,7 +36,7 @@ public:
     using RemoteScene<Room>::RemoteScene;
 
 protected:
-    // The water backdrop and its fish, behind the room picture: call before background().
+    // The sea and its fish behind the room picture: call before background().
     void underSea();
     // Up or down a ladder or wooden steps to the next room.
     void climb(Way way, std::string_view scene, double factor);
