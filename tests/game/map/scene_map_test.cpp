@@ -333,11 +333,11 @@ TEST_F(WorldMap, ATapTravelsOnlyFromAVisitedRoomWithinReachAndNeverFromADrag) {
 }
 
 TEST_F(WorldMap, AVisitedTravelRoomWhoseAreaIsNotInTheGameLeavesTheMapAlone) {
-    game.settings.mapScale = 0.2;  // the lab trail's tile, at the top, on screen from the corner
-    openFrom("scene_main_menu", {"houseStudy", "labTrail"});
+    game.settings.mapScale = 0.2;  // the lab's lower centre, on screen from the corner
+    openFrom("scene_main_menu", {"houseStudy", "labLowerCenter"});
     player.wait(400ms);
     const auto soundsBefore = player.soundsPlayed().size();
-    const ContentPoint trail = onScreen(tileCentre(10));
+    const ContentPoint trail = onScreen(tileCentre(86));
     player.tap(trail.x, trail.y);
     player.wait(2000ms);
     EXPECT_EQ(player.sceneName(), mapSceneName);
