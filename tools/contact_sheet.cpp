@@ -141,6 +141,9 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
         return nullptr;
     }
     dismissFastTravelTooltip(game);
+    // A clue's first view plays the camera over the game for some eight seconds: let the last
+    // screen's run out, so that it does not cover this one.
+    engine.advanceTo(engine.now() + 8000ms);
     engine.scenes().go(scene);
     engine.advanceTo(engine.now() + 1500ms);
     if (options.hud)
