@@ -10,7 +10,7 @@ velmoria_build_packages=(
 velmoria_play_packages=(xdg-utils)
 velmoria_check_packages=(
   libgtest-dev libmp3lame-dev clang-format clang-tidy
-  xvfb xdotool imagemagick black flake8
+  xvfb xdotool imagemagick black flake8 desktop-file-utils
 )
 
 # Installs the named packages that dpkg does not list as installed; says which.

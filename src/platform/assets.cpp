@@ -50,19 +50,24 @@ std::optional<std::string> FolderAssets::read(std::string_view path) const {
     return std::move(content).str();
 }
 
-std::optional<std::filesystem::path> findAssetsFolder(const std::filesystem::path& fallback) {
+std::optional<std::filesystem::path> findAssetsFolder(const std::filesystem::path& executable,
+                                                      const std::filesystem::path& fallback) {
     std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    const auto holdsAssets = [&error](const std::filesystem::path& folder) {
+        return std::filesystem::is_directory(folder / "images", error);
+    };
+    if (!executable.empty()) {
         for (std::filesystem::path folder = executable.parent_path(); !folder.empty();
              folder = folder.parent_path()) {
-            if (std::filesystem::is_directory(folder / "assets" / "images", error))
-                return folder / "assets";
+            for (const std::filesystem::path& candidate :
+                 {folder / "assets", folder / "share" / "velmoria2" / "assets"})
+                if (holdsAssets(candidate))
+                    return candidate;
             if (folder == folder.root_path())
                 break;
         }
     }
-    if (std::filesystem::is_directory(fallback, error))
+    if (holdsAssets(fallback))
         return fallback;
     return std::nullopt;
 }

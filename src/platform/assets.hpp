@@ -22,8 +22,10 @@ private:
     std::filesystem::path root_;
 };
 
-// The assets folder: beside the executable or in a folder above it (so any build folder works),
-// else the source tree's own.
-std::optional<std::filesystem::path> findAssetsFolder(const std::filesystem::path& fallback);
+// The assets folder of the program at `executable`: beside it or in a folder above it (so any build
+// folder works), or in the installed layout's share/velmoria2/ (so the game runs from its prefix),
+// else `fallback`, the source tree's own.
+std::optional<std::filesystem::path> findAssetsFolder(const std::filesystem::path& executable,
+                                                      const std::filesystem::path& fallback);
 
 }  // namespace velmoria::platform

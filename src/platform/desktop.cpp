@@ -17,8 +17,9 @@
 #include "platform/text.hpp"
 
 namespace velmoria::platform {
-
 namespace {
+
+constexpr std::string_view windowIcon = "images/objects_core/launch_logo.png";
 constexpr Uint64 frameInterval = 16;  // ms between frames while something moves
 
 // PNG capture writes through the renderer into the documents folder.
@@ -124,7 +125,9 @@ engine::Engine& Desktop::engine() {
 
 bool Desktop::open(const DesktopOptions& options) {
     Parts& parts = *parts_;
-    auto assetsFolder = findAssetsFolder(options.sourceAssets);
+    std::error_code noExecutable;
+    auto assetsFolder =
+        findAssetsFolder(std::filesystem::read_symlink("/proc/self/exe", noExecutable), options.sourceAssets);
     if (!assetsFolder) {
         std::cerr << "velmoria2: cannot find the game's assets folder (looked beside the program and at "
                   << options.sourceAssets.string() << ")\n";
@@ -148,6 +151,13 @@ bool Desktop::open(const DesktopOptions& options) {
     if (parts.window == nullptr) {
         std::cerr << "velmoria2: cannot open a window: " << SDL_GetError() << '\n';
         return false;
+    }
+    // The window wears the game's seal, as the desktop entry does.
+    if (auto seal = parts.assets->locate(windowIcon)) {
+        if (SDL_Surface* icon = IMG_Load(seal->c_str())) {
+            SDL_SetWindowIcon(parts.window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
     parts.sdlRenderer = SDL_CreateRenderer(
         parts.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "platform/assets.hpp"
 #include "platform/files.hpp"
 #include "platform/system.hpp"
 #include "support/engine_harness.hpp"
@@ -99,6 +100,28 @@ TEST(Files, ReadsReplacesRenamesListsAndRemoves) {
     files.remove(Folder::documents, "kept.png");
     files.remove(Folder::documents, "kept.png");  // already gone: no failure
     EXPECT_TRUE(files.list(Folder::documents).empty());
+}
+
+// The game finds its assets from a build folder (in the tree above it), from an installed prefix
+// (share/velmoria2 beside bin) and otherwise from the source tree; a folder without pictures is
+// no assets folder.
+TEST(Files, TheAssetsAreFoundBesideTheProgramInABuildTreeOrAnInstalledPrefix) {
+    testing::HeadlessEngine headless;
+    const std::filesystem::path root = headless.filesRoot() / "layouts";
+    const auto makeAssets = [](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder / "images");
+        return folder;
+    };
+    const std::filesystem::path source = makeAssets(root / "source" / "assets");
+    const std::filesystem::path tree = makeAssets(root / "tree" / "assets");
+    const std::filesystem::path prefix = makeAssets(root / "prefix" / "share" / "velmoria2" / "assets");
+    std::filesystem::create_directories(root / "empty" / "assets");  // no pictures in it
+
+    EXPECT_EQ(findAssetsFolder(root / "tree" / "build" / "check" / "velmoria2", source), tree);
+    EXPECT_EQ(findAssetsFolder(root / "prefix" / "bin" / "velmoria2", source), prefix);
+    EXPECT_EQ(findAssetsFolder(root / "empty" / "velmoria2", source), source);
+    EXPECT_EQ(findAssetsFolder({}, source), source);
+    EXPECT_EQ(findAssetsFolder(root / "empty" / "velmoria2", root / "nowhere"), std::nullopt);
 }
 
 }  // namespace
