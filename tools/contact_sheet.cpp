@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render.hpp"
 #include "game/game.hpp"
 #include "platform/desktop.hpp"
 #include "screen.hpp"
@@ -98,21 +99,6 @@ std::optional<engine::Size> pixelsFor(const std::string& shape) {
     return std::nullopt;
 }
 
-// Boxes, in content units, of everything that would take a touch now.
-void touchAreas(const engine::DisplayObject& object, std::vector<engine::Box>& boxes) {
-    if (object.kind() == engine::Kind::group) {
-        if (!object.isVisible || object.alpha <= 0)
-            return;
-        const auto& group = static_cast<const engine::Group&>(object);
-        for (std::size_t index = 0; index < group.count(); ++index) touchAreas(group.at(index), boxes);
-        return;
-    }
-    const bool takesTouches = (object.isVisible && object.alpha > 0) || object.isHitTestable;
-    if (!takesTouches || !object.hasListeners())
-        return;
-    boxes.push_back(tools::boxOnScreen(object));
-}
-
 void outlineBox(SDL_Surface* surface, SDL_Rect box, Uint32 colour) {
     constexpr int thickness = 2;
     SDL_Rect edges[] = {{box.x, box.y, box.w, thickness},
@@ -155,7 +141,7 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
     const engine::Box visible = engine.viewport().visible;
     std::vector<engine::Box> areas;
     if (options.outline)
-        touchAreas(engine.stage(), areas);
+        areas = engine::touchTargets(engine.stage());
 
     SDL_Surface* screen =
         tools::captureVisible(engine, scene + "   " + options.shape + "   " + options.language);

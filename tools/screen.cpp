@@ -85,23 +85,4 @@ SDL_Surface* captureArea(engine::Engine& engine, const engine::Box& visible, con
     return screen;
 }
 
-engine::Box boxOnScreen(const engine::DisplayObject& object) {
-    if (object.kind() == engine::Kind::group)
-        return engine::contentBounds(object).value_or(engine::Box{});
-    const engine::Box local = object.localBox();
-    const engine::Transform toContent = object.contentTransform();
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (engine::Point corner :
-         {engine::Point{local.x, local.y}, engine::Point{local.x + local.width, local.y},
-          engine::Point{local.x, local.y + local.height},
-          engine::Point{local.x + local.width, local.y + local.height}}) {
-        const engine::Point at = toContent.apply(corner);
-        left = std::min(left, at.x);
-        top = std::min(top, at.y);
-        right = std::max(right, at.x);
-        bottom = std::max(bottom, at.y);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 }  // namespace velmoria::tools

@@ -23,8 +23,4 @@ inline SDL_Surface* captureVisible(engine::Engine& engine, const std::string& la
     return captureArea(engine, engine.viewport().visible, label);
 }
 
-// The box an object covers in content units, turned and scaled as drawn, shown or not; for a group,
-// what it shows.
-engine::Box boxOnScreen(const engine::DisplayObject& object);
-
 }  // namespace velmoria::tools

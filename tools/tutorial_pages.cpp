@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render.hpp"
 #include "game/game.hpp"
 #include "platform/desktop.hpp"
 #include "screen.hpp"
@@ -160,7 +161,7 @@ private:
     }
 
     // --- Finding ---
-    engine::Box boxOf(const engine::DisplayObject& object) const { return tools::boxOnScreen(object); }
+    engine::Box boxOf(const engine::DisplayObject& object) const { return engine::boxInContent(object); }
     engine::Box named(const std::string& name) const {
         const engine::DisplayObject* found = findNamed(engine_.stage(), name);
         if (found == nullptr) {

@@ -480,14 +480,18 @@ void Engine::alert(std::string title, std::string message, std::vector<AlertButt
 
 void Engine::answerAlert(std::size_t index) {
     auto answer = std::move(alertAnswer_);
+    dismissAlert();
+    if (answer)
+        answer(index);
+}
+
+void Engine::dismissAlert() {
     alertAnswer_ = nullptr;
     alertButtonCount_ = 0;
     // The alert's objects go once the current listener has returned.
     while (alertLayer_->count() > 0)
         retired_.push_back(alertLayer_->release(alertLayer_->at(alertLayer_->count() - 1)));
     needsDraw_ = true;
-    if (answer)
-        answer(index);
 }
 
 }  // namespace velmoria::engine

@@ -142,6 +142,8 @@ public:
     void alert(std::string title, std::string message, std::vector<AlertButton> buttons,
                std::function<void(std::size_t)> answer);
     bool isAlertShown() const { return alertLayer_->count() > 0; }
+    // Takes the alert down unanswered: its question was about a screen that is going.
+    void dismissAlert();
 
     // --- For scopes ---
     ScopeId newScopeId() { return nextScopeId_++; }

@@ -224,4 +224,46 @@ std::optional<Box> contentBounds(const DisplayObject& object) {
     return bounds;
 }
 
+Box boxInContent(const DisplayObject& object) {
+    if (object.kind() == Kind::group)
+        return contentBounds(object).value_or(Box{});
+    const Box local = object.localBox();
+    const Transform toContent = object.contentTransform();
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (Point corner :
+         {Point{local.x, local.y}, Point{local.x + local.width, local.y},
+          Point{local.x, local.y + local.height}, Point{local.x + local.width, local.y + local.height}}) {
+        const Point at = toContent.apply(corner);
+        left = std::min(left, at.x);
+        top = std::min(top, at.y);
+        right = std::max(right, at.x);
+        bottom = std::max(bottom, at.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+namespace {
+void collectTouchTargets(const DisplayObject& object, std::vector<Box>& boxes) {
+    if (object.kind() == Kind::group) {
+        if (!object.isVisible || object.alpha <= 0)
+            return;
+        const auto& group = static_cast<const Group&>(object);
+        if (group.hasListeners())
+            boxes.push_back(boxInContent(group));
+        for (std::size_t index = 0; index < group.count(); ++index)
+            collectTouchTargets(group.at(index), boxes);
+        return;
+    }
+    const bool takesTouches = (object.isVisible && object.alpha > 0) || object.isHitTestable;
+    if (takesTouches && object.hasListeners())
+        boxes.push_back(boxInContent(object));
+}
+}  // namespace
+
+std::vector<Box> touchTargets(const DisplayObject& root) {
+    std::vector<Box> boxes;
+    collectTouchTargets(root, boxes);
+    return boxes;
+}
+
 }  // namespace velmoria::engine

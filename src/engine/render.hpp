@@ -43,4 +43,10 @@ std::vector<std::array<Point, 3>> triangulate(const std::vector<Point>& outline)
 namespace velmoria::engine {
 // The box an object covers on screen, in content units; nothing for an object that shows nothing.
 std::optional<Box> contentBounds(const DisplayObject& object);
+// The box an object covers in content units, turned and scaled as drawn, shown or not; for a group,
+// what it shows.
+Box boxInContent(const DisplayObject& object);
+// The boxes, in content units, of everything in `root` that would take a touch now: shown or made
+// hit-testable, with a listener, in no hidden group.
+std::vector<Box> touchTargets(const DisplayObject& root);
 }  // namespace velmoria::engine

@@ -94,6 +94,9 @@ void Scenes::go(std::string_view name, Transition transition, Parameters paramet
         finishChange();
     }
     pendingOverlays_.clear();
+    // An alert asked on the screen that leaves (the main menu's "exit?", say) goes with it, so no
+    // answer reaches a scene that has ended.
+    engine_.dismissAlert();
     if (overlay_) {
         overlay_->hide(Phase::will);
         overlay_->hide(Phase::did);

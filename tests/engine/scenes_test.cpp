@@ -89,6 +89,18 @@ TEST_F(ScenesFixture, AScenesTimersTweensListenersFocusAndChannelsEndWithIt) {
     EXPECT_FALSE(headless.engine().audio().isHeld(10));
 }
 
+TEST_F(ScenesFixture, AnAlertAskedOnAScreenGoesUnansweredWhenTheScreenChanges) {
+    scenes.go("scene_study");
+    bool answered = false;
+    headless.engine().alert("Exit?", "", {{"Cancel"}, {"Exit"}}, [&](std::size_t) { answered = true; });
+    scenes.go("scene_library", {Effect::crossFade, 400ms});
+    headless.advance(400ms);
+    EXPECT_FALSE(headless.engine().isAlertShown());
+    headless.key("escape");
+    EXPECT_FALSE(answered) << "the study has ended: its question must not be answered";
+    EXPECT_EQ(log.back(), "scene_library key") << "the key reaches the new screen";
+}
+
 TEST_F(ScenesFixture, GameTimersOutliveScenes) {
     scenes.go("scene_study");
     bool popupAsked = false;

@@ -230,7 +230,6 @@ bool RecordingCapture::savePng(const engine::DisplayObject&, engine::Folder fold
                           std::string_view(reinterpret_cast<const char*>(onePixel), sizeof onePixel));
 }
 
-namespace {
 std::filesystem::path freshFolder() {
     std::random_device random;
     auto base = std::filesystem::temp_directory_path();
@@ -241,7 +240,6 @@ std::filesystem::path freshFolder() {
             return candidate;
     }
 }
-}  // namespace
 
 HeadlessEngine::HeadlessEngine(HeadlessOptions options)
     : filesRoot_(options.filesRoot.empty() ? freshFolder() : options.filesRoot),

@@ -15,6 +15,9 @@
 
 namespace velmoria::testing {
 
+// A new empty folder under the system's temporary folder, for one test's files.
+std::filesystem::path freshFolder();
+
 // Text measured by a simple rule instead of fonts: each character half the font size wide,
 // lines 1.25 font sizes high, wrapped at the style's width.
 class EstimatedText final : public engine::TextShaper {
