@@ -196,7 +196,7 @@ def build_left():
         box(-0.45, 0.45, -0.3, 0.3, 1.95, 2.05, lab.bright_brass(), 0.01)
         with placed((0, 0, 0.15), scale=0.85, seed="tank kelp"):
             lab.kelp(1.8, 4)
-        lab.lamp_light((0, 0, 1.8), 10, 0.2)
+        lab.lamp_light((0, 0, 1.8), 4, 0.2)
     for group in (lid, column, handle):
         group.hide()
     return SimpleNamespace(floor=floor, lid=lid, column=column, handle=handle, opening=opening)
