@@ -17,7 +17,6 @@ from kit import materials as finish
 from kit.items import still_life
 from kit.output import Shoot, centred_cutout, centred_patch
 from kit.props import lab
-from kit.props import lab_hall as rooms
 from kit.props import lab_lower as lower
 from kit.recipe import job
 from kit.shapes import box, disc, ring, tube
@@ -93,8 +92,13 @@ def floor_with_door(centre, seed):
         lab.tread_floor(-HALF_WIDTH, HALF_WIDTH, -DEPTH, y0)
         lab.tread_floor(-HALF_WIDTH, x0, y0, y1)
         lab.tread_floor(x1, HALF_WIDTH, y0, y1)
-        for bx0, bx1, by0, by1 in ((x0 - 0.05, x1 + 0.05, y0 - 0.05, y0), (x0 - 0.05, x1 + 0.05, y1, y1 + 0.05),
-                                   (x0 - 0.05, x0, y0, y1), (x1, x1 + 0.05, y0, y1)):  # fmt: skip
+        rims = (
+            (x0 - 0.05, x1 + 0.05, y0 - 0.05, y0),
+            (x0 - 0.05, x1 + 0.05, y1, y1 + 0.05),
+            (x0 - 0.05, x0, y0, y1),
+            (x1, x1 + 0.05, y0, y1),
+        )
+        for bx0, bx1, by0, by1 in rims:
             box(bx0, bx1, by0, by1, -0.02, 0.02, lab.bright_brass(), 0.006)
     shaft = finish.surface((0.006, 0.01, 0.01), 0.9)
     box(x0, x1, y0, y1, -3.2, -3.1, shaft, 0)
@@ -177,7 +181,9 @@ def build_left():
     room_camera()
     lab.deep_water()
     right = (at(874, 300, y=0).x, at(1014, 300, y=0).x - 0.05)
-    chamber([lab.window_opening(*right, 0, 2.3)], [(-2.2, 1.75, 0.42), (0.0, 2.2, 0.3), (1.6, 1.75, 0.42)], "left")
+    chamber(
+        [lab.window_opening(*right, 0, 2.3)], [(-2.2, 1.75, 0.42), (0.0, 2.2, 0.3), (1.6, 1.75, 0.42)], "left"
+    )
     doorway(*right, "left room door")
     floor, lid, opening = floor_with_door(LEFT_FLOOR_DOOR, "left")
     middle = at(*LEFT_FLOOR_DOOR, z=0)
@@ -206,6 +212,7 @@ def build_left():
 def wall_panel(units=WALL_UNITS, with_buttons=True):
     """The turntable wall at the origin, facing -y, in puzzle units of `units` metres about (512, 384): an
     iron plate with the two wells, six slot sockets cut with their signs, and the buttons (returned)."""
+
     def point(x, y, depth=0.0):
         return ((x - 512) * units, depth, -(y - 384) * units)
 
@@ -217,7 +224,16 @@ def wall_panel(units=WALL_UNITS, with_buttons=True):
     # brass gussets at the plate's corners and a band across its head, so it reads as a machine's face
     for cx, cy in ((70, 60), (954, 60), (70, 708), (954, 708)):
         x, _, z = point(cx, cy)
-        box(x - 40 * units, x + 40 * units, face - 0.004, face, z - 40 * units, z + 40 * units, lab.brass_plate(), 0.002)
+        box(
+            x - 40 * units,
+            x + 40 * units,
+            face - 0.004,
+            face,
+            z - 40 * units,
+            z + 40 * units,
+            lab.brass_plate(),
+            0.002,
+        )
     box(-300 * units, 300 * units, face - 0.004, face, 300 * units, 330 * units, lab.brass_plate(), 0.002)
     box(-300 * units, 300 * units, face - 0.004, face, -330 * units, -300 * units, lab.brass_plate(), 0.002)
     lab.rivets([point(x, y, face) for x in np.linspace(70, 954, 14) for y in (60, 708)], rivet)
@@ -255,8 +271,16 @@ def rooms_quad(x0, x1, y0, y1, units, material, depth):
     """A flat face on the panel from puzzle units (x0, y0) to (x1, y1), facing -y, its picture upright."""
     from kit.shapes import mesh
 
-    corners = [((x - 512) * units, depth, -(y - 384) * units) for x, y in ((x0, y1), (x1, y1), (x1, y0), (x0, y0))]
-    mesh(corners, [[0, 1, 2, 3]], material, pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)], smooth_angle=0)
+    corners = [
+        ((x - 512) * units, depth, -(y - 384) * units) for x, y in ((x0, y1), (x1, y1), (x1, y0), (x0, y0))
+    ]
+    mesh(
+        corners,
+        [[0, 1, 2, 3]],
+        material,
+        pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)],
+        smooth_angle=0,
+    )
 
 
 def build_right():
@@ -321,8 +345,8 @@ def left():
     model = build_left()
     shoot = room_shoot("lab_lower_left")
     shoot.background("images/scenes/scene_lab_lower_left.png")
-    centred_cutout(shoot, "images/objects/obj_lab_lower_left_floor_door.png", LEFT_FLOOR_DOOR, show=[model.lid],
-                   shadow=False)  # fmt: skip
+    lid = "images/objects/obj_lab_lower_left_floor_door.png"
+    centred_cutout(shoot, lid, LEFT_FLOOR_DOOR, show=[model.lid], shadow=False)
     # the whole column, also what the floor hides: the mask covers it as it rises
     centred_cutout(shoot, "images/objects/obj_lab_lower_left_pedestal.png", LEFT_PEDESTAL_RAISED,
                    show=[model.column], hide=[model.floor], shadow=False)  # fmt: skip
@@ -338,13 +362,15 @@ def right():
     model = build_right()
     shoot = room_shoot("lab_lower_right")
     shoot.background("images/scenes/scene_lab_lower_right.png")
-    centred_cutout(shoot, "images/objects/obj_lab_lower_right_floor_door.png", RIGHT_FLOOR_DOOR, show=[model.lid],
-                   shadow=False)  # fmt: skip
+    lid = "images/objects/obj_lab_lower_right_floor_door.png"
+    centred_cutout(shoot, lid, RIGHT_FLOOR_DOOR, show=[model.lid], shadow=False)
     centred_cutout(shoot, "images/objects/obj_lab_lower_right_pedestal.png", RIGHT_PEDESTAL_RAISED,
                    show=[model.column, model.ball], hide=[model.floor], shadow=False)  # fmt: skip
     masks(shoot, "images/objects/obj_lab_lower_right_pedestal_mask.png", RIGHT_MASK, model.opening)
     k = shoot.output.pixels_per_unit
-    shoot.output.save("images/objects/obj_lab_lower_right_ball_glow.png", lower.ball_glow_picture(int(200 * k)))
+    shoot.output.save(
+        "images/objects/obj_lab_lower_right_ball_glow.png", lower.ball_glow_picture(int(200 * k))
+    )
     shoot.write_places()
 
 
@@ -362,10 +388,14 @@ def wall():
     shoot.background("images/scenes/scene_lab_lower_right_wall_puzzle.jpg", hide=buttons)
     for name, button, centre in zip(("btn_left", "btn_right"), buttons, BUTTONS):
         button.show()
-        centred_patch(shoot, f"images/puzzles/lab_lower_right_wall/{name}.jpg", centre, show=[button], reach=8)
+        centred_patch(
+            shoot, f"images/puzzles/lab_lower_right_wall/{name}.jpg", centre, show=[button], reach=8
+        )
         button.hide()
     k = shoot.output.pixels_per_unit
-    shoot.output.save("images/puzzles/lab_lower_right_wall/disk.png", lower.disk_picture(int(2 * lower.DISK_RADIUS * k)))
+    shoot.output.save(
+        "images/puzzles/lab_lower_right_wall/disk.png", lower.disk_picture(int(2 * lower.DISK_RADIUS * k))
+    )
     for number in range(1, 9):
         picture = lower.piece_picture(number, int(lower.PIECE_UNITS * k))
         shoot.output.save(f"images/puzzles/lab_lower_right_wall/{number}.png", picture)

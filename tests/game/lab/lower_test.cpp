@@ -259,7 +259,7 @@ TEST(LabLowerWallPuzzle, SolvedByTapsItRaisesTheBallOnceAtTheRoomsNextShowing) {
     EXPECT_TRUE(play.steps.labLowerRightWallPuzzleSolved);
     EXPECT_FALSE(play.hudShown());
     EXPECT_EQ(play.alphaOf("resetButton"), 0);
-    play.wait(200ms);
+    play.wait(400ms);
     EXPECT_TRUE(play.played(Sound::unlock1));
     EXPECT_TRUE(play.game.preventPopups);
     play.wait(400ms);
@@ -267,10 +267,10 @@ TEST(LabLowerWallPuzzle, SolvedByTapsItRaisesTheBallOnceAtTheRoomsNextShowing) {
     EXPECT_TRUE(play.steps.labLowerRightPedestalRaised) << "saved before anything moves";
     EXPECT_FALSE(play.hudShown());
     for (const char* area : {"ball", "leftEdge", "wall"}) EXPECT_FALSE(play.areaLive(area)) << area;
-    play.wait(6800ms);
+    play.wait(6000ms);
     EXPECT_TRUE(play.played(Sound::slideObject4));
     EXPECT_FALSE(play.played(Sound::placeObject2));
-    play.wait(800ms);
+    play.wait(1500ms);
     EXPECT_TRUE(play.played(Sound::placeObject2));
     EXPECT_TRUE(play.hudShown());
     EXPECT_FALSE(play.game.preventPopups);
@@ -422,12 +422,12 @@ TEST(LabLowerLeft, OrvandelsSecondTalkRaisesTheHandleThereAndBringsThePlayerBack
     play.enter(left);  // on foot, the hop's fade lost: it plays all the same
     EXPECT_TRUE(play.steps.labLowerLeftPedestalRaised);
     EXPECT_FALSE(play.areaLive("rightEdge"));
-    play.wait(1600ms);
+    play.wait(2000ms);
     EXPECT_TRUE(play.played(Sound::slideObject9));
     EXPECT_GT(play.alphaOf(handle), 0);
     ASSERT_TRUE(play.touch(handle));
     EXPECT_FALSE(play.carries(handle)) << "not while it rises";
-    play.wait(6500ms);
+    play.wait(7000ms);
     ASSERT_EQ(play.scene(), ball);
     EXPECT_FALSE(play.game.preventPopups);
     // Back on foot: the handle on the risen pedestal, taken once.

@@ -32,7 +32,9 @@ def sign_mask(kind, size, scale=0.36):
     draw = ImageDraw.Draw(mask)
     c, r = size / 2, size * scale
     if kind == "triangle":
-        draw.polygon([(c + r * cos(t), c + r * 0.12 + r * sin(t)) for t in (-pi / 2, pi / 6, 5 * pi / 6)], 255)
+        draw.polygon(
+            [(c + r * cos(t), c + r * 0.12 + r * sin(t)) for t in (-pi / 2, pi / 6, 5 * pi / 6)], 255
+        )
     elif kind == "ring":
         draw.ellipse((c - r, c - r, c + r, c + r), 255)
         inner = r * 0.55
@@ -70,7 +72,9 @@ def _lit(height, strength):
 
 
 def _rgba(colour, alpha):
-    return np.dstack([(np.clip(colour, 0, 1) ** (1 / 1.1) * 255 + 0.5).astype("u1"), (alpha * 255 + 0.5).astype("u1")])
+    return np.dstack(
+        [(np.clip(colour, 0, 1) ** (1 / 1.1) * 255 + 0.5).astype("u1"), (alpha * 255 + 0.5).astype("u1")]
+    )
 
 
 def disk_picture(pixels, seed=1):
@@ -89,7 +93,12 @@ def disk_picture(pixels, seed=1):
         groove = np.maximum(groove, ((along > 0.22) & (along < 1.02) & (across < 0.2)).astype(float))
         seat = np.hypot(x - gx * arm, y - gy * arm)
         groove = np.maximum(groove, (seat < 0.34).astype(float))
-    groove = np.asarray(Image.fromarray((groove * 255).astype("u1")).filter(ImageFilter.GaussianBlur(pixels / 300)), "f") / 255
+    groove = (
+        np.asarray(
+            Image.fromarray((groove * 255).astype("u1")).filter(ImageFilter.GaussianBlur(pixels / 300)), "f"
+        )
+        / 255
+    )
     height = height - 0.5 * groove
     hub = np.clip(1 - radius / 0.16, 0, 1)
     height = height + 0.8 * np.sqrt(hub)
@@ -115,7 +124,9 @@ def piece_picture(number, pixels, seed=2):
     height = np.clip((1 - radius) * 12, 0, 1) + 0.3 * (radius < 0.8)
     noise = _noise(pixels, max(2, pixels // 12), seed + number)
     face = ENAMEL[None, None, :] * (0.88 + 0.12 * noise[..., None])
-    colour = face * (1 - rim[..., None]) + BRASS[None, None, :] * rim[..., None] * (0.9 + 0.2 * noise[..., None])
+    colour = face * (1 - rim[..., None]) + BRASS[None, None, :] * rim[..., None] * (
+        0.9 + 0.2 * noise[..., None]
+    )
     kind = SIGNS.get(number)
     if kind:
         mask = np.asarray(sign_mask(kind, pixels, 0.3), "f") / 255
@@ -147,13 +158,17 @@ def ball_glow_picture(pixels, seed=3):
     angle = np.arctan2(y, x)
     ball = 0.42  # the crystal's radius in this picture
     inside = np.clip((ball - radius) * pixels / 4, 0, 1)
-    swirl = 0.5 + 0.5 * np.sin(angle * 3 + radius / ball * 7 + 2 * _noise(pixels, max(2, pixels // 10), seed) * pi)
+    swirl = 0.5 + 0.5 * np.sin(
+        angle * 3 + radius / ball * 7 + 2 * _noise(pixels, max(2, pixels // 10), seed) * pi
+    )
     liquid = inside * (0.55 + 0.45 * swirl) * (1 - 0.3 * (y > 0.15))
     halo = np.exp(-((radius / (ball * 1.6)) ** 2)) * (1 - inside) * 0.8
     core = np.exp(-((radius / (ball * 0.5)) ** 2))
     fade = np.clip((1 - radius) * 4, 0, 1)  # nothing left at the picture's edge
     strength = np.clip(liquid + halo * fade + 0.6 * core, 0, 1)
-    colour = np.array((0.35, 1.0, 0.75))[None, None, :] * (0.7 + 0.3 * strength[..., None]) + 0.4 * core[..., None]
+    colour = (
+        np.array((0.35, 1.0, 0.75))[None, None, :] * (0.7 + 0.3 * strength[..., None]) + 0.4 * core[..., None]
+    )
     return _rgba(colour, np.clip(strength, 0, 1))
 
 
@@ -167,11 +182,17 @@ def crystal_ball(radius=0.2):
     with placed() as made:
         lathe([0.16, 0.0, 0.16, 0.05, 0.1, 0.08, 0.07, 0.12, 0.09, 0.16], lab.bright_brass(), sides=32)
         ball((0, 0, 0.16 + radius * 0.85), radius, lab.glass())
-        ball((0, 0, 0.16 + radius * 0.85), radius * 0.6, lab.valve_glow(colour=(0.2, 0.5, 0.45), strength=0.3))
+        ball(
+            (0, 0, 0.16 + radius * 0.85), radius * 0.6, lab.valve_glow(colour=(0.2, 0.5, 0.45), strength=0.3)
+        )
         for number in range(4):
             t = pi / 4 + pi / 2 * number
-            claw = [(0.09 * cos(t), 0.09 * sin(t), 0.15), (radius * 1.02 * cos(t), radius * 1.02 * sin(t), 0.16 + radius * 0.6),
-                    (radius * 0.8 * cos(t), radius * 0.8 * sin(t), 0.16 + radius * 1.25)]  # fmt: skip
+            out, up = (cos(t), sin(t)), 0.16 + radius * 0.85
+            claw = [
+                (0.09 * out[0], 0.09 * out[1], 0.15),
+                (radius * 1.02 * out[0], radius * 1.02 * out[1], up - radius * 0.25),
+                (radius * 0.8 * out[0], radius * 0.8 * out[1], up + radius * 0.4),
+            ]
             tube(claw, 0.018, lab.bright_brass(), 2, 8)
     return made
 
@@ -183,8 +204,8 @@ def pedestal_column(height, radius=0.22):
     from kit.world import placed
 
     with placed((0, 0, -height)) as made:
-        lathe([radius, 0, radius, height - 0.12, radius * 1.25, height - 0.1, radius * 1.25, height], lab.hull_iron(),
-              sides=32, flutes=(16, 0.04))  # fmt: skip
+        profile = [radius, 0, radius, height - 0.12, radius * 1.25, height - 0.1, radius * 1.25, height]
+        lathe(profile, lab.hull_iron(), sides=32, flutes=(16, 0.04))
         for z in (height - 0.35, height - 0.02):
             lathe([radius * 1.3, z - 0.03, radius * 1.3, z + 0.03], lab.bright_brass(), sides=32)
     return made
@@ -207,6 +228,7 @@ def wheel_handle():
         box(-0.03, 0.23, -0.03, 0.03, 0.28, 0.32, lab.hull_iron(), 0.01)
     return made
 
+
 def floor_mask(picture, pixels_per_unit, centre, half_size, hole):
     """The floor in front of a floor door, cut from the room's own picture and opaque but for the opening
     `hole` (a polygon in units): drawn over a rising pedestal, it hides what is still below the floor. The
@@ -221,7 +243,6 @@ def floor_mask(picture, pixels_per_unit, centre, half_size, hole):
     ImageDraw.Draw(alpha).polygon([(x * k - left, y * k - top) for x, y in hole], fill=0)
     inside = (np.arange(height) + top)[:, None] < picture.shape[0]  # nothing below the frame to cover
     return np.dstack([crop, (np.asarray(alpha) * inside).astype("u1")])
-
 
 
 def turn_button(radius, clockwise):
