@@ -191,7 +191,7 @@ def build_left():
     column, _ = pedestal(LEFT_FLOOR_DOOR, top, "handle pedestal")
     with placed((middle.x - 0.1, middle.y, top), turn=-15, scale=1.5, seed="handle") as handle:
         lower.wheel_handle()
-    lab.lamp_light((middle.x - 0.3, middle.y - 0.8, top + 0.9), 12, 0.15)  # a glint on the handle
+    lab.lamp_light((middle.x - 0.3, middle.y - 0.8, top + 0.9), 30, 0.15)  # a glint on the handle
     lab.cage_lamp((middle.x + 0.3, middle.y + 0.4, 3.0), 40, seed="pedestal lamp")
     lab.lamp_light((middle.x - 0.6, middle.y - 1.4, 2.4), 25)
     fittings("left", valves=[(-3.3, 1.1), (-1.1, 1.1)], gauges=[(-3.0, 1.9, 0.6), (-1.4, 1.9, 0.2)])
@@ -399,6 +399,7 @@ def wall():
     for number in range(1, 9):
         picture = lower.piece_picture(number, int(lower.PIECE_UNITS * k))
         shoot.output.save(f"images/puzzles/lab_lower_right_wall/{number}.png", picture)
+    shoot.write_places()
 
 
 @job
