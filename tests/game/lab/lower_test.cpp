@@ -210,7 +210,7 @@ TEST(LabLowerWallPuzzle, TapsDuringATurnOrASlideDoNothing) {
     EXPECT_EQ(play.alphaOf("rightButton"), 0) << "the pressed button is down while it turns";
     play.touchAt(638, 384 - 84);  // piece 5, on the turning table
     ASSERT_TRUE(play.touch("leftButton"));
-    play.wait(400ms);
+    play.wait(900ms);  // long past the end of a left turn, had it begun
     EXPECT_EQ(play.wallState().angle(Table::right), 90);
     EXPECT_EQ(play.wallState().angle(Table::left), 0);
     EXPECT_EQ(play.wallState().place(5), 5);
