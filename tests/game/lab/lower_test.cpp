@@ -433,7 +433,7 @@ TEST(LabLowerLeft, OrvandelsSecondTalkRaisesTheHandleThereAndBringsThePlayerBack
     // Back on foot: the handle on the risen pedestal, taken once.
     play.enter(left);
     EXPECT_EQ(play.find(handle)->y, 305);
-    EXPECT_FALSE(play.played(Sound::slideObject4) && play.timesPlayed(Sound::slideObject4) > 1);
+    EXPECT_EQ(play.timesPlayed(Sound::slideObject4), 1) << "the pedestal rose once";
     ASSERT_TRUE(play.touch(handle));
     EXPECT_TRUE(play.carries(handle));
     EXPECT_TRUE(play.steps.itemMetalWheelHandleTaken);
