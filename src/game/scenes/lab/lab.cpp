@@ -3,12 +3,14 @@
 
 #include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
+#include "game/scenes/lab/lower/lower.hpp"
 
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
+    defineLowerScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
