@@ -25,7 +25,10 @@ from kit.view import at, camera
 from kit.world import placed
 
 # Fixed by the game, in content units.
-SOCKET = (512, 289)  # the medallions, the button and the roundel's centre; the close-up zooms about it 4 times
+SOCKET = (
+    512,
+    289,
+)  # the medallions, the button and the roundel's centre; the close-up zooms about it 4 times
 GEARS = (505, 288)
 BLOCK = (252, 308)  # the loose block at rest; it falls to (284, 415)
 BLOCK_MASK = (235, 284)
@@ -34,6 +37,7 @@ STAIRS_OPEN = (909, 308)
 WALL_CLOSED = (932, 358)
 DOORWAY = (840, 1024)  # the slab's screen span across the doorway
 DISC_PIXELS = 450  # a disc picture is 300 units across on its screen, 54 lit in its socket
+DIM_DISC_SCALE, DIM_DISC_ALPHA = 0.13, 0.3  # how the room draws a disc before the sockets light
 
 EYE = 1.6
 HORIZON = 283
@@ -55,7 +59,9 @@ def panel_material(state):
 
 def bronze_key():
     """The bronze key lying on its side, bow to -x: a ring bow, a round shaft and a stepped bit."""
-    metal = materials.surface([(0.22, 0.12, 0.04), (0.5, 0.3, 0.1), (0.35, 0.2, 0.07)], 0.35, 30, 4, metal=0.9)
+    metal = materials.surface(
+        [(0.22, 0.12, 0.04), (0.5, 0.3, 0.1), (0.35, 0.2, 0.07)], 0.35, 30, 4, metal=0.9
+    )
     with placed((-0.055, 0, 0.008), tilt=90):
         lathe([0.026, -0.006, 0.026, 0.006, 0.014, 0.006, 0.014, -0.006, 0.026, -0.006], metal, sides=24)
     tube([(-0.03, 0, 0.008), (0.065, 0, 0.008)], 0.006, metal, 0, 10)
@@ -94,7 +100,16 @@ def build():
         # The doorway's marble jambs and lintel: the way on, once the slab has gone.
         for x0, x1 in ((door_left - 0.16, door_left), (door_right, door_right + 0.16)):
             box(x0, x1, BACK - 0.06, BACK + 0.6, 0, door_top + 0.16, marble, 0.015)
-        box(door_left - 0.22, door_right + 0.22, BACK - 0.09, BACK + 0.1, door_top, door_top + 0.26, marble, 0.015)
+        box(
+            door_left - 0.22,
+            door_right + 0.22,
+            BACK - 0.09,
+            BACK + 0.1,
+            door_top,
+            door_top + 0.26,
+            marble,
+            0.015,
+        )
         # The passage beyond, torchlit from its far end.
         box(door_left, door_right, BACK, BACK + 6, -0.2, 0, acropolis.paving(), 0)
         box(door_left - 0.3, door_left, BACK + 0.6, BACK + 6, 0, 4, masonry, 0)
@@ -133,18 +148,25 @@ def build():
             acropolis.torch(strength=22)
     # The loose block, out of line by a hand's breadth, and the key behind it.
     with placed(seed="block") as block:
-        box(hole_left + 0.01, hole_right - 0.01, BACK - 0.05, BACK + 0.44, hole_low + 0.005, hole_high - 0.005,
-            masonry, 0.02)  # fmt: skip
-    key_at = at(*KEY, y=BACK + 0.22)
-    with placed((key_at.x, BACK + 0.22, hole_low), 12, seed="key") as key:
+        inset = 0.01
+        box(hole_left + inset, hole_right - inset, BACK - 0.05, BACK + 0.44, hole_low + inset / 2,
+            hole_high - inset / 2, masonry, 0.02)  # fmt: skip
+    # The key stands leaning on the back of the hole, drawn large, so that it shows its bow and bit to the
+    # player and catches a gleam from the crack above.
+    key_at = at(*KEY, y=BACK + 0.3)
+    with placed((key_at.x, BACK + 0.3, hole_low + 0.045), 12, scale=2.2, tilt=65, seed="key") as key:
         bronze_key()
-    light((key_at.x + 0.1, BACK - 0.3, hole_high - 0.05), 3, (1.0, 0.75, 0.45), 0.1, (key_at.x, BACK + 0.2, hole_low))
+    light(
+        (key_at.x + 0.15, BACK - 0.4, hole_high), 8, (1.0, 0.78, 0.5), 0.1, (key_at.x, BACK + 0.3, hole_low)
+    )
     # Ivy that has found its way in through a crack in the roof, trailing down past the block.
     with placed(seed="ivy") as ivy:
         island.ivy([(hole_left - 0.5, BACK - 0.04, 4.1), (hole_left - 0.35, BACK - 0.04, 3.2),
                     (hole_left - 0.15, BACK - 0.04, 2.3), (hole_left + 0.05, BACK - 0.04, hole_high + 0.05)],
                    spread=0.16, density=260)  # fmt: skip
-    light((hole_left - 0.3, BACK - 1.2, 4.1), 25, acropolis.SUN, 0.25, (hole_left - 0.2, BACK, 2.0), spread=40)
+    light(
+        (hole_left - 0.3, BACK - 1.2, 4.1), 25, acropolis.SUN, 0.25, (hole_left - 0.2, BACK, 2.0), spread=40
+    )
     # Fallen pieces on the floor, and the golden daylight from the door behind the player.
     with placed(seed="fragments"):
         spots = [tuple(at(x, y, z=0))[:2] for x, y in ((700, 600), (380, 640), (820, 560), (150, 690))]
@@ -162,17 +184,22 @@ def room():
     model.face["gears"].hide()
     model.face["button"].hide()
     shoot.background(
-        "images/scenes/scene_acr_temple_1.jpg", hide=[model.stairs, model.slab, model.block, model.key, model.ivy]
+        "images/scenes/scene_acr_temple_1.jpg",
+        hide=[model.stairs, model.slab, model.block, model.key, model.ivy],
     )
     centred_patch(shoot, "images/objects/obj_acr_temple_1_wall_puzzle_gears.jpg", GEARS,
                   show=[model.face["gears"]], hide=[model.face["closed"]], reach=2)  # fmt: skip
     centred_patch(shoot, "images/objects/obj_acr_temple_1_button_up.jpg", SOCKET,
                   show=[model.face["button"]], hide=[model.face["closed"]], reach=2)  # fmt: skip
-    centred_patch(shoot, "images/items/item_bronze_key.jpg", KEY, show=[model.key], reach=2)
+    centred_patch(shoot, "images/items/item_bronze_key.jpg", KEY, show=[model.key], reach=4)
     centred_cutout(shoot, "images/objects/obj_acr_temple_1_stairs.png", STAIRS_OPEN, show=[model.stairs],
                    shadow=False)  # fmt: skip
-    centred_cutout(shoot, "images/objects/obj_acr_temple_1_block.png", BLOCK, show=[model.block], shadow=False)
-    centred_cutout(shoot, "images/objects/obj_acr_temple_1_block_mask.png", BLOCK_MASK, show=[model.ivy])
+    centred_cutout(
+        shoot, "images/objects/obj_acr_temple_1_block.png", BLOCK, show=[model.block], shadow=False
+    )
+    centred_cutout(
+        shoot, "images/objects/obj_acr_temple_1_block_mask.png", BLOCK_MASK, show=[model.ivy], reach=60
+    )
     centred_cutout(shoot, "images/objects/obj_acr_temple_1_wall.png", WALL_CLOSED, show=[model.slab])
     k = shoot.output.pixels_per_unit
     for number in (1, 2):
@@ -190,7 +217,9 @@ def torchlit(picture, strength):
 
 def grade(colours, k):
     """The close-ups' light: a torch's warm pool on the wall, brightest in the middle."""
-    xx, yy = np.meshgrid((np.arange(colours.shape[1]) + 0.5) / k - 512, (np.arange(colours.shape[0]) + 0.5) / k - 384)
+    xx, yy = np.meshgrid(
+        (np.arange(colours.shape[1]) + 0.5) / k - 512, (np.arange(colours.shape[0]) + 0.5) / k - 384
+    )
     pool = np.clip(1.3 - np.hypot(xx * 0.9, yy) / 560, 0.3, 1.2) ** 1.3
     return carving.srgb(colours * pool[..., None] * np.array((1.15, 0.92, 0.7)) * 1.1)
 
@@ -204,12 +233,30 @@ def wall_puzzle():
     for state in ("closed", "gears", "button"):
         colours, relief = wall.wall_face(k, (-512, -384, 512, 384), state)
         frames[state] = grade(wall.lit_by_torches(colours, relief, k), k)
-    shoot.output.save("images/scenes/scene_acr_temple_1_wall_puzzle.jpg", frames["closed"])
+    shoot.output.save("images/scenes/scene_acr_temple_1_wall_puzzle.jpg", with_dim_discs(frames["closed"], k))
     crop(shoot, "images/puzzles/acr_temple_1_wall/gears.jpg", frames["gears"], (475, 383), (384, 316))
     crop(shoot, "images/puzzles/acr_temple_1_wall/button_up.jpg", frames["button"], (512, 391), (436, 436))
     for number in (1, 2):
-        shoot.output.save(f"images/puzzles/acr_temple_1_wall/{number}.png", torchlit(wall.medallion_picture(number, k), 1.0))
+        shoot.output.save(
+            f"images/puzzles/acr_temple_1_wall/{number}.png", torchlit(wall.medallion_picture(number, k), 1.0)
+        )
     shoot.write_places()
+
+
+def with_dim_discs(frame, k):
+    """The six discs as the room shows them before the medallions are solved: small and faint in their
+    beds, upright, as they stand until then."""
+    out = frame.astype("f")
+    pixels = int(round(DISC_PIXELS / 1.5 * DIM_DISC_SCALE * 4 * k))
+    for number, (x, y) in wall.DISC_SOCKETS.items():
+        disc = torchlit(temple_discs.disc_picture(number, pixels), 1.0).astype("f")
+        left, top = int(round((512 + x) * k - pixels / 2)), int(round((384 + y) * k - pixels / 2))
+        x0, y0 = max(0, left), max(0, top)
+        x1, y1 = min(out.shape[1], left + pixels), min(out.shape[0], top + pixels)
+        part = disc[y0 - top : y1 - top, x0 - left : x1 - left]
+        alpha = part[..., 3:] / 255 * DIM_DISC_ALPHA
+        out[y0:y1, x0:x1] = out[y0:y1, x0:x1] * (1 - alpha) + part[..., :3] * alpha
+    return (out + 0.5).astype("u1")
 
 
 def crop(shoot, name, frame, centre, size):
@@ -230,7 +277,10 @@ def disc_puzzles():
     shoot.output.save("images/scenes/scene_acr_temple_1_disc_puzzle.jpg", grade(wall.disc_bed(k), k))
     pixels = int(round(DISC_PIXELS * k / 1.5))
     for number in range(1, 7):
-        shoot.output.save(f"images/puzzles/acr_temple_1_disc/{number}.png", torchlit(temple_discs.disc_picture(number, pixels), 1.0))
+        shoot.output.save(
+            f"images/puzzles/acr_temple_1_disc/{number}.png",
+            torchlit(temple_discs.disc_picture(number, pixels), 1.0),
+        )
     shoot.write_places()
 
 

@@ -16,21 +16,25 @@ from scipy import ndimage
 from kit import patterns
 from kit.props import acr_trail2 as carving
 
-# The medallions' sizes on the close-up, in units: the ring of medallion 1 and the disc of medallion 2 inside it.
-OUTER_RADIUS = 150
-INNER_RADIUS = 96
-FRAME = (152, 182)  # the bronze frame round the socket
-RECESS = 152
+# The medallions' sizes on the close-up, in units: the ring of medallion 1 and the disc of medallion 2
+# inside it.
+# They are kept small enough that the button below them clears the open satchel on a wide screen.
+OUTER_RADIUS = 124
+INNER_RADIUS = 80
+FRAME = (126, 146)  # the bronze frame round the socket
+RECESS = 126
 ROUNDEL = 250
 BAND = (206, 240)  # the running key band round the roundel
-KNOB = (0, 196)  # the button, in the foot of the band
-KNOB_RADIUS = 22
+KNOB = (0, 160)  # the button, set into the foot of the frame
+KNOB_RADIUS = 18
 # Where the six disc sockets stand round the socket in the room (content units), as close-up units: four
 # times as far out, as the room is seen four times smaller.
 ROOM_SOCKET = (512, 289)
 ROOM_DISCS = {1: (570, 202), 2: (614, 288), 3: (570, 374), 4: (453, 374), 5: (410, 289), 6: (453, 202)}
 DISC_SOCKETS = {n: ((x - ROOM_SOCKET[0]) * 4, (y - ROOM_SOCKET[1]) * 4) for n, (x, y) in ROOM_DISCS.items()}
-DISC_RECESS = 112  # the room draws a lit disc 54 units across: 108 units round here, in a socket a little wider
+DISC_RECESS = (
+    112  # the room draws a lit disc 54 units across: 108 units round here, in a socket a little wider
+)
 
 GOLD_LOW, GOLD_HIGH = (0.36, 0.2, 0.04), (0.95, 0.7, 0.26)
 BRONZE_LOW, BRONZE_HIGH = (0.16, 0.09, 0.03), (0.5, 0.32, 0.12)
@@ -38,7 +42,8 @@ MARBLE_LOW, MARBLE_HIGH = (0.45, 0.38, 0.28), (0.68, 0.6, 0.47)
 
 
 def _grid(k, box):
-    """Close-up coordinates (x, y) of the pixel centres of `box` (left, top, right, bottom) at k pixels a unit."""
+    """Close-up coordinates (x, y) of the pixel centres of `box` (left, top, right, bottom), k pixels a
+    unit."""
     left, top, right, bottom = box
     width, height = int(round((right - left) * k)), int(round((bottom - top) * k))
     yy, xx = np.mgrid[0:height, 0:width] + 0.5
@@ -82,8 +87,8 @@ def gear_mask(xx, yy, centre, radius, teeth, phase, k):
     return np.clip(body - holes, 0, 1), axle
 
 
-GEARS = [((-70, -40), 78, 16, 5), ((58, -52), 60, 12, 14), ((40, 70), 84, 18, 0), ((-60, 88), 46, 10, 9),
-         ((0, 0), 34, 8, 20)]  # fmt: skip
+GEARS = [((-58, -33), 65, 16, 5), ((48, -43), 50, 12, 14), ((33, 58), 70, 18, 0), ((-50, 73), 38, 10, 9),
+         ((0, 0), 28, 8, 20)]  # fmt: skip
 
 
 def wall_face(k, box, state="closed", seed=31):
@@ -107,15 +112,14 @@ def wall_face(k, box, state="closed", seed=31):
     v = (r - BAND[0]) / (BAND[1] - BAND[0])
     in_band = (v > 0) & (v < 1)
     key = carving.meander(bearing * (BAND[0] + BAND[1]) / 2, np.clip(v, 0, 1), 40) & in_band
-    gap = np.abs(bearing - np.pi) < 0.22  # the band parts at its foot for the button
-    gap |= np.abs(bearing + np.pi) < 0.22
-    key &= ~gap
     relief -= 5 * ndimage.gaussian_filter(key.astype("f"), k * 0.8)
     colours = colours * (1 - 0.55 * ndimage.gaussian_filter(key.astype("f"), k * 0.5))[..., None]
     # The bronze frame, with the index mark at its top that the medallions' upright faces point to.
     frame_middle, frame_half = (FRAME[0] + FRAME[1]) / 2, (FRAME[1] - FRAME[0]) / 2
     frame = _soft(np.abs(r - frame_middle) - frame_half, k)
-    bronze = patterns.blend(BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 3)[..., 0], 0, 1))
+    bronze = patterns.blend(
+        BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 3)[..., 0], 0, 1)
+    )
     relief = relief * (1 - frame) + (14 + 10 * _bump(r - frame_middle, frame_half)) * frame
     colours = patterns.blend(colours, bronze * 1.1, frame)
     apex, base = -FRAME[1] + 6, -FRAME[1] - 26  # a triangle on the frame, pointing in at the top
@@ -124,7 +128,9 @@ def wall_face(k, box, state="closed", seed=31):
     relief += 12 * mark
     # The socket's hollow.
     recess = _soft(r - RECESS, k)
-    plate = patterns.blend(BRONZE_LOW, BRONZE_HIGH, 0.35 + 0.2 * _bump(np.abs(r - 110) - 4, 6) + 0.3 * _bump(r, 24))
+    plate = patterns.blend(
+        BRONZE_LOW, BRONZE_HIGH, 0.35 + 0.2 * _bump(np.abs(r - 110) - 4, 6) + 0.3 * _bump(r, 24)
+    )
     inside = np.zeros_like(colours) + 0.05
     inside_relief = np.full(r.shape, -14.0)
     if state == "gears":
@@ -135,7 +141,11 @@ def wall_face(k, box, state="closed", seed=31):
             shade = patterns.blend(BRONZE_LOW, BRONZE_HIGH, 0.45 + 0.1 * index)
             inside = patterns.blend(inside, shade, face)
             inside = patterns.blend(inside, (0.08, 0.05, 0.02), axle)
-            inside_relief = np.where(face > 0.5, depth + 2 * _bump(np.hypot(xx - centre[0], yy - centre[1]) - radius * 0.8, 3), inside_relief)
+            inside_relief = np.where(
+                face > 0.5,
+                depth + 2 * _bump(np.hypot(xx - centre[0], yy - centre[1]) - radius * 0.8, 3),
+                inside_relief,
+            )
     else:
         inside = plate
         inside_relief = -10 + 3 * _bump(np.abs(r - 110) - 4, 6) + 8 * _bump(r, 24)
@@ -161,7 +171,11 @@ def wall_face(k, box, state="closed", seed=31):
         rim = _soft(np.abs(dr - DISC_RECESS - 6) - 6, k)
         bed = _soft(dr - DISC_RECESS, k)
         colours = patterns.blend(colours, bronze, rim)
-        dark = np.dstack([0.035 + 0.03 * np.clip((yy - centre[1]) / DISC_RECESS, 0, 1)] * 3) * (1.0, 0.85, 0.7)
+        dark = np.dstack([0.035 + 0.03 * np.clip((yy - centre[1]) / DISC_RECESS, 0, 1)] * 3) * (
+            1.0,
+            0.85,
+            0.7,
+        )
         colours = patterns.blend(colours, dark, bed)
         relief = relief * (1 - rim) + (10 + 4 * _bump(dr - DISC_RECESS - 6, 6)) * rim
         relief = relief * (1 - bed) - 30 * bed
@@ -216,7 +230,7 @@ def _medallion_1_design(pen, s, size):
     """The outer ring's design in a square of `size` units: a laurel wreath tied with a bow at the foot and
     open at the top, where a star stands between its tips."""
     c = size / 2
-    middle = (OUTER_RADIUS + INNER_RADIUS) / 2
+    middle = c * (1 + INNER_RADIUS / OUTER_RADIUS) / 2
     for side in (-1, 1):
         for step in range(9):
             bearing = radians(180 - side * (16 + step * 17.5))  # from the bow up to the star, each side
@@ -255,8 +269,8 @@ def _medallion_2_design(pen, s, size):
 
 
 def medallion_picture(number, k):
-    """Gold medallion `number` upright (sRGB RGBA, k pixels a close-up unit): 1 the wreathed ring, 2 the temple
-    disc that sits inside it. Lit from the front, so only the design tells which way is up."""
+    """Gold medallion `number` upright (sRGB RGBA, k pixels a close-up unit): 1 the wreathed ring, 2 the
+    temple disc that sits inside it. Lit from the front, so only the design tells which way is up."""
     outer = OUTER_RADIUS if number == 1 else INNER_RADIUS
     inner = INNER_RADIUS if number == 1 else 0
     size = 2 * outer
@@ -264,7 +278,9 @@ def medallion_picture(number, k):
     supersample = 4
     canvas = Image.new("L", (pixels * supersample, pixels * supersample), 0)
     design = _medallion_1_design if number == 1 else _medallion_2_design
-    design(ImageDraw.Draw(canvas), k * supersample, size)
+    # The designs are drawn on a ring of 150 units and a disc of 96, and scaled to the medallions' sizes.
+    scale = outer / (150 if number == 1 else 96)
+    design(ImageDraw.Draw(canvas), k * supersample * scale, size / scale)
     emblem = np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
     xx, yy = _grid(k, (-outer, -outer, outer, outer))
     r = np.hypot(xx, yy)
@@ -274,14 +290,17 @@ def medallion_picture(number, k):
     field = np.clip(0.5 + 0.12 * _gold(r.shape, 40 + number), 0, 1)
     colours = patterns.blend(GOLD_LOW, GOLD_HIGH, field * 0.75)
     colours = patterns.blend(colours, np.array(GOLD_HIGH) * 1.05, emblem * 0.85)
-    colours = colours * (1 - 0.35 * emblem[..., None] * (1 - ndimage.gaussian_filter(emblem, k * 0.6))[..., None])
+    colours = colours * (
+        1 - 0.35 * emblem[..., None] * (1 - ndimage.gaussian_filter(emblem, k * 0.6))[..., None]
+    )
     colours = lit_front(colours, relief, k, 0.5)
     return np.dstack([carving.srgb(colours), (alpha * 255 + 0.5).astype("u1")])
 
 
 def disc_bed(k, seed=51):
     """One disc socket close up, for the six disc screens (linear colour over the whole screen): the wall's
-    coursed marble, and in the middle a dark round bed in its bronze rim, wide enough for a disc of 300 units."""
+    coursed marble, and in the middle a dark round bed in its bronze rim, wide enough for a disc of 300 units.
+    """
     xx, yy = _grid(k, (-512, -384, 512, 384))
     rows, columns = xx.shape
     colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
@@ -289,10 +308,18 @@ def disc_bed(k, seed=51):
     relief = -10 * joints
     colours = colours * (1 - 0.45 * joints[..., None])
     r = np.hypot(xx, yy)
-    bronze = patterns.blend(BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 5)[..., 0], 0, 1))
+    bronze = patterns.blend(
+        BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 5)[..., 0], 0, 1)
+    )
     rim = _soft(np.abs(r - 170) - 16, k)
     colours = patterns.blend(colours, bronze * 1.1, rim)
     relief = relief * (1 - rim) + (12 + 10 * _bump(r - 170, 16)) * rim
+    # The same index mark as the medallions', at the top of the rim: the way up that the corkboard's
+    # sketches are pinned.
+    apex, base = -180, -214
+    mark = _soft(np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 18 * (apex - yy) / (apex - base)]), k)
+    colours = patterns.blend(colours, bronze * 1.5, mark)
+    relief += 12 * mark
     bed = _soft(r - 154, k)
     dark = np.dstack([0.03 + 0.04 * np.clip(yy / 154, 0, 1)] * 3) * (1.0, 0.85, 0.7)
     colours = patterns.blend(colours, dark, bed)
