@@ -16,8 +16,8 @@ from scipy import ndimage
 from kit import patterns
 from kit.props import acr_trail2 as carving
 
-# The medallions' sizes on the close-up, in units: the ring of medallion 1 and the disc of medallion 2
-# inside it.
+# The medallions' sizes on the close-up, in units: the great disc of medallion 1 and the smaller disc of
+# medallion 2 over its middle.
 # They are kept small enough that the button below them clears the open satchel on a wide screen.
 OUTER_RADIUS = 124
 INNER_RADIUS = 80
@@ -206,17 +206,6 @@ def _gold(shape, seed):
     return patterns.clouds(size, 0.9, rng=rng)[: shape[0], : shape[1]]
 
 
-def _leaf(pen, centre, length, width, angle, s):
-    """A laurel leaf: a pointed oval along `angle` (radians, on the picture)."""
-    c, d = cos(angle), sin(angle)
-    points = []
-    for t in np.linspace(0, 2 * np.pi, 24):
-        along = length / 2 * cos(t)
-        across = width / 2 * sin(t) * (1 - abs(cos(t)) ** 3) ** 0.5
-        points.append(((centre[0] + along * c - across * d) * s, (centre[1] + along * d + across * c) * s))
-    pen.polygon(points, fill=255)
-
-
 def _star(pen, centre, radius, s):
     points = []
     for corner in range(10):
@@ -227,29 +216,25 @@ def _star(pen, centre, radius, s):
 
 
 def _medallion_1_design(pen, s, size):
-    """The outer ring's design in a square of `size` units: a laurel wreath tied with a bow at the foot and
-    open at the top, where a star stands between its tips."""
+    """The great disc's design in a square of `size` units: the altar's sun, a round face with twelve rays,
+    the topmost ray ending in a star. The second medallion covers the face; the rays and the star stay."""
     c = size / 2
-    middle = c * (1 + INNER_RADIUS / OUTER_RADIUS) / 2
-    for side in (-1, 1):
-        for step in range(9):
-            bearing = radians(180 - side * (16 + step * 17.5))  # from the bow up to the star, each side
-            x, y = c + middle * sin(bearing), c - middle * cos(bearing)
-            tangent = bearing + np.pi / 2
-            for offset in (-1, 1):
-                along = radians(side * 28 * offset)
-                lx = x + offset * 11 * cos(tangent - np.pi / 2)
-                ly = y + offset * 11 * sin(tangent - np.pi / 2)
-                _leaf(pen, (lx, ly), 30, 11, tangent + along - (0 if side > 0 else np.pi), s)
-    _star(pen, (c, c - middle), 21, s)
-    # The bow at the foot: two loops and two tails.
-    foot = (c, c + middle)
-    for side in (-1, 1):
-        pen.polygon([(foot[0] * s, foot[1] * s), ((foot[0] + side * 20) * s, (foot[1] - 12) * s),
-                     ((foot[0] + side * 20) * s, (foot[1] + 10) * s)], fill=255)  # fmt: skip
-        pen.polygon([(foot[0] * s, foot[1] * s), ((foot[0] + side * 10) * s, (foot[1] + 22) * s),
-                     ((foot[0] + side * 3) * s, (foot[1] + 24) * s)], fill=255)  # fmt: skip
-    pen.ellipse([(foot[0] - 5) * s, (foot[1] - 5) * s, (foot[0] + 5) * s, (foot[1] + 5) * s], fill=255)
+    pen.ellipse([(c - 40) * s, (c - 40) * s, (c + 40) * s, (c + 40) * s], fill=255)
+    pen.ellipse([(c - 31) * s, (c - 31) * s, (c + 31) * s, (c + 31) * s], fill=0)
+    pen.ellipse([(c - 22) * s, (c - 22) * s, (c + 22) * s, (c + 22) * s], fill=255)
+    for ray in range(12):
+        bearing = radians(ray * 30)
+        reach = 104 if ray == 0 else 136
+        tip = (c + reach * sin(bearing), c - reach * cos(bearing))
+        root = [
+            (c + 50 * sin(bearing + side * 0.16), c - 50 * cos(bearing + side * 0.16)) for side in (-1, 1)
+        ]
+        pen.polygon([(x * s, y * s) for x, y in (root[0], tip, root[1])], fill=255)
+    _star(pen, (c, c - 122), 20, s)
+    # A rim round the edge, inside the disc's own bevel.
+    pen.ellipse(
+        [(c - 146) * s, (c - 146) * s, (c + 146) * s, (c + 146) * s], outline=255, width=max(1, int(3 * s))
+    )
 
 
 def _medallion_2_design(pen, s, size):
@@ -269,10 +254,9 @@ def _medallion_2_design(pen, s, size):
 
 
 def medallion_picture(number, k):
-    """Gold medallion `number` upright (sRGB RGBA, k pixels a close-up unit): 1 the wreathed ring, 2 the
-    temple disc that sits inside it. Lit from the front, so only the design tells which way is up."""
+    """Gold medallion `number` upright (sRGB RGBA, k pixels a close-up unit): 1 the great sun disc, 2 the
+    temple disc that sits over its face. Lit from the front, so only the design tells which way is up."""
     outer = OUTER_RADIUS if number == 1 else INNER_RADIUS
-    inner = INNER_RADIUS if number == 1 else 0
     size = 2 * outer
     pixels = int(round(size * k))
     supersample = 4
@@ -284,8 +268,8 @@ def medallion_picture(number, k):
     emblem = np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
     xx, yy = _grid(k, (-outer, -outer, outer, outer))
     r = np.hypot(xx, yy)
-    alpha = _soft(r - outer, k) * (1 - _soft(r - inner, k) if inner else 1)
-    relief = 6 * _bump(r - outer + 5, 5) + (6 * _bump(r - inner - 5, 5) if inner else 0)
+    alpha = _soft(r - outer, k)
+    relief = 6 * _bump(r - outer + 5, 5)
     relief += 9 * ndimage.gaussian_filter(emblem, k * 0.9)
     field = np.clip(0.5 + 0.12 * _gold(r.shape, 40 + number), 0, 1)
     colours = patterns.blend(GOLD_LOW, GOLD_HIGH, field * 0.75)
