@@ -317,6 +317,28 @@ TEST(AcropolisTempleDiscPuzzles, AFourthTapSavesNoughtNever360) {
     EXPECT_FALSE(play.steps.acrTemple1DiscPuzzleSolved);
 }
 
+// The angle is saved as the last turn begins: a game stopped before that turn ends comes back to
+// six right discs, and the screen solves as it is shown rather than asking for another round.
+TEST(AcropolisTempleDiscPuzzles, AGameStoppedDuringTheLastTurnSolvesOnComingBack) {
+    TemplePlay first;
+    first.discsLit();
+    first.game.settings.puzzleAcrTemple1Disc = {0, 0, 270, 0, 180, 90};
+    first.save();
+    first.enter(discScreen(1));
+    first.touch("discArea");
+    first.wait(200ms);
+    EXPECT_FALSE(first.steps.acrTemple1DiscPuzzleSolved);
+
+    TemplePlay again(first.player.folder());
+    EXPECT_EQ(again.game.settings.puzzleAcrTemple1Disc, (std::vector<int>{90, 0, 270, 0, 180, 90}));
+    EXPECT_FALSE(again.steps.acrTemple1DiscPuzzleSolved);
+    again.enter(discScreen(1));
+    EXPECT_TRUE(again.steps.acrTemple1DiscPuzzleSolved);
+    EXPECT_TRUE(again.played(Sound::unlock1));
+    again.wait(2000ms);
+    EXPECT_EQ(again.scene(), temple1);
+}
+
 TEST(AcropolisTempleWallPuzzle, OneMedallionLeavesTheSocketOpenAndTheSecondCompletesTheMechanism) {
     TemplePlay play;
     play.carry({medallion1, medallion2, "hat"});
