@@ -262,7 +262,7 @@ def medallion_picture(number, k):
     supersample = 4
     canvas = Image.new("L", (pixels * supersample, pixels * supersample), 0)
     design = _medallion_1_design if number == 1 else _medallion_2_design
-    # The designs are drawn on a ring of 150 units and a disc of 96, and scaled to the medallions' sizes.
+    # The designs are drawn on discs of 150 and 96 units, and scaled to the medallions' sizes.
     scale = outer / (150 if number == 1 else 96)
     design(ImageDraw.Draw(canvas), k * supersample * scale, size / scale)
     emblem = np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
