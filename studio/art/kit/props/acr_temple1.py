@@ -1,0 +1,315 @@
+"""Temple 1's medallion wall drawn flat: the marble roundel with its running key band, the bronze frame of
+the socket, the two gold medallions that fit one over the other, the gears seen in the empty socket, the
+button that comes out below them, and the six disc sockets round it. The wall's close-up shows this face
+whole, and the room wears the same face, smaller, on its back wall, so the two cannot disagree.
+
+Coordinates are close-up units with the socket's centre at (0, 0), y down: the room sees them a quarter
+the size. Pictures are linear colour unless they say sRGB; everything that turns is lit from the front.
+"""
+
+from math import cos, radians, sin
+
+import numpy as np
+from PIL import Image, ImageDraw
+from scipy import ndimage
+
+from kit import patterns
+from kit.props import acr_trail2 as carving
+
+# The medallions' sizes on the close-up, in units: the great disc of medallion 1 and the smaller disc of
+# medallion 2 over its middle.
+# They are kept small enough that the button below them clears the open satchel on a wide screen.
+OUTER_RADIUS = 124
+INNER_RADIUS = 80
+FRAME = (126, 146)  # the bronze frame round the socket
+RECESS = 126
+ROUNDEL = 250
+BAND = (206, 240)  # the running key band round the roundel
+KNOB = (0, 160)  # the button, set into the foot of the frame
+KNOB_RADIUS = 18
+# Where the six disc sockets stand round the socket in the room (content units), as close-up units: four
+# times as far out, as the room is seen four times smaller.
+ROOM_SOCKET = (512, 289)
+ROOM_DISCS = {1: (570, 202), 2: (614, 288), 3: (570, 374), 4: (453, 374), 5: (410, 289), 6: (453, 202)}
+DISC_SOCKETS = {n: ((x - ROOM_SOCKET[0]) * 4, (y - ROOM_SOCKET[1]) * 4) for n, (x, y) in ROOM_DISCS.items()}
+DISC_RECESS = (
+    112  # the room draws a lit disc 54 units across: 108 units round here, in a socket a little wider
+)
+
+GOLD_LOW, GOLD_HIGH = (0.36, 0.2, 0.04), (0.95, 0.7, 0.26)
+BRONZE_LOW, BRONZE_HIGH = (0.16, 0.09, 0.03), (0.5, 0.32, 0.12)
+MARBLE_LOW, MARBLE_HIGH = (0.45, 0.38, 0.28), (0.68, 0.6, 0.47)
+
+
+def _grid(k, box):
+    """Close-up coordinates (x, y) of the pixel centres of `box` (left, top, right, bottom), k pixels a
+    unit."""
+    left, top, right, bottom = box
+    width, height = int(round((right - left) * k)), int(round((bottom - top) * k))
+    yy, xx = np.mgrid[0:height, 0:width] + 0.5
+    return left + xx / k, top + yy / k
+
+
+def _soft(distance, k):
+    """Inside (1) for negative distance, out (0) for positive, antialiased over a pixel."""
+    return np.clip(0.5 - distance * k, 0, 1)
+
+
+def _bump(distance, width):
+    """A rounded moulding: 1 on the line, falling to 0 at `width` either side."""
+    return np.sqrt(np.clip(1 - (distance / width) ** 2, 0, 1))
+
+
+def _courses(xx, yy):
+    """The wall's ashlar: the depth of the mortar joints (0 on a face, 1 in a joint)."""
+    course = 112
+    row = np.floor((yy + 56) / course)
+    length = 236
+    shift = (row % 2) * length / 2
+    across = np.abs(((yy + 56) % course) - course / 2) - course / 2
+    along = np.abs(((xx + shift) % length) - length / 2) - length / 2
+    return np.clip(1 - np.minimum(-across, -along) / 5, 0, 1)
+
+
+def gear_mask(xx, yy, centre, radius, teeth, phase, k):
+    """A spur gear's face: teeth round the rim, a hub and four round lightening holes."""
+    dx, dy = xx - centre[0], yy - centre[1]
+    r = np.hypot(dx, dy)
+    angle = np.arctan2(dy, dx) + radians(phase)
+    tooth = np.clip(np.cos(angle * teeth) * 2.2, -1, 1) * radius * 0.07
+    body = _soft(r - (radius + tooth), k)
+    holes = np.zeros_like(r)
+    for hole in range(4):
+        a = radians(phase) + hole * np.pi / 2 + np.pi / 4
+        hx, hy = centre[0] + 0.55 * radius * cos(a), centre[1] + 0.55 * radius * sin(a)
+        holes = np.maximum(holes, _soft(np.hypot(xx - hx, yy - hy) - radius * 0.2, k))
+    axle = _soft(r - radius * 0.1, k)
+    return np.clip(body - holes, 0, 1), axle
+
+
+GEARS = [((-58, -33), 65, 16, 5), ((48, -43), 50, 12, 14), ((33, 58), 70, 18, 0), ((-50, 73), 38, 10, 9),
+         ((0, 0), 28, 8, 20)]  # fmt: skip
+
+
+def wall_face(k, box, state="closed", seed=31):
+    """The wall round the socket over `box` (close-up units) at k pixels a unit: (colours, relief).
+
+    `state` is what the socket shows: "closed" (the back plate, the button's hole empty), "gears" (the socket
+    open on its gear train) or "button" (the plate, and the button out in its hole)."""
+    xx, yy = _grid(k, box)
+    rows, columns = xx.shape
+    colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
+    joints = _courses(xx, yy)
+    relief = -6 * joints
+    colours = colours * (1 - 0.45 * joints[..., None])
+    r = np.hypot(xx, yy)
+    bearing = np.arctan2(xx, -yy)  # clockwise from the top
+    # The roundel, raised a little off the wall and smooth, its key band cut into it.
+    roundel = _soft(r - ROUNDEL, k)
+    relief = relief * (1 - roundel) + 10 * roundel + 4 * _bump(r - ROUNDEL, 4)
+    smooth = carving.stone(rows, columns, seed + 1, (0.55, 0.47, 0.35), (0.76, 0.68, 0.54), 1.5)
+    colours = patterns.blend(colours, smooth, roundel)
+    v = (r - BAND[0]) / (BAND[1] - BAND[0])
+    in_band = (v > 0) & (v < 1)
+    key = carving.meander(bearing * (BAND[0] + BAND[1]) / 2, np.clip(v, 0, 1), 40) & in_band
+    relief -= 5 * ndimage.gaussian_filter(key.astype("f"), k * 0.8)
+    colours = colours * (1 - 0.55 * ndimage.gaussian_filter(key.astype("f"), k * 0.5))[..., None]
+    # The bronze frame, with the index mark at its top that the medallions' upright faces point to.
+    frame_middle, frame_half = (FRAME[0] + FRAME[1]) / 2, (FRAME[1] - FRAME[0]) / 2
+    frame = _soft(np.abs(r - frame_middle) - frame_half, k)
+    bronze = patterns.blend(
+        BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 3)[..., 0], 0, 1)
+    )
+    relief = relief * (1 - frame) + (14 + 10 * _bump(r - frame_middle, frame_half)) * frame
+    colours = patterns.blend(colours, bronze * 1.1, frame)
+    apex, base = -FRAME[1] + 6, -FRAME[1] - 26  # a triangle on the frame, pointing in at the top
+    mark = _soft(np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 15 * (apex - yy) / (apex - base)]), k)
+    colours = patterns.blend(colours, bronze * 1.5, mark)
+    relief += 12 * mark
+    # The socket's hollow.
+    recess = _soft(r - RECESS, k)
+    plate = patterns.blend(
+        BRONZE_LOW, BRONZE_HIGH, 0.35 + 0.2 * _bump(np.abs(r - 110) - 4, 6) + 0.3 * _bump(r, 24)
+    )
+    inside = np.zeros_like(colours) + 0.05
+    inside_relief = np.full(r.shape, -14.0)
+    if state == "gears":
+        inside = inside + 0.03 * (1 - r / RECESS)[..., None]
+        for index, (centre, radius, teeth, phase) in enumerate(GEARS):
+            face, axle = gear_mask(xx, yy, centre, radius, teeth, phase, k)
+            depth = -12 + 3 * index
+            shade = patterns.blend(BRONZE_LOW, BRONZE_HIGH, 0.45 + 0.1 * index)
+            inside = patterns.blend(inside, shade, face)
+            inside = patterns.blend(inside, (0.08, 0.05, 0.02), axle)
+            inside_relief = np.where(
+                face > 0.5,
+                depth + 2 * _bump(np.hypot(xx - centre[0], yy - centre[1]) - radius * 0.8, 3),
+                inside_relief,
+            )
+    else:
+        inside = plate
+        inside_relief = -10 + 3 * _bump(np.abs(r - 110) - 4, 6) + 8 * _bump(r, 24)
+    colours = patterns.blend(colours, inside, recess)
+    relief = relief * (1 - recess) + inside_relief * recess
+    # The button's hole in the foot of the band, and the button out in it.
+    kr = np.hypot(xx - KNOB[0], yy - KNOB[1])
+    collar = _soft(kr - KNOB_RADIUS - 8, k)
+    colours = patterns.blend(colours, bronze, collar)
+    relief = relief * (1 - collar) + (12 + 4 * _bump(kr - KNOB_RADIUS - 4, 4)) * collar
+    hole = _soft(kr - KNOB_RADIUS, k)
+    if state == "button":
+        dome = np.sqrt(np.clip(1 - (kr / KNOB_RADIUS) ** 2, 0, 1))
+        knob = patterns.blend(BRONZE_HIGH, (1.0, 0.8, 0.45), dome**3)
+        colours = patterns.blend(colours, knob, hole)
+        relief = relief * (1 - hole) + (16 + 14 * dome) * hole
+    else:
+        colours = patterns.blend(colours, (0.03, 0.02, 0.01), hole)
+        relief = relief * (1 - hole) - 10 * hole
+    # The six disc sockets round the roundel: dark round beds in bronze rims.
+    for centre in DISC_SOCKETS.values():
+        dr = np.hypot(xx - centre[0], yy - centre[1])
+        rim = _soft(np.abs(dr - DISC_RECESS - 6) - 6, k)
+        bed = _soft(dr - DISC_RECESS, k)
+        colours = patterns.blend(colours, bronze, rim)
+        dark = np.dstack([0.035 + 0.03 * np.clip((yy - centre[1]) / DISC_RECESS, 0, 1)] * 3) * (
+            1.0,
+            0.85,
+            0.7,
+        )
+        colours = patterns.blend(colours, dark, bed)
+        relief = relief * (1 - rim) + (10 + 4 * _bump(dr - DISC_RECESS - 6, 6)) * rim
+        relief = relief * (1 - bed) - 30 * bed
+    return colours, relief
+
+
+def lit_front(colours, relief, k, strength=0.35):
+    """The face shaded as a torch straight in front of it would: slopes darken, nothing says which way."""
+    return colours * carving.even_light(relief * k / 1.5, strength)[..., None]
+
+
+def lit_by_torches(colours, relief, k):
+    """The wall shaded by the two torches that flank it, high at the left and right, with its hollows dim:
+    for what stays still; what turns is lit from the front."""
+    gy, gx = np.gradient(relief * k)
+    normal = np.dstack([-gx, -gy, np.ones_like(gx)])
+    normal /= np.linalg.norm(normal, axis=2, keepdims=True)
+    shade = 0
+    for torch in ((-0.55, -0.55, 0.63), (0.55, -0.55, 0.63)):
+        shade = shade + np.clip(normal @ np.array(torch), 0, None) / 0.63 / 2
+    hollows = np.clip(1 - 0.025 * (ndimage.gaussian_filter(relief, 10 * k) - relief), 0.55, 1.05)
+    return colours * ((0.25 + 0.75 * shade) * hollows)[..., None]
+
+
+def _gold(shape, seed):
+    rng = np.random.default_rng(seed)
+    size = int(2 ** np.ceil(np.log2(max(shape))))
+    return patterns.clouds(size, 0.9, rng=rng)[: shape[0], : shape[1]]
+
+
+def _star(pen, centre, radius, s):
+    points = []
+    for corner in range(10):
+        a = radians(corner * 36)
+        reach = radius if corner % 2 == 0 else radius * 0.42
+        points.append(((centre[0] + reach * sin(a)) * s, (centre[1] - reach * cos(a)) * s))
+    pen.polygon(points, fill=255)
+
+
+def _medallion_1_design(pen, s, size):
+    """The great disc's design in a square of `size` units: the altar's sun, a round face with twelve rays,
+    the topmost ray ending in a star. The second medallion covers the face; the rays and the star stay."""
+    c = size / 2
+    pen.ellipse([(c - 40) * s, (c - 40) * s, (c + 40) * s, (c + 40) * s], fill=255)
+    pen.ellipse([(c - 31) * s, (c - 31) * s, (c + 31) * s, (c + 31) * s], fill=0)
+    pen.ellipse([(c - 22) * s, (c - 22) * s, (c + 22) * s, (c + 22) * s], fill=255)
+    for ray in range(12):
+        bearing = radians(ray * 30)
+        reach = 104 if ray == 0 else 136
+        tip = (c + reach * sin(bearing), c - reach * cos(bearing))
+        root = [
+            (c + 50 * sin(bearing + side * 0.16), c - 50 * cos(bearing + side * 0.16)) for side in (-1, 1)
+        ]
+        pen.polygon([(x * s, y * s) for x, y in (root[0], tip, root[1])], fill=255)
+    _star(pen, (c, c - 122), 20, s)
+    # A rim round the edge, inside the disc's own bevel.
+    pen.ellipse(
+        [(c - 146) * s, (c - 146) * s, (c + 146) * s, (c + 146) * s], outline=255, width=max(1, int(3 * s))
+    )
+
+
+def _medallion_2_design(pen, s, size):
+    """The inner disc's design in a square of `size` units: a temple front, its pediment at the top and its
+    steps at the foot."""
+    c = size / 2
+    pen.polygon([((c - 62) * s, (c - 24) * s), (c * s, (c - 62) * s), ((c + 62) * s, (c - 24) * s)], fill=255)
+    pen.rectangle([(c - 60) * s, (c - 20) * s, (c + 60) * s, (c - 10) * s], fill=255)  # the architrave
+    for column in range(4):
+        x = c - 45 + column * 30
+        pen.rectangle([(x - 7) * s, (c - 8) * s, (x + 7) * s, (c + 38) * s], fill=255)
+        pen.rectangle([(x - 10) * s, (c - 10) * s, (x + 10) * s, (c - 4) * s], fill=255)  # the capital
+    for step in range(3):
+        half = 58 + step * 7
+        top = c + 40 + step * 7
+        pen.rectangle([(c - half) * s, top * s, (c + half) * s, (top + 5) * s], fill=255)
+
+
+def medallion_picture(number, k):
+    """Gold medallion `number` upright (sRGB RGBA, k pixels a close-up unit): 1 the great sun disc, 2 the
+    temple disc that sits over its face. Lit from the front, so only the design tells which way is up."""
+    outer = OUTER_RADIUS if number == 1 else INNER_RADIUS
+    size = 2 * outer
+    pixels = int(round(size * k))
+    supersample = 4
+    canvas = Image.new("L", (pixels * supersample, pixels * supersample), 0)
+    design = _medallion_1_design if number == 1 else _medallion_2_design
+    # The designs are drawn on discs of 150 and 96 units, and scaled to the medallions' sizes.
+    scale = outer / (150 if number == 1 else 96)
+    design(ImageDraw.Draw(canvas), k * supersample * scale, size / scale)
+    emblem = np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
+    xx, yy = _grid(k, (-outer, -outer, outer, outer))
+    r = np.hypot(xx, yy)
+    alpha = _soft(r - outer, k)
+    relief = 6 * _bump(r - outer + 5, 5)
+    relief += 9 * ndimage.gaussian_filter(emblem, k * 0.9)
+    field = np.clip(0.5 + 0.12 * _gold(r.shape, 40 + number), 0, 1)
+    colours = patterns.blend(GOLD_LOW, GOLD_HIGH, field * 0.75)
+    colours = patterns.blend(colours, np.array(GOLD_HIGH) * 1.05, emblem * 0.85)
+    colours = colours * (
+        1 - 0.35 * emblem[..., None] * (1 - ndimage.gaussian_filter(emblem, k * 0.6))[..., None]
+    )
+    colours = lit_front(colours, relief, k, 0.5)
+    return np.dstack([carving.srgb(colours), (alpha * 255 + 0.5).astype("u1")])
+
+
+def disc_bed(k, seed=51):
+    """One disc socket close up, for the six disc screens (linear colour over the whole screen): the wall's
+    coursed marble, and in the middle a dark round bed in its bronze rim, wide enough for a disc of 300 units.
+    """
+    xx, yy = _grid(k, (-512, -384, 512, 384))
+    rows, columns = xx.shape
+    colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
+    joints = _courses(xx * 0.6 + 40, yy * 0.6 + 20)
+    relief = -10 * joints
+    colours = colours * (1 - 0.45 * joints[..., None])
+    r = np.hypot(xx, yy)
+    bronze = patterns.blend(
+        BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 5)[..., 0], 0, 1)
+    )
+    rim = _soft(np.abs(r - 170) - 16, k)
+    colours = patterns.blend(colours, bronze * 1.1, rim)
+    relief = relief * (1 - rim) + (12 + 10 * _bump(r - 170, 16)) * rim
+    # The same index mark as the medallions', at the top of the rim: the way up that the corkboard's
+    # sketches are pinned.
+    apex, base = -180, -214
+    mark = _soft(np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 18 * (apex - yy) / (apex - base)]), k)
+    colours = patterns.blend(colours, bronze * 1.5, mark)
+    relief += 12 * mark
+    bed = _soft(r - 154, k)
+    dark = np.dstack([0.03 + 0.04 * np.clip(yy / 154, 0, 1)] * 3) * (1.0, 0.85, 0.7)
+    colours = patterns.blend(colours, dark, bed)
+    relief = relief * (1 - bed) - 30 * bed
+    # The roundel's key band passing behind, as it does round the medallion wall.
+    band = _soft(np.abs(yy + 300) - 18, k) * (carving.meander(xx, np.clip((yy + 318) / 36, 0, 1), 40))
+    colours = colours * (1 - 0.5 * band[..., None])
+    relief -= 4 * band
+    return lit_by_torches(colours, relief, k)
