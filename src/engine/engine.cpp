@@ -187,6 +187,10 @@ ScrollView& Engine::newScrollView(Group& parent, Size size) {
 }
 
 void Engine::draw(Renderer& renderer) {
+    std::vector<const std::string*> pictures;
+    collectPictures(*stage_, pictures);
+    collectPictures(*alertLayer_, pictures);
+    renderer.prepare(pictures);
     drawObject(renderer, *stage_, Transform{}, 1);
     drawObject(renderer, *alertLayer_, Transform{}, 1);
     needsDraw_ = false;

@@ -127,6 +127,26 @@ std::vector<std::array<Point, 3>> triangulate(const std::vector<Point>& outline)
     return triangles;
 }
 
+void collectPictures(const DisplayObject& object, std::vector<const std::string*>& paths) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    switch (object.kind()) {
+        case Kind::group: {
+            const auto& group = static_cast<const Group&>(object);
+            for (std::size_t i = 0; i < group.count(); ++i) collectPictures(group.at(i), paths);
+            break;
+        }
+        case Kind::picture:
+            paths.push_back(&static_cast<const Picture&>(object).path());
+            break;
+        case Kind::sprite:
+            paths.push_back(&static_cast<const Sprite&>(object).sheet().path);
+            break;
+        default:
+            break;
+    }
+}
+
 void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,
                 double parentAlpha) {
     if (!object.isVisible || object.alpha <= 0)

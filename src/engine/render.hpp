@@ -29,7 +29,13 @@ public:
     // Nested clips meet; the box is in content units.
     virtual void pushClip(Box box) = 0;
     virtual void popClip() = 0;
+    // The pictures the frame about to be drawn shows, before it is drawn: a renderer may load the
+    // ones it lacks all together (a map of large pieces, a new room's patches).
+    virtual void prepare(std::span<const std::string* const> paths) { (void)paths; }
 };
+
+// The paths of the pictures and sheets that drawing `object` would draw, in drawing order.
+void collectPictures(const DisplayObject& object, std::vector<const std::string*>& paths);
 
 // Draws an object and everything in it, as placed by `toContent` (its parent's transform to content).
 void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,

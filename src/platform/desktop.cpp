@@ -2,6 +2,10 @@
 // passes input to the engine in content units, and draws only when something changed.
 #include "platform/desktop.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -125,6 +129,11 @@ engine::Engine& Desktop::engine() {
 
 bool Desktop::open(const DesktopOptions& options) {
     Parts& parts = *parts_;
+#ifdef __GLIBC__
+    // A room's pictures are decoded into large blocks that live until the picture is drawn once;
+    // given straight back to the system when freed, they never pile up in the heap between rooms.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     std::error_code noExecutable;
     auto assetsFolder =
         findAssetsFolder(std::filesystem::read_symlink("/proc/self/exe", noExecutable), options.sourceAssets);
@@ -294,33 +303,42 @@ void Desktop::Parts::handle(const SDL_Event& event) {
 }
 
 int Desktop::run() {
-    Parts& parts = *parts_;
-    while (parts.running) {
-        Uint64 ticks = SDL_GetTicks64() - parts.startTicks;
-        parts.engine->advanceTo(engine::Milliseconds(static_cast<std::int64_t>(ticks)));
-        if (parts.engine->needsDraw()) {
-            parts.renderer->setViewport(parts.engine->viewport());
-            parts.renderer->beginFrame();
-            parts.engine->draw(*parts.renderer);
-            parts.renderer->endFrame();
-            SDL_RenderPresent(parts.sdlRenderer);
-            parts.lastFrame = ticks;
-        }
-        int timeout = -1;
-        if (auto wake = parts.engine->nextWake()) {
-            std::int64_t due = wake->count();
-            // While something moves, frames come no faster than the frame interval.
-            due = std::max<std::int64_t>(due, static_cast<std::int64_t>(parts.lastFrame + frameInterval));
-            timeout =
-                static_cast<int>(std::clamp<std::int64_t>(due - static_cast<std::int64_t>(ticks), 0, 1000));
-        }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
-            parts.handle(event);
-            while (parts.running && SDL_PollEvent(&event) != 0) parts.handle(event);
-        }
-    }
+    while (isRunning()) turn(untilSomethingHappens);
     return 0;
+}
+
+bool Desktop::isRunning() const {
+    return parts_->running;
+}
+
+bool Desktop::turn(std::chrono::milliseconds longest) {
+    Parts& parts = *parts_;
+    Uint64 ticks = SDL_GetTicks64() - parts.startTicks;
+    parts.engine->advanceTo(engine::Milliseconds(static_cast<std::int64_t>(ticks)));
+    const bool drawn = parts.engine->needsDraw();
+    if (drawn) {
+        parts.renderer->setViewport(parts.engine->viewport());
+        parts.renderer->beginFrame();
+        parts.engine->draw(*parts.renderer);
+        parts.renderer->endFrame();
+        SDL_RenderPresent(parts.sdlRenderer);
+        parts.lastFrame = ticks;
+    }
+    // With nothing due, a still game sleeps until an event comes (or `longest` has passed).
+    std::int64_t timeout = longest.count();
+    if (auto wake = parts.engine->nextWake()) {
+        std::int64_t due = wake->count();
+        // While something moves, frames come no faster than the frame interval.
+        due = std::max<std::int64_t>(due, static_cast<std::int64_t>(parts.lastFrame + frameInterval));
+        const std::int64_t limit = longest < std::chrono::milliseconds::zero() ? 1000 : longest.count();
+        timeout = std::clamp<std::int64_t>(due - static_cast<std::int64_t>(ticks), 0, limit);
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) != 0) {
+        parts.handle(event);
+        while (parts.running && SDL_PollEvent(&event) != 0) parts.handle(event);
+    }
+    return drawn;
 }
 
 }  // namespace velmoria::platform

@@ -1,6 +1,7 @@
 // The game on a desktop: one window, its event loop, and the machine's services for the engine.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ public:
     engine::Engine& engine();
     // Runs until the window is closed or the game asks to exit; the process's exit status.
     int run();
+    // One turn of that loop: time moves on, a frame is drawn if anything changed, and the events
+    // that come within the wait (never beyond the next timer, nor beyond `longest` unless that is
+    // `untilSomethingHappens`) are handled. Returns whether a frame was drawn.
+    static constexpr std::chrono::milliseconds untilSomethingHappens{-1};
+    bool turn(std::chrono::milliseconds longest);
+    bool isRunning() const;
 
 private:
     struct Parts;

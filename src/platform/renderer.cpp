@@ -6,12 +6,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace velmoria::platform {
 
 namespace {
+
+// A picture file decoded into the layout textures are made from, so that making the texture is a
+// plain copy; null if it cannot be read.
+SDL_Surface* decodeForTexture(const std::filesystem::path& file) {
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    if (decoded == nullptr || decoded->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    return converted;
+}
 
 // Blending onto the capture's transparent ground leaves every colour multiplied by its coverage;
 // a PNG wants the colour itself.
@@ -79,10 +93,23 @@ void SdlRenderer::beginFrame() {
 
 namespace {
 // Pictures stay loaded while they fit in this; beyond it the longest unused go first.
-constexpr std::size_t pictureBudget = std::size_t{384} << 20;
+constexpr std::size_t pictureBudget = std::size_t{112} << 20;
 }  // namespace
 
 void SdlRenderer::endFrame() {
+    evictBeyondBudget();
+    // Texts unused for a few seconds give their textures back.
+    for (auto entry = texts_.begin(); entry != texts_.end();) {
+        if (frame_ - entry->second.lastFrame > 300) {
+            SDL_DestroyTexture(entry->second.texture);
+            entry = texts_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void SdlRenderer::evictBeyondBudget() {
     while (pictureBytes_ > pictureBudget) {
         auto oldest = pictures_.end();
         for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry)
@@ -94,15 +121,6 @@ void SdlRenderer::endFrame() {
         pictureBytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
         SDL_DestroyTexture(oldest->second.texture);
         pictures_.erase(oldest);
-    }
-    // Texts unused for a few seconds give their textures back.
-    for (auto entry = texts_.begin(); entry != texts_.end();) {
-        if (frame_ - entry->second.lastFrame > 300) {
-            SDL_DestroyTexture(entry->second.texture);
-            entry = texts_.erase(entry);
-        } else {
-            ++entry;
-        }
     }
 }
 
@@ -124,32 +142,102 @@ void SdlRenderer::triangles(std::span<const engine::Vertex> vertices) {
     SDL_RenderGeometry(renderer_, nullptr, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }
 
+std::optional<std::filesystem::path> SdlRenderer::fileOf(const std::string& path) const {
+    if (auto saved = engine::savedPictureOf(path))
+        return files_.pathOf(saved->first, saved->second);
+    return assets_.locate(path);
+}
+
+SdlRenderer::Picture& SdlRenderer::store(const std::string& path, SDL_Surface* surface) {
+    Picture picture;
+    if (surface != nullptr) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (picture.texture != nullptr) {
+        SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+        pictureBytes_ += static_cast<std::size_t>(picture.width) * picture.height * 4;
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    } else {
+        std::cerr << "velmoria2: cannot read picture " << path << ": " << IMG_GetError() << '\n';
+    }
+    picture.lastFrame = frame_;
+    return pictures_[path] = picture;
+}
+
 const SdlRenderer::Picture* SdlRenderer::loadPicture(const std::string& path) {
     auto found = pictures_.find(path);
     if (found != pictures_.end()) {
         found->second.lastFrame = frame_;
         return found->second.texture != nullptr ? &found->second : nullptr;
     }
-    Picture picture;
-    std::optional<std::filesystem::path> full;
-    if (auto saved = engine::savedPictureOf(path))
-        full = files_.pathOf(saved->first, saved->second);
-    else
-        full = assets_.locate(path);
-    if (full) {
-        picture.texture = IMG_LoadTexture(renderer_, full->c_str());
-        if (picture.texture != nullptr) {
-            SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
-            pictureBytes_ += static_cast<std::size_t>(picture.width) * picture.height * 4;
-            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-        } else {
-            std::cerr << "velmoria2: cannot read picture " << path << ": " << IMG_GetError() << '\n';
-        }
-    }
-    picture.lastFrame = frame_;
-    auto& stored = pictures_[path] = picture;
+    const std::optional<std::filesystem::path> file = fileOf(path);
+    const Picture& stored = store(path, file ? IMG_Load(file->c_str()) : nullptr);
     return stored.texture != nullptr ? &stored : nullptr;
+}
+
+void SdlRenderer::prepare(std::span<const std::string* const> paths) {
+    std::vector<std::pair<const std::string*, std::filesystem::path>> lacking;
+    for (const std::string* path : paths) {
+        if (auto found = pictures_.find(*path); found != pictures_.end()) {
+            found->second.lastFrame = frame_;  // in this frame: kept while the new ones come in
+            continue;
+        }
+        if (std::any_of(lacking.begin(), lacking.end(),
+                        [path](const auto& entry) { return *entry.first == *path; }))
+            continue;
+        if (auto file = fileOf(*path))
+            lacking.emplace_back(path, std::move(*file));
+    }
+    if (lacking.size() < 2)
+        return;  // one picture is read where it is drawn
+    // Decoding is most of the cost of a new picture and needs nothing of the renderer's, so
+    // workers take the pictures in turn, and this thread, which owns the renderer, makes each
+    // texture as soon as its picture is ready, while the others are still being decoded.
+    const std::size_t workers = std::min<std::size_t>(
+        lacking.size(), std::max(1U, std::min(4U, std::thread::hardware_concurrency())));
+    std::vector<SDL_Surface*> surfaces(lacking.size(), nullptr);
+    std::vector<std::size_t> ready;
+    std::size_t next = 0;
+    std::mutex mutex;
+    std::condition_variable decoded;
+    // SDL's own threads, since SDL keeps per-thread state (its error text) that only they free.
+    auto decodeInTurn = [&] {
+        for (;;) {
+            std::size_t mine = 0;
+            {
+                const std::scoped_lock lock(mutex);
+                if (next == lacking.size())
+                    return;
+                mine = next++;
+            }
+            SDL_Surface* surface = decodeForTexture(lacking[mine].second);
+            const std::scoped_lock lock(mutex);
+            surfaces[mine] = surface;
+            ready.push_back(mine);
+            decoded.notify_one();
+        }
+    };
+    using Work = decltype(decodeInTurn);
+    std::vector<SDL_Thread*> threads;
+    for (std::size_t worker = 0; worker < workers; ++worker)
+        threads.push_back(SDL_CreateThread([](void* work) { return (*static_cast<Work*>(work))(), 0; },
+                                           "decoder", &decodeInTurn));
+    if (std::none_of(threads.begin(), threads.end(), [](SDL_Thread* thread) { return thread != nullptr; }))
+        decodeInTurn();  // no thread to be had: decode them here
+    for (std::size_t stored = 0; stored < lacking.size(); ++stored) {
+        std::size_t index = 0;
+        {
+            std::unique_lock lock(mutex);
+            decoded.wait(lock, [&] { return !ready.empty(); });
+            index = ready.back();
+            ready.pop_back();
+        }
+        store(*lacking[index].first, surfaces[index]);
+        evictBeyondBudget();  // the last room's pictures make way as this one's arrive
+    }
+    for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
 }
 
 void SdlRenderer::picture(const std::string& path, engine::Box source,

@@ -34,6 +34,8 @@ public:
     void text(const engine::Text& text, const engine::Transform& toContent, float alpha) override;
     void pushClip(engine::Box box) override;
     void popClip() override;
+    // Decodes the pictures it lacks on worker threads, several at once; the textures are made here.
+    void prepare(std::span<const std::string* const> paths) override;
 
     // Draws one object alone into a picture of its on-screen box, at one pixel per content unit.
     bool savePng(const engine::DisplayObject& object, const std::string& path);
@@ -53,6 +55,11 @@ private:
         std::uint64_t lastFrame = 0;
     };
     const Picture* loadPicture(const std::string& path);
+    std::optional<std::filesystem::path> fileOf(const std::string& path) const;
+    // Keeps the decoded picture (or the failure to read it) under its path; frees the surface.
+    Picture& store(const std::string& path, SDL_Surface* surface);
+    // Drops the longest unused pictures, never one of this frame's, while over the budget.
+    void evictBeyondBudget();
     SDL_FPoint toPixels(engine::Point point) const;
     void applyClip();
 

@@ -97,6 +97,45 @@ TEST_F(Offscreen, ATurnedPictureAndAShapeAreCapturedAsDrawn) {
     SDL_FreeSurface(read);
 }
 
+TEST_F(Offscreen, PicturesDecodedTogetherBeforeAFrameDrawAsTheyWouldAlone) {
+    // A JPEG decodes to three bytes a pixel, unlike the PNG: both must arrive as their colours.
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(green, nullptr, SDL_MapRGB(green->format, 0, 200, 0));
+    IMG_SaveJPG(green, (assetsRoot / "images/green.jpg").c_str(), 95);
+    SDL_FreeSurface(green);
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    const std::string paths[] = {"images/halves.png", "images/green.jpg", "images/missing.png",
+                                 "images/halves.png"};
+    const std::string* asked[] = {&paths[0], &paths[1], &paths[2], &paths[3]};
+    renderer.prepare(asked);
+
+    engine::Group card;
+    auto& halves = card.add<engine::Picture>("images/halves.png", engine::Size{40, 20});
+    halves.x = 20;
+    halves.y = 10;
+    auto& patch = card.add<engine::Picture>("images/green.jpg", engine::Size{16, 16});
+    patch.x = 48;
+    patch.y = 10;
+    std::string path = (headless.filesRoot() / "prepared.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const SDL_Color red = pixelAt(read, 5, 10);
+    const SDL_Color blue = pixelAt(read, 35, 10);
+    const SDL_Color jpeg = pixelAt(read, 48, 10);
+    EXPECT_GT(red.r, 200);
+    EXPECT_LT(red.b, 50);
+    EXPECT_GT(blue.b, 200);
+    EXPECT_GT(jpeg.g, 150);
+    EXPECT_LT(jpeg.r, 50);
+    EXPECT_LT(jpeg.b, 50);
+    SDL_FreeSurface(read);
+}
+
 TEST_F(Offscreen, ACaptureIsAtTheScreensDensity) {
     FolderAssets assets(assetsRoot);
     PangoText text;
