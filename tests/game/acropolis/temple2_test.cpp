@@ -72,8 +72,8 @@ TEST(AcropolisPedestalTiles, ASaveNoSwapCouldHaveMadeStartsAgainFromTheDefault) 
 class Temple2Play : public HousePlay {
 public:
     explicit Temple2Play(std::filesystem::path folder = {})
-        : HousePlay(withStandIns({temple1, "scene_lab_lower_right", "scene_lab_lower_left"}, StandIn::whereMissing,
-                                 {}, folder)) {
+        : HousePlay(withStandIns({temple1, "scene_lab_lower_right", "scene_lab_lower_left"},
+                                 StandIn::whereMissing, {}, folder)) {
         if (!folder.empty())
             return;  // a game on an earlier game's files
         // The brass weight comes from the beach lab; the vision has been seen.
@@ -115,11 +115,10 @@ TEST(AcropolisTemple2, BeforeTheWeightTheCageCoversThePedestalAndTheHookWantsThe
         const char* item;
         Text said;
     };
-    for (auto [x, y, item, said] : {Case{576, 200, "", Text::cageTooHeavyToLift},
-                                    Case{574, 360, "", Text::cageTooHeavyToLift},
-                                    Case{574, 270, "", Text::cageTooHeavyToLift},
-                                    Case{300, 150, "", Text::acrLedge1Hook},
-                                    Case{300, 150, "water_carafe", Text::acrLedge1Hook}}) {
+    for (auto [x, y, item, said] :
+         {Case{576, 200, "", Text::cageTooHeavyToLift}, Case{574, 360, "", Text::cageTooHeavyToLift},
+          Case{574, 270, "", Text::cageTooHeavyToLift}, Case{300, 150, "", Text::acrLedge1Hook},
+          Case{300, 150, "water_carafe", Text::acrLedge1Hook}}) {
         Temple2Play play;
         play.enter(temple2);
         if (*item != '\0') {
@@ -134,13 +133,13 @@ TEST(AcropolisTemple2, BeforeTheWeightTheCageCoversThePedestalAndTheHookWantsThe
     Temple2Play play;
     play.enter(temple2);
     EXPECT_EQ(play.game.settings.currentScene, temple2);
-    EXPECT_TRUE(play.game.mapScenes.acrTemple2);
+    EXPECT_TRUE(play.game.mapScenes.contains("acrTemple2"));
     play.touch("leftEdge");
     play.wait(1000ms);
     EXPECT_EQ(play.scene(), temple1);
     EXPECT_EQ(play.timesPlayed(Sound::footstepsStonePath1) + play.timesPlayed(Sound::footstepsStonePath2) +
-                  play.timesPlayed(Sound::footstepsStonePath3) + play.timesPlayed(Sound::footstepsStonePath4) +
-                  play.timesPlayed(Sound::footstepsStonePath5),
+                  play.timesPlayed(Sound::footstepsStonePath3) +
+                  play.timesPlayed(Sound::footstepsStonePath4) + play.timesPlayed(Sound::footstepsStonePath5),
               1);
 }
 
@@ -296,7 +295,7 @@ TEST(AcropolisTemple2, TheVisionLiftsTheCageOnceAndFadesBackToTheBallWithTheMenu
     EXPECT_NE(play.player.savedFile("table_steps.json").find("\"acrTemple2AttemptToRaiseCage\": true"),
               std::string::npos);
     EXPECT_FALSE(play.controlsShown());
-    EXPECT_TRUE(play.game.mapScenes.acrTemple2);
+    EXPECT_TRUE(play.game.mapScenes.contains("acrTemple2"));
     for (const char* area : {"leftEdge", "hook", "cage"}) EXPECT_FALSE(play.areaLive(area)) << area;
     // The room has been on screen 600 ms: the cage strains up at 1000 ms and drops at 3000 ms.
     play.tapMenu();

@@ -26,9 +26,10 @@ constexpr const char* temple2 = "scene_acr_temple_2";
 TEST(CrystalBallConversation, TheVisitAndTheNextTapFollowTheFirstUnsetStep) {
     game::Steps steps;
     EXPECT_EQ(ball::visitNow(steps), ball::Visit::first);
-    for (auto [mark, line] : {std::pair{&game::Steps::labLowerRightOrvandelText2Shown, Text::labLowerRightOrvandel2},
-                              std::pair{&game::Steps::labLowerRightOrvandelText3Shown, Text::labLowerRightOrvandel3},
-                              std::pair{&game::Steps::labLowerRightOrvandelText4Shown, Text::labLowerRightOrvandel4}}) {
+    for (auto [mark, line] :
+         {std::pair{&game::Steps::labLowerRightOrvandelText2Shown, Text::labLowerRightOrvandel2},
+          std::pair{&game::Steps::labLowerRightOrvandelText3Shown, Text::labLowerRightOrvandel3},
+          std::pair{&game::Steps::labLowerRightOrvandelText4Shown, Text::labLowerRightOrvandel4}}) {
         const auto tap = ball::continueTap(steps);
         EXPECT_EQ(tap.kind, ball::ContinueTap::Kind::nextLine);
         EXPECT_EQ(tap.mark, mark);
@@ -84,7 +85,8 @@ TEST(CrystalBall, TheFirstTalkRunsFourLinesThenTheVisionAndTheSecondTalkItsHop) 
     EXPECT_EQ(play.alphaOf("btnContinueStory"), 1);
     EXPECT_EQ(play.alphaOf("btnContinue"), 0);
 
-    for (Text line : {Text::labLowerRightOrvandel2, Text::labLowerRightOrvandel3, Text::labLowerRightOrvandel4}) {
+    for (Text line :
+         {Text::labLowerRightOrvandel2, Text::labLowerRightOrvandel3, Text::labLowerRightOrvandel4}) {
         ASSERT_TRUE(play.continueTouch());
         EXPECT_EQ(play.said(), play.text(line));
     }

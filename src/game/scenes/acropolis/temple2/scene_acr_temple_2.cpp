@@ -50,7 +50,8 @@ private:
         smallCageFront = &pictureAt("images/objects/obj_acr_temple_2_small_cage_front.png", smallCageAt);
         pictureAt("images/objects/obj_acr_temple_2_pedestal_top.png", {572, 175});
         cageFront = &pictureAt("images/objects/obj_acr_temple_2_cage_front.png", cageAt);
-        weightShadow = &pictureAt("images/objects/obj_acr_temple_2_weight_shadow.jpg", {296, 496}, Start::hidden);
+        weightShadow =
+            &pictureAt("images/objects/obj_acr_temple_2_weight_shadow.jpg", {296, 496}, Start::hidden);
         cable = &pictureAt("images/objects/obj_acr_temple_2_cable.png", cableAt);
         weight = &pictureAt("images/objects/obj_acr_temple_2_weight.png", weightAt, Start::hidden);
         pictureAt("images/objects/obj_acr_temple_2_top.png", {512, 75});
@@ -125,7 +126,8 @@ private:
     void touchHook() {
         if (steps.acrTemple2WeightPlaced)
             return say(Text::acrLedge1Hook);
-        useItem("large_brass_weight", [this] { hangWeight(); }, Text::acrLedge1Hook, OtherItems::placeText);
+        useItem(
+            "large_brass_weight", [this] { hangWeight(); }, Text::acrLedge1Hook, OtherItems::placeText);
     }
 
     // The weight sinks on its cable and hauls the cage up into the roof; nothing answers until both

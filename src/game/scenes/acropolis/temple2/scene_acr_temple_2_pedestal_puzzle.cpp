@@ -54,8 +54,9 @@ private:
 
     void placeTiles() {
         for (int tile = 1; tile <= PedestalTiles::tileCount; ++tile)
-            for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(tilePictures[index(tile)]),
-                                                static_cast<engine::DisplayObject*>(circles[index(tile)])}) {
+            for (engine::DisplayObject* part :
+                 {static_cast<engine::DisplayObject*>(tilePictures[index(tile)]),
+                  static_cast<engine::DisplayObject*>(circles[index(tile)])}) {
                 part->x = tiles.centre(tile).x;
                 part->y = tiles.centre(tile).y;
             }

@@ -159,7 +159,9 @@ private:
         }
     }
 
-    void later(Milliseconds time, std::function<void()> step) { opening.push_back(after(time, std::move(step))); }
+    void later(Milliseconds time, std::function<void()> step) {
+        opening.push_back(after(time, std::move(step)));
+    }
 
     // Orvandel fades into the glass as the first spinner turns up and dies away.
     void appear() {
@@ -252,9 +254,9 @@ private:
     void stopFace() {
         timerOrvandelCloseHead.cancel();
         timerOrvandelCloseBlink.cancel();
-        for (engine::DisplayObject* part : {static_cast<engine::DisplayObject*>(head),
-                                            static_cast<engine::DisplayObject*>(eyesClosed),
-                                            static_cast<engine::DisplayObject*>(mouth)})
+        for (engine::DisplayObject* part :
+             {static_cast<engine::DisplayObject*>(head), static_cast<engine::DisplayObject*>(eyesClosed),
+              static_cast<engine::DisplayObject*>(mouth)})
             engine().schedule().cancelTweens(*part);
         setShown(*eyesClosed, false);
         setShown(*mouth, false);

@@ -18,9 +18,9 @@ public:
                                                          Point{512, 544}, Point{372, 464}, Point{372, 304},
                                                          Point{512, 384}};
     // Where the tiles lie in a new game: one cycle through all seven, so six swaps are the fewest.
-    static constexpr std::array<Point, tileCount> defaultCentres{Point{512, 384}, Point{512, 224}, Point{512, 544},
-                                                                 Point{652, 304}, Point{652, 464}, Point{372, 464},
-                                                                 Point{372, 304}};
+    static constexpr std::array<Point, tileCount> defaultCentres{
+        Point{512, 384}, Point{512, 224}, Point{512, 544}, Point{652, 304},
+        Point{652, 464}, Point{372, 464}, Point{372, 304}};
 
     // From the saved centres. A save that is short, names a point off the seven places or puts two
     // tiles on one place is not a layout any swap can solve: the tiles start again from the default.
