@@ -252,8 +252,8 @@ def room():
             made.show()
     # The weight at rest throws its shadow on the floor: the weight itself unseen, the patch drawn under it.
     unseen([m.weight_hung])
-    centred_patch(shoot, "images/objects/obj_acr_temple_2_weight_shadow.jpg", WEIGHT_SHADOW, show=[m.weight_hung],
-                  over=layer)  # fmt: skip
+    shadow_name = "images/objects/obj_acr_temple_2_weight_shadow.jpg"
+    centred_patch(shoot, shadow_name, WEIGHT_SHADOW, show=[m.weight_hung], over=layer)
     m.weight_hung.hide()
     layer, _ = centred_cutout(
         shoot, "images/objects/obj_acr_temple_2_cable.png", CABLE, [m.cable], over=layer
@@ -276,8 +276,8 @@ def pedestal():
         group.hide()
     shoot = Shoot("acr_temple_2_pedestal", samples=16, **acropolis.TORCH_LOOK)
     base = shoot.background("images/scenes/scene_acr_temple_2_pedestal.jpg", hide=[m.dial])
-    centred_patch(shoot, "images/items/item_brass_dial_zeppelin.jpg", DIAL_IN_CLOSE_UP, show=[m.dial], over=base,
-                  reach=2)  # fmt: skip
+    dial_name = "images/items/item_brass_dial_zeppelin.jpg"
+    centred_patch(shoot, dial_name, DIAL_IN_CLOSE_UP, show=[m.dial], over=base, reach=2)
     shoot.write_places()
 
 
