@@ -101,10 +101,16 @@ public:
         touch("tile" + std::to_string(first));
         touch("tile" + std::to_string(second));
     }
+    // A line in the message bar lies over the menu button: the first tap puts it away.
     void tapMenu() {
         auto& button = *game.hud.btnSettings;
         const auto box = button.localBox();
         const auto middle = button.toContent({box.x + box.width / 2, box.y + box.height / 2});
+        if (player.topObjectAt(middle.x, middle.y) != "btnSettings") {
+            player.tap(middle.x, middle.y);
+            wait(300ms);
+        }
+        ASSERT_EQ(player.topObjectAt(middle.x, middle.y), "btnSettings");
         player.tap(middle.x, middle.y);
     }
 };
@@ -289,10 +295,11 @@ TEST(AcropolisTemple2PedestalPuzzle, TheSolveLiftsTheSmallCageAndTheDialIsTakenI
 TEST(AcropolisTemple2, TheVisionLiftsTheCageOnceAndFadesBackToTheBallWithTheMenuHeld) {
     Temple2Play play;
     play.steps.acrTemple2AttemptToRaiseCage = false;
+    play.game.hud.show();  // as the ball leaves it: only the menu button
     play.game.hud.hideControls();
     play.enter(temple2);
     EXPECT_TRUE(play.steps.acrTemple2AttemptToRaiseCage);
-    EXPECT_NE(play.player.savedFile("table_steps.json").find("\"acrTemple2AttemptToRaiseCage\": true"),
+    EXPECT_NE(play.player.savedFile("table_steps.json").find("\"acrTemple2AttemptToRaiseCage\":true"),
               std::string::npos);
     EXPECT_FALSE(play.controlsShown());
     EXPECT_TRUE(play.game.mapScenes.contains("acrTemple2"));

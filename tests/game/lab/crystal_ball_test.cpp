@@ -62,10 +62,16 @@ public:
         wait(3000ms);
     }
     bool continueTouch() { return touch("btnContinueStory"); }
+    // A line in the message bar lies over the menu button: the first tap puts it away.
     void tapMenu() {
         auto& button = *game.hud.btnSettings;
         const auto box = button.localBox();
         const auto middle = button.toContent({box.x + box.width / 2, box.y + box.height / 2});
+        if (player.topObjectAt(middle.x, middle.y) != "btnSettings") {
+            player.tap(middle.x, middle.y);
+            wait(300ms);
+        }
+        ASSERT_EQ(player.topObjectAt(middle.x, middle.y), "btnSettings");
         player.tap(middle.x, middle.y);
     }
 };
@@ -98,9 +104,11 @@ TEST(CrystalBall, TheFirstTalkRunsFourLinesThenTheVisionAndTheSecondTalkItsHop) 
     EXPECT_EQ(play.alphaOf("backButton"), 0);
     EXPECT_EQ(play.alphaOf("btnContinueStory"), 0);
     EXPECT_TRUE(play.played(Sound::flash4));
+    play.wait(300ms);
+    EXPECT_EQ(play.message(), "");
     play.pressKey("escape");
     play.tapMenu();
-    play.wait(3900ms);
+    play.wait(3600ms);
     EXPECT_EQ(play.scene(), crystalBall);
     EXPECT_FALSE(play.game.preventPopups);
     play.wait(600ms);
