@@ -117,9 +117,9 @@ def hall():
             acropolis.torch(strength=120)
     with placed((left + 0.2, 8.0, 2.2), -90, seed="torch left"):
         acropolis.torch(strength=90)
-    for x in (-1.8, 2.4):
-        with placed((x, 7.5, 0), seed=f"brazier {x}"):
-            acropolis.brazier(1.0, 0.32, strength=140)
+    # One brazier, at the right: the left of the hall is the cable's, and the weight hangs there.
+    with placed((2.4, 7.5, 0), seed="brazier 2.4"):
+        acropolis.brazier(1.0, 0.32, strength=140)
     # The shaft of gold onto the cage, and a soft fill from the front.
     light((centre.x, centre.y - 1.2, roof + 2), 350, acropolis.SUN, 0.6, (centre.x, centre.y + 0.4, 0))
     light((0.5, 1.0, 3.5), 120, (1.0, 0.8, 0.6), 2.0, (0.5, 6, 1))
@@ -217,8 +217,12 @@ def room():
     """The hall with the cage down, every moving piece cut out over it in the order the game draws them."""
     m = build()
     shoot = Shoot("acr_temple_2", samples=16, **acropolis.TORCH_LOOK)
-    moving = [m.cage_front, m.cage_back, m.pedestal_bottom, m.small_back, m.dial, m.small_front,
-              m.pedestal_top, m.cable, m.weight, m.weight_hung, m.top]  # fmt: skip
+    # The shrine never moves, but the cages go in and out round it: it is cut out too, and its shadow stays
+    # in the background, where it stands unseen.
+    shrine = [m.pedestal_bottom, m.pedestal_top]
+    moving = [m.cage_front, m.cage_back, m.small_back, m.dial, m.small_front, m.cable, m.weight,
+              m.weight_hung, m.top]  # fmt: skip
+    unseen(shrine)
     base = shoot.background("images/scenes/scene_acr_temple_2.jpg", hide=moving)
     # The cage's shadow alone: the cage unseen by the camera but standing in the light.
     unseen([m.cage_front, m.cage_back])
@@ -231,7 +235,10 @@ def room():
     )
     unseen([m.cage_front, m.cage_back], visible=True)
     # Each piece is rendered over the pieces the game draws beneath it alone, so that nothing drawn in
-    # front of it (the cage's front bars) is baked into its picture.
+    # front of it (the cage's front bars) is baked into its picture; and as its own shape alone, since
+    # what it shades is another piece that moves or goes (the small cage under the lintel, the shrine
+    # behind the big cage's bars). The shrine stays unseen, still casting, until its own turn comes, so that
+    # it makes no holes in the pieces behind it.
     shown = []
     layer = shadowed
     for name, group, centre in (
@@ -245,8 +252,10 @@ def room():
     ):
         if group not in shown:
             shown.append(group)
+        if group in shrine:
+            unseen([group], visible=True)
         layer, _ = centred_cutout(
-            shoot, f"images/objects/obj_acr_temple_2_{name}.png", centre, [group], over=layer
+            shoot, f"images/objects/obj_acr_temple_2_{name}.png", centre, [group], over=layer, shadow=False
         )
         for made in shown:
             made.show()
@@ -256,11 +265,11 @@ def room():
     centred_patch(shoot, shadow_name, WEIGHT_SHADOW, show=[m.weight_hung], over=layer)
     m.weight_hung.hide()
     layer, _ = centred_cutout(
-        shoot, "images/objects/obj_acr_temple_2_cable.png", CABLE, [m.cable], over=layer
+        shoot, "images/objects/obj_acr_temple_2_cable.png", CABLE, [m.cable], over=layer, shadow=False
     )
     m.cable.show()
     layer, _ = centred_cutout(
-        shoot, "images/objects/obj_acr_temple_2_weight.png", WEIGHT, [m.weight], over=layer
+        shoot, "images/objects/obj_acr_temple_2_weight.png", WEIGHT, [m.weight], over=layer, shadow=False
     )
     m.weight.hide()
     centred_cutout(shoot, "images/objects/obj_acr_temple_2_top.png", TOP, [m.top], over=layer, shadow=False)

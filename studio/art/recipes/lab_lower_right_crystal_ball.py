@@ -43,7 +43,12 @@ def build():
         inner = []
         for t in np.linspace(-np.pi / 2, np.pi / 2, 25):
             inner += [max(0.8 * BALL_RADIUS * np.cos(t), 0.001), 0.8 * BALL_RADIUS * np.sin(t)]
-        lathe(inner, lab.valve_glow((0.04, 0.28, 0.26), 0.5), sides=48, smooth=1)
+        # Deep in the glass a dark sea-green haze, and a faint core: dim, so that his light reads in it.
+        lathe(inner, lab.valve_glow((0.01, 0.07, 0.07), 0.35), sides=48, smooth=1)
+        core = []
+        for t in np.linspace(-np.pi / 2, np.pi / 2, 17):
+            core += [max(0.3 * BALL_RADIUS * np.cos(t), 0.001), 0.3 * BALL_RADIUS * np.sin(t) - 0.02]
+        lathe(core, lab.valve_glow((0.05, 0.3, 0.28), 0.6), sides=32, smooth=1)
         # The cradle: a ring round the sphere's lower half on three curved legs, and a riveted foot.
         r = BALL_RADIUS
         lathe(
@@ -71,6 +76,12 @@ def build():
 # ---- Orvandel, drawn flat in light
 
 
+def bezier(t, values):
+    """A point of a quadratic curve through its three control values."""
+    a, b, c = values
+    return (1 - t) ** 2 * a + 2 * (1 - t) * t * b + t**2 * c
+
+
 def _figure(k, eyes_open=True, mouth_open=False, with_body=True, with_head=True):
     """Orvandel as a glow (0 to 1, brightness) over the whole screen, supersampled then reduced."""
     s = 3
@@ -90,9 +101,28 @@ def _figure(k, eyes_open=True, mouth_open=False, with_body=True, with_head=True)
         pen.polygon([p(hx - 200, 660), p(hx - 170, 520), p(hx - 90, 470), p(hx + 90, 470), p(hx + 170, 520),
                      p(hx + 200, 660)], fill=95)  # fmt: skip
         pen.polygon([p(hx - 40, 480), p(hx, 660), p(hx + 40, 480)], fill=60)
-        pen.ellipse(box(hx - 12, 478, hx + 12, 502), fill=200)
+        # The robe's folds, and a clasp at the throat in the shape of a clock's wheel.
+        for side in (-1, 1):
+            for x in (70, 120):
+                pen.line([p(hx + side * x, 500), p(hx + side * (x + 30), 660)], fill=70, width=int(3 * k * s))
+        cx, cy = hx, 492
+        for tooth in range(12):
+            a = tooth * np.pi / 6
+            pen.polygon([p(cx + 15 * np.cos(a - 0.2), cy + 15 * np.sin(a - 0.2)),
+                         p(cx + 21 * np.cos(a), cy + 21 * np.sin(a)),
+                         p(cx + 15 * np.cos(a + 0.2), cy + 15 * np.sin(a + 0.2))], fill=220)  # fmt: skip
+        pen.ellipse(box(cx - 16, cy - 16, cx + 16, cy + 16), fill=220)
+        pen.ellipse(box(cx - 6, cy - 6, cx + 6, cy + 6), fill=90)
     if with_head:
-        pen.ellipse(box(hx - 105, hy - 190, hx + 105, hy - 10), fill=110)  # the hood behind the head
+        # The hood behind the head, peaked like a pointed arch, falling to his shoulders.
+        def hood_side(sign):
+            xs = (hx + sign * 104, hx + sign * 92, hx)
+            ys = (hy - 60, hy - 160, hy - 198)
+            return [p(bezier(t, xs), bezier(t, ys)) for t in np.linspace(0, 1, 16)]
+
+        hood = [p(hx - 108, hy + 60)] + hood_side(-1) + hood_side(1)[::-1] + [p(hx + 108, hy + 60)]
+        pen.polygon(hood, fill=75)
+        pen.ellipse(box(hx - 84, hy - 162, hx + 84, hy + 66), fill=115)
         pen.ellipse(box(hx - 72, hy - 150, hx + 72, hy + 60), fill=185)  # the face
         # The beard, long and forked, and the moustache over the mouth.
         pen.polygon([p(hx - 70, hy + 5), p(hx - 60, hy + 110), p(hx - 20, hy + 170), p(hx, hy + 140),
@@ -116,12 +146,20 @@ def _figure(k, eyes_open=True, mouth_open=False, with_body=True, with_head=True)
             cx = ex + side * 30
             pen.polygon([p(cx - 26, ey - 24), p(cx + 26, ey - 30 - 6 * side), p(cx + 24, ey - 20),
                          p(cx - 22, ey - 14)], fill=250)  # fmt: skip
+            # His round spectacles, a clockmaker's, one lens a thick loupe.
+            rim = 19 if side < 0 else 23
+            pen.ellipse(
+                box(cx - rim, ey - rim, cx + rim, ey + rim),
+                outline=245,
+                width=int((4 if side < 0 else 6) * k * s),
+            )
             if eyes_open:
                 pen.ellipse(box(cx - 13, ey - 8, cx + 13, ey + 8), fill=60)
                 pen.ellipse(box(cx - 6, ey - 6, cx + 6, ey + 6), fill=255)
                 pen.ellipse(box(cx - 3, ey - 5, cx + 1, ey - 1), fill=20)
             else:
                 pen.arc(box(cx - 14, ey - 10, cx + 14, ey + 8), 10, 170, fill=70, width=int(3 * k * s))
+        pen.line([p(ex - 11, ey - 2), p(ex + 7, ey - 2)], fill=245, width=int(2 * k * s))
         for side in (-1, 1):  # the lines of a long life
             pen.arc(box(hx + side * 40 - 30, hy - 130, hx + side * 40 + 30, hy - 100), 200, 340, fill=150,
                     width=int(2 * k * s))  # fmt: skip
