@@ -194,6 +194,7 @@ TEST(AcropolisTemple2, TheWeightHaulsTheCageUpWhileNothingAnswersAndItStaysUp) {
 
 TEST(AcropolisTemple2PedestalPuzzle, SwapsAreSavedAtOnceAndASelectionIsNeither) {
     Temple2Play play;
+    VELMORIA_NEEDS_ART(play, puzzle);
     play.steps.acrTemple2WeightPlaced = true;
     play.enter(temple2);
     play.openPuzzle();
@@ -230,6 +231,7 @@ TEST(AcropolisTemple2PedestalPuzzle, SwapsAreSavedAtOnceAndASelectionIsNeither) 
 
 TEST(AcropolisTemple2PedestalPuzzle, TheSolveLiftsTheSmallCageAndTheDialIsTakenInTheCloseUp) {
     Temple2Play play;
+    VELMORIA_NEEDS_ART(play, pedestal);
     play.steps.acrTemple2WeightPlaced = true;
     play.enter(temple2);
     play.openPuzzle();

@@ -78,6 +78,7 @@ public:
 
 TEST(CrystalBall, TheFirstTalkRunsFourLinesThenTheVisionAndTheSecondTalkItsHop) {
     BallPlay play;
+    VELMORIA_NEEDS_ART(play, crystalBall);
     play.look();
     EXPECT_TRUE(play.steps.labLowerRightOrvandelText1Shown);
     EXPECT_EQ(play.game.settings.currentScene, lowerRight);
@@ -132,6 +133,7 @@ TEST(CrystalBall, TheFirstTalkRunsFourLinesThenTheVisionAndTheSecondTalkItsHop) 
 
 TEST(CrystalBall, ATalkLeftHalfWayStartsAgainAndTheKeyLeavesTheSecondTalk) {
     BallPlay play;
+    VELMORIA_NEEDS_ART(play, crystalBall);
     play.look();
     play.continueTouch();
     play.continueTouch();
