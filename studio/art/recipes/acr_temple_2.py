@@ -224,6 +224,13 @@ def room():
               m.weight_hung, m.top]  # fmt: skip
     unseen(shrine)
     base = shoot.background("images/scenes/scene_acr_temple_2.jpg", hide=moving)
+    # The weight at rest throws its shadow on the floor: the weight itself unseen, the patch drawn under it.
+    # It is shot over the bare hall, as it is seen once the cage has gone up: the cage's bronze throws
+    # light of its own.
+    unseen([m.weight_hung])
+    shadow_name = "images/objects/obj_acr_temple_2_weight_shadow.jpg"
+    centred_patch(shoot, shadow_name, WEIGHT_SHADOW, show=[m.weight_hung], over=base)
+    m.weight_hung.hide()
     # The cage's shadow alone: the cage unseen by the camera but standing in the light.
     unseen([m.cage_front, m.cage_back])
     shadowed, _ = centred_cutout(
@@ -259,11 +266,6 @@ def room():
         )
         for made in shown:
             made.show()
-    # The weight at rest throws its shadow on the floor: the weight itself unseen, the patch drawn under it.
-    unseen([m.weight_hung])
-    shadow_name = "images/objects/obj_acr_temple_2_weight_shadow.jpg"
-    centred_patch(shoot, shadow_name, WEIGHT_SHADOW, show=[m.weight_hung], over=layer)
-    m.weight_hung.hide()
     layer, _ = centred_cutout(
         shoot, "images/objects/obj_acr_temple_2_cable.png", CABLE, [m.cable], over=layer, shadow=False
     )
