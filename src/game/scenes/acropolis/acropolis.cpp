@@ -3,6 +3,7 @@
 
 #include "game/scenes/acropolis/arrival/arrival.hpp"
 #include "game/scenes/acropolis/temple1/temple1.hpp"
+#include "game/scenes/acropolis/temple2/temple2.hpp"
 #include "game/scenes/acropolis/trail2/trail2.hpp"
 
 namespace velmoria::game {
@@ -11,6 +12,7 @@ void defineAcropolisScenes(engine::Scenes& scenes, Game& game) {
     defineArrivalScenes(scenes, game);
     defineTrail2Scenes(scenes, game);
     defineTemple1Scenes(scenes, game);
+    defineTemple2Scenes(scenes, game);
 }
 
 }  // namespace velmoria::game

@@ -2,6 +2,7 @@
 #include "game/scenes/lab/lab.hpp"
 
 #include "game/scenes/lab/arrival/arrival.hpp"
+#include "game/scenes/lab/crystal_ball/crystal_ball.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
 #include "game/scenes/lab/lower/lower.hpp"
 
@@ -11,6 +12,7 @@ void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
     defineLowerScenes(scenes, game);
+    defineCrystalBallScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
