@@ -3,12 +3,14 @@
 
 #include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
+#include "game/scenes/lab/room_right/room_right.hpp"
 
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
+    defineRoomRightScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
