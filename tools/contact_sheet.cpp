@@ -122,6 +122,17 @@ void outlineBox(SDL_Surface* surface, SDL_Rect box, Uint32 colour) {
     for (const SDL_Rect& edge : edges) SDL_FillRect(surface, &edge, colour);
 }
 
+// A travel room's first visit raises the fast-travel tooltip, which stays up until the player's
+// next touch; the sheet takes no touches, so it closes the tooltip itself before the next screen.
+void dismissFastTravelTooltip(game::Game& game) {
+    game::Hud& hud = game.hud;
+    if (hud.fastTravelTooltip == nullptr)
+        return;
+    game.engine.schedule().cancelTweens(*hud.fastTravelTooltip);
+    hud.fastTravelTooltip->alpha = 0;
+    hud.fastTravelTooltipToucharea->isHitTestable = false;
+}
+
 // One screen as the player sees it: the visible part of the content area, with its label.
 SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::string& scene) {
     engine::Engine& engine = game.engine;
@@ -129,6 +140,10 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
         std::cerr << "contact-sheet: no scene named " << scene << '\n';
         return nullptr;
     }
+    dismissFastTravelTooltip(game);
+    // A clue's first view plays the camera over the game for some eight seconds: let the last
+    // screen's run out, so that it does not cover this one.
+    engine.advanceTo(engine.now() + 8000ms);
     engine.scenes().go(scene);
     engine.advanceTo(engine.now() + 1500ms);
     if (options.hud)
