@@ -56,7 +56,7 @@ private:
         lever_ = &pictureAt(object("lever.png"), {743, 305});
         lever_->anchorX = 1;
         lever_->rotation = leverRest;
-        lever_->name = "lever";
+        lever_->name = "leverArm";
         pictureAt(object("lever_mask.png"), {718, 301});
         redLamp_ = &pictureAt(object("red_light.jpg"), {729, 294}, Start::hidden);
         redLamp_->name = "redLamp";
