@@ -264,6 +264,14 @@ TEST(LabRoomRightBalconyMachine, BothLampsLitByMovesWakeTheMachineBelowOnceAndBr
     for (const char* lamp : {"images/objects/obj_lab_room_right_balcony_green_light.jpg",
                              "images/objects/obj_lab_room_right_balcony_yellow_light.jpg"})
         EXPECT_DOUBLE_EQ(play.alphaOf(lamp), 1) << lamp;
+    // The balcony's copy of the panel stands as the yellow layout was left.
+    for (int dial = 1; dial <= 6; ++dial)
+        EXPECT_DOUBLE_EQ(play.find("notch" + std::to_string(dial))->rotation,
+                         play.turns()[static_cast<std::size_t>(dial - 1)])
+            << dial;
+    for (int number = 1; number <= 6; ++number)
+        EXPECT_DOUBLE_EQ(play.find("connector" + std::to_string(number))->x, play.at(number).x) << number;
+    EXPECT_EQ(play.turns(), (std::vector<int>{180, 180, 180, 0, 0, 0}));
     ASSERT_TRUE(play.touch("machine"));
     EXPECT_EQ(play.said(), play.text(Text::noMoreUse));
     play.wait(2000ms);
