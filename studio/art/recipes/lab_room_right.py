@@ -116,7 +116,8 @@ def build():
     for x in (w0, w1):
         tube([(x, d1, 0.8), (x, d0 + 1.2, 0.8)], 0.028, brass, 0, 12)
         tube([(x, d0 + 1.2, 0.0), (x, d0 + 1.2, 0.8)], 0.022, brass, 0, 10)
-    lab.lamp_light(((w0 + w1) / 2, (d0 + d1) / 2, -1.2), 35, 0.3)
+    # a lamp down the well lights it, so that the way down stands out from the floor
+    lab.lamp_light(((w0 + w1) / 2, d0 + 1.0, -0.7), 90, 0.4)
     lab.cage_lamp((3.9, -2.0, 3.2), 40, seed="right lamp")
 
 
