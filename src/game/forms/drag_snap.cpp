@@ -23,6 +23,7 @@ SnappingPieces::SnappingPieces(engine::Scope& scene, Game& game, SnapMember memb
 void SnappingPieces::add(engine::DisplayObject& piece, engine::Point restingOn) {
     const std::size_t index = pieces_.size();
     pieces_.push_back({&piece, restingOn});
+    slides_.emplace_back();
     piece.x = restingOn.x;
     piece.y = restingOn.y;
     piece.addTouchListener([this, index](const engine::TouchEvent& event) { return touch(index, event); });
@@ -40,7 +41,6 @@ bool SnappingPieces::isTaken(engine::Point point) const {
 
 void SnappingPieces::placeAll(std::span<const engine::Point> restingOn) {
     for (auto& moving : slides_) moving.cancel();
-    slides_.clear();
     if (held_) {
         game_.engine.releaseFocus(held_->touch);
         held_.reset();
@@ -78,6 +78,8 @@ bool SnappingPieces::touch(std::size_t piece, const engine::TouchEvent& event) {
 
 void SnappingPieces::lift(std::size_t piece, const engine::TouchEvent& event) {
     engine::DisplayObject& object = *pieces_[piece].object;
+    // A piece caught while it slides is held where it is: the slide would drag it from the finger.
+    slides_[piece].cancel();
     held_ = Held{event.id, piece, {object.x, object.y}, event.point};
     scene_.setFocus(object, event.id);
     if (member_.liftSound)
@@ -123,13 +125,13 @@ void SnappingPieces::slide(std::size_t index, engine::Point to, engine::Millisec
     engine::DisplayObject& object = *pieces_[index].object;
     auto land = [this] { game_.core.playSoundFX(member_.landSound, 0, member_.landFactor); };
     if (time.count() == 0) {
+        slides_[index].cancel();
         object.x = to.x;
         object.y = to.y;
         land();
         return;
     }
-    std::erase_if(slides_, [](const engine::Tween& moving) { return !moving.isRunning(); });
-    slides_.push_back(scene_.tween(object, {.x = to.x, .y = to.y}, time).then(land));
+    slides_[index] = scene_.tween(object, {.x = to.x, .y = to.y}, time).then(land);
 }
 
 }  // namespace velmoria::game

@@ -104,7 +104,7 @@ private:
     SnapMember member_;
     std::vector<Piece> pieces_;
     std::optional<Held> held_;
-    std::vector<engine::Tween> slides_;
+    std::vector<engine::Tween> slides_;  // each piece's slide onto its point, by piece
 };
 
 }  // namespace velmoria::game

@@ -317,6 +317,23 @@ TEST(LabRoomRightBalconyMachine, ConnectorsThatCannotLandGoBackAndNothingIsSaved
     }
 }
 
+TEST(LabRoomRightBalconyMachine, AConnectorCaughtAsItSlidesBackLandsWhereItIsDropped) {
+    RoomRightPlay play;
+    play.enter(puzzle);
+    play.turnDialsTo({90, 270, 0, 0, 0, 0});
+    play.moveConnector(1, {427, 298});  // the plus into joint 1-2: its spot is free
+    ASSERT_EQ(play.at(1), (engine::Point{427, 298}));
+    play.moveConnector(2, {600, 600});
+    play.wait(30ms);
+    const auto* bar = play.find("connector2");
+    ASSERT_NE(bar->y, 384);  // still on its way back
+    play.player.drag({bar->x, bar->y}, {198, 258}, 2);
+    play.wait(200ms);
+    EXPECT_EQ(play.at(2), (engine::Point{198, 258}));
+    EXPECT_DOUBLE_EQ(bar->x, 198);
+    EXPECT_DOUBLE_EQ(bar->y, 258);
+}
+
 TEST(LabRoomRightBalconyMachine, ADialInMidTurnTakesNoConnectorAndAFourthTurnSavesZero) {
     RoomRightPlay play;
     play.enter(puzzle);
