@@ -242,6 +242,15 @@ TEST(LabRoomRightBalconyMachine, BothLampsLitByMovesWakeTheMachineBelowOnceAndBr
     EXPECT_EQ(play.turns()[2], 270);
     EXPECT_TRUE(play.played(Sound::placeObject1));
 
+    // While the layout stands, the release of a spare connector, even one that goes back, lights it again.
+    const int buzzes = play.timesPlayed(Sound::electricBuzz5);
+    play.moveConnector(4, {826, 258});
+    EXPECT_FALSE(play.hudShown());
+    play.wait(3100ms);
+    EXPECT_EQ(play.timesPlayed(Sound::electricBuzz5), buzzes + 1);
+    EXPECT_TRUE(play.hudShown());
+    EXPECT_FALSE(play.steps.labRoomRightBalconyMachinePuzzleSolved);
+
     play.formYellowFromGreen();
     EXPECT_TRUE(play.steps.labRoomRightBalconyMachineYellowLightOn);
     play.wait(3100ms);
