@@ -5,6 +5,7 @@
 #include "game/scenes/lab/crystal_ball/crystal_ball.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
 #include "game/scenes/lab/lower/lower.hpp"
+#include "game/scenes/lab/room_right/room_right.hpp"
 
 namespace velmoria::game {
 
@@ -13,6 +14,7 @@ void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineHallScenes(scenes, game);
     defineLowerScenes(scenes, game);
     defineCrystalBallScenes(scenes, game);
+    defineRoomRightScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
