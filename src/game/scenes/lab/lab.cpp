@@ -2,12 +2,14 @@
 #include "game/scenes/lab/lab.hpp"
 
 #include "game/scenes/lab/arrival/arrival.hpp"
+#include "game/scenes/lab/beach_lab/beach_lab.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
 
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
+    defineBeachLabScenes(scenes, game);
     defineHallScenes(scenes, game);
 }
 
