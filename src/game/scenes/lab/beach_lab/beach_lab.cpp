@@ -12,7 +12,8 @@ using namespace std::chrono_literals;
 
 namespace beach_lab {
 
-MachineDial buildMachineDial(engine::Engine& engine, engine::Group& into, engine::Point centre, double rotation) {
+MachineDial buildMachineDial(engine::Engine& engine, engine::Group& into, engine::Point centre,
+                             double rotation) {
     auto& dial = into.add<engine::Group>();
     dial.x = centre.x;
     dial.y = centre.y;
@@ -34,15 +35,16 @@ std::unique_ptr<engine::Scene> makeLabBeachLabCenterWallClue(Game& game) {
 
 std::unique_ptr<engine::Scene> makeLabBeachLabLeftDoorPuzzle(Game& game) {
     // No popup guard on the way back: the door slides open over a live room.
-    return std::make_unique<MemoryPairsScreen>(game, lab::beachLabLeftDoorPuzzle, lab::beachLabLeft,
-                                               PairsScreenLayout{.board = beach_lab::doorBoard(),
-                                                                 .saved = &Settings::puzzleLabBeachLabLeftDoor,
-                                                                 .solved = &Steps::labBeachLabLeftDoorPuzzleSolved,
-                                                                 .blockerSize = {600, 500},
-                                                                 .solve = {.unlockSound = Sound::unlock2,
-                                                                           .leaveAt = 1000ms,
-                                                                           .fadeTime = 400ms,
-                                                                           .popups = Popups::letThrough}});
+    return std::make_unique<MemoryPairsScreen>(
+        game, lab::beachLabLeftDoorPuzzle, lab::beachLabLeft,
+        PairsScreenLayout{.board = beach_lab::doorBoard(),
+                          .saved = &Settings::puzzleLabBeachLabLeftDoor,
+                          .solved = &Steps::labBeachLabLeftDoorPuzzleSolved,
+                          .blockerSize = {600, 500},
+                          .solve = {.unlockSound = Sound::unlock2,
+                                    .leaveAt = 1000ms,
+                                    .fadeTime = 400ms,
+                                    .popups = Popups::letThrough}});
 }
 
 void defineBeachLabScenes(engine::Scenes& scenes, Game& game) {

@@ -16,10 +16,10 @@ namespace velmoria::game {
 namespace beach_lab {
 
 // The twenty tiles of the left room's door, row by row from the top left.
-inline constexpr std::array<int, 20> doorFaces{1, 4, 2, 3, 7,   //
-                                               5, 3, 7, 10, 8,  //
-                                               2, 8, 6, 9, 10,  //
-                                               6, 4, 5, 9, 1};
+inline constexpr std::array<int, 20> doorFaces{1, 4, 2, 3,  7,   //
+                                               5, 3, 7, 10, 8,   //
+                                               2, 8, 6, 9,  10,  //
+                                               6, 4, 5, 9,  1};
 inline PairsBoard doorBoard() {
     return {doorFaces, 5, {312, 223}, 100, "images/puzzles/lab_beach_lab_left_door/"};
 }
@@ -32,7 +32,8 @@ struct MachineDial {
 };
 inline constexpr double markerOut = 121;
 inline constexpr double markerIn = 100;
-MachineDial buildMachineDial(engine::Engine& engine, engine::Group& into, engine::Point centre, double rotation);
+MachineDial buildMachineDial(engine::Engine& engine, engine::Group& into, engine::Point centre,
+                             double rotation);
 
 }  // namespace beach_lab
 

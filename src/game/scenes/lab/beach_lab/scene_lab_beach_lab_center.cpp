@@ -24,7 +24,8 @@ private:
         underSea();
         background();
         handle_ = &pictureAt("images/objects/obj_lab_beach_lab_center_handle.jpg", hatchAt, Start::hidden);
-        hatchOpen_ = &pictureAt("images/objects/obj_lab_beach_lab_center_hatch_open.jpg", hatchAt, Start::hidden);
+        hatchOpen_ =
+            &pictureAt("images/objects/obj_lab_beach_lab_center_hatch_open.jpg", hatchAt, Start::hidden);
         // Until the hatch is open the way through it swallows the touch.
         areaCentredAt({125, 380}, {250, 360}, [this] {
             if (steps.labBeachLabCenterHatchOpen)

@@ -34,7 +34,8 @@ private:
         pairs.xScale = pairs.yScale = 0.098;
         pairs.name = "miniature";
         beach_lab::doorBoard().eachFace(
-            settings.puzzleLabBeachLabLeftDoor, [this, &pairs](const std::string& face, engine::Point at, bool found) {
+            settings.puzzleLabBeachLabLeftDoor,
+            [this, &pairs](const std::string& face, engine::Point at, bool found) {
                 pictureIn(pairs, face, at, found ? Start::shown : Start::hidden);
             });
         areaCentredAt({960, 380}, {130, 360}, [this] { go(Way::slideLeft, lab::beachLabCenter.name); }).name =

@@ -21,7 +21,9 @@ struct PostTiles {
                                                       4, 1, 6, 8,  //
                                                       8, 7, 5, 3};
 
-    static PairsBoard board() { return {faces, columns, {362, 234}, 100, "images/puzzles/acr_courtyard_2_post/"}; }
+    static PairsBoard board() {
+        return {faces, columns, {362, 234}, 100, "images/puzzles/acr_courtyard_2_post/"};
+    }
     static engine::Point centre(int tile) { return board().centre(tile); }
     static int faceOn(int tile) { return board().faceOn(tile); }
     static bool isFound(std::span<const int> saved, int face) { return PairsBoard::isFound(saved, face); }

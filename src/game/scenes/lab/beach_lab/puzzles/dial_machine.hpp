@@ -34,7 +34,8 @@ struct DialMachine {
     }
 
     static bool opens(std::span<const int> sequence) {
-        return sequence.size() == sequenceLength && std::equal(answer.begin(), answer.end(), sequence.begin());
+        return sequence.size() == sequenceLength &&
+               std::equal(answer.begin(), answer.end(), sequence.begin());
     }
 };
 
