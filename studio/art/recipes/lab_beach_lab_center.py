@@ -16,7 +16,7 @@ from kit.props import lab
 from kit.props import lab_beach_lab as beach
 from kit.props import lab_hall as rooms
 from kit.recipe import job
-from kit.shapes import box, disc, ring, sheet, tube
+from kit.shapes import box, disc, lathe, ring, sheet, tube
 from kit.view import at, camera, screen
 from kit.world import placed
 
@@ -32,6 +32,8 @@ EYE = (0, -5.0, 1.5)
 FOCAL = 600
 HORIZON = 300
 HALF_WIDTH = 3.4
+HATCH_RADIUS = 0.5
+CLUE_RENDER_ZOOM = CLUE_ZOOM * 1.3  # the close-up frames the plaque a little nearer than the zoom ends
 
 
 def room_camera():
@@ -58,13 +60,19 @@ def zoomed_camera(focus, zoom):
 def hatch(radius):
     """The side hatch at the origin facing -y: its frame, the dark passage, the leaf shut and swung open,
     and the wheel on each leaf."""
-    dark = finish.surface((0.004, 0.006, 0.006), 0.95)
     with placed((0, -0.06, 0)):
         ring(radius * 1.08, radius * 0.14, lab.hull_iron())
-    with placed((0, -0.036, 0)):
-        disc(radius, dark)
-    lab.rivets([(radius * 1.08 * np.cos(t), -0.08, radius * 1.08 * np.sin(t)) for t in np.linspace(0, 6.28, 17)[:-1]])
-    lab.lamp_light((0.1, -0.25, 0.05), 2, 0.05)  # a little light from the passage beyond
+    lab.rivets(
+        [(radius * 1.08 * np.cos(t), -0.08, radius * 1.08 * np.sin(t)) for t in np.linspace(0, 6.28, 17)[:-1]]
+    )
+    # the passage beyond: a short riveted tube to the left room, lit at its far end
+    with placed(tilt=-90):
+        lathe([radius, 0.0, radius, 1.2], lab.hull_iron(), sides=48)
+    with placed((0, 1.2, 0)):
+        disc(radius, lab.hull_iron())
+    with placed((0, 1.0, -radius * 0.93)):
+        box(-radius * 0.6, radius * 0.6, -1.0, 0.2, 0, 0.02, lab.tread_plate(), 0.004)
+    lab.lamp_light((0.0, 0.8, radius * 0.6), 5, 0.05)
     with placed(seed="leaf shut") as shut:
         with placed((0, -0.065, 0)):
             disc(radius * 0.97, lab.sea_paint())
@@ -87,7 +95,17 @@ def build():
     lab.deep_water()
     portholes = [(0.55, 1.95, 0.36), (-2.5, 2.15, 0.3)]
     lamps = [(-0.7, -0.7, 2.7, 30), (1.9, -1.6, 2.7, 30), (-2.4, -2.2, 2.6, 25)]
-    rooms.chamber(HALF_WIDTH, 6.0, 3.0, portholes, ribs=(-1.6, 2.1), lamps=lamps, seed="beach lab centre")
+    hatch_centre = at(*HATCH_CENTRE, y=0)
+    rooms.chamber(
+        HALF_WIDTH,
+        6.0,
+        3.0,
+        portholes,
+        openings=[lab.round_opening(hatch_centre.x, hatch_centre.z, HATCH_RADIUS)],
+        ribs=(-1.6, 2.1),
+        lamps=lamps,
+        seed="beach lab centre",
+    )
     # the ladder up to the beach, through a dark shaft in the vault
     foot = at(WAY_UP[0], 460, z=0)
     lx = foot.x
@@ -100,7 +118,10 @@ def build():
     # the side hatch
     centre = at(*HATCH_CENTRE, y=0)
     with placed((centre.x, 0, centre.z), seed="hatch"):
-        shut, wheel_shut, swung = hatch(0.5)
+        shut, wheel_shut, swung = hatch(HATCH_RADIUS)
+    lab.cage_lamp(
+        (centre.x + 0.45, -0.4, centre.z + 1.05), 18, seed="hatch lamp"
+    )  # the hatch catches the light
     # the plaque with the sequence
     plaque_at = at(*CLUE_FOCUS, y=-0.07)
     width, height = 0.9, 0.525
@@ -113,8 +134,16 @@ def build():
         -0.072,
         finish.surface(picture=picture, roughness=0.45),
     )
-    box(plaque_at.x - width / 2 - 0.03, plaque_at.x + width / 2 + 0.03, -0.07, -0.03,
-        plaque_at.z - height / 2 - 0.03, plaque_at.z + height / 2 + 0.03, lab.brass_plate(), 0.005)
+    box(
+        plaque_at.x - width / 2 - 0.03,
+        plaque_at.x + width / 2 + 0.03,
+        -0.07,
+        -0.03,
+        plaque_at.z - height / 2 - 0.03,
+        plaque_at.z + height / 2 + 0.03,
+        lab.brass_plate(),
+        0.005,
+    )
     lab.cage_lamp((plaque_at.x, -0.35, plaque_at.z + 0.62), 22, seed="plaque lamp")
     # the bulkhead doorway on the right wall, open onto the lit passage to the right room
     door = at(*RIGHT_DOOR, x=HALF_WIDTH)
@@ -131,10 +160,10 @@ def build():
     # a locker by the right door and a crate in front, so the room has its depth
     with placed((2.55, -0.04, 0), seed="locker"):
         lab.locker(0.5, 1.6, 0.45)
-    with placed((-2.2, -3.2, 0), turn=12, seed="crate"):
-        lab.crate(0.8, 0.55, 0.55)
-    with placed((-2.1, -3.15, 0.55), turn=-20, seed="crate top"):
-        lab.crate(0.5, 0.4, 0.35)
+    with placed((-1.3, -1.9, 0), turn=12, seed="crate"):
+        lab.crate(0.7, 0.5, 0.45)
+    with placed((-0.5, -2.2, 0), turn=-25, seed="small crate"):
+        lab.crate(0.45, 0.4, 0.3)
     return SimpleNamespace(shut=shut, wheel=wheel_shut, swung=swung, doorway=doorway)
 
 
@@ -146,7 +175,12 @@ def room():
     shoot.background("images/scenes/scene_lab_beach_lab_center.png", hide=[model.wheel, model.swung])
     hold = (120, 300, 300, 490)
     fitted, _ = centred_patch(
-        shoot, "images/objects/obj_lab_beach_lab_center_handle.jpg", HATCH_AT, show=[model.wheel], reach=20, hold=hold
+        shoot,
+        "images/objects/obj_lab_beach_lab_center_handle.jpg",
+        HATCH_AT,
+        show=[model.wheel],
+        reach=20,
+        hold=hold,
     )
     centred_patch(
         shoot,
@@ -164,7 +198,7 @@ def room():
 @job
 def wall_clue():
     build()
-    zoomed_camera(CLUE_FOCUS, CLUE_ZOOM)
+    zoomed_camera(CLUE_FOCUS, CLUE_RENDER_ZOOM)
     shoot = Shoot("lab_beach_lab_center_wall_clue", samples=16, **lab.CLOSE_LOOK)
     shoot.background("images/scenes/scene_lab_beach_lab_center_wall_clue.jpg")
     # The photo is the close-up's own picture: full size in the viewfinder, the viewer's glass size there.

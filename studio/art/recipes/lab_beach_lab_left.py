@@ -7,7 +7,6 @@ from kit/props/lab_beach_lab.py.
 
 from types import SimpleNamespace
 
-import numpy as np
 
 from kit import materials as finish
 from kit import output as outputs
@@ -18,13 +17,13 @@ from kit.props import lab
 from kit.props import lab_beach_lab as beach
 from kit.props import lab_hall as rooms
 from kit.recipe import job
-from kit.shapes import box, lathe, ring, sheet, tube
+from kit.shapes import box, lathe, ring, sheet
 from kit.view import at, camera
 from kit.world import placed
 
 # Fixed by the game, in content units.
 DOOR_AT = (727, 371)  # the door's picture is centred here; it slides 150 to the right
-DOOR_SIZE = (176, 230)
+DOOR_SIZE = (140, 230)  # narrow enough that, slid open, it clears the way back
 PANEL_AT = (656, 335)  # the miniature's origin: the puzzle drawn at 0.098
 PANEL_SCALE = 0.098
 WEIGHT_AT = (709, 413)
@@ -49,16 +48,16 @@ def weight(seed="weight"):
     """The large brass weight at the origin, standing on its foot: a turned bell with a collar, and a ring
     on a boss at its top that a hook can take."""
     with placed(seed=seed) as made:
-        profile = [0.0, 0.0, 0.2, 0.0, 0.215, 0.02, 0.215, 0.07, 0.195, 0.1, 0.185, 0.25]
-        profile += [0.16, 0.33, 0.1, 0.385, 0.055, 0.4, 0.045, 0.43, 0.0, 0.44]
+        profile = [0.0, 0.0, 0.27, 0.0, 0.29, 0.025, 0.29, 0.09, 0.265, 0.13, 0.25, 0.3]
+        profile += [0.21, 0.4, 0.13, 0.46, 0.07, 0.48, 0.055, 0.515, 0.0, 0.525]
         lathe(profile, lab.bright_brass(), sides=64, smooth=1)
         # two turned grooves, so that it reads as a cast weight and not a pot
-        for z in (0.06, 0.12):
+        for z in (0.07, 0.15):
             with placed((0, 0, z), tilt=90):
-                ring(0.214, 0.007, lab.brass_plate())
-        with placed((0, 0, 0.5)):
-            ring(0.065, 0.02, lab.bright_brass())
-        box(-0.02, 0.02, -0.02, 0.02, 0.42, 0.45, lab.bright_brass(), 0.005)
+                ring(0.288, 0.009, lab.brass_plate())
+        with placed((0, 0, 0.6)):
+            ring(0.08, 0.024, lab.bright_brass())
+        box(-0.025, 0.025, -0.025, 0.025, 0.5, 0.54, lab.bright_brass(), 0.006)
     return made
 
 
@@ -70,8 +69,16 @@ def build():
     opening = lab.window_opening(door_centre.x - 0.5, door_centre.x + 0.5, 0.0, door_height * 0.92)
     portholes = [(-1.2, 1.9, 0.36)]
     lamps = [(-1.8, -1.5, 2.7, 30), (0.6, -1.4, 2.7, 25)]
-    rooms.chamber(HALF_WIDTH, 6.0, 3.0, portholes, openings=[opening], ribs=(-2.2, 0.2), lamps=lamps,
-                  seed="beach lab left")
+    rooms.chamber(
+        HALF_WIDTH,
+        6.0,
+        3.0,
+        portholes,
+        openings=[opening],
+        ribs=(-2.2, 0.2),
+        lamps=lamps,
+        seed="beach lab left",
+    )
     # the alcove behind the door, with its shelf and its lamp
     dark = lab.hull_iron()
     x0, x1 = door_centre.x - 0.5, door_centre.x + 0.5
@@ -80,12 +87,13 @@ def build():
     box(x1, x1 + 0.05, 0, 0.6, 0, door_height, dark, 0)
     box(x0, x1, 0, 0.6, door_height * 0.92, door_height * 0.92 + 0.05, dark, 0)
     lab.lamp_light((door_centre.x, 0.25, door_height * 0.85), 6)
-    foot = at(WEIGHT_AT[0], WEIGHT_AT[1] + 30, y=0.3)
+    foot = at(WEIGHT_AT[0], WEIGHT_AT[1] + 36, y=0.28)
     box(x0, x1, 0.0, 0.55, foot.z - 0.04, foot.z, lab.brass_plate(), 0.01)
     box(x0 - 0.05, x1 + 0.05, -0.05, 0.6, -0.05, 0.0, lab.tread_plate(), 0.005)  # the alcove's floor
     lab.cage_lamp((door_centre.x - 0.3, -0.45, door_height + 0.45), 22, seed="door lamp")
-    with placed((foot.x, 0.3, foot.z), seed="weight") as the_weight:
+    with placed((foot.x, 0.28, foot.z), seed="weight") as the_weight:
         weight()
+    lab.lamp_light((foot.x - 0.25, -0.35, foot.z + 0.75), 5, 0.06)  # the glint that says: take me
     # the sliding door, its panel, its rail
     with placed(seed="door") as door:
         left, right = door_centre.x - door_width / 2, door_centre.x + door_width / 2
@@ -95,16 +103,40 @@ def build():
         panel = at(PANEL_AT[0] + 512 * PANEL_SCALE, PANEL_AT[1] + 384 * PANEL_SCALE, y=-0.105)
         width, height = 1024 * PANEL_SCALE / UNITS_PER_METRE, 768 * PANEL_SCALE / UNITS_PER_METRE
         picture = panel_picture(1.5)
-        sheet(panel.x - width / 2, panel.x + width / 2, panel.z - height / 2, panel.z + height / 2, -0.106,
-              finish.surface(picture=picture, roughness=0.4))
-        box(left + 0.04, left + 0.1, -0.16, -0.1, door_height * 0.4, door_height * 0.6, lab.bright_brass(), 0.01)
-    box(door_centre.x - 0.8, door_centre.x + 2.2, -0.12, -0.02, door_height, door_height + 0.06, lab.hull_iron(), 0.01)
+        sheet(
+            panel.x - width / 2,
+            panel.x + width / 2,
+            panel.z - height / 2,
+            panel.z + height / 2,
+            -0.106,
+            finish.surface(picture=picture, roughness=0.4),
+        )
+        box(
+            left + 0.04,
+            left + 0.1,
+            -0.16,
+            -0.1,
+            door_height * 0.4,
+            door_height * 0.6,
+            lab.bright_brass(),
+            0.01,
+        )
+    box(
+        door_centre.x - 0.8,
+        door_centre.x + 2.2,
+        -0.12,
+        -0.02,
+        door_height,
+        door_height + 0.06,
+        lab.hull_iron(),
+        0.01,
+    )
     # the way back to the centre: the side hatch open in the right wall
-    back = at(*RIGHT_EDGE, x=HALF_WIDTH)
-    with placed((HALF_WIDTH - 0.1, back.y, 0), turn=-90, seed="way back") as way_back:
+    back_y = -0.75  # the doorway's middle: seen at the right edge, clear of the door slid open
+    with placed((HALF_WIDTH - 0.1, back_y, 0), turn=-90, seed="way back") as way_back:
         made = lab.bulkhead_door(0.85, 1.85)
         made.leaf.hide()
-    lab.lamp_light((HALF_WIDTH - 0.4, back.y, 1.6), 10)
+    lab.lamp_light((HALF_WIDTH - 0.4, back_y, 1.6), 10)
     lab.pipe([(-HALF_WIDTH, -0.2, 2.5), (HALF_WIDTH, -0.2, 2.5)], 0.05)
     for number, (x, z) in enumerate(((-2.6, 1.1), (-0.2, 1.3))):
         with placed((x, -0.05, z), seed=f"valve {number}"):
@@ -120,7 +152,9 @@ def room():
     shoot = Shoot("lab_beach_lab_left", samples=16, **lab.LOOK)
     shoot.background("images/scenes/scene_lab_beach_lab_left.png", hide=[model.door, model.weight])
     shoot.patch("images/items/item_large_brass_weight.jpg", show=[model.weight], tight=True)
-    centred_cutout(shoot, "images/objects/obj_lab_beach_lab_left_door.png", DOOR_AT, show=[model.door], shadow=False)
+    centred_cutout(
+        shoot, "images/objects/obj_lab_beach_lab_left_door.png", DOOR_AT, show=[model.door], shadow=False
+    )
     shoot.write_places()
 
 

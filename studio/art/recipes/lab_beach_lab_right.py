@@ -66,7 +66,9 @@ def build():
     with placed((dial.x, FACE_Y - 0.012, dial.z)):
         disc(radius * 1.12, lab.brass_plate())
     face = beach.dial_face(768, numerals=True)
-    lit = face[..., :3].astype("f") * (face[..., 3:] / 255.0) + np.array([30, 40, 40]) * (1 - face[..., 3:] / 255.0)
+    lit = face[..., :3].astype("f") * (face[..., 3:] / 255.0) + np.array([30, 40, 40]) * (
+        1 - face[..., 3:] / 255.0
+    )
     with placed((dial.x, FACE_Y - 0.02, dial.z)):
         disc(radius, finish.surface(picture=lit.astype("u1"), roughness=0.35))
     lab.cage_lamp((dial.x - 0.15, FACE_Y - 0.45, top + 0.55), 20, seed="dial lamp")
@@ -74,8 +76,16 @@ def build():
     for number, side in enumerate((-0.55, 0.5)):
         with placed((dial.x + side, FACE_Y - 0.01, dial.z + 0.02), seed=f"machine gauge {number}"):
             lab.gauge(0.07, 0.25 + 0.4 * number)
-    box(dial.x - 0.16, dial.x + 0.16, FACE_Y - 0.014, FACE_Y - 0.002, dial.z - radius * 1.12 - 0.07,
-        dial.z - radius * 1.12 - 0.035, lab.bright_brass(), 0.003)
+    box(
+        dial.x - 0.16,
+        dial.x + 0.16,
+        FACE_Y - 0.014,
+        FACE_Y - 0.002,
+        dial.z - radius * 1.12 - 0.07,
+        dial.z - radius * 1.12 - 0.035,
+        lab.bright_brass(),
+        0.003,
+    )
     # the compartment under it: its dark recess, the slot, the signal lamp; the door that covers it
     width, height = DOOR_SIZE[0] / SCALE, DOOR_SIZE[1] / SCALE
     x0, x1 = door.x - width / 2 + 0.02, door.x + width / 2 - 0.02
@@ -83,8 +93,16 @@ def build():
     box(x0, x1, FACE_Y - 0.002, FACE_Y + 0.001, z0, z1, finish.surface((0.03, 0.035, 0.035), 0.7), 0)
     handle_at = at(*HANDLE_AT, y=FACE_Y - 0.02)
     pulled = at(456, HANDLE_AT[1], y=FACE_Y - 0.02)
-    box(pulled.x - 0.07, handle_at.x + 0.07, FACE_Y - 0.006, FACE_Y - 0.003, handle_at.z - 0.02, handle_at.z + 0.02,
-        finish.surface((0.005, 0.006, 0.006), 0.9), 0)
+    box(
+        pulled.x - 0.07,
+        handle_at.x + 0.07,
+        FACE_Y - 0.006,
+        FACE_Y - 0.003,
+        handle_at.z - 0.02,
+        handle_at.z + 0.02,
+        finish.surface((0.005, 0.006, 0.006), 0.9),
+        0,
+    )
     light = at(*LIGHT_AT, y=FACE_Y - 0.03)
     with placed((light.x, FACE_Y - 0.01, light.z), tilt=90):
         from kit.shapes import lathe
@@ -98,32 +116,106 @@ def build():
             disc(0.034, lab.valve_glow((1.0, 0.3, 0.12), 60))
         lab.lamp_light((light.x, FACE_Y - 0.12, light.z), 0.6, 0.02)
     # the slot the handle slides in, with a brass lip round it
-    box(pulled.x - 0.1, handle_at.x + 0.1, FACE_Y - 0.008, FACE_Y - 0.002, handle_at.z - 0.04, handle_at.z + 0.04,
-        lab.brass_plate(), 0.004)
-    box(pulled.x - 0.08, handle_at.x + 0.08, FACE_Y - 0.011, FACE_Y - 0.007, handle_at.z - 0.015,
-        handle_at.z + 0.015, finish.surface((0.004, 0.005, 0.005), 0.9), 0)
+    box(
+        pulled.x - 0.1,
+        handle_at.x + 0.1,
+        FACE_Y - 0.008,
+        FACE_Y - 0.002,
+        handle_at.z - 0.04,
+        handle_at.z + 0.04,
+        lab.brass_plate(),
+        0.004,
+    )
+    box(
+        pulled.x - 0.08,
+        handle_at.x + 0.08,
+        FACE_Y - 0.011,
+        FACE_Y - 0.007,
+        handle_at.z - 0.015,
+        handle_at.z + 0.015,
+        finish.surface((0.004, 0.005, 0.005), 0.9),
+        0,
+    )
     with placed(seed="handle") as handle:
-        tube([(handle_at.x, FACE_Y, handle_at.z), (handle_at.x, FACE_Y - 0.1, handle_at.z)], 0.016, lab.hull_iron(), 0, 10)
-        tube([(handle_at.x, FACE_Y - 0.1, handle_at.z - 0.09), (handle_at.x, FACE_Y - 0.1, handle_at.z + 0.09)],
-             0.026, lab.bright_brass(), 0, 14)
+        tube(
+            [(handle_at.x, FACE_Y, handle_at.z), (handle_at.x, FACE_Y - 0.1, handle_at.z)],
+            0.016,
+            lab.hull_iron(),
+            0,
+            10,
+        )
+        tube(
+            [
+                (handle_at.x, FACE_Y - 0.1, handle_at.z - 0.09),
+                (handle_at.x, FACE_Y - 0.1, handle_at.z + 0.09),
+            ],
+            0.026,
+            lab.bright_brass(),
+            0,
+            14,
+        )
         from kit.shapes import ball
 
         for end in (-0.09, 0.09):
             ball((handle_at.x, FACE_Y - 0.1, handle_at.z + end), 0.032, lab.bright_brass())
     lab.lamp_light((door.x + 0.05, FACE_Y - 0.35, door.z + 0.12), 1.2, 0.05)  # what shows the handle
     with placed(seed="machine door") as machine_door:
-        box(door.x - width / 2, door.x + width / 2, FACE_Y - 0.05, FACE_Y - 0.012, door.z - height / 2,
-            door.z + height / 2, lab.sea_paint(), 0.008, tint=(1.35, 1.35, 1.35))
-        box(door.x - width / 2 + 0.02, door.x + width / 2 - 0.02, FACE_Y - 0.056, FACE_Y - 0.05,
-            door.z - 0.015, door.z + 0.015, lab.bright_brass(), 0.003)
-        box(door.x - width / 2 + 0.025, door.x - width / 2 + 0.06, FACE_Y - 0.09, FACE_Y - 0.05,
-            door.z - 0.07, door.z + 0.07, lab.bright_brass(), 0.008)  # the pull
-        lab.rivet_line((door.x - width / 2 + 0.03, FACE_Y - 0.052, door.z - height / 2 + 0.03),
-                       (door.x + width / 2 - 0.03, FACE_Y - 0.052, door.z - height / 2 + 0.03), 0.06)
-        lab.rivet_line((door.x - width / 2 + 0.03, FACE_Y - 0.052, door.z + height / 2 - 0.03),
-                       (door.x + width / 2 - 0.03, FACE_Y - 0.052, door.z + height / 2 - 0.03), 0.06)
-    box(door.x - width / 2, door.x + width / 2 + 0.65, FACE_Y - 0.07, FACE_Y - 0.05, door.z + height / 2,
-        door.z + height / 2 + 0.025, lab.bright_brass(), 0.004)  # the door's rail
+        box(
+            door.x - width / 2,
+            door.x + width / 2,
+            FACE_Y - 0.05,
+            FACE_Y - 0.012,
+            door.z - height / 2,
+            door.z + height / 2,
+            lab.sea_paint(),
+            0.008,
+            tint=(1.35, 1.35, 1.35),
+        )
+        box(
+            door.x - width / 2 + 0.02,
+            door.x + width / 2 - 0.02,
+            FACE_Y - 0.056,
+            FACE_Y - 0.05,
+            door.z - 0.015,
+            door.z + 0.015,
+            lab.bright_brass(),
+            0.003,
+        )
+        box(
+            door.x - width / 2 + 0.025,
+            door.x - width / 2 + 0.06,
+            FACE_Y - 0.09,
+            FACE_Y - 0.05,
+            door.z - 0.07,
+            door.z + 0.07,
+            lab.bright_brass(),
+            0.008,
+        )  # the pull
+        lab.rivet_line(
+            (door.x - width / 2 + 0.03, FACE_Y - 0.052, door.z - height / 2 + 0.03),
+            (door.x + width / 2 - 0.03, FACE_Y - 0.052, door.z - height / 2 + 0.03),
+            0.06,
+        )
+        lab.rivet_line(
+            (door.x - width / 2 + 0.03, FACE_Y - 0.052, door.z + height / 2 - 0.03),
+            (door.x + width / 2 - 0.03, FACE_Y - 0.052, door.z + height / 2 - 0.03),
+            0.06,
+        )
+    box(
+        door.x - width / 2,
+        door.x + width / 2 + 0.65,
+        FACE_Y - 0.07,
+        FACE_Y - 0.05,
+        door.z + height / 2,
+        door.z + height / 2 + 0.025,
+        lab.bright_brass(),
+        0.004,
+    )  # the door's rail
+    # a louvred vent low on the machine's front
+    vent = at(449, 575, y=FACE_Y)
+    for number in range(6):
+        z = vent.z + 0.03 * number
+        box(vent.x - 0.35, vent.x + 0.35, FACE_Y - 0.03, FACE_Y, z, z + 0.014, lab.brass_plate(), 0.004)
     # the way back: a bulkhead doorway open in the left wall
     back = at(*WAY_BACK, x=-HALF_WIDTH)
     with placed((-HALF_WIDTH + 0.1, back.y, 0), turn=90, seed="way back"):
@@ -150,12 +242,29 @@ def room():
     model.lamp_lit.hide()
     shoot = Shoot("lab_beach_lab_right", samples=16, **lab.LOOK)
     shoot.background("images/scenes/scene_lab_beach_lab_right.png", hide=[model.handle, model.door])
-    centred_patch(shoot, "images/objects/obj_lab_beach_lab_right_light.jpg", LIGHT_AT, show=[model.lamp_lit],
-                  hide=[model.lamp_dark], reach=12)
-    centred_cutout(shoot, "images/objects/obj_lab_beach_lab_right_handle.png", HANDLE_AT, show=[model.handle],
-                   shadow=False)
-    centred_cutout(shoot, "images/objects/obj_lab_beach_lab_right_machine_door.png", DOOR_AT, show=[model.door],
-                   shadow=False)
+    centred_patch(
+        shoot,
+        "images/objects/obj_lab_beach_lab_right_light.jpg",
+        LIGHT_AT,
+        show=[model.lamp_lit],
+        hide=[model.lamp_dark],
+        reach=40,
+        hold=(364, 440, 464, 536),
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_lab_beach_lab_right_handle.png",
+        HANDLE_AT,
+        show=[model.handle],
+        shadow=False,
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_lab_beach_lab_right_machine_door.png",
+        DOOR_AT,
+        show=[model.door],
+        shadow=False,
+    )
     k = shoot.output.pixels_per_unit
     shoot.output.save("images/objects/obj_lab_beach_lab_right_handle_shadow_over.png", shade(170, 96, k))
     shoot.write_places()
@@ -163,7 +272,7 @@ def room():
 
 @job
 def machine_puzzle():
-    """The dial straight on: the face with its twelve marks on the machine's plate, the marker and cap apart."""
+    """The dial straight on: its face with the twelve marks on the machine's plate; marker and cap apart."""
     out = outputs.output_from_environment()
     k = out.pixels_per_unit
     width, height = int(1024 * k), int(768 * k)
@@ -175,7 +284,9 @@ def machine_puzzle():
     boss = Image.new("L", (width, height), 0)
     from PIL import ImageDraw
 
-    ImageDraw.Draw(boss).ellipse((width / 2 - rim, height / 2 - rim, width / 2 + rim, height / 2 + rim), fill=255)
+    ImageDraw.Draw(boss).ellipse(
+        (width / 2 - rim, height / 2 - rim, width / 2 + rim, height / 2 + rim), fill=255
+    )
     shadow = boss.filter(ImageFilter.GaussianBlur(18 * k))
     dark = Image.new("RGB", (width, height), (0, 0, 0))
     picture = Image.composite(dark, picture, shadow.point(lambda v: v * 0.6))

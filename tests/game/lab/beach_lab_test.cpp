@@ -174,7 +174,7 @@ TEST(BeachLabCenter, TheWaysOutAndTheWallCluesPhotoTakenOnTheFirstLookOnly) {
     play.wait(1000ms);
     ASSERT_EQ(play.scene(), wallClue);
     EXPECT_TRUE(play.steps.labBeachLabCenterWallClueFound);
-    play.wait(3000ms);
+    play.wait(7000ms);  // the camera's animation, which holds touches back while it plays
     EXPECT_TRUE(play.hasPhoto());
     play.touch("backButton");
     play.wait(1000ms);
@@ -357,8 +357,7 @@ TEST(BeachLabRightMachinePuzzle, DragsPastAWholeTurnEitherWayAreBroughtWithinOne
 TEST(BeachLabRightMachinePuzzle, TheWallsSequenceOpensTheMachineAndItsLeverOpensTheHallsFloorDoor) {
     BeachLabPlay play;
     VELMORIA_NEEDS_ART(play, right);
-    play.game.core.showCameraAnimation(photo);
-    play.wait(3000ms);
+    play.game.slideshow.emplace_back(photo);  // taken at the wall
     play.enter(right);
     ASSERT_TRUE(play.touch("handleArea"));  // the door is shut: nothing
     EXPECT_EQ(play.message(), "");

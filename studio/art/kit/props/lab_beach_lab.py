@@ -48,7 +48,9 @@ def metal(width, height, base, seed=0, grain=6):
     mottle = 0.8 * _noise(rng, height, width, max(4, width // 10)) + 0.2 * _noise(rng, height, width, grain)
     # fine brushing across, as turned and polished plate shows it
     brushed = _noise(rng, height, width, 2)
-    brushed = np.asarray(Image.fromarray((brushed * 255).astype("u1")).filter(ImageFilter.BoxBlur(0)), "f") / 255
+    brushed = (
+        np.asarray(Image.fromarray((brushed * 255).astype("u1")).filter(ImageFilter.BoxBlur(0)), "f") / 255
+    )
     streaks = np.repeat(rng.random((height, 1)), width, 1) * 0.5 + 0.5 * brushed
     light = 1.15 - 0.35 * (x / width + y / height) / 2
     surface = 0.8 + 0.22 * mottle + 0.06 * streaks
@@ -78,10 +80,15 @@ def _emblem(draw, kind, c, r, fill):
         draw.ellipse((c - r, c - r, c + r, c + r), fill=fill)
         draw.ellipse((c - r * 0.55, c - r * 0.55, c + r * 0.55, c + r * 0.55), fill=0)
     elif kind == "triangle":
-        draw.polygon([(c + r * cos(t), c + r * 0.12 + r * sin(t)) for t in (-pi / 2, pi / 6, 5 * pi / 6)], fill=fill)
+        draw.polygon(
+            [(c + r * cos(t), c + r * 0.12 + r * sin(t)) for t in (-pi / 2, pi / 6, 5 * pi / 6)], fill=fill
+        )
     elif kind == "star":
         points = [
-            (c + r * (1 if k % 2 == 0 else 0.42) * cos(-pi / 2 + k * pi / 5), c + r * (1 if k % 2 == 0 else 0.42) * sin(-pi / 2 + k * pi / 5))
+            (
+                c + r * (1 if k % 2 == 0 else 0.42) * cos(-pi / 2 + k * pi / 5),
+                c + r * (1 if k % 2 == 0 else 0.42) * sin(-pi / 2 + k * pi / 5),
+            )
             for k in range(10)
         ]
         draw.polygon(points, fill=fill)
@@ -99,7 +106,10 @@ def _emblem(draw, kind, c, r, fill):
             points = [(c + r * u, c + r * row + r * 0.18 * sin(u * 2.2 * pi)) for u in np.linspace(-1, 1, 40)]
             draw.line(points, fill=fill, width=int(r * 0.24))
     elif kind == "hexagon":
-        draw.polygon([(c + r * cos(pi / 6 + k * pi / 3), c + r * sin(pi / 6 + k * pi / 3)) for k in range(6)], fill=fill)
+        draw.polygon(
+            [(c + r * cos(pi / 6 + k * pi / 3), c + r * sin(pi / 6 + k * pi / 3)) for k in range(6)],
+            fill=fill,
+        )
     elif kind == "fish":
         draw.ellipse((c - r * 0.95, c - r * 0.5, c + r * 0.45, c + r * 0.5), fill=fill)
         draw.polygon([(c + r * 0.25, c), (c + r, c - r * 0.55), (c + r, c + r * 0.55)], fill=fill)
@@ -110,7 +120,9 @@ def _emblem(draw, kind, c, r, fill):
         draw.ellipse((c - r * 0.3, c - r, c + r * 0.3, c - r * 0.42), fill=fill)
         draw.ellipse((c - r * 0.13, c - r * 0.83, c + r * 0.13, c - r * 0.58), fill=0)
         draw.rectangle((c - r * 0.55, c - r * 0.35, c + r * 0.55, c - r * 0.18), fill=fill)
-        draw.arc((c - r * 0.85, c - r * 0.2, c + r * 0.85, c + r * 0.95), 20, 160, fill=fill, width=int(r * 0.26))
+        draw.arc(
+            (c - r * 0.85, c - r * 0.2, c + r * 0.85, c + r * 0.95), 20, 160, fill=fill, width=int(r * 0.26)
+        )
 
 
 def pairs_face(number, size):
@@ -120,7 +132,9 @@ def pairs_face(number, size):
     face = blank_tile(size, seed=number)
     c = size / 2
     medallion = Image.new("L", (size, size), 0)
-    ImageDraw.Draw(medallion).ellipse((c - size * 0.36, c - size * 0.36, c + size * 0.36, c + size * 0.36), fill=255)
+    ImageDraw.Draw(medallion).ellipse(
+        (c - size * 0.36, c - size * 0.36, c + size * 0.36, c + size * 0.36), fill=255
+    )
     disc = np.asarray(medallion.filter(ImageFilter.GaussianBlur(size / 200)), "f")[..., None] / 255
     enamel = (np.array(colour) / 255.0) ** 2.2
     y, x = np.mgrid[0:size, 0:size] / size
@@ -129,7 +143,9 @@ def pairs_face(number, size):
     # a brass lip round the medallion
     lip = Image.new("L", (size, size), 0)
     ImageDraw.Draw(lip).ellipse(
-        (c - size * 0.38, c - size * 0.38, c + size * 0.38, c + size * 0.38), outline=255, width=max(2, size // 40)
+        (c - size * 0.38, c - size * 0.38, c + size * 0.38, c + size * 0.38),
+        outline=255,
+        width=max(2, size // 40),
     )
     lip = np.asarray(lip.filter(ImageFilter.GaussianBlur(size / 300)), "f")[..., None] / 255
     face = face * (1 - lip) + BRASS * 1.25 * lip
@@ -159,7 +175,12 @@ def door_panel(width, height, cells, tile, seed=3):
     frame_right, frame_bottom = max(cx for cx, _ in cells) + tile, max(cy for _, cy in cells) + tile
     band = int(tile * 0.22)
     inside = (x > frame_left) & (x < frame_right) & (y > frame_top) & (y < frame_bottom)
-    inner = (x > frame_left + band) & (x < frame_right - band) & (y > frame_top + band) & (y < frame_bottom - band)
+    inner = (
+        (x > frame_left + band)
+        & (x < frame_right - band)
+        & (y > frame_top + band)
+        & (y < frame_bottom - band)
+    )
     rim = inside & ~inner
     brass = metal(width, height, BRASS, seed + 1)
     shade = np.where((x - frame_left < band) | (y - frame_top < band), 1.3, 0.8)
@@ -181,7 +202,9 @@ def door_panel(width, height, cells, tile, seed=3):
     shadow_draw = ImageDraw.Draw(shadow)
     half = tile / 2
     for cx, cy in cells:
-        shadow_draw.rectangle((cx - half - 4, cy - half - 4, cx + half + tile * 0.12, cy + half + tile * 0.12), fill=255)
+        shadow_draw.rectangle(
+            (cx - half - 4, cy - half - 4, cx + half + tile * 0.12, cy + half + tile * 0.12), fill=255
+        )
     shadow = np.asarray(shadow.filter(ImageFilter.GaussianBlur(tile * 0.06)), "f")[..., None] / 255
     face = face * (1 - 0.75 * shadow)
     for number, (cx, cy) in enumerate(cells):
@@ -195,7 +218,9 @@ def door_panel(width, height, cells, tile, seed=3):
         seam_draw.line([(sx, 0), (sx, height)], fill=255, width=max(2, tile // 30))
         for cy in np.arange(tile * 0.3, height, tile * 0.42):
             for dx in (-tile * 0.14, tile * 0.14):
-                seam_draw.ellipse((sx + dx - band * 0.2, cy - band * 0.2, sx + dx + band * 0.2, cy + band * 0.2), fill=128)
+                seam_draw.ellipse(
+                    (sx + dx - band * 0.2, cy - band * 0.2, sx + dx + band * 0.2, cy + band * 0.2), fill=128
+                )
     seams = np.asarray(seams.filter(ImageFilter.GaussianBlur(band * 0.06)), "f") / 255
     line = np.clip(seams * 2 - 1, 0, 1)[..., None]
     head = np.clip(1 - np.abs(seams * 2 - 1), 0, 1)[..., None] * (seams > 0.1)[..., None]
@@ -206,6 +231,7 @@ def door_panel(width, height, cells, tile, seed=3):
 
 
 # ---- the dial machine
+
 
 def dial_face(size, lit=None, numerals=True, seed=7):
     """The machine's dial, `size` pixels square, RGBA: a brass bezel round a dark face with twelve marks
@@ -228,7 +254,10 @@ def dial_face(size, lit=None, numerals=True, seed=7):
         else:
             width = max(2, int(size * (0.035 if mark % 3 == 0 else 0.022)))
             draw.line(
-                [(c + c * 0.6 * cos(t), c + c * 0.6 * sin(t)), (c + c * 0.72 * cos(t), c + c * 0.72 * sin(t))],
+                [
+                    (c + c * 0.6 * cos(t), c + c * 0.6 * sin(t)),
+                    (c + c * 0.72 * cos(t), c + c * 0.72 * sin(t)),
+                ],
                 fill=colour,
                 width=width,
             )
@@ -247,8 +276,12 @@ def dial_face(size, lit=None, numerals=True, seed=7):
             draw.text((tx, ty), text, fill=colour if mark == lit else (170, 150, 110), font=font)
     if lit is not None:
         t = -pi / 2 + 2 * pi * lit / 12
-        draw.line([(c, c), (c + c * 0.56 * cos(t), c + c * 0.56 * sin(t))], fill=LIT_MARK, width=max(3, size // 30))
-        draw.ellipse((c - size * 0.08, c - size * 0.08, c + size * 0.08, c + size * 0.08), fill=(170, 124, 56))
+        draw.line(
+            [(c, c), (c + c * 0.56 * cos(t), c + c * 0.56 * sin(t))], fill=LIT_MARK, width=max(3, size // 30)
+        )
+        draw.ellipse(
+            (c - size * 0.08, c - size * 0.08, c + size * 0.08, c + size * 0.08), fill=(170, 124, 56)
+        )
     rgba = np.asarray(picture.filter(ImageFilter.GaussianBlur(size / 900)), "f") / 255
     colour = rgba[..., :3] ** 2.2
     y, x = np.mgrid[0:size, 0:size] / size
@@ -260,9 +293,23 @@ def marker(width, height):
     """The marker pin, pointing up, RGBA: a polished brass wedge with a red-enamelled tip."""
     picture = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     draw = ImageDraw.Draw(picture)
-    draw.polygon([(width / 2, 0), (width, height * 0.32), (width * 0.82, height), (width * 0.18, height), (0, height * 0.32)], fill=(190, 140, 60, 255))
-    draw.polygon([(width / 2, height * 0.04), (width * 0.86, height * 0.3), (width * 0.14, height * 0.3)], fill=(200, 44, 30, 255))
-    draw.line([(width / 2, height * 0.34), (width / 2, height)], fill=(120, 84, 36, 255), width=max(1, width // 10))
+    draw.polygon(
+        [
+            (width / 2, 0),
+            (width, height * 0.32),
+            (width * 0.82, height),
+            (width * 0.18, height),
+            (0, height * 0.32),
+        ],
+        fill=(190, 140, 60, 255),
+    )
+    draw.polygon(
+        [(width / 2, height * 0.04), (width * 0.86, height * 0.3), (width * 0.14, height * 0.3)],
+        fill=(200, 44, 30, 255),
+    )
+    draw.line(
+        [(width / 2, height * 0.34), (width / 2, height)], fill=(120, 84, 36, 255), width=max(1, width // 10)
+    )
     return np.asarray(picture.filter(ImageFilter.GaussianBlur(0.6)))
 
 
@@ -291,10 +338,15 @@ def plaque(width, height, seed=11):
     draw = ImageDraw.Draw(picture)
     border = int(height * 0.07)
     draw.rectangle((0, 0, width - 1, height - 1), outline=(150, 108, 48), width=border)
-    draw.rectangle((border, border, width - border, height - border), outline=(90, 62, 28), width=max(2, border // 5))
+    draw.rectangle(
+        (border, border, width - border, height - border), outline=(90, 62, 28), width=max(2, border // 5)
+    )
     for cx in (border // 2, width - border // 2):
         for cy in (border // 2, height - border // 2):
-            draw.ellipse((cx - border * 0.3, cy - border * 0.3, cx + border * 0.3, cy + border * 0.3), fill=(200, 160, 80))
+            draw.ellipse(
+                (cx - border * 0.3, cy - border * 0.3, cx + border * 0.3, cy + border * 0.3),
+                fill=(200, 160, 80),
+            )
     count = len(SEQUENCE)
     pitch = (width - 2 * border) / count
     size = int(pitch * 0.86)

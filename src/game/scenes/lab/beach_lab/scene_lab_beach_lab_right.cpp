@@ -25,8 +25,8 @@ private:
     void build() override {
         underSea();
         background();
-        auto& dial = beach_lab::buildMachineDial(game.engine, room(), {449, 390},
-                                                 settings.puzzleLabBeachLabRightMachineRotation);
+        const auto dial = beach_lab::buildMachineDial(game.engine, room(), {449, 390},
+                                                      settings.puzzleLabBeachLabRightMachineRotation);
         dial.dial->xScale = dial.dial->yScale = 0.16;
         dial.dial->name = "miniature";
         light_ = &pictureAt("images/objects/obj_lab_beach_lab_right_light.jpg", {414, 487}, Start::hidden);
