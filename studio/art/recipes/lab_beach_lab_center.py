@@ -76,7 +76,7 @@ def hatch(radius):
     with placed(seed="leaf shut") as shut:
         with placed((0, -0.065, 0)):
             disc(radius * 0.97, lab.sea_paint())
-        box(-0.035, 0.035, -0.115, -0.065, -0.035, 0.035, lab.bright_brass(), 0.005)  # the bare spindle
+        box(-0.06, 0.06, -0.14, -0.065, -0.06, 0.06, lab.bright_brass(), 0.008)  # the bare spindle
     with placed(seed="wheel shut") as wheel_shut:
         with placed((0, -0.125, 0)):
             lab.hatch_wheel(radius * 0.5)
@@ -122,6 +122,7 @@ def build():
     lab.cage_lamp(
         (centre.x + 0.45, -0.4, centre.z + 1.05), 18, seed="hatch lamp"
     )  # the hatch catches the light
+    lab.lamp_light((centre.x + 0.2, -0.9, centre.z + 0.35), 6, 0.15)  # and shows its bare spindle
     # the plaque with the sequence
     plaque_at = at(*CLUE_FOCUS, y=-0.07)
     width, height = 0.9, 0.525

@@ -143,6 +143,13 @@ def build():
             lab.valve_wheel(0.1)
     with placed((-2.4, -1.4, 0), turn=15, seed="crate"):
         lab.crate(0.7, 0.5, 0.5)
+    with placed((-2.35, -1.45, 0.5), turn=-10, seed="crate top"):
+        lab.crate(0.45, 0.38, 0.32)
+    # a diver's locker between the porthole and the door, and a gauge on the wall by it
+    with placed((0.3, -0.04, 0), seed="locker"):
+        lab.locker(0.5, 1.6, 0.45)
+    with placed((-0.55, -0.05, 1.05), seed="gauge"):
+        lab.gauge(0.08, 0.6)
     return SimpleNamespace(door=door, weight=the_weight, way_back=way_back)
 
 

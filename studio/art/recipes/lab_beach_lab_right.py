@@ -7,7 +7,7 @@ face (kit/props/lab_beach_lab.py), with its marker and centre cap as the game tu
 from types import SimpleNamespace
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter
 
 from kit import materials as finish
 from kit import output as outputs
@@ -17,7 +17,7 @@ from kit.props import lab
 from kit.props import lab_beach_lab as beach
 from kit.props import lab_hall as rooms
 from kit.recipe import job
-from kit.shapes import box, disc, tube
+from kit.shapes import ball, box, disc, lathe, tube
 from kit.view import at, camera
 from kit.world import placed
 
@@ -32,7 +32,7 @@ SHADOW_AT = (448, 487)
 LIGHT_AT = (414, 487)
 WAY_BACK = (65, 380)
 CAP_RADIUS = 110
-MARKER_SIZE = (26, 46)
+MARKER_SIZE = (34, 58)
 
 EYE = (0, -5.0, 1.5)
 FOCAL = 600
@@ -59,8 +59,9 @@ def build():
     box(left - 0.03, right + 0.03, FACE_Y - 0.02, -1.18, 0, 0.08, lab.hull_iron(), 0.01)
     lab.rivet_line((left + 0.04, FACE_Y - 0.005, 0.12), (left + 0.04, FACE_Y - 0.005, top - 0.04))
     lab.rivet_line((right - 0.04, FACE_Y - 0.005, 0.12), (right - 0.04, FACE_Y - 0.005, top - 0.04))
-    lab.pipe([(right - 0.15, -1.6, top), (right - 0.15, -1.6, 2.4), (right - 0.15, -0.1, 2.4)], 0.05)
-    lab.pipe([(left + 0.15, -1.6, top), (left + 0.15, -1.6, 2.2), (left + 0.15, -0.1, 2.2)], 0.04)
+    # (set in from the machine's sides, so that they rise between the portholes and not across them)
+    lab.pipe([(right - 0.5, -1.6, top), (right - 0.5, -1.6, 2.4), (right - 0.5, -0.1, 2.4)], 0.05)
+    lab.pipe([(left + 0.5, -1.6, top), (left + 0.5, -1.6, 2.2), (left + 0.5, -0.1, 2.2)], 0.04)
     # the dial: its face with the twelve marks, on a brass boss
     radius = (DIAL_RADIUS * DIAL_SCALE) / SCALE
     with placed((dial.x, FACE_Y - 0.012, dial.z)):
@@ -105,8 +106,6 @@ def build():
     )
     light = at(*LIGHT_AT, y=FACE_Y - 0.03)
     with placed((light.x, FACE_Y - 0.01, light.z), tilt=90):
-        from kit.shapes import lathe
-
         lathe([0.045, 0, 0.05, 0.01, 0.045, 0.03], lab.bright_brass(), sides=24)
     with placed(seed="lamp dark") as lamp_dark:
         with placed((light.x, FACE_Y - 0.042, light.z)):
@@ -154,8 +153,6 @@ def build():
             0,
             14,
         )
-        from kit.shapes import ball
-
         for end in (-0.09, 0.09):
             ball((handle_at.x, FACE_Y - 0.1, handle_at.z + end), 0.032, lab.bright_brass())
     lab.lamp_light((door.x + 0.05, FACE_Y - 0.35, door.z + 0.12), 1.2, 0.05)  # what shows the handle
@@ -277,20 +274,25 @@ def machine_puzzle():
     k = out.pixels_per_unit
     width, height = int(1024 * k), int(768 * k)
     plate = beach.metal(width, height, beach.IRON * 1.3, seed=21, grain=5)
+    # the machine's front plates, riveted at their seams, and a ring of bolts holding the dial's boss
+    ring = (DIAL_RADIUS + 56) * k
+    bolts = [
+        (width / 2 + ring * np.cos(t), height / 2 + ring * np.sin(t), 9 * k)
+        for t in np.linspace(0, 2 * np.pi, 16, endpoint=False)
+    ]
+    plate = beach.riveted_seams(plate, xs=(150 * k, 874 * k), ys=(60 * k,), pitch=40 * k, bolts=bolts)
     y, x = np.mgrid[0:height, 0:width]
     glow = np.clip(1.3 - np.hypot((x - width * 0.45) / width, (y - height * 0.3) / height) * 1.2, 0.5, 1.3)
-    picture = Image.fromarray(beach._to_bytes(plate * glow[..., None]))
+    picture = Image.fromarray(beach.to_bytes(plate * glow[..., None]))
     rim = int(round((DIAL_RADIUS + 34) * k))
     boss = Image.new("L", (width, height), 0)
-    from PIL import ImageDraw
-
     ImageDraw.Draw(boss).ellipse(
         (width / 2 - rim, height / 2 - rim, width / 2 + rim, height / 2 + rim), fill=255
     )
     shadow = boss.filter(ImageFilter.GaussianBlur(18 * k))
     dark = Image.new("RGB", (width, height), (0, 0, 0))
     picture = Image.composite(dark, picture, shadow.point(lambda v: v * 0.6))
-    brass = Image.fromarray(beach._to_bytes(beach.metal(width, height, beach.BRASS * 0.9, seed=22)))
+    brass = Image.fromarray(beach.to_bytes(beach.metal(width, height, beach.BRASS * 0.9, seed=22)))
     picture.paste(brass, (0, 0), boss)
     size = int(round(2 * DIAL_RADIUS * k))
     face = Image.fromarray(beach.dial_face(size))

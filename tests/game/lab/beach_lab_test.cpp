@@ -41,6 +41,8 @@ public:
     std::vector<int>& found() { return game.settings.puzzleLabBeachLabLeftDoor; }
     std::vector<int>& entered() { return game.settings.puzzleLabBeachLabRightMachineSequence; }
     double rotation() const { return game.settings.puzzleLabBeachLabRightMachineRotation; }
+    // The soundtrack that Continue would start here.
+    std::string savedMusic() const { return game.settings.currentSceneMusicType; }
     double markerDistance() const { return -find("marker")->y; }
 
     // The two tiles of each face in turn, each reveal let finish.
@@ -195,7 +197,7 @@ TEST(BeachLabLeftDoorPuzzle, PairsStayFoundMissesTurnBackAndTheLastPairSlidesThe
     ASSERT_TRUE(play.touch("doorPuzzle"));
     play.wait(2000ms);
     ASSERT_EQ(play.scene(), doorPuzzle);
-    EXPECT_EQ(play.currentMusic(), "puzzle");
+    EXPECT_EQ(play.savedMusic(), "puzzle");
 
     // Tiles 1 and 2 differ: both show, then turn back, and the grid takes no touch until then.
     play.touch("tile1");
@@ -219,7 +221,7 @@ TEST(BeachLabLeftDoorPuzzle, PairsStayFoundMissesTurnBackAndTheLastPairSlidesThe
     play.touch("backButton");
     play.wait(1000ms);
     ASSERT_EQ(play.scene(), left);
-    EXPECT_EQ(play.currentMusic(), "lab");
+    EXPECT_EQ(play.savedMusic(), "lab");
     EXPECT_EQ(play.alphaOf("images/puzzles/lab_beach_lab_left_door/1.jpg"), 1);
     EXPECT_EQ(play.alphaOf("images/puzzles/lab_beach_lab_left_door/4.jpg"), 0);
     play.touch("doorPuzzle");
@@ -320,7 +322,7 @@ TEST(BeachLabRightMachinePuzzle, ANumberGoesInOnlyWhenTheDialIsLetGoAtAMarkWithT
     EXPECT_TRUE(play.played(Sound::pinOut));
 
     // Let go at a mark while the marker still drops in: nothing; a plain tap there then enters it.
-    play.turnBy(90, Release::atOnce);
+    play.turnBy(90, BeachLabPlay::Release::atOnce);
     EXPECT_NEAR(play.rotation(), 185.9, 1e-6);
     EXPECT_EQ(play.entered(), (std::vector<int>{3}));
     play.tapDial();
@@ -352,6 +354,20 @@ TEST(BeachLabRightMachinePuzzle, DragsPastAWholeTurnEitherWayAreBroughtWithinOne
         EXPECT_NEAR(play.rotation(), stored, 1e-6) << swept;
         EXPECT_EQ(play.entered(), (std::vector<int>{number})) << swept;
     }
+
+    // A finger crossing the line left of the centre turns the dial a whole turn back: at -356 the
+    // dial still shows twelve, but the marker drops in, and letting go there enters twelve again.
+    BeachLabPlay play;
+    VELMORIA_NEEDS_ART(play, machine);
+    play.enter(machine);
+    const auto finger = turnDial(play.player, dialCentre, fingerRadius, 178, 4, Lift::heldDown);
+    play.wait(350ms);
+    EXPECT_TRUE(play.played(Sound::pinIn));
+    EXPECT_EQ(play.markerDistance(), 100);
+    play.player.engine().touch({finger, engine::TouchPhase::ended, onCircle(dialCentre, fingerRadius, 182)});
+    play.wait(350ms);
+    EXPECT_NEAR(play.rotation(), 4, 1e-6);
+    EXPECT_EQ(play.entered(), (std::vector<int>{12}));
 }
 
 TEST(BeachLabRightMachinePuzzle, TheWallsSequenceOpensTheMachineAndItsLeverOpensTheHallsFloorDoor) {
@@ -376,7 +392,7 @@ TEST(BeachLabRightMachinePuzzle, TheWallsSequenceOpensTheMachineAndItsLeverOpens
     EXPECT_FALSE(play.hudShown());
     play.wait(1200ms);
     ASSERT_EQ(play.scene(), right);
-    EXPECT_EQ(play.currentMusic(), "lab");
+    EXPECT_EQ(play.savedMusic(), "lab");
 
     // The machine's door slides aside before the room takes touches again.
     EXPECT_TRUE(play.steps.labBeachLabRightMachineDoorOpen);

@@ -7,7 +7,7 @@ copies of the same dial. Pictures are numpy arrays, 8-bit, RGB or RGBA.
 from math import cos, pi, sin
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 BRASS = np.array((0.66, 0.48, 0.22))
 IRON = np.array((0.11, 0.16, 0.16))
@@ -37,7 +37,7 @@ def _noise(rng, height, width, cell):
     return np.asarray(picture, "f") / 255
 
 
-def _to_bytes(colours):
+def to_bytes(colours):
     return (np.clip(colours, 0, 1) ** (1 / 2.2) * 255 + 0.5).astype("u1")
 
 
@@ -63,6 +63,32 @@ def _bevel(size, edge=0.08):
     bevel[(x < edge) | (y < edge)] = 0.45
     bevel[(x > 1 - edge) | (y > 1 - edge)] = -0.5
     return bevel
+
+
+def riveted_seams(face, xs=(), ys=(), pitch=40, bolts=()):
+    """`face` (linear light, height by width by 3) with plate seams along the columns `xs` and rows `ys`,
+    each with a double row of rivets every `pitch` pixels, and round bolt heads at `bolts` ((x, y, r) in
+    pixels)."""
+    height, width = face.shape[:2]
+    mask = Image.new("L", (width, height), 0)
+    draw = ImageDraw.Draw(mask)
+    radius, offset, line = pitch * 0.105, pitch * 0.33, max(2, int(pitch * 0.08))
+    for sx in xs:
+        draw.line([(sx, 0), (sx, height)], fill=255, width=line)
+        for cy in np.arange(pitch * 0.7, height, pitch):
+            for dx in (-offset, offset):
+                draw.ellipse((sx + dx - radius, cy - radius, sx + dx + radius, cy + radius), fill=128)
+    for sy in ys:
+        draw.line([(0, sy), (width, sy)], fill=255, width=line)
+        for cx in np.arange(pitch * 0.7, width, pitch):
+            for dy in (-offset, offset):
+                draw.ellipse((cx - radius, sy + dy - radius, cx + radius, sy + dy + radius), fill=128)
+    for bx, by, br in bolts:
+        draw.ellipse((bx - br, by - br, bx + br, by + br), fill=128)
+    seams = np.asarray(mask.filter(ImageFilter.GaussianBlur(pitch * 0.013)), "f") / 255
+    groove = np.clip(seams * 2 - 1, 0, 1)[..., None]
+    head = np.clip(1 - np.abs(seams * 2 - 1), 0, 1)[..., None] * (seams > 0.1)[..., None]
+    return face * (1 - 0.7 * groove) * (1 + 0.8 * head)
 
 
 def blank_tile(size, seed=0):
@@ -156,14 +182,14 @@ def pairs_face(number, size):
     if kind == "crescent":
         tone = np.array((0.52, 0.42, 0.1))
     face = face * (1 - inlay) + tone * inlay
-    return _to_bytes(face)
+    return to_bytes(face)
 
 
 def cover(size):
     """The cover that flashes over a cell as it turns: a blank tile a shade brighter, with alpha."""
     face = blank_tile(size, seed=99) * 1.35
     alpha = np.full((size, size), 255, "u1")
-    return np.dstack([_to_bytes(face), alpha])
+    return np.dstack([to_bytes(face), alpha])
 
 
 def door_panel(width, height, cells, tile, seed=3):
@@ -212,22 +238,10 @@ def door_panel(width, height, cells, tile, seed=3):
         left, top = int(round(cx - half)), int(round(cy - half))
         face[top : top + tile, left : left + tile] = blank
     # the door's plates meet in seams either side of the frame, riveted
-    seams = Image.new("L", (width, height), 0)
-    seam_draw = ImageDraw.Draw(seams)
-    for sx in (frame_left - tile * 0.75, frame_right + tile * 0.75):
-        seam_draw.line([(sx, 0), (sx, height)], fill=255, width=max(2, tile // 30))
-        for cy in np.arange(tile * 0.3, height, tile * 0.42):
-            for dx in (-tile * 0.14, tile * 0.14):
-                seam_draw.ellipse(
-                    (sx + dx - band * 0.2, cy - band * 0.2, sx + dx + band * 0.2, cy + band * 0.2), fill=128
-                )
-    seams = np.asarray(seams.filter(ImageFilter.GaussianBlur(band * 0.06)), "f") / 255
-    line = np.clip(seams * 2 - 1, 0, 1)[..., None]
-    head = np.clip(1 - np.abs(seams * 2 - 1), 0, 1)[..., None] * (seams > 0.1)[..., None]
-    face = face * (1 - 0.7 * line) * (1 + 0.8 * head)
+    face = riveted_seams(face, xs=(frame_left - tile * 0.75, frame_right + tile * 0.75), pitch=tile * 0.42)
     # the light from the room's lamp falls from above
     glow = np.clip(1.3 - np.hypot((x - width * 0.45) / width, (y - height * 0.15) / height) * 1.3, 0.45, 1.3)
-    return _to_bytes(face * glow[..., None])
+    return to_bytes(face * glow[..., None])
 
 
 # ---- the dial machine
@@ -265,8 +279,6 @@ def dial_face(size, lit=None, numerals=True, seed=7):
             text = str(mark)
             font_size = int(size * 0.06)
             try:
-                from PIL import ImageFont
-
                 font = ImageFont.truetype("DejaVuSerif-Bold.ttf", font_size)
             except OSError:
                 font = None
@@ -286,7 +298,7 @@ def dial_face(size, lit=None, numerals=True, seed=7):
     colour = rgba[..., :3] ** 2.2
     y, x = np.mgrid[0:size, 0:size] / size
     colour = colour * (1.15 - 0.3 * (x + y) / 2)[..., None]
-    return np.dstack([_to_bytes(colour), (rgba[..., 3] * 255 + 0.5).astype("u1")])
+    return np.dstack([to_bytes(colour), (rgba[..., 3] * 255 + 0.5).astype("u1")])
 
 
 def marker(width, height):
@@ -326,7 +338,7 @@ def centre_cap(size):
     line = (np.abs(x) < 0.035) & (y < -0.2) & (y > -0.8)
     colour = np.where(line[..., None], colour * 0.25, colour)
     alpha = np.clip((1 - r) * size / 3, 0, 1)
-    return np.dstack([_to_bytes(colour), (alpha * 255 + 0.5).astype("u1")])
+    return np.dstack([to_bytes(colour), (alpha * 255 + 0.5).astype("u1")])
 
 
 def plaque(width, height, seed=11):
@@ -334,7 +346,7 @@ def plaque(width, height, seed=11):
     copies of the machine's dial in a row, each with its mark lit and a pointer on it, numbered 1 to 5 under
     them and joined by arrows, so the sequence reads left to right."""
     face = metal(width, height, (0.72, 0.7, 0.62), seed, grain=5)
-    picture = Image.fromarray(_to_bytes(face))
+    picture = Image.fromarray(to_bytes(face))
     draw = ImageDraw.Draw(picture)
     border = int(height * 0.07)
     draw.rectangle((0, 0, width - 1, height - 1), outline=(150, 108, 48), width=border)
@@ -352,8 +364,6 @@ def plaque(width, height, seed=11):
     size = int(pitch * 0.86)
     top = int((height - size * 1.3) / 2)
     try:
-        from PIL import ImageFont
-
         font = ImageFont.truetype("DejaVuSerif-Bold.ttf", int(height * 0.11))
     except OSError:
         font = None
