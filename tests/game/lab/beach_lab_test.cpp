@@ -256,7 +256,7 @@ TEST(BeachLabLeftDoorPuzzle, PairsStayFoundMissesTurnBackAndTheLastPairSlidesThe
     ASSERT_TRUE(play.touch("large_brass_weight"));
     EXPECT_EQ(play.said(), play.text(Text::takeLargeBrassWeight));
     EXPECT_TRUE(play.steps.itemLargeBrassWeightTaken);
-    EXPECT_TRUE(play.holds("large_brass_weight"));
+    EXPECT_EQ(play.game.items.back(), "large_brass_weight");
     play.wait(1000ms);
     EXPECT_DOUBLE_EQ(play.find("door")->x, 150);
 
@@ -355,19 +355,19 @@ TEST(BeachLabRightMachinePuzzle, DragsPastAWholeTurnEitherWayAreBroughtWithinOne
         EXPECT_EQ(play.entered(), (std::vector<int>{number})) << swept;
     }
 
-    // A finger crossing the line left of the centre turns the dial a whole turn back: at -356 the
-    // dial still shows twelve, but the marker drops in, and letting go there enters twelve again.
+    // A finger crossing the line left of the centre turns the dial by what it swept, not by a
+    // turn more: the dial stays at its mark, the marker out, and letting go enters nothing.
     BeachLabPlay play;
     VELMORIA_NEEDS_ART(play, machine);
     play.enter(machine);
     const auto finger = turnDial(play.player, dialCentre, fingerRadius, 178, 4, Lift::heldDown);
     play.wait(350ms);
-    EXPECT_TRUE(play.played(Sound::pinIn));
-    EXPECT_EQ(play.markerDistance(), 100);
     play.player.engine().touch({finger, engine::TouchPhase::ended, onCircle(dialCentre, fingerRadius, 182)});
     play.wait(350ms);
     EXPECT_NEAR(play.rotation(), 4, 1e-6);
-    EXPECT_EQ(play.entered(), (std::vector<int>{12}));
+    EXPECT_FALSE(play.played(Sound::pinIn));
+    EXPECT_EQ(play.markerDistance(), 121);
+    EXPECT_TRUE(play.entered().empty());
 }
 
 TEST(BeachLabRightMachinePuzzle, TheWallsSequenceOpensTheMachineAndItsLeverOpensTheHallsFloorDoor) {
