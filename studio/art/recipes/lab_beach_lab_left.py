@@ -7,7 +7,6 @@ from kit/props/lab_beach_lab.py.
 
 from types import SimpleNamespace
 
-
 from kit import materials as finish
 from kit import output as outputs
 from kit import places
