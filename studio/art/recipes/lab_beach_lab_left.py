@@ -7,6 +7,8 @@ from kit/props/lab_beach_lab.py.
 
 from types import SimpleNamespace
 
+import numpy as np
+
 from kit import materials as finish
 from kit import output as outputs
 from kit import places
@@ -16,7 +18,7 @@ from kit.props import lab
 from kit.props import lab_beach_lab as beach
 from kit.props import lab_hall as rooms
 from kit.recipe import job
-from kit.shapes import box, lathe, ring, sheet
+from kit.shapes import box, disc, lathe, ring, sheet
 from kit.view import at, camera
 from kit.world import placed
 
@@ -35,6 +37,26 @@ FOCAL = 600
 HORIZON = 300
 HALF_WIDTH = 3.4
 UNITS_PER_METRE = FOCAL / 5.0  # on the back wall
+# The side hatch back to the centre, in the right wall: as high and as wide as the centre's, and far
+# enough forward to be seen whole in the right edge's touch area.
+WAY_BACK_Y = -0.55
+HATCH_HEIGHT = 0.73
+HATCH_RADIUS = 0.5
+
+
+def open_hatch(radius):
+    """The centre's side hatch seen from this side, at the origin facing -y: its riveted frame round the
+    dark passage back to the centre, with a glimmer of the centre's light on its floor (the leaf swings
+    open into the centre)."""
+    with placed((0, -0.06, 0)):
+        ring(radius * 1.08, radius * 0.14, lab.hull_iron())
+    lab.rivets(
+        [(radius * 1.08 * np.cos(t), -0.08, radius * 1.08 * np.sin(t)) for t in np.linspace(0, 6.28, 17)[:-1]]
+    )
+    with placed((0, -0.015, 0)):
+        disc(radius, finish.surface((0.004, 0.006, 0.006), 0.95))
+    with placed((0, -0.02, -radius * 0.35)):
+        disc(radius * 0.45, lab.valve_glow((1.0, 0.62, 0.3), 1.5), squeeze=0.3)
 
 
 def panel_picture(pixels_per_unit):
@@ -130,12 +152,10 @@ def build():
         lab.hull_iron(),
         0.01,
     )
-    # the way back to the centre: the side hatch open in the right wall
-    back_y = -0.75  # the doorway's middle: seen at the right edge, clear of the door slid open
-    with placed((HALF_WIDTH - 0.1, back_y, 0), turn=-90, seed="way back") as way_back:
-        made = lab.bulkhead_door(0.85, 1.85)
-        made.leaf.hide()
-    lab.lamp_light((HALF_WIDTH - 0.4, back_y, 1.6), 10)
+    # the way back to the centre: the round side hatch standing open in the right wall
+    with placed((HALF_WIDTH - 0.02, WAY_BACK_Y, HATCH_HEIGHT), turn=-90, seed="way back") as way_back:
+        open_hatch(HATCH_RADIUS)
+    lab.lamp_light((HALF_WIDTH - 0.5, WAY_BACK_Y - 0.3, HATCH_HEIGHT + 0.9), 14)
     lab.pipe([(-HALF_WIDTH, -0.2, 2.5), (HALF_WIDTH, -0.2, 2.5)], 0.05)
     for number, (x, z) in enumerate(((-2.6, 1.1), (-0.2, 1.3))):
         with placed((x, -0.05, z), seed=f"valve {number}"):
