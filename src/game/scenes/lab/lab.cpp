@@ -3,6 +3,7 @@
 
 #include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/scenes/lab/crystal_ball/crystal_ball.hpp"
+#include "game/scenes/lab/beach_lab/beach_lab.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
 #include "game/scenes/lab/lower/lower.hpp"
 #include "game/scenes/lab/room_right/room_right.hpp"
@@ -11,6 +12,7 @@ namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
+    defineBeachLabScenes(scenes, game);
     defineHallScenes(scenes, game);
     defineLowerScenes(scenes, game);
     defineCrystalBallScenes(scenes, game);

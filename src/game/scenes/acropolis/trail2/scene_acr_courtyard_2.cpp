@@ -51,11 +51,10 @@ private:
     // The faces of the pairs found so far, small on the post.
     void buildMiniature() {
         auto& post = miniature(miniatureAt, miniatureScale);
-        for (int tile = 1; tile <= PostTiles::tileCount; ++tile)
-            pictureIn(post, trail2::postFace(PostTiles::faceOn(tile)), PostTiles::centre(tile),
-                      PostTiles::isFound(settings.puzzleAcrCourtyard2Post, PostTiles::faceOn(tile))
-                          ? Start::shown
-                          : Start::hidden);
+        PostTiles::board().eachFace(settings.puzzleAcrCourtyard2Post,
+                                    [this, &post](const std::string& face, engine::Point at, bool found) {
+                                        pictureIn(post, face, at, found ? Start::shown : Start::hidden);
+                                    });
     }
 
     void restore() override {

@@ -22,11 +22,6 @@ namespace trail2 {
 inline std::string doorTile(int tile) {
     return "images/puzzles/acr_trail_2_door/" + std::to_string(tile) + ".jpg";
 }
-// The face pictures of the post; the courtyard's miniature of the post draws the same ones.
-inline std::string postFace(int face) {
-    return "images/puzzles/acr_courtyard_2_post/" + std::to_string(face) + ".jpg";
-}
-
 // A close-up with items to take at fixed places; each is hidden on later visits once taken.
 class ItemCloseUp : public CloseUp {
 public:

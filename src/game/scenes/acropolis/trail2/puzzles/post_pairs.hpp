@@ -5,10 +5,9 @@
 
 #include <array>
 #include <span>
-#include <vector>
 
 #include "engine/geometry.hpp"
-#include "game/forms/pieces.hpp"
+#include "game/forms/memory_pairs.hpp"
 
 namespace velmoria::game {
 
@@ -22,37 +21,14 @@ struct PostTiles {
                                                       4, 1, 6, 8,  //
                                                       8, 7, 5, 3};
 
-    static constexpr engine::Point centre(int tile) {
-        const int row = (tile - 1) / columns;
-        const int column = (tile - 1) % columns;
-        return {362.0 + 100.0 * column, 234.0 + 100.0 * row};
+    static PairsBoard board() {
+        return {faces, columns, {362, 234}, 100, "images/puzzles/acr_courtyard_2_post/"};
     }
-    static int faceOn(int tile) { return faces.at(static_cast<std::size_t>(tile - 1)); }
-
-    // One entry a face, 1 once its pair has been found. A save with fewer entries counts the missing
-    // faces as not found.
-    static bool isFound(std::span<const int> saved, int face) {
-        const auto at = static_cast<std::size_t>(face - 1);
-        return at < saved.size() && saved[at] == 1;
-    }
-    static bool allFound(std::span<const int> saved) {
-        for (int face = 1; face <= faceCount; ++face)
-            if (!isFound(saved, face))
-                return false;
-        return true;
-    }
-
-    // The game of pairs as the saved state leaves it: the found pairs face up, nothing else.
-    static MemoryPairs fromSaved(std::span<const int> saved) {
-        MemoryPairs pairs(std::vector<int>(faces.begin(), faces.end()));
-        // A pair at a time, so that two found faces are never taken for a pair that differs.
-        for (int face = 1; face <= faceCount; ++face)
-            if (isFound(saved, face))
-                for (int tile = 1; tile <= tileCount; ++tile)
-                    if (faceOn(tile) == face)
-                        pairs.turn(static_cast<std::size_t>(tile - 1));
-        return pairs;
-    }
+    static engine::Point centre(int tile) { return board().centre(tile); }
+    static int faceOn(int tile) { return board().faceOn(tile); }
+    static bool isFound(std::span<const int> saved, int face) { return PairsBoard::isFound(saved, face); }
+    static bool allFound(std::span<const int> saved) { return board().allFound(saved); }
+    static MemoryPairs fromSaved(std::span<const int> saved) { return board().fromSaved(saved); }
 };
 
 }  // namespace velmoria::game

@@ -1,0 +1,307 @@
+"""The beach lab's right room: an iron machine stands against the back wall, its brass dial with twelve marks
+at the top of its face and below it a compartment shut by a sliding door. Behind the door a lever handle
+slides in a slot beside a signal lamp that lights when it is pulled. The dial close up is the same dial
+face (kit/props/lab_beach_lab.py), with its marker and centre cap as the game turns them.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+from kit import materials as finish
+from kit import output as outputs
+from kit import places
+from kit.output import Shoot, centred_cutout, centred_patch
+from kit.props import lab
+from kit.props import lab_beach_lab as beach
+from kit.props import lab_hall as rooms
+from kit.recipe import job
+from kit.shapes import ball, box, disc, lathe, tube
+from kit.view import at, camera
+from kit.world import placed
+
+# Fixed by the game, in content units.
+DIAL_AT = (449, 390)  # the room's miniature of the dial: marker and cap at 0.16
+DIAL_SCALE = 0.16
+DIAL_RADIUS = 230  # the dial face's radius in the close-up
+DOOR_AT = (450, 488)  # the machine's door, slid open to x 594
+DOOR_SIZE = (176, 104)
+HANDLE_AT = (490, 498)  # the handle, pulled to x 456
+SHADOW_AT = (448, 487)
+LIGHT_AT = (414, 487)
+WAY_BACK = (65, 380)
+CAP_RADIUS = 110
+MARKER_SIZE = (34, 58)
+
+EYE = (0, -5.0, 1.5)
+FOCAL = 600
+HORIZON = 300
+HALF_WIDTH = 3.4
+FACE_Y = -2.4  # the machine's face
+SCALE = FOCAL / (FACE_Y - EYE[1])  # units per metre on the machine's face
+
+
+def build():
+    camera(EYE, 0, FOCAL, HORIZON)
+    lab.deep_water()
+    portholes = [(-1.4, 1.95, 0.36), (1.6, 1.95, 0.36)]
+    lamps = [(0.0, -2.9, 2.75, 35), (2.4, -1.2, 2.7, 20)]
+    rooms.chamber(HALF_WIDTH, 6.0, 3.0, portholes, ribs=(-2.3, 0.1, 2.5), lamps=lamps, seed="beach lab right")
+    dial = at(*DIAL_AT, y=FACE_Y)
+    door = at(*DOOR_AT, y=FACE_Y)
+    left = at(240, 400, y=FACE_Y).x
+    right = at(690, 400, y=FACE_Y).x
+    top = dial.z + 0.35
+    # the machine's body, and a pipe from it up into the wall
+    box(left, right, FACE_Y, -1.2, 0, top, lab.sea_paint(), 0.03)
+    box(left - 0.03, right + 0.03, FACE_Y - 0.02, -1.18, top, top + 0.05, lab.bright_brass(), 0.01)
+    box(left - 0.03, right + 0.03, FACE_Y - 0.02, -1.18, 0, 0.08, lab.hull_iron(), 0.01)
+    lab.rivet_line((left + 0.04, FACE_Y - 0.005, 0.12), (left + 0.04, FACE_Y - 0.005, top - 0.04))
+    lab.rivet_line((right - 0.04, FACE_Y - 0.005, 0.12), (right - 0.04, FACE_Y - 0.005, top - 0.04))
+    # (set in from the machine's sides, so that they rise between the portholes and not across them)
+    lab.pipe([(right - 0.5, -1.6, top), (right - 0.5, -1.6, 2.4), (right - 0.5, -0.1, 2.4)], 0.05)
+    lab.pipe([(left + 0.5, -1.6, top), (left + 0.5, -1.6, 2.2), (left + 0.5, -0.1, 2.2)], 0.04)
+    # the dial: its face with the twelve marks, on a brass boss
+    radius = (DIAL_RADIUS * DIAL_SCALE) / SCALE
+    with placed((dial.x, FACE_Y - 0.012, dial.z)):
+        disc(radius * 1.12, lab.brass_plate())
+    face = beach.dial_face(768, numerals=True)
+    lit = face[..., :3].astype("f") * (face[..., 3:] / 255.0) + np.array([30, 40, 40]) * (
+        1 - face[..., 3:] / 255.0
+    )
+    with placed((dial.x, FACE_Y - 0.02, dial.z)):
+        disc(radius, finish.surface(picture=lit.astype("u1"), roughness=0.35))
+    lab.cage_lamp((dial.x - 0.15, FACE_Y - 0.45, top + 0.55), 20, seed="dial lamp")
+    # a gauge either side of the dial and a brass plate under it, so the machine reads as one
+    for number, side in enumerate((-0.55, 0.5)):
+        with placed((dial.x + side, FACE_Y - 0.01, dial.z + 0.02), seed=f"machine gauge {number}"):
+            lab.gauge(0.07, 0.25 + 0.4 * number)
+    box(
+        dial.x - 0.16,
+        dial.x + 0.16,
+        FACE_Y - 0.014,
+        FACE_Y - 0.002,
+        dial.z - radius * 1.12 - 0.07,
+        dial.z - radius * 1.12 - 0.035,
+        lab.bright_brass(),
+        0.003,
+    )
+    # the compartment under it: its dark recess, the slot, the signal lamp; the door that covers it
+    width, height = DOOR_SIZE[0] / SCALE, DOOR_SIZE[1] / SCALE
+    x0, x1 = door.x - width / 2 + 0.02, door.x + width / 2 - 0.02
+    z0, z1 = door.z - height / 2 + 0.02, door.z + height / 2 - 0.02
+    box(x0, x1, FACE_Y - 0.002, FACE_Y + 0.001, z0, z1, finish.surface((0.03, 0.035, 0.035), 0.7), 0)
+    handle_at = at(*HANDLE_AT, y=FACE_Y - 0.02)
+    pulled = at(456, HANDLE_AT[1], y=FACE_Y - 0.02)
+    box(
+        pulled.x - 0.07,
+        handle_at.x + 0.07,
+        FACE_Y - 0.006,
+        FACE_Y - 0.003,
+        handle_at.z - 0.02,
+        handle_at.z + 0.02,
+        finish.surface((0.005, 0.006, 0.006), 0.9),
+        0,
+    )
+    light = at(*LIGHT_AT, y=FACE_Y - 0.03)
+    with placed((light.x, FACE_Y - 0.01, light.z), tilt=90):
+        lathe([0.045, 0, 0.05, 0.01, 0.045, 0.03], lab.bright_brass(), sides=24)
+    with placed(seed="lamp dark") as lamp_dark:
+        with placed((light.x, FACE_Y - 0.042, light.z)):
+            disc(0.034, finish.surface((0.22, 0.04, 0.02), 0.15))
+    with placed(seed="lamp lit") as lamp_lit:
+        with placed((light.x, FACE_Y - 0.043, light.z)):
+            disc(0.034, lab.valve_glow((1.0, 0.3, 0.12), 60))
+        lab.lamp_light((light.x, FACE_Y - 0.12, light.z), 0.6, 0.02)
+    # the slot the handle slides in, with a brass lip round it
+    box(
+        pulled.x - 0.1,
+        handle_at.x + 0.1,
+        FACE_Y - 0.008,
+        FACE_Y - 0.002,
+        handle_at.z - 0.04,
+        handle_at.z + 0.04,
+        lab.brass_plate(),
+        0.004,
+    )
+    box(
+        pulled.x - 0.08,
+        handle_at.x + 0.08,
+        FACE_Y - 0.011,
+        FACE_Y - 0.007,
+        handle_at.z - 0.015,
+        handle_at.z + 0.015,
+        finish.surface((0.004, 0.005, 0.005), 0.9),
+        0,
+    )
+    with placed(seed="handle") as handle:
+        tube(
+            [(handle_at.x, FACE_Y, handle_at.z), (handle_at.x, FACE_Y - 0.1, handle_at.z)],
+            0.016,
+            lab.hull_iron(),
+            0,
+            10,
+        )
+        tube(
+            [
+                (handle_at.x, FACE_Y - 0.1, handle_at.z - 0.09),
+                (handle_at.x, FACE_Y - 0.1, handle_at.z + 0.09),
+            ],
+            0.026,
+            lab.bright_brass(),
+            0,
+            14,
+        )
+        for end in (-0.09, 0.09):
+            ball((handle_at.x, FACE_Y - 0.1, handle_at.z + end), 0.032, lab.bright_brass())
+    lab.lamp_light((door.x + 0.05, FACE_Y - 0.35, door.z + 0.12), 1.2, 0.05)  # what shows the handle
+    with placed(seed="machine door") as machine_door:
+        box(
+            door.x - width / 2,
+            door.x + width / 2,
+            FACE_Y - 0.05,
+            FACE_Y - 0.012,
+            door.z - height / 2,
+            door.z + height / 2,
+            lab.sea_paint(),
+            0.008,
+            tint=(1.35, 1.35, 1.35),
+        )
+        box(
+            door.x - width / 2 + 0.02,
+            door.x + width / 2 - 0.02,
+            FACE_Y - 0.056,
+            FACE_Y - 0.05,
+            door.z - 0.015,
+            door.z + 0.015,
+            lab.bright_brass(),
+            0.003,
+        )
+        box(
+            door.x - width / 2 + 0.025,
+            door.x - width / 2 + 0.06,
+            FACE_Y - 0.09,
+            FACE_Y - 0.05,
+            door.z - 0.07,
+            door.z + 0.07,
+            lab.bright_brass(),
+            0.008,
+        )  # the pull
+        lab.rivet_line(
+            (door.x - width / 2 + 0.03, FACE_Y - 0.052, door.z - height / 2 + 0.03),
+            (door.x + width / 2 - 0.03, FACE_Y - 0.052, door.z - height / 2 + 0.03),
+            0.06,
+        )
+        lab.rivet_line(
+            (door.x - width / 2 + 0.03, FACE_Y - 0.052, door.z + height / 2 - 0.03),
+            (door.x + width / 2 - 0.03, FACE_Y - 0.052, door.z + height / 2 - 0.03),
+            0.06,
+        )
+    box(
+        door.x - width / 2,
+        door.x + width / 2 + 0.65,
+        FACE_Y - 0.07,
+        FACE_Y - 0.05,
+        door.z + height / 2,
+        door.z + height / 2 + 0.025,
+        lab.bright_brass(),
+        0.004,
+    )  # the door's rail
+    # a louvred vent low on the machine's front
+    vent = at(449, 575, y=FACE_Y)
+    for number in range(6):
+        z = vent.z + 0.03 * number
+        box(vent.x - 0.35, vent.x + 0.35, FACE_Y - 0.03, FACE_Y, z, z + 0.014, lab.brass_plate(), 0.004)
+    # the way back: a bulkhead doorway open in the left wall
+    back = at(*WAY_BACK, x=-HALF_WIDTH)
+    with placed((-HALF_WIDTH + 0.1, back.y, 0), turn=90, seed="way back"):
+        made = lab.bulkhead_door(0.85, 1.85)
+        made.leaf.hide()
+    lab.lamp_light((-HALF_WIDTH + 0.4, back.y, 1.6), 10)
+    return SimpleNamespace(handle=handle, door=machine_door, lamp_dark=lamp_dark, lamp_lit=lamp_lit)
+
+
+def shade(width, height, k):
+    """The shade the door's edge and rail throw into the compartment, as soft alpha."""
+    w, h = int(round(width * k)), int(round(height * k))
+    y, x = np.mgrid[0:h, 0:w] / np.array([h, w])[:, None, None]
+    alpha = np.clip(0.55 - 0.35 * y, 0, 0.6)
+    alpha *= np.clip(np.minimum(np.minimum(x, 1 - x), np.minimum(y, 1 - y)) * 12, 0, 1)
+    picture = np.zeros((h, w, 4), "u1")
+    picture[..., 3] = (alpha * 255).astype("u1")
+    return picture
+
+
+@job
+def room():
+    model = build()
+    model.lamp_lit.hide()
+    shoot = Shoot("lab_beach_lab_right", samples=16, **lab.LOOK)
+    shoot.background("images/scenes/scene_lab_beach_lab_right.png", hide=[model.handle, model.door])
+    centred_patch(
+        shoot,
+        "images/objects/obj_lab_beach_lab_right_light.jpg",
+        LIGHT_AT,
+        show=[model.lamp_lit],
+        hide=[model.lamp_dark],
+        reach=40,
+        hold=(364, 440, 464, 536),
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_lab_beach_lab_right_handle.png",
+        HANDLE_AT,
+        show=[model.handle],
+        shadow=False,
+    )
+    centred_cutout(
+        shoot,
+        "images/objects/obj_lab_beach_lab_right_machine_door.png",
+        DOOR_AT,
+        show=[model.door],
+        shadow=False,
+    )
+    k = shoot.output.pixels_per_unit
+    shoot.output.save("images/objects/obj_lab_beach_lab_right_handle_shadow_over.png", shade(170, 96, k))
+    shoot.write_places()
+
+
+@job
+def machine_puzzle():
+    """The dial straight on: its face with the twelve marks on the machine's plate; marker and cap apart."""
+    out = outputs.output_from_environment()
+    k = out.pixels_per_unit
+    width, height = int(1024 * k), int(768 * k)
+    plate = beach.metal(width, height, beach.IRON * 1.3, seed=21, grain=5)
+    # the machine's front plates, riveted at their seams, and a ring of bolts holding the dial's boss
+    ring = (DIAL_RADIUS + 56) * k
+    bolts = [
+        (width / 2 + ring * np.cos(t), height / 2 + ring * np.sin(t), 9 * k)
+        for t in np.linspace(0, 2 * np.pi, 16, endpoint=False)
+    ]
+    plate = beach.riveted_seams(plate, xs=(150 * k, 874 * k), ys=(60 * k,), pitch=40 * k, bolts=bolts)
+    y, x = np.mgrid[0:height, 0:width]
+    glow = np.clip(1.3 - np.hypot((x - width * 0.45) / width, (y - height * 0.3) / height) * 1.2, 0.5, 1.3)
+    picture = Image.fromarray(beach.to_bytes(plate * glow[..., None]))
+    rim = int(round((DIAL_RADIUS + 34) * k))
+    boss = Image.new("L", (width, height), 0)
+    ImageDraw.Draw(boss).ellipse(
+        (width / 2 - rim, height / 2 - rim, width / 2 + rim, height / 2 + rim), fill=255
+    )
+    shadow = boss.filter(ImageFilter.GaussianBlur(18 * k))
+    dark = Image.new("RGB", (width, height), (0, 0, 0))
+    picture = Image.composite(dark, picture, shadow.point(lambda v: v * 0.6))
+    brass = Image.fromarray(beach.to_bytes(beach.metal(width, height, beach.BRASS * 0.9, seed=22)))
+    picture.paste(brass, (0, 0), boss)
+    size = int(round(2 * DIAL_RADIUS * k))
+    face = Image.fromarray(beach.dial_face(size))
+    picture.paste(face, (width // 2 - size // 2, height // 2 - size // 2), face)
+    out.save("images/scenes/scene_lab_beach_lab_right_machine_puzzle.jpg", np.asarray(picture))
+    cap = int(round(2 * CAP_RADIUS * k))
+    out.save("images/puzzles/lab_beach_lab_right_machine/center.png", beach.centre_cap(cap))
+    out.save(
+        "images/puzzles/lab_beach_lab_right_machine/marker.png",
+        beach.marker(int(round(MARKER_SIZE[0] * k)), int(round(MARKER_SIZE[1] * k))),
+    )
+    places.write(out.root, "lab_beach_lab_right_machine_puzzle", {}, {})
