@@ -3,12 +3,14 @@
 
 #include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
+#include "game/scenes/lab/lobby_top/lobby_top.hpp"
 
 namespace velmoria::game {
 
 void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
+    defineLobbyTopScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
