@@ -179,14 +179,9 @@ private:
         turning_.reset();
         if (tickChannel_ != 0)
             game.engine.audio().stop(tickChannel_);
+        hand_->rotation = blade_->rotation = DialDrag::withinTurn(hand_->rotation);
         settings.puzzleLabLobbyTopWall = hand_->rotation;
         game.core.saveSettings();
-        const double within = DialDrag::withinTurn(hand_->rotation);
-        if (within != hand_->rotation) {
-            hand_->rotation = blade_->rotation = within;
-            settings.puzzleLabLobbyTopWall = within;
-            game.core.saveSettings();
-        }
         lightPointedLamp();
         moveEnded();
     }
