@@ -4,6 +4,7 @@
 #include "game/scenes/lab/arrival/arrival.hpp"
 #include "game/scenes/lab/hall/hall.hpp"
 #include "game/scenes/lab/lobby_top/lobby_top.hpp"
+#include "game/scenes/lab/room_left/room_left.hpp"
 
 namespace velmoria::game {
 
@@ -11,6 +12,7 @@ void defineLabScenes(engine::Scenes& scenes, Game& game) {
     defineLabArrivalScenes(scenes, game);
     defineHallScenes(scenes, game);
     defineLobbyTopScenes(scenes, game);
+    defineRoomLeftScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
