@@ -107,9 +107,11 @@ public:
     bool preventPopups = false;
     // The rooms whose perched birds have flown off in this run; never saved, never reset.
     std::set<std::string, std::less<>> birdsFlown;
-    WallSequenceRun roomLeftWall;
 
     std::mt19937 random;
+
+    // The room left wall's demonstration side and presses in this run.
+    WallSequenceRun roomLeftWall;
 
 private:
     void loadLanguages();
