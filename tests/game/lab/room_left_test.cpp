@@ -4,6 +4,7 @@
 // reset, and the floor door that slides away over the way down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -114,6 +115,9 @@ Player::Options withNeighbours() {
 class RoomLeftPlay : public HousePlay {
 public:
     RoomLeftPlay() : HousePlay(withNeighbours()) {}
+    bool carries(std::string_view item) const {
+        return std::find(game.items.begin(), game.items.end(), item) != game.items.end();
+    }
     void pressButton(int number) {
         const auto& at = lightButtons[static_cast<std::size_t>(number - 1)];
         touchAt(at.x, at.y);
@@ -168,6 +172,7 @@ TEST(LabRoomLeftWall, PressesBeforeAnyDemonstrationOnlyGlowAndADemonstrationShow
     play.pressInTurn(WallSequence::left);
     EXPECT_TRUE(play.steps.labRoomLeft2WallPuzzleLightLeft);
     EXPECT_TRUE(play.played(Sound::tone1));
+    play.wait(500ms);
     EXPECT_EQ(play.alphaOf("lamp_left"), 1);
     EXPECT_EQ(play.alphaOf("demonstration_left"), 0) << "a lit side offers no demonstration";
     EXPECT_FALSE(play.steps.labRoomLeft2WallPuzzleSolved);
@@ -220,7 +225,7 @@ TEST(LabRoomLeftWall, ALitSequenceAgainOnlyFlashesAndTheSecondLampSolvesAndRaise
     EXPECT_FALSE(play.hudShown());
     EXPECT_EQ(play.alphaOf("backButton"), 0);
     EXPECT_TRUE(play.find("touchBlocker")->isHitTestable);
-    play.wait(1500ms);
+    play.wait(2500ms);
     ASSERT_EQ(play.scene(), roomLeft);
     EXPECT_TRUE(play.steps.labRoomLeftMetalDoorOpen) << "saved before the shutter moves";
     EXPECT_FALSE(play.hudShown());
@@ -256,7 +261,7 @@ TEST(LabRoomLeft, TheShutterRisesOnceAndThePaperCannotBeCaughtWhileItFalls) {
     play.wait(5000ms);
     EXPECT_EQ(play.alphaOf(paper), 1);
     ASSERT_TRUE(play.touch(paper));
-    EXPECT_FALSE(play.holds(paper)) << "still falling";
+    EXPECT_FALSE(play.carries(paper)) << "still falling";
     play.wait(4500ms);
     EXPECT_TRUE(play.hudShown());
     EXPECT_EQ(play.find("floorDoor")->y, 65);
@@ -272,7 +277,7 @@ TEST(LabRoomLeft, TheShutterRisesOnceAndThePaperCannotBeCaughtWhileItFalls) {
     EXPECT_TRUE(play.hudShown());
     ASSERT_TRUE(play.touch(paper));
     EXPECT_EQ(play.said(), play.text(Text::takePiecePaper));
-    EXPECT_TRUE(play.holds(paper));
+    EXPECT_TRUE(play.carries(paper));
     EXPECT_TRUE(play.steps.itemLabRoomLeftFloorPaperTaken);
     // The floor opens its puzzle whether or not the paper was taken.
     ASSERT_TRUE(play.touch("floor"));
@@ -354,7 +359,7 @@ TEST(LabRoomLeftFloor, TheSolveTakesThePaperAndTheFloorDoorSlidesAwayOverTheWayD
     EXPECT_FALSE(play.steps.labRoomLeftFloorPuzzleSolved);
     play.dragTile(5, {405, 335});
     EXPECT_TRUE(play.steps.labRoomLeftFloorPuzzleSolved);
-    EXPECT_FALSE(play.holds(paper));
+    EXPECT_FALSE(play.carries(paper));
     EXPECT_FALSE(play.hudShown());
     EXPECT_EQ(play.alphaOf("resetButton"), 0);
     play.wait(1300ms);
@@ -362,9 +367,11 @@ TEST(LabRoomLeftFloor, TheSolveTakesThePaperAndTheFloorDoorSlidesAwayOverTheWayD
     EXPECT_TRUE(play.steps.labRoomLeftFloorDoorOpen);
     EXPECT_FALSE(play.areaLive("floor"));
     // A paper never taken can still be taken while the door slides.
+    play.wait(600ms);
     ASSERT_TRUE(play.touch(paper));
-    EXPECT_TRUE(play.holds(paper));
-    play.wait(2500ms);
+    EXPECT_TRUE(play.carries(paper));
+    EXPECT_LT(play.find("floorDoor")->y, 260);
+    play.wait(2000ms);
     EXPECT_EQ(play.find("floorDoor")->y, 260);
     EXPECT_TRUE(play.hudShown());
     ASSERT_TRUE(play.touch("floor"));
