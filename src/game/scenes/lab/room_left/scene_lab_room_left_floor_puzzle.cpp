@@ -27,6 +27,8 @@ private:
         bool held = false;
         engine::Point heldFrom;
         engine::Point fingerFrom;
+        // Its way to the point it was dropped on, or back: stopped if it is taken up again on the way.
+        engine::Tween settling;
     };
     std::array<Tile, FloorTiles::tileCount> tiles_{};
 
@@ -56,6 +58,7 @@ private:
             return;
         Tile& tile = tiles_[index];
         sound(Sound::woodPlace1, 0.4);
+        tile.settling.cancel();
         tile.held = true;
         tile.heldFrom = {tile.picture->x, tile.picture->y};
         tile.fingerFrom = finger;
@@ -84,9 +87,8 @@ private:
         tile.picture->xScale = tile.picture->yScale = 1;
         const auto landing = FloorTiles::landing(saved(), {tile.picture->x, tile.picture->y});
         const Point to = landing.value_or(saved()[index]);
-        movePiece(tween(*tile.picture, {.x = to.x, .y = to.y}, landing ? 100ms : 200ms)).then([this] {
-            sound(Sound::woodPlace1, 0.9);
-        });
+        tile.settling = movePiece(tween(*tile.picture, {.x = to.x, .y = to.y}, landing ? 100ms : 200ms));
+        tile.settling.then([this] { sound(Sound::woodPlace1, 0.9); });
         if (landing) {
             saved()[index] = *landing;
             game.core.saveSettings();
