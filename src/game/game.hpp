@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "game/build.hpp"
@@ -30,6 +31,17 @@
 namespace velmoria::game {
 
 // What the machine gives the game beyond the engine.
+// The side whose demonstration the room left wall played last, and so the sequence its light
+// buttons are held against.
+enum class WallSide { none, left, right };
+
+// What the room left wall remembers for the rest of a run, never saved: the side of the last
+// demonstration and the last presses recorded, whichever demonstration they followed.
+struct WallSequenceRun {
+    WallSide mode = WallSide::none;
+    std::vector<int> presses;
+};
+
 struct GameServices {
     AnalyticsServices analytics;
     // The seed of every random draw in play (bird flights, footsteps, fish), so a run can be replayed.
@@ -97,6 +109,9 @@ public:
     std::set<std::string, std::less<>> birdsFlown;
 
     std::mt19937 random;
+
+    // The room left wall's demonstration side and presses in this run.
+    WallSequenceRun roomLeftWall;
 
 private:
     void loadLanguages();
