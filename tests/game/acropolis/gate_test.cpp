@@ -361,6 +361,36 @@ TEST(AcropolisTempleDoor, ASolveSavedBeforeTheRoomWasShownOpensTheDoorOnTheNextV
     EXPECT_EQ(play.timesPlayed(Sound::largeDoorsOpen), 1);
 }
 
+// A stop between the last move's save and the solve's: the door, shown again, solves at once and then
+// takes no move.
+TEST(AcropolisTempleDoor, ADoorLeftSolvedButUnmarkedSolvesWhenShownAndTakesNoMoreMoves) {
+    DoorPlay play;
+    auto& steps = play.steps;
+    for (bool* laid :
+         {&steps.acrTempleOutsideDoorPuzzleTile1Placed, &steps.acrTempleOutsideDoorPuzzleTile2Placed,
+          &steps.acrTempleOutsideDoorPuzzleTile3Placed, &steps.acrTempleOutsideDoorPuzzleTile4Placed,
+          &steps.acrTempleOutsideDoorPuzzleTile5Placed, &steps.acrTempleOutsideDoorPuzzleTile6Placed,
+          &steps.acrTempleOutsideDoorPuzzleTilePlacedAt1, &steps.acrTempleOutsideDoorPuzzleTilePlacedAt2,
+          &steps.acrTempleOutsideDoorPuzzleTilePlacedAt3, &steps.acrTempleOutsideDoorPuzzleTilePlacedAt4,
+          &steps.acrTempleOutsideDoorPuzzleTilePlacedAt5, &steps.acrTempleOutsideDoorPuzzleTilePlacedAt6})
+        *laid = true;
+    for (int number = 1; number <= 6; ++number) {
+        const auto centre = DiscDoor::slotCentre(number);
+        play.game.settings.puzzleAcrTempleOutsideDoor.at(static_cast<std::size_t>(number - 1)) = {
+            centre.x, centre.y, 0};
+    }
+    play.enter(doorPuzzle);
+    EXPECT_TRUE(play.steps.acrTempleOutsideDoorPuzzleSolved);
+    EXPECT_TRUE(play.played(Sound::unlock1));
+    const int sounds = static_cast<int>(play.player.soundsPlayed().size());
+    play.touch("disc2");
+    play.touch("disc3");
+    EXPECT_EQ(static_cast<int>(play.player.soundsPlayed().size()), sounds);
+    EXPECT_EQ(play.slotOf(2), 2);
+    play.wait(1500ms);
+    EXPECT_EQ(play.scene(), templeOutside);
+}
+
 // --- The ledges ---
 
 TEST(AcropolisLedges, OnlyTheHookTakesTheRopeThenBothLeadDownWhateverIsInHand) {
@@ -382,10 +412,12 @@ TEST(AcropolisLedges, OnlyTheHookTakesTheRopeThenBothLeadDownWhateverIsInHand) {
     play.wait(300ms);
     EXPECT_EQ(play.alphaOf(rope), 1);
 
-    for (const char* way : {"hook", "cliffEdge"}) {
+    for (auto [way, centre] : {std::pair{"hook", engine::Point{517, 303}}, {"cliffEdge", {616, 558}}}) {
         play.enter(ledge1);
         ASSERT_TRUE(play.select("axe"));
-        play.touchAndWait(way);
+        play.touchAt(centre.x, centre.y);
+        play.touchAt(centre.x, centre.y);  // a second touch while the slide runs starts nothing
+        play.wait(2000ms);
         EXPECT_EQ(play.scene(), ledge2) << way;
         EXPECT_TRUE(play.steps.acrLedge2Found);
         play.touchAndWait("rope");
