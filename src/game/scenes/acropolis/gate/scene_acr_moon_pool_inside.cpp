@@ -32,10 +32,11 @@ private:
 
     void build() override {
         background();
-        offers = {offer("clue_acr_trail_1_cherub_tablet", {448, 429}, steps.itemAcrTrail1CherubTabletTaken,
-                        Text::takeStoneTablet),
-                  offer("acr_temple_door_brass_disc_4", {714, 405}, steps.itemAcrTempleDoorBrassDisc4Taken,
-                        Text::takeBrassDisc)};
+        // The tablet is a clue, whose picture drops the "clue_" of its id.
+        offers = {offer("clue_acr_trail_1_cherub_tablet", "images/items/item_acr_trail_1_cherub_tablet.jpg",
+                        {448, 429}, steps.itemAcrTrail1CherubTabletTaken, Text::takeStoneTablet),
+                  offer("acr_temple_door_brass_disc_4", "images/items/item_acr_temple_door_brass_disc_4.jpg",
+                        {714, 405}, steps.itemAcrTempleDoorBrassDisc4Taken, Text::takeBrassDisc)};
         leftDoor = &pictureAt("images/objects/obj_acr_moon_pool_inside_door_left.jpg", leftDoorAt);
         rightDoor = &pictureAt("images/objects/obj_acr_moon_pool_inside_door_right.jpg", rightDoorAt);
         // The basin's wall in front, behind which the doors slide away.
@@ -45,8 +46,9 @@ private:
         addBackButton();
     }
 
-    Offer offer(std::string id, engine::Point centre, bool& taken, Text text) {
-        auto& offered = itemAt(std::move(id), centre, Start::hidden);
+    Offer offer(std::string id, const std::string& path, engine::Point centre, bool& taken, Text text) {
+        auto& offered = pictureAt(path, centre, Start::hidden);
+        offered.name = std::move(id);
         pickup(offered, taken, text);
         return {&offered, &taken};
     }
