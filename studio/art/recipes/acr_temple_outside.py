@@ -13,7 +13,7 @@ from types import SimpleNamespace
 from kit import materials
 from kit.lights import light
 from kit.output import Shoot
-from kit.props import acr_gate, acropolis, island
+from kit.props import acropolis, island, temple_door
 from kit.recipe import job
 from kit.shapes import box, sheet
 from kit.view import at, camera
@@ -74,7 +74,7 @@ def build():
     corner = at(x0, y0, y=DEPTH - PLATE_OUT)
     far = at(x0 + 1024 * scale, y0 + 768 * scale, y=DEPTH - PLATE_OUT)
     plate = (corner.x - sill.x, far.x - sill.x, far.z - sill.z, corner.z - sill.z)
-    texture = acr_gate.srgb(acr_gate.door_face(0.6))
+    texture = temple_door.srgb(temple_door.door_face(0.6))
     with placed((sill.x, DEPTH, sill.z), seed="door shut") as shut:
         temple_doors(half, tall, texture, plate)
     with placed((sill.x, DEPTH, sill.z), seed="door open") as opened:
