@@ -86,8 +86,14 @@ def build():
     for layer, out in ((2, 0.12), (1, 0.34)):
         with placed(seed=f"vines {layer}") as vines:
             y = WALL - out
-            for index in range(9):
-                x = mouth_left - 0.15 + (mouth_right - mouth_left + 0.3) * (index + chance.uniform(0, 1)) / 9
+            # The inner curtain more woody stems than leaves, so that the first cut shows.
+            strands = 16 if layer == 2 else 9
+            for index in range(strands):
+                x = (
+                    mouth_left
+                    - 0.15
+                    + (mouth_right - mouth_left + 0.3) * (index + chance.uniform(0, 1)) / strands
+                )
                 sway = chance.uniform(-0.15, 0.15)
                 tube(
                     [(x, y + 0.05, mouth_top), (x + sway, y, mouth_top * 0.5), (x - sway, y - 0.02, 0.1)],
@@ -103,7 +109,7 @@ def build():
                         (mouth_right + 0.3 - trim[1], y, row + chance.uniform(-0.1, 0.1)),
                     ],
                     spread=0.3,
-                    density=800 if layer == 2 else 650,
+                    density=330 if layer == 2 else 800,
                 )
         layers.append(vines)
     vines_2, vines_1 = layers
