@@ -1,7 +1,7 @@
 """Acropolis ledge 1: a narrow shelf of rock on the cliff below courtyard 1, in the low gold sun, high above
 the sea. Steps cut into the cliff wall climb away at the left, back up to the courtyard; the shelf runs on
-along the wall and breaks off at the right into the drop. On its lip stands a squat block of stone with an
-old iron hook driven into its top, the one thing here a rope could be tied to.
+along the wall and breaks off at the right into the drop. On its lip stands a squat rock with an old iron
+hook driven into its top, the one thing here a rope could be tied to.
 
 Pictures: the room with its sky open, and the rope tied to the hook and trailing over the edge.
 """
@@ -66,20 +66,19 @@ def build():
             [(-0.5, 26), (-2.0, 16), (-2.4, 8), (-2.6, -1)], 30, base=-2, roughness=0.8, material=rock
         )
     with placed((-1.9, 2.6, 0), 0, seed="steps"):
-        island.stone_steps(STEPS, 1.1, RISE, 0.4, acropolis.marble())
-        box(
-            -0.7, 0.55, STEPS * 0.4, STEPS * 0.4 + 1.4, 0, STEPS * RISE, acropolis.marble(), 0.02
-        )  # the landing
+        # Cut in the cliff's own rock, worn by feet, with a landing at the top.
+        island.stone_steps(STEPS, 1.1, RISE, 0.4, rock, worn=0.03)
+        box(-0.7, 0.55, STEPS * 0.4, STEPS * 0.4 + 1.4, 0, STEPS * RISE, rock, 0.04)
     with placed((-1.4, 2.6 + STEPS * 0.4 + 0.5, STEPS * RISE), seed="landing column"):
         acropolis.column_base(0.3)
         acropolis.column(1.6, 0.28, 2, broken=0.5)
-    # The block on the lip, and its hook.
+    # The rock standing on the lip, and the hook driven into its top.
     with placed((hook.x + 0.1, hook.y, 0), 12, seed="block") as block:
         top = hook.z - 0.08
-        box(-0.35, 0.35, -0.3, 0.3, -0.3, top, acropolis.marble(), 0.05)
+        island.rough_block(-0.36, 0.36, -0.3, 0.3, -0.3, top, rock, jitter=0.04)
     iron = materials.surface([(0.05, 0.035, 0.03), (0.16, 0.08, 0.04)], 0.8, 30, 3, 0.002)
     with placed((hook.x, hook.y, top), seed="hook"):
-        lathe([0.025, 0, 0.02, 0.12, 0, 0.12], iron, sides=10)
+        lathe([0.03, -0.25, 0.025, 0, 0.02, 0.12, 0, 0.12], iron, sides=10)
         with placed((0, 0, 0.14), tilt=90):
             lathe([0.05, -0.012, 0.065, 0, 0.05, 0.012, 0.035, 0], iron, sides=20)
     # The rope, tied round the hook and run over the lip into the drop.
