@@ -1,0 +1,147 @@
+"""Acropolis temple outside: the front of the sanctuary's temple in the low gold sun, at the end of the way
+from courtyard 1. Up three marble steps, between the tall columns of its porch, stands the great bronze
+door: two leaves under a carved lintel, the right one carrying the square plate with the six sockets for
+the brass discs. Braziers burn on the steps, cypresses stand behind the porch, and the way back runs down
+the worn paving behind the viewer.
+
+The plate is the door puzzle's own picture laid on the leaf, the miniature's frame exactly, so that the
+game's small discs land in its sockets. The open door is a patch: both leaves swung in on a torchlit hall.
+"""
+
+from types import SimpleNamespace
+
+from kit import materials
+from kit.lights import light
+from kit.output import Shoot
+from kit.props import acropolis, island, temple_door
+from kit.recipe import job
+from kit.shapes import box, sheet
+from kit.view import at, camera
+from kit.world import chance, placed
+
+# Fixed by the game, in content units.
+DOOR_BOX = (353, 65, 667, 495)  # the door's touch area: the doorway
+MINIATURE = (541, 226, 0.1)  # the puzzle screen drawn small on the door: its top left and scale
+EYE = 1.7
+HORIZON = 450
+DEPTH = 11.0  # from the eye to the door's face
+SILL = 1.05  # the porch floor: three steps up
+PLATE_OUT = 0.08  # the disc plate's face, in front of the door's
+
+
+def temple_camera():
+    return camera((0, 0, EYE), turn=0, focal=760, horizon=HORIZON)
+
+
+def build():
+    temple_camera()
+    acropolis.golden_sky(cover=0.25, turn=40)
+    acropolis.golden_sun(azimuth=-35, elevation=16)
+    height = island.rolling(None, 0.03, seed="forecourt")
+    left, top, right, bottom = DOOR_BOX
+    sill = at((left + right) / 2, bottom, y=DEPTH)
+    low_left = at(left, bottom, y=DEPTH)
+    high_right = at(right, top, y=DEPTH)
+    half, tall = (high_right.x - low_left.x) / 2, high_right.z - low_left.z
+    with placed(seed="ground"):
+        acropolis.ground(-14, 14, 0.3, DEPTH - 1.6, height, acropolis.paving())
+        acropolis.land(lambda x, y: -0.5 + 0.01 * y, 40, 3000, 80)
+    marble = acropolis.marble()
+    with placed((sill.x, DEPTH + 3.4, sill.z), seed="platform"):
+        acropolis.platform(19, 8, 3, SILL / 3, 0.42)
+    # The cella's front wall with the doorway, its jambs and its lintel.
+    masonry = acropolis.temple_masonry()
+    with placed((sill.x, DEPTH, sill.z), seed="cella front"):
+        box(-9, -half - 0.45, 0.05, 1.0, 0, 9, masonry, 0.02)
+        box(half + 0.45, 9, 0.05, 1.0, 0, 9, masonry, 0.02)
+        box(-half - 0.45, half + 0.45, 0.05, 1.0, tall + 0.7, 9, masonry, 0.02)
+        for side in (-1, 1):  # the jambs, standing proud of the wall
+            x0, x1 = sorted((side * (half + 0.02), side * (half + 0.5)))
+            box(x0, x1, -0.12, 0.9, 0, tall + 0.05, marble, 0.02)
+        box(-half - 0.6, half + 0.6, -0.18, 0.9, tall + 0.05, tall + 0.75, marble, 0.03)  # the lintel
+        box(-half - 0.75, half + 0.75, -0.26, 0.9, tall + 0.75, tall + 0.9, marble, 0.03)
+        box(-half, half, -0.02, 1.0, -0.03, 0.02, marble, 0.01)  # the threshold
+        # The hall within, dark but for two torches, seen once the door stands open.
+        box(-half - 0.2, half + 0.2, 1.0, 9.0, -0.05, 0, acropolis.paving(), 0.01)
+        box(-4, 4, 9.0, 9.3, 0, 7.5, masonry, 0.02)
+        box(-4.3, 4.3, 0.9, 9.3, 7.5, 7.9, masonry, 0.02)  # the hall's ceiling
+        for side in (-1, 1):
+            box(side * 4 - 0.3, side * 4, 1.0, 9.0, 0, 7.5, masonry, 0.02)
+            with placed((side * 1.9, 7.5, 0), seed=f"hall torch {side}"):
+                acropolis.brazier(1.1, 0.28, strength=60)
+    # The disc plate where the game draws its miniature, in the door's frame, a hair in front of the leaf.
+    x0, y0, scale = MINIATURE
+    corner = at(x0, y0, y=DEPTH - PLATE_OUT)
+    far = at(x0 + 1024 * scale, y0 + 768 * scale, y=DEPTH - PLATE_OUT)
+    plate = (corner.x - sill.x, far.x - sill.x, far.z - sill.z, corner.z - sill.z)
+    texture = temple_door.srgb(temple_door.door_face(0.6))
+    with placed((sill.x, DEPTH, sill.z), seed="door shut") as shut:
+        temple_doors(half, tall, texture, plate)
+    with placed((sill.x, DEPTH, sill.z), seed="door open") as opened:
+        temple_doors(half, tall, texture, plate, swing=78)
+    # The porch's columns, clear of the doorway, and the braziers on the steps.
+    with placed((sill.x, DEPTH - 0.6, sill.z), seed="porch"):
+        for index, x in enumerate((-7.4, -3.9, 3.9, 7.4)):
+            with placed((x, 0, 0), seed=f"column {index}"):
+                acropolis.column_base(0.52)
+                acropolis.column(10, 0.5, 6)
+    for side in (-1, 1):
+        with placed((sill.x + side * 3.0, DEPTH - 2.6, 0), seed=f"brazier {side}"):
+            acropolis.brazier(1.0, 0.3, strength=70)
+    with placed(seed="planting"):
+        for index, (x, y) in enumerate(
+            [(-11, DEPTH + 6), (11.5, DEPTH + 5), (-14, DEPTH + 2), (14, DEPTH + 1)]
+        ):
+            with placed((x, y, 0), seed=f"cypress {index}"):
+                acropolis.cypress(11 - index * 0.5, 1.4)
+        for index, (x, y, r) in enumerate([(-5.5, 4.5, 0.5), (5.2, 5.0, 0.45), (-7.5, 7.0, 0.55)]):
+            with placed((x, y, 0), seed=f"scrub {index}"):
+                acropolis.scrub(r)
+        acropolis.fragments([(chance.uniform(-5, 5), chance.uniform(2, 6)) for _ in range(6)], height, 0.2)
+        acropolis.dry_grass(
+            [(chance.uniform(-7, 7), chance.uniform(1.2, DEPTH - 2.5)) for _ in range(60)], height, 0.22, 3000
+        )
+    # Warm light on the door, as from the braziers below it.
+    light((sill.x, DEPTH - 3.5, sill.z + 2.5), 40, acropolis.TORCH, 0.8, (sill.x, DEPTH, sill.z + 3))
+    return SimpleNamespace(shut=shut, opened=opened)
+
+
+def temple_doors(half, tall, texture, plate, swing=0):
+    """The two bronze leaves filling a doorway `half` wide each side of its middle and `tall` high, facing
+    -y, each swung `swing` degrees inwards about its hinge. Each leaf has two raised frames; the right one
+    carries the disc plate, the whole door puzzle's picture (`texture`, sRGB bytes) over `plate` (x0, x1,
+    z0, z1 in the doorway's frame, shut), where the game draws its miniature."""
+    from kit.props import acr_trail2
+
+    metal = acropolis.bronze()
+    dark = materials.surface((0.07, 0.045, 0.02), 0.5, metal=1.0)
+    for side in (-1, 1):
+        with placed((side * half, 0, 0), -side * swing):
+            a, b = sorted((0, -side * (half - 0.01)))
+            box(a, b, -0.02, 0.14, 0.02, tall - 0.02, dark, 0.005)
+            for z0, z1 in ((0.25, tall * 0.4), (tall * 0.4 + 0.15, tall - 0.3)):
+                inset = 0.22
+                box(a + inset, b - inset, -0.05, -0.02, z0, z0 + 0.08, metal, 0.005)
+                box(a + inset, b - inset, -0.05, -0.02, z1 - 0.08, z1, metal, 0.005)
+                box(a + inset, a + inset + 0.08, -0.05, -0.02, z0, z1, metal, 0.005)
+                box(b - inset - 0.08, b - inset, -0.05, -0.02, z0, z1, metal, 0.005)
+            if side == 1:
+                x0, x1, z0, z1 = plate[0] - half, plate[1] - half, plate[2], plate[3]
+                box(x0 - 0.05, x1 + 0.05, -PLATE_OUT + 0.005, -0.02, z0 - 0.05, z1 + 0.05, metal, 0.004)
+                sheet(x0, x1, z0, z1, -PLATE_OUT, acr_trail2.picture_material(texture))
+
+
+@job
+def room():
+    """The temple front with its door shut, and the door standing open on the hall."""
+    model = build()
+    shoot = Shoot("acr_temple_outside", samples=16, **acropolis.LOOK)
+    model.opened.hide()
+    shoot.background("images/scenes/scene_acr_temple_outside.jpg")
+    shoot.patch(
+        "images/objects/obj_acr_temple_outside_door_open.jpg",
+        show=[model.opened],
+        hide=[model.shut],
+        reach=24,
+    )
+    shoot.write_places()
