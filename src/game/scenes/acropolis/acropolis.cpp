@@ -2,6 +2,7 @@
 #include "game/scenes/acropolis/acropolis.hpp"
 
 #include "game/scenes/acropolis/arrival/arrival.hpp"
+#include "game/scenes/acropolis/ledges/ledges.hpp"
 #include "game/scenes/acropolis/trail2/trail2.hpp"
 
 namespace velmoria::game {
@@ -9,6 +10,7 @@ namespace velmoria::game {
 void defineAcropolisScenes(engine::Scenes& scenes, Game& game) {
     defineArrivalScenes(scenes, game);
     defineTrail2Scenes(scenes, game);
+    defineLedgesScenes(scenes, game);
 }
 
 }  // namespace velmoria::game
