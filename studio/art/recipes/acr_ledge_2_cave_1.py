@@ -24,6 +24,7 @@ from kit.recipe import job
 from kit.shapes import box, sheet
 from kit.view import at, camera, screen
 from kit.world import chance, placed
+from recipes.acr_trail_2_cave_2 import jar
 
 # Fixed by the game, in content units.
 DOOR_CENTRE = (340, 297)  # the door pictures' centre; the door is 220 by 350
@@ -83,7 +84,9 @@ def doorway(half, tall):
             0.02,
         )
     box(-half - 0.4, half + 0.4, -0.3, 0.35, tall, tall + 0.45, marble, 0.02)
-    box(-half - 0.2, half + 0.2, -0.4, 0.2, -0.3, 0.02, marble, 0.02)
+    box(
+        -half - 0.2, half + 0.2, -0.4, 0.2, -0.3, 0.07, marble, 0.02
+    )  # a threshold standing clear of the dust
 
 
 def build():
@@ -179,6 +182,10 @@ def build():
     with placed(seed="rubble"):
         spots = [(chance.uniform(-3.5, 1.5), chance.uniform(1.5, 4)) for _ in range(7)]
         acropolis.fragments(spots, lumps, 0.18, rock)
+    # What was left here: old storage jars by the wall.
+    for index, (x, y, tall) in enumerate([(-2.85, wall_y - 0.55, 0.8), (-2.4, wall_y - 0.35, 0.62)]):
+        with placed((x, y, float(lumps(x, y)) - 0.02), chance.uniform(0, 360), seed=f"jar {index}"):
+            jar(tall)
     return SimpleNamespace(closed=closed, staffed=staffed, centre=centre, wall_y=wall_y, half=half, tall=tall)
 
 
@@ -188,11 +195,11 @@ def room():
     model = build()
     shoot = Shoot("acr_ledge_2_cave_1", samples=16, **acropolis.TORCH_LOOK)
     shoot.background("images/scenes/scene_acr_ledge_2_cave_1.jpg", hide=[model.closed, model.staffed])
-    for name, shown, hidden in (
-        ("images/objects/obj_acr_ledge_2_cave_1_door.png", model.closed, model.staffed),
-        ("images/objects/obj_acr_ledge_2_cave_1_staff.png", model.staffed, model.closed),
+    for name, shown in (
+        ("images/objects/obj_acr_ledge_2_cave_1_door.png", model.closed),
+        ("images/objects/obj_acr_ledge_2_cave_1_staff.png", model.staffed),
     ):
-        centred_cutout(shoot, name, DOOR_CENTRE, show=[shown], hide=[hidden], reach=4, shadow=False)
+        centred_cutout(shoot, name, DOOR_CENTRE, show=[shown], reach=4, shadow=False)
     # The mask: the background over the doorway's top, open where the doorway is.
     k = shoot.output.pixels_per_unit
     corners = [

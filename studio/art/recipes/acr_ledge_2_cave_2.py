@@ -17,16 +17,14 @@ from kit.output import Shoot, centred_patch
 from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
 from kit.recipe import job
-from kit.shapes import box, lathe, tube
-from kit.view import at, camera, screen
+from kit.shapes import box, lathe, prism, tube
+from kit.view import at, camera
 from kit.world import chance, placed
+from recipes.acr_trail_2_cave_2 import jar
 
 # Fixed by the game, in content units.
 CHEST_1_FOOT = (620, 432)
 CHEST_2_FOOT = (390, 444)
-CHEST_1_FOCUS = (626, 385)
-CHEST_2_FOCUS = (394, 355)
-ZOOM = 4
 WAY_BACK = (908, 380)
 # Where the items lie in their close-ups (the second chest's before a wide screen lifts it).
 RECORD, DISC, COIN = (360, 420), (610, 440), (780, 400)
@@ -40,26 +38,21 @@ def cave_camera():
     return camera((0, 0, EYE), turn=0, focal=760, horizon=HORIZON)
 
 
-def in_room(focus, point):
-    return (focus[0] + (point[0] - 512) / ZOOM, focus[1] + (point[1] - 384) / ZOOM)
-
-
-def close_camera(focus, height):
-    target = tuple(at(*focus, z=height))
-
-    def off_centre(turn):
-        camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON)
-        return abs(screen(target)[0] - 512)
-
-    turn = min(np.linspace(-20, 20, 801), key=off_centre)
-    camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON)
-    return camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON + 384 - screen(target)[1])
+def close_camera(where):
+    """Looking down into an open chest from in front of it and high above: its floor fills the screen, the
+    front wall low in the picture and the raised lid at the top."""
+    return camera((where[0], where[1] - 0.62, 1.85), turn=0, focal=1250, horizon=384, pitch=-68)
 
 
 def chest(open_lid):
     """A timber chest bound in bronze, standing on z=0 with its front to -y; its lid hinged at the back."""
     timber = materials.surface(
-        [(0.12, 0.06, 0.03), (0.2, 0.11, 0.05), (0.09, 0.05, 0.02)], 0.7, (30, 4, 4), 4, bump=0.01
+        [(0.05, 0.022, 0.01), (0.095, 0.045, 0.02), (0.035, 0.017, 0.008)],
+        0.7,
+        (30, 4, 4),
+        4,
+        bump=0.01,
+        worn=True,
     )
     bronze = acropolis.bronze()
     made = []
@@ -71,12 +64,16 @@ def chest(open_lid):
     made.append(
         box(-w + t, w - t, -d + t, d - t, 0.05, 0.09, materials.surface((0.05, 0.03, 0.02), 0.9), 0.004)
     )
+    # Bronze bands up the front and the back (never across the open top).
     for x in (-w + 0.12, 0, w - 0.12):
-        made.append(box(x - 0.04, x + 0.04, -d - 0.012, d + 0.012, -0.001, BODY + 0.002, bronze, 0.004))
-    with placed((0, d, BODY), tilt=-105 if open_lid else 0):
+        for y0, y1 in ((-d - 0.012, -d + 0.004), (d - 0.004, d + 0.012)):
+            made.append(box(x - 0.04, x + 0.04, y0, y1, -0.001, BODY + 0.002, bronze, 0.003))
+    with placed((0, d, BODY), tilt=-112 if open_lid else 0):
         made.append(box(-w, w, -DEPTH, 0, 0, LID, timber, 0.01))
         for x in (-w + 0.12, 0, w - 0.12):
-            made.append(box(x - 0.04, x + 0.04, -DEPTH - 0.012, 0.012, -0.001, LID + 0.012, bronze, 0.004))
+            made.append(
+                box(x - 0.04, x + 0.04, -DEPTH - 0.012, 0.012, LID - 0.004, LID + 0.012, bronze, 0.003)
+            )
     return made
 
 
@@ -112,8 +109,14 @@ def record():
 
 def coin():
     """A worn silver coin, a crescent moon struck on it."""
-    made = [lathe([0, 0, 0.05, 0, 0.05, 0.006, 0, 0.006], materials.silver(), sides=48)]
-    made.append(lathe([0.035, 0.006, 0.038, 0.008, 0.02, 0.008], materials.silver(), sides=48))
+    made = [lathe([0, 0, 0.05, 0, 0.05, 0.006, 0.046, 0.007, 0, 0.007], materials.silver(), sides=48)]
+    # The crescent: the arc of a circle left outside a smaller one beside it.
+    outer = np.radians(np.linspace(49.5, 310.5, 40))
+    inner = np.radians(np.linspace(288.2, 71.8, 30))
+    outline = [(0.03 * np.cos(a), 0.03 * np.sin(a)) for a in outer]
+    outline += [(0.012 + 0.024 * np.cos(a), 0.024 * np.sin(a)) for a in inner]
+    with placed((0, 0, 0.0075), roll=90):
+        made.append(prism(outline, -0.0015, 0.0015, materials.silver()))
     return made
 
 
@@ -130,15 +133,17 @@ def medallion():
 def parchment():
     """A parchment rolled up loosely, tied with a red cord."""
     paper = materials.surface([(0.75, 0.64, 0.44), (0.62, 0.5, 0.32)], 0.8, 10, 3)
-    made = [lathe([0.035, -0.16, 0.035, 0.16], paper, tilt=90, sides=24)]
-    made[-1].rotation_euler = (0, 0, np.pi / 2)
-    made.append(
-        tube(
-            [(-0.001, -0.038, 0), (0, 0, 0.04), (0.001, 0.038, 0), (0, 0, -0.04), (-0.001, -0.038, 0)],
-            0.006,
-            materials.surface((0.5, 0.06, 0.04), 0.7),
+    made = []
+    with placed((0, 0, 0.035)):  # lying on the chest's floor, along x
+        with placed(turn=90):
+            made.append(lathe([0.035, -0.16, 0.035, 0.16], paper, tilt=90, sides=24))
+        made.append(
+            tube(
+                [(-0.001, -0.038, 0), (0, 0, 0.04), (0.001, 0.038, 0), (0, 0, -0.04), (-0.001, -0.038, 0)],
+                0.006,
+                materials.surface((0.5, 0.06, 0.04), 0.7),
+            )
         )
-    )
     return made
 
 
@@ -172,24 +177,35 @@ def build():
         lock(False)
     with placed(chests[2].where, chests[2].turn, seed="lock jolted") as jolted:
         lock(True)
+    # Each item lies on its chest's floor where the close-up, looking down into the chest, shows it.
     items = {}
-    for name, focus, point, make in (
-        ("record", CHEST_1_FOCUS, RECORD, record),
-        ("disc", CHEST_1_FOCUS, DISC, lambda: carving.temple_disc(3, 0.1, 0.014)),
-        ("coin", CHEST_1_FOCUS, COIN, coin),
-        ("medallion", CHEST_2_FOCUS, MEDALLION, medallion),
-        ("parchment", CHEST_2_FOCUS, PARCHMENT, parchment),
+    for name, number, point, make in (
+        ("record", 1, RECORD, record),
+        ("disc", 1, DISC, lambda: carving.temple_disc(3, 0.1, 0.014)),
+        ("coin", 1, COIN, coin),
+        ("medallion", 2, MEDALLION, medallion),
+        ("parchment", 2, PARCHMENT, parchment),
     ):
-        spot = at(*in_room(focus, point), z=0.1)
-        tilt = -90 if name == "disc" else 0
-        with placed((spot.x, spot.y, 0.09), chance.uniform(-30, 30), tilt=tilt, seed=name) as made:
+        close_camera(chests[number].where)
+        spot = at(*point, z=0.09)
+        # The disc lies face up, its face a little above the floor: faces in one plane render black.
+        tilt, lift = (-90, 0.018) if name == "disc" else (0, 0)
+        with placed((spot.x, spot.y, 0.09 + lift), chance.uniform(-30, 30), tilt=tilt, seed=name) as made:
             make()
         items[name] = made
+    cave_camera()
     for index, (x, y, turn) in enumerate([(-4.2, 4.0, 90), (4.3, 6.5, -90), (0.5, 10.3, 180)]):
         with placed((x, y, 1.9), turn, seed=f"torch {index}"):
             acropolis.torch(strength=80)
-    for number in (1, 2):
+    for number in (1, 2):  # a warm glow on each chest, and down into it once open
         at_chest = chests[number].where
+        light(
+            (at_chest[0] + 0.2, at_chest[1] - 0.5, 1.4),
+            6,
+            (1.0, 0.78, 0.5),
+            0.3,
+            (at_chest[0], at_chest[1], 0.1),
+        )
         light(
             (at_chest[0] - 0.6, at_chest[1] - 1.6, 1.8),
             18,
@@ -200,6 +216,14 @@ def build():
     with placed(seed="rubble"):
         spots = [(chance.uniform(-3.5, 3.5), chance.uniform(2, 9)) for _ in range(8)]
         acropolis.fragments(spots, lumps, 0.18, rock)
+    # Storage jars along the back of the store, one fallen and broken.
+    for index, (x, y, tall) in enumerate(
+        [(-3.2, 8.6, 0.85), (-2.55, 9.3, 0.7), (-1.7, 9.8, 0.8), (1.9, 9.6, 0.75)]
+    ):
+        with placed((x, y, float(lumps(x, y)) - 0.02), chance.uniform(0, 360), seed=f"jar {index}"):
+            jar(tall)
+    with placed((-0.6, 9.4, float(lumps(-0.6, 9.4)) + 0.22), 30, tilt=80, seed="fallen jar"):
+        jar(0.7)
     return SimpleNamespace(chests=chests, still=still, jolted=jolted, items=items)
 
 
@@ -241,20 +265,24 @@ def room():
     shoot.write_places()
 
 
-def close_up(number, focus, names, pictures):
+def close_up(number, names, pictures):
+    """One chest close up, open, with a patch for each item it holds (the satchel's item pictures)."""
     model = build()
     chests = model.chests
     for other in (1, 2):
         chests[other].closed.hide()
         chests[other].opened.show()
-    model.still.hide()
-    close_camera(focus, 0.2)
+    model.still.hide()  # the lock has gone with the bronze key
+    model.jolted.hide()
+    where = chests[number].where
+    close_camera(where)
+    # The torch's light falling over the player's shoulder into the chest.
+    light((where[0] - 0.5, where[1] - 1.1, 2.3), 12, (1.0, 0.8, 0.55), 0.5, (where[0], where[1], 0.1))
     view = f"acr_ledge_2_cave_2_chest_{number}"
     shoot = Shoot(view, samples=16, **acropolis.TORCH_LOOK)
-    # The brass disc's picture is the temple door's own, laid over the empty place in the chest.
-    shoot.background(f"images/scenes/scene_{view}.jpg", hide=[model.items[n] for n in (*names, "disc")])
+    shoot.background(f"images/scenes/scene_{view}.jpg", hide=[model.items[n] for n in names])
     for name, (picture, centre) in zip(names, pictures):
-        centred_patch(shoot, picture, centre, show=[model.items[name]], reach=2)
+        centred_patch(shoot, picture, centre, show=[model.items[name]], reach=6)
     shoot.write_places()
 
 
@@ -262,9 +290,12 @@ def close_up(number, focus, names, pictures):
 def chest_1():
     close_up(
         1,
-        CHEST_1_FOCUS,
-        ("record", "coin"),
-        [("images/items/item_gold_record.jpg", RECORD), ("images/items/item_coin.jpg", COIN)],
+        ("record", "disc", "coin"),
+        [
+            ("images/items/item_gold_record.jpg", RECORD),
+            ("images/items/item_acr_temple_door_brass_disc_3.jpg", DISC),
+            ("images/items/item_coin.jpg", COIN),
+        ],
     )
 
 
@@ -272,10 +303,28 @@ def chest_1():
 def chest_2():
     close_up(
         2,
-        CHEST_2_FOCUS,
         ("medallion", "parchment"),
         [
             ("images/items/item_gold_medallion_2_acr_temple_1_wall.jpg", MEDALLION),
             ("images/items/item_lab_room_right_1_balcony_parchment.jpg", PARCHMENT),
         ],
     )
+
+
+@job
+def items():
+    """The satchel's thumbnails of what the chests hold: the same props, alone."""
+    from kit.items import still_life
+
+    for thumbnail, make, turn, elevation in (
+        ("gold_record", record, -10, 55),
+        ("acr_temple_door_brass_disc_3", lambda: carving.temple_disc(3, 0.1), 0, 60),
+        ("coin", coin, -10, 60),
+        ("gold_medallion_2_acr_temple_1_wall", medallion, -10, 60),
+        ("clue_lab_room_right_balcony_machine_parchment", parchment, -25, 35),
+    ):
+        tilt = -70 if thumbnail.startswith("acr_temple") else 0
+        with placed(tilt=tilt, seed=thumbnail) as made:
+            make()
+        still_life(f"images/item_thumbs/{thumbnail}.jpg", made, turn=turn, elevation=elevation)
+        made.hide()

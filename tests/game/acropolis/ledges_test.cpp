@@ -64,9 +64,17 @@ TEST(AcropolisNumberWheels, WheelsStopAtEitherEndAndOnlyTheExactCodeOpens) {
 
 // --- Playing ---
 
+Player::Options onScreen(engine::Size pixels) {
+    auto options = withStandIns({ledge2});
+    options.pixels = pixels;
+    return options;
+}
+
 class LedgesPlay : public HousePlay {
 public:
-    LedgesPlay() : HousePlay(withStandIns({ledge2})) { steps.acrLedge2Cave1FastTravelClosed = true; }
+    explicit LedgesPlay(engine::Size pixels = {1024, 768}) : HousePlay(onScreen(pixels)) {
+        steps.acrLedge2Cave1FastTravelClosed = true;
+    }
 
     std::string music() const { return game.settings.currentSceneMusicType; }
     double yOf(std::string_view name) const {
@@ -179,7 +187,7 @@ TEST(AcropolisLedge2Nest, AfterAStopTheBirdTakesTheSeedAgainByTheSameRule) {
     ASSERT_TRUE(play.select("seed"));
     play.touch("nest");
     EXPECT_TRUE(play.carries("seed"));
-    play.wait(2500ms);
+    play.wait(3000ms);
     EXPECT_EQ(play.scene(), ledge2);
 }
 
@@ -283,7 +291,9 @@ TEST(AcropolisLedge2Lock, TheCodeOpensTheLockAndTheDoorRisesBackInTheCave) {
     play.wait(2000ms);
     ASSERT_EQ(play.scene(), lock);
 
-    // One wheel off the code does nothing; every move is saved as it is made.
+    // One wheel off the code does nothing; every move is saved as it is made. The last wheel goes first,
+    // so that no move passes over the code.
+    play.dial({0, 0, 0, 9});
     play.dial({2, 4, 7, 9});
     EXPECT_EQ(play.game.settings.puzzleAcrLedge2Cave1Door, (std::vector<int>{2, 4, 7, 9}));
     EXPECT_FALSE(play.steps.acrLedge2Cave1DoorPuzzleSolved);
@@ -313,9 +323,10 @@ TEST(AcropolisLedge2Lock, TheCodeOpensTheLockAndTheDoorRisesBackInTheCave) {
     EXPECT_FALSE(play.areaLive("door"));
     EXPECT_FALSE(play.areaLive("wayBack"));
     EXPECT_FALSE(play.played(Sound::stoneSlide6));
-    play.wait(700ms);
+    play.wait(1000ms);
     EXPECT_TRUE(play.played(Sound::stoneSlide6));
     EXPECT_TRUE(play.played(Sound::harp1));
+    EXPECT_FALSE(play.hudShown());
     play.wait(2500ms);
     EXPECT_EQ(play.yOf(staffDoor), -53);
     EXPECT_TRUE(play.hudShown());
@@ -353,14 +364,20 @@ TEST(AcropolisLedge2Lock, QuickMovesSolveOnceAndTheWheelsKeepTheirPlaces) {
     play.wait(400ms);
     EXPECT_TRUE(play.steps.acrLedge2Cave1DoorPuzzleSolved);
     EXPECT_EQ(play.timesPlayed(Sound::unlock1), 1);
+    play.wait(1000ms);
+    EXPECT_EQ(play.scene(), cave1);
+}
 
-    // Left and restarted before the cave was seen again: the door rises on the next showing.
-    LedgesPlay later;
-    later.steps.acrLedge2Cave1StaffPlaced = later.steps.acrLedge2Cave1DoorPuzzleSolved = true;
-    later.enter(cave1);
-    later.wait(3600ms);
-    EXPECT_TRUE(later.steps.acrLedge2Cave1DoorOpen);
-    EXPECT_EQ(later.yOf(staffDoor), -53);
+// Stopped before the cave was seen again (or come back by the map): the door rises on the next showing.
+TEST(AcropolisLedge2Cave1, ALockSolvedBeforeTheCaveWasShownRaisesTheDoorOnTheNextVisit) {
+    LedgesPlay play;
+    play.steps.acrLedge2Cave1StaffPlaced = play.steps.acrLedge2Cave1DoorPuzzleSolved = true;
+    play.enter(cave1);
+    EXPECT_TRUE(play.steps.acrLedge2Cave1DoorOpen);
+    EXPECT_FALSE(play.hudShown());
+    play.wait(3600ms);
+    EXPECT_EQ(play.yOf(staffDoor), -53);
+    EXPECT_TRUE(play.hudShown());
 }
 
 // The code saved but the step not (a stop in the 300 ms after the last move): showing the lock opens it.
@@ -372,6 +389,30 @@ TEST(AcropolisLedge2Lock, ACodeSavedWithoutItsStepOpensWhenTheLockIsShown) {
     EXPECT_TRUE(play.steps.acrLedge2Cave1DoorPuzzleSolved);
     play.wait(1000ms);
     EXPECT_EQ(play.scene(), cave1);
+}
+
+// Come back to by Continue after the solve, before the cave was seen: the lock shows no buttons and takes
+// no moves; its way back raises the door.
+TEST(AcropolisLedge2Lock, ASolvedLockShownAgainTakesNoMoves) {
+    LedgesPlay play;
+    play.steps.acrLedge2Cave1StaffPlaced = play.steps.acrLedge2Cave1DoorPuzzleSolved = true;
+    play.game.settings.puzzleAcrLedge2Cave1Door = {2, 4, 7, 8};
+    play.enter(lock);
+    for (int wheel = 1; wheel <= NumberWheels::wheelCount; ++wheel) {
+        for (const char* way : {"Up", "Down"}) {
+            const std::string button = "wheel" + std::to_string(wheel) + way;
+            EXPECT_EQ(play.alphaOf(button), 0) << button;
+            ASSERT_TRUE(play.touch(button)) << button;
+        }
+    }
+    play.wait(400ms);
+    EXPECT_EQ(play.game.settings.puzzleAcrLedge2Cave1Door, (std::vector<int>{2, 4, 7, 8}));
+    EXPECT_FALSE(play.played(Sound::stoneGrindIn));
+    EXPECT_EQ(play.timesPlayed(Sound::unlock1), 0);
+    play.touch("backButton");
+    play.wait(1000ms);
+    EXPECT_EQ(play.scene(), cave1);
+    EXPECT_TRUE(play.steps.acrLedge2Cave1DoorOpen);
 }
 
 // --- Cave 2 and its chests ---
@@ -457,6 +498,28 @@ TEST(AcropolisLedge2Cave2, TheSecondChestRattlesUntilTheBronzeKeyOpensIt) {
     EXPECT_EQ(play.scene(), cave1);
     EXPECT_EQ(play.gravelSteps(), 1);
     EXPECT_EQ(play.music(), "acropolis");
+}
+
+// The widest screens show less of the top and bottom: the second chest's close-up lifts its picture and
+// items into view, the first's stays where it is.
+TEST(AcropolisLedge2Cave2, OnAWideScreenTheSecondChestIsDrawnHigher) {
+    struct Case {
+        const char* closeUp;
+        const char* item;
+    };
+    for (auto [closeUp, item] : {Case{chest1, "coin"}, Case{chest2, "gold_medallion_2_acr_temple_1_wall"}}) {
+        double usual = 0;
+        {
+            LedgesPlay narrow;
+            narrow.enter(closeUp);
+            usual = narrow.yOf(item);
+        }
+        LedgesPlay wide({2436, 1125});
+        wide.enter(closeUp);
+        EXPECT_EQ(wide.yOf(item), std::string(closeUp) == chest2 ? usual - 120 : usual) << closeUp;
+        ASSERT_TRUE(wide.touch(item)) << closeUp;
+        EXPECT_TRUE(wide.carries(item)) << closeUp;
+    }
 }
 
 }  // namespace

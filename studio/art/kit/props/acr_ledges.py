@@ -192,9 +192,10 @@ def tablet(k, width=150, height=140):
     counting groups across it, in two pairs as the wheels stand. Linear colour."""
     yy, xx = grid(width, height, k)
     colours = stone(*yy.shape, 314, (0.5, 0.42, 0.31), (0.74, 0.65, 0.52), 1.1)
-    pitch = width / 9.4
-    centres = [(width * f, height * 0.2) for f in (0.15, 0.38, 0.64, 0.87)]
-    mark = counting_stones(yy, xx, centres, pitch * 0.38, pitch)
+    # Each group well apart from the next, and the pairs further apart still, so no two groups run together.
+    pitch = width / 13
+    centres = [(width * f, height * 0.22) for f in (0.12, 0.34, 0.66, 0.88)]
+    mark = counting_stones(yy, xx, centres, pitch * 0.36, pitch)
     colours, relief = carve(colours, mark, 1.2 * k)
     edge = np.minimum.reduce([xx, yy, width - xx, height - yy])
     relief += 0.6 * np.clip(edge / 8, 0, 1)

@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 
 constexpr engine::Point nestCentre{510, 380};
 constexpr engine::Size nestSize{720, 520};
-constexpr engine::Point keyInTheNest{530, 452};
+constexpr engine::Point keyInTheNest{512, 452};
+constexpr engine::Point birdAt{512, 285};  // every pose and squawk frame is centred here
 constexpr engine::Milliseconds leaveAfterSeed = 2500ms;
 
 std::string nestPicture(const std::string& name) {
@@ -48,11 +49,11 @@ private:
         pickup(*key_, steps.itemSilverKeyTaken, Text::takeSilverKey);
         for (int pose = 1; pose <= BirdPoses::poseCount; ++pose)
             poses_.at(static_cast<std::size_t>(pose - 1)) =
-                &picture(nestPicture("bird_" + std::to_string(pose) + ".jpg"),
-                         pose == 1 ? Start::shown : Start::hidden);
+                &pictureAt(nestPicture("bird_" + std::to_string(pose) + ".jpg"), birdAt,
+                           pose == 1 ? Start::shown : Start::hidden);
         for (std::size_t frame = 0; frame < squawkFrames_.size(); ++frame)
-            squawkFrames_.at(frame) =
-                &picture(nestPicture("bird_squawk_" + std::to_string(frame + 1) + ".jpg"), Start::hidden);
+            squawkFrames_.at(frame) = &pictureAt(
+                nestPicture("bird_squawk_" + std::to_string(frame + 1) + ".jpg"), birdAt, Start::hidden);
         seed_ = &picture("images/objects/obj_acr_ledge_2_bird_nest_seed.png", Start::hidden);
         beak_ = &picture(nestPicture("beak_open.png"), Start::hidden);
         bird_ = &addPart<BirdPoses>(*this, game, poses_, PoseCalls::nestCalls);
@@ -105,6 +106,8 @@ private:
     // just over three seconds. Each step starts where the fade before it ends.
     void squawk() {
         squawking_ = true;
+        squawkSteps_.clear();  // the last squawk's steps have all run
+        squawkFades_.clear();
         bird_->stop();
         auto& [rising, raised, calling] = squawkFrames_;
         fade(*rising, 1, 100ms);

@@ -78,10 +78,12 @@ private:
         }
     }
 
-    // A button at the end of its wheel is hidden, and a hidden picture takes no touches.
+    // A button at the end of its wheel is hidden, and a hidden picture takes no touches; a solved lock
+    // (come back to by Continue before the cave was seen) shows none.
     void showButtons(int number, const NumberWheels& wheels) {
-        setShown(*wheel(number).up, wheels.canTurn(number, WheelTurn::up));
-        setShown(*wheel(number).down, wheels.canTurn(number, WheelTurn::down));
+        const bool live = !solvedStep();
+        setShown(*wheel(number).up, live && wheels.canTurn(number, WheelTurn::up));
+        setShown(*wheel(number).down, live && wheels.canTurn(number, WheelTurn::down));
     }
 
     // Saved at once; the lock is tested on the digits stored when the wheel has come to rest.
