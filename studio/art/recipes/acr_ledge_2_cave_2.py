@@ -109,12 +109,14 @@ def record():
 
 def coin():
     """A worn silver coin, a crescent moon struck on it."""
-    made = [lathe([0, 0, 0.05, 0, 0.05, 0.006, 0.046, 0.007, 0, 0.007], materials.silver(), sides=48)]
+    # A worn, dull field (bright enough to be seen in the chest's shade) and a polished crescent on it.
+    field = materials.surface([(0.5, 0.49, 0.46), (0.62, 0.6, 0.56)], 0.45, 40, 3, 0.002, metal=0.4)
+    made = [lathe([0, 0, 0.06, 0, 0.06, 0.006, 0.055, 0.007, 0, 0.007], field, sides=48)]
     # The crescent: the arc of a circle left outside a smaller one beside it.
     outer = np.radians(np.linspace(49.5, 310.5, 40))
     inner = np.radians(np.linspace(288.2, 71.8, 30))
-    outline = [(0.03 * np.cos(a), 0.03 * np.sin(a)) for a in outer]
-    outline += [(0.012 + 0.024 * np.cos(a), 0.024 * np.sin(a)) for a in inner]
+    outline = [(0.036 * np.cos(a), 0.036 * np.sin(a)) for a in outer]
+    outline += [(0.0144 + 0.0288 * np.cos(a), 0.0288 * np.sin(a)) for a in inner]
     with placed((0, 0, 0.0075), roll=90):
         made.append(prism(outline, -0.0015, 0.0015, materials.silver()))
     return made

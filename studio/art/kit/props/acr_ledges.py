@@ -26,6 +26,7 @@ STRIP_UNITS = 96  # the strip's width
 BUTTON = (72, 52)  # a button's plaque
 PIT_PITCH = 21  # between the centres of two counting pits
 PIT_RADIUS = 7.5
+PITS_TOP = 168  # the centre of the top row of each group of counting pits over the windows
 WARM = np.array((1.08, 0.98, 0.86))  # the torchlight's colour on the stone
 SERIF = "/usr/share/fonts/truetype/noto/NotoSerif-Bold.ttf"
 
@@ -119,7 +120,8 @@ def lock_face(k, windows_open=True, torchlit=True):
             spot = np.maximum(np.abs(xx - x) - BUTTON[0] / 2, np.abs(yy - y) - BUTTON[1] / 2)
             relief -= 0.5 * np.clip(1 - np.abs(spot) / 3, 0, 1)
             colours = np.where((spot < 0)[..., None], colours * 0.72, colours)
-    mark = counting_stones(yy, xx, [(x, 150) for x in WHEEL_X], PIT_RADIUS * 1.25)
+    # Low enough over each window that the widest screens, which show y 148 to 620, still show every pit.
+    mark = counting_stones(yy, xx, [(x, PITS_TOP) for x in WHEEL_X], PIT_RADIUS * 1.25)
     colours, sunk = carve(colours, mark, 1.5 * k)
     relief += sunk
     # The staff: a brass shaft from the foot of the door up to a round head in the socket.

@@ -109,7 +109,9 @@ private:
         squawkSteps_.clear();  // the last squawk's steps have all run
         squawkFades_.clear();
         bird_->stop();
-        auto& [rising, raised, calling] = squawkFrames_;
+        engine::Picture* rising = squawkFrames_[0];
+        engine::Picture* raised = squawkFrames_[1];
+        engine::Picture* calling = squawkFrames_[2];
         fade(*rising, 1, 100ms);
         at(100ms, [this, rising, raised] {
             fade(*rising, 0, 100ms);
@@ -119,9 +121,9 @@ private:
             fade(*raised, 0, 100ms);
             fade(*calling, 1, 25ms);
         });
-        for (auto [time, call] : {std::pair{150ms, Sound::birdSquawk1}, std::pair{950ms, Sound::birdSquawk2},
+        for (const auto& timed : {std::pair{150ms, Sound::birdSquawk1}, std::pair{950ms, Sound::birdSquawk2},
                                   std::pair{1550ms, Sound::birdSquawk3}})
-            at(time, [this, call] {
+            at(timed.first, [this, call = timed.second] {
                 sound(call);
                 fade(*beak_, 1, 100ms);
             });
