@@ -22,7 +22,7 @@ from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
 from kit.recipe import job
 from kit.shapes import box, sheet
-from kit.view import at, camera, screen
+from kit.view import at, camera
 from kit.world import chance, placed
 from recipes.acr_trail_2_cave_2 import jar
 
@@ -32,6 +32,7 @@ DOOR_UNITS = (220, 350)
 LOCK_FOCUS = (348, 277)  # the zoom into the lock: its face fills the close-up at four times
 WAY_BACK = (840, 400)  # the mouth, back out onto ledge 2
 MASK_BOX = (150, 0, 530, 140)  # the rock and lintel over the doorway
+LINTEL_BOTTOM = 118  # where the lintel's underside meets the doorway, on screen
 TABLET_CENTRE = (592, 300)
 TABLET_UNITS = (150, 140)
 DOOR_DEPTH = 5.0
@@ -200,19 +201,14 @@ def room():
         ("images/objects/obj_acr_ledge_2_cave_1_staff.png", model.staffed),
     ):
         centred_cutout(shoot, name, DOOR_CENTRE, show=[shown], reach=4, shadow=False)
-    # The mask: the background over the doorway's top, open where the doorway is.
+    # The mask: the background over the doorway's top, open where the doorway is (the door stands a little
+    # in front of the wall, so it is drawn a few units wider than its width at the wall).
     k = shoot.output.pixels_per_unit
-    corners = [
-        screen((model.centre.x + dx, model.wall_y - 0.2, z))
-        for dx in (-model.half, model.half)
-        for z in (0.0, model.tall)
-    ]
-    x0, x1 = min(c[0] for c in corners), max(c[0] for c in corners)
-    y0 = min(c[1] for c in corners)
     picture = shoot.base.picture
     h, w = picture.shape[:2]
     yy, xx = (np.mgrid[0:h, 0:w] + 0.5) / k
-    opening = (xx > x0 + 1) & (xx < x1 - 1) & (yy > y0 + 1)
+    half = DOOR_UNITS[0] / 2 + 6
+    opening = (np.abs(xx - DOOR_CENTRE[0]) < half) & (yy > LINTEL_BOTTOM)
     alpha = np.where(opening, 0, 255).astype("u1")
     l, t, r, b = (int(round(v * k)) for v in MASK_BOX)
     name = "images/objects/obj_acr_ledge_2_cave_1_door_mask.png"
