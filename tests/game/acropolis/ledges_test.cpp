@@ -146,6 +146,34 @@ TEST(AcropolisLedge2Nest, TheBirdSquawksOnceATouchAndTouchesDuringItDoNothing) {
     EXPECT_EQ(play.squawks(), 3);
 }
 
+// Left alone, the bird shifts from pose to pose: always exactly one pose's worth drawn (a cross-fade
+// at most), calling as it moves, never squawking.
+TEST(AcropolisLedge2Nest, TheBirdShiftsOnePoseAtATimeAndCallsAsItMoves) {
+    LedgesPlay play;
+    play.enter(nest);
+    std::vector<int> seen;
+    for (int sample = 0; sample < 40; ++sample) {
+        play.wait(330ms);
+        double drawn = 0;
+        int most = 1;
+        for (int pose = 1; pose <= 6; ++pose) {
+            const double alpha =
+                play.alphaOf("images/puzzles/acr_ledge_2_bird_nest/bird_" + std::to_string(pose) + ".jpg");
+            drawn += alpha;
+            if (alpha > 0.5)
+                most = pose;
+        }
+        EXPECT_NEAR(drawn, 1, 1e-6) << sample;
+        if (seen.empty() || seen.back() != most)
+            seen.push_back(most);
+    }
+    EXPECT_GE(seen.size(), 3U);
+    EXPECT_GE(play.timesPlayed(Sound::birdNest1) + play.timesPlayed(Sound::birdNest2) +
+                  play.timesPlayed(Sound::birdNest3),
+              2);
+    EXPECT_EQ(play.squawks(), 0);
+}
+
 // The seed leaves the satchel only at the second of the two nests, in either order.
 TEST(AcropolisLedge2Nest, TheSeedStaysForTheIslandsBirdUnlessItWasFedFirst) {
     for (bool islandFedFirst : {false, true}) {
