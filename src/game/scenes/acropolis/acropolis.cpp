@@ -3,6 +3,7 @@
 
 #include "game/scenes/acropolis/arrival/arrival.hpp"
 #include "game/scenes/acropolis/gate/gate.hpp"
+#include "game/scenes/acropolis/ledges/ledges.hpp"
 #include "game/scenes/acropolis/temple1/temple1.hpp"
 #include "game/scenes/acropolis/temple2/temple2.hpp"
 #include "game/scenes/acropolis/trail2/trail2.hpp"
@@ -15,6 +16,7 @@ void defineAcropolisScenes(engine::Scenes& scenes, Game& game) {
     defineTemple1Scenes(scenes, game);
     defineTemple2Scenes(scenes, game);
     defineGateScenes(scenes, game);
+    defineLedgesScenes(scenes, game);
 }
 
 }  // namespace velmoria::game

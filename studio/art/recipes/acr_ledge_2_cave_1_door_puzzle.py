@@ -1,0 +1,27 @@
+"""The lock of ledge 2's first cave, close up: the stone door with the brass staff standing in its socket,
+four windows in two pairs either side of it, each with a wheel of carved numerals behind it and a bronze
+button above and below. Over each window its wheel's counting stones: two, four, seven and eight pits.
+Drawn flat and lit from the front, like the trail's door; the door in the cave wears the same face.
+"""
+
+import numpy as np
+
+from kit.output import Shoot
+from kit.props import acr_ledges as lock
+from kit.recipe import job
+
+
+@job
+def door():
+    """The face with its windows open, the wheels' strip and the eight buttons."""
+    shoot = Shoot("acr_ledge_2_cave_1_door_puzzle")
+    k = shoot.output.pixels_per_unit
+    face, alpha = lock.lock_face(k)
+    picture = np.dstack([lock.srgb(face), (alpha * 255 + 0.5).astype("u1")])
+    shoot.output.save("images/scenes/scene_acr_ledge_2_cave_1_door_puzzle.png", picture)
+    shoot.output.save("images/puzzles/acr_ledge_2_cave_1_door/numbers.jpg", lock.srgb(lock.digit_strip(k)))
+    for wheel, x in enumerate(lock.WHEEL_X, start=1):
+        for y, way in ((lock.UP_Y, "up"), (lock.DOWN_Y, "down")):
+            plaque = lock.button(face, k, x, y, way == "up")
+            shoot.output.save(f"images/puzzles/acr_ledge_2_cave_1_door/{wheel}_{way}.jpg", lock.srgb(plaque))
+    shoot.write_places()

@@ -1,0 +1,332 @@
+"""Ledge 2's second cave, beyond the number-wheel door: a torchlit treasure store cut in the rock. Two old
+chests of dark timber bound in bronze stand on the floor; the nearer, at the left, has a heavy bronze lock
+on its hasp. At the right the doorway leads back to the first cave.
+
+The open chests (and the left chest's lock jolted in its hasp) are patches. The two close-ups are the same
+cave from nearer, looking down into each open chest at what lies in it: a gold record, a brass disc of the
+temple door and a moon coin in the first; a gold medallion and a rolled parchment in the second.
+"""
+
+from types import SimpleNamespace
+
+import numpy as np
+
+from kit import materials
+from kit.lights import light
+from kit.output import Shoot, centred_patch
+from kit.props import acr_trail2 as carving
+from kit.props import acropolis, island
+from kit.recipe import job
+from kit.shapes import box, lathe, prism, tube
+from kit.view import at, camera
+from kit.world import chance, placed
+from recipes.acr_trail_2_cave_2 import jar
+
+# Fixed by the game, in content units.
+CHEST_1_FOOT = (620, 432)
+CHEST_2_FOOT = (390, 444)
+WAY_BACK = (908, 380)
+# Where the items lie in their close-ups (the second chest's before a wide screen lifts it).
+RECORD, DISC, COIN = (360, 420), (610, 440), (780, 400)
+MEDALLION, PARCHMENT = (400, 470), (640, 450)
+EYE = 1.6
+HORIZON = 229
+WIDTH, DEPTH, BODY, LID = 1.25, 0.7, 0.5, 0.16
+
+
+def cave_camera():
+    return camera((0, 0, EYE), turn=0, focal=760, horizon=HORIZON)
+
+
+def close_camera(where):
+    """Looking down into an open chest from in front of it and high above: its floor fills the screen, the
+    front wall low in the picture and the raised lid at the top."""
+    return camera((where[0], where[1] - 0.62, 1.85), turn=0, focal=1250, horizon=384, pitch=-68)
+
+
+def chest(open_lid):
+    """A timber chest bound in bronze, standing on z=0 with its front to -y; its lid hinged at the back."""
+    timber = materials.surface(
+        [(0.05, 0.022, 0.01), (0.095, 0.045, 0.02), (0.035, 0.017, 0.008)],
+        0.7,
+        (30, 4, 4),
+        4,
+        bump=0.01,
+        worn=True,
+    )
+    bronze = acropolis.bronze()
+    made = []
+    w, d = WIDTH / 2, DEPTH / 2
+    t = 0.04
+    made.append(box(-w, w, -d, d, 0, 0.05, timber, 0.01))
+    for x0, x1, y0, y1 in ((-w, w, -d, -d + t), (-w, w, d - t, d), (-w, -w + t, -d, d), (w - t, w, -d, d)):
+        made.append(box(x0, x1, y0, y1, 0, BODY, timber, 0.008))
+    made.append(
+        box(-w + t, w - t, -d + t, d - t, 0.05, 0.09, materials.surface((0.05, 0.03, 0.02), 0.9), 0.004)
+    )
+    # Bronze bands up the front and the back (never across the open top).
+    for x in (-w + 0.12, 0, w - 0.12):
+        for y0, y1 in ((-d - 0.012, -d + 0.004), (d - 0.004, d + 0.012)):
+            made.append(box(x - 0.04, x + 0.04, y0, y1, -0.001, BODY + 0.002, bronze, 0.003))
+    with placed((0, d, BODY), tilt=-112 if open_lid else 0):
+        made.append(box(-w, w, -DEPTH, 0, 0, LID, timber, 0.01))
+        for x in (-w + 0.12, 0, w - 0.12):
+            made.append(
+                box(x - 0.04, x + 0.04, -DEPTH - 0.012, 0.012, LID - 0.004, LID + 0.012, bronze, 0.003)
+            )
+    return made
+
+
+def lock(jolted):
+    """A heavy bronze padlock hanging on the chest's hasp, at its front's top."""
+    bronze = acropolis.bronze()
+    with placed((0, -DEPTH / 2 - 0.03, BODY - 0.07), roll=14 if jolted else 0):
+        box(-0.07, 0.07, -0.03, 0.0, -0.14, 0.0, bronze, 0.01)
+        lathe([0.045, 0, 0.045, 0.01], materials.iron(), (0, -0.035, -0.07), tilt=90, sides=16)
+        tube(
+            [(-0.045, -0.015, 0), (-0.045, -0.015, 0.07), (0.045, -0.015, 0.07), (0.045, -0.015, 0)],
+            0.012,
+            bronze,
+        )
+
+
+def gold():
+    return materials.surface((0.95, 0.7, 0.28), 0.22, metal=1)
+
+
+def record():
+    """A record pressed in gold: grooves catching the light, a dark label at its middle."""
+    made = [lathe([0, 0, 0.15, 0, 0.15, 0.006, 0, 0.006], gold(), sides=64)]
+    made.append(
+        lathe(
+            [0, 0.006, 0.05, 0.006, 0.05, 0.008, 0, 0.008],
+            materials.surface((0.35, 0.08, 0.05), 0.6),
+            sides=32,
+        )
+    )
+    return made
+
+
+def coin():
+    """A worn silver coin, a crescent moon struck on it."""
+    # A worn, dull field (bright enough to be seen in the chest's shade) and a polished crescent on it.
+    field = materials.surface([(0.5, 0.49, 0.46), (0.62, 0.6, 0.56)], 0.45, 40, 3, 0.002, metal=0.4)
+    made = [lathe([0, 0, 0.06, 0, 0.06, 0.006, 0.055, 0.007, 0, 0.007], field, sides=48)]
+    # The crescent: the arc of a circle left outside a smaller one beside it.
+    outer = np.radians(np.linspace(49.5, 310.5, 40))
+    inner = np.radians(np.linspace(288.2, 71.8, 30))
+    outline = [(0.036 * np.cos(a), 0.036 * np.sin(a)) for a in outer]
+    outline += [(0.0144 + 0.0288 * np.cos(a), 0.0288 * np.sin(a)) for a in inner]
+    with placed((0, 0, 0.0075), roll=90):
+        made.append(prism(outline, -0.0015, 0.0015, materials.silver()))
+    return made
+
+
+def medallion():
+    """A gold medallion, a sun in relief within a rim."""
+    made = [lathe([0, 0, 0.1, 0, 0.1, 0.016, 0.085, 0.02, 0.04, 0.024, 0, 0.03], gold(), sides=64)]
+    for index in range(12):
+        angle = index * np.pi / 6
+        made.append(box(-0.008, 0.008, -0.05, -0.02, 0.02, 0.026, gold(), 0.002))
+        made[-1].rotation_euler = (0, 0, angle)
+    return made
+
+
+def parchment():
+    """A parchment rolled up loosely, tied with a red cord."""
+    paper = materials.surface([(0.75, 0.64, 0.44), (0.62, 0.5, 0.32)], 0.8, 10, 3)
+    made = []
+    with placed((0, 0, 0.035)):  # lying on the chest's floor, along x
+        with placed(turn=90):
+            made.append(lathe([0.035, -0.16, 0.035, 0.16], paper, tilt=90, sides=24))
+        made.append(
+            tube(
+                [(-0.001, -0.038, 0), (0, 0, 0.04), (0.001, 0.038, 0), (0, 0, -0.04), (-0.001, -0.038, 0)],
+                0.006,
+                materials.surface((0.5, 0.06, 0.04), 0.7),
+            )
+        )
+    return made
+
+
+def build():
+    cave_camera()
+    acropolis.torchlit_sky()
+    rock = acropolis.cave_rock()
+    lumps = island.rolling(None, 0.03, seed="floor")
+    with placed(seed="cave"):
+        island.cave_vault(10, 4.0, 11, 0.5, material=rock)
+        island.cliff([(-6, 10.5), (6, 10.5)], 5, -0.3, 0.4, 0.0, material=rock)
+        island.ground(-5, 5, 0.2, 11, lumps, rock, 0.08)
+    # The doorway back to the first cave, in the right wall.
+    door = at(WAY_BACK[0], 560, z=0)
+    with placed((door.x, door.y, 0), -70, seed="doorway"):
+        marble = acropolis.stained_marble()
+        for side in (-1, 1):
+            box(side * 0.7 - 0.2, side * 0.7 + 0.2, -0.3, 0.3, 0, 2.4, marble, 0.02)
+        box(-1.0, 1.0, -0.35, 0.35, 2.4, 2.85, marble, 0.02)
+        box(-0.5, 0.5, 0.25, 3, 0, 2.4, materials.surface((0.01, 0.008, 0.006), 1), 0)
+    chests = {}
+    for number, foot, turn in ((1, CHEST_1_FOOT, -8), (2, CHEST_2_FOOT, 10)):
+        spot = at(*foot, z=0)
+        where = (spot.x, spot.y + DEPTH / 2, 0)
+        with placed(where, turn, seed=f"chest {number} closed") as closed:
+            chest(False)
+        with placed(where, turn, seed=f"chest {number} open") as opened:
+            chest(True)
+        chests[number] = SimpleNamespace(closed=closed, opened=opened, where=where, turn=turn)
+    with placed(chests[2].where, chests[2].turn, seed="lock") as still:
+        lock(False)
+    with placed(chests[2].where, chests[2].turn, seed="lock jolted") as jolted:
+        lock(True)
+    # Each item lies on its chest's floor where the close-up, looking down into the chest, shows it.
+    items = {}
+    for name, number, point, make in (
+        ("record", 1, RECORD, record),
+        ("disc", 1, DISC, lambda: carving.temple_disc(3, 0.1, 0.014)),
+        ("coin", 1, COIN, coin),
+        ("medallion", 2, MEDALLION, medallion),
+        ("parchment", 2, PARCHMENT, parchment),
+    ):
+        close_camera(chests[number].where)
+        spot = at(*point, z=0.09)
+        # The disc lies face up, its face a little above the floor: faces in one plane render black.
+        tilt, lift = (-90, 0.018) if name == "disc" else (0, 0)
+        with placed((spot.x, spot.y, 0.09 + lift), chance.uniform(-30, 30), tilt=tilt, seed=name) as made:
+            make()
+        items[name] = made
+    cave_camera()
+    for index, (x, y, turn) in enumerate([(-4.2, 4.0, 90), (4.3, 6.5, -90), (0.5, 10.3, 180)]):
+        with placed((x, y, 1.9), turn, seed=f"torch {index}"):
+            acropolis.torch(strength=80)
+    for number in (1, 2):  # a warm glow on each chest, and down into it once open
+        at_chest = chests[number].where
+        light(
+            (at_chest[0] + 0.2, at_chest[1] - 0.5, 1.4),
+            6,
+            (1.0, 0.78, 0.5),
+            0.3,
+            (at_chest[0], at_chest[1], 0.1),
+        )
+        light(
+            (at_chest[0] - 0.6, at_chest[1] - 1.6, 1.8),
+            18,
+            (1.0, 0.75, 0.45),
+            0.4,
+            (at_chest[0], at_chest[1], 0.3),
+        )
+    with placed(seed="rubble"):
+        spots = [(chance.uniform(-3.5, 3.5), chance.uniform(2, 9)) for _ in range(8)]
+        acropolis.fragments(spots, lumps, 0.18, rock)
+    # Storage jars along the back of the store, one fallen and broken.
+    for index, (x, y, tall) in enumerate(
+        [(-3.2, 8.6, 0.85), (-2.55, 9.3, 0.7), (-1.7, 9.8, 0.8), (1.9, 9.6, 0.75)]
+    ):
+        with placed((x, y, float(lumps(x, y)) - 0.02), chance.uniform(0, 360), seed=f"jar {index}"):
+            jar(tall)
+    with placed((-0.6, 9.4, float(lumps(-0.6, 9.4)) + 0.22), 30, tilt=80, seed="fallen jar"):
+        jar(0.7)
+    return SimpleNamespace(chests=chests, still=still, jolted=jolted, items=items)
+
+
+def hide_states(model):
+    for number in (1, 2):
+        model.chests[number].opened.hide()
+    model.jolted.hide()
+    for made in model.items.values():
+        made.hide()
+
+
+@job
+def room():
+    """The cave with both chests shut, and the patches of their states."""
+    model = build()
+    shoot = Shoot("acr_ledge_2_cave_2", samples=16, **acropolis.TORCH_LOOK)
+    chests = model.chests
+    shoot.background(
+        "images/scenes/scene_acr_ledge_2_cave_2.jpg",
+        hide=[chests[1].opened, chests[2].opened, model.jolted, *model.items.values()],
+    )
+    items1 = [model.items[n] for n in ("record", "disc", "coin")]
+    items2 = [model.items[n] for n in ("medallion", "parchment")]
+    shoot.patch(
+        "images/objects/obj_acr_ledge_2_cave_2_chest_1.jpg",
+        show=[chests[1].opened, *items1],
+        hide=[chests[1].closed],
+    )
+    shoot.patch(
+        "images/objects/obj_acr_ledge_2_cave_2_chest_2_lock_moved.jpg",
+        show=[model.jolted],
+        hide=[model.still],
+    )
+    shoot.patch(
+        "images/objects/obj_acr_ledge_2_cave_2_chest_2.jpg",
+        show=[chests[2].opened, *items2],
+        hide=[chests[2].closed, model.still],
+    )
+    shoot.write_places()
+
+
+def close_up(number, names, pictures):
+    """One chest close up, open, with a patch for each item it holds (the satchel's item pictures)."""
+    model = build()
+    chests = model.chests
+    for other in (1, 2):
+        chests[other].closed.hide()
+        chests[other].opened.show()
+    model.still.hide()  # the lock has gone with the bronze key
+    model.jolted.hide()
+    where = chests[number].where
+    close_camera(where)
+    # The torch's light falling over the player's shoulder into the chest.
+    light((where[0] - 0.5, where[1] - 1.1, 2.3), 12, (1.0, 0.8, 0.55), 0.5, (where[0], where[1], 0.1))
+    view = f"acr_ledge_2_cave_2_chest_{number}"
+    shoot = Shoot(view, samples=16, **acropolis.TORCH_LOOK)
+    shoot.background(f"images/scenes/scene_{view}.jpg", hide=[model.items[n] for n in names])
+    for name, (picture, centre) in zip(names, pictures):
+        centred_patch(shoot, picture, centre, show=[model.items[name]], reach=6)
+    shoot.write_places()
+
+
+@job
+def chest_1():
+    close_up(
+        1,
+        ("record", "disc", "coin"),
+        [
+            ("images/items/item_gold_record.jpg", RECORD),
+            ("images/items/item_acr_temple_door_brass_disc_3.jpg", DISC),
+            ("images/items/item_coin.jpg", COIN),
+        ],
+    )
+
+
+@job
+def chest_2():
+    close_up(
+        2,
+        ("medallion", "parchment"),
+        [
+            ("images/items/item_gold_medallion_2_acr_temple_1_wall.jpg", MEDALLION),
+            ("images/items/item_lab_room_right_1_balcony_parchment.jpg", PARCHMENT),
+        ],
+    )
+
+
+@job
+def items():
+    """The satchel's thumbnails of what the chests hold: the same props, alone."""
+    from kit.items import still_life
+
+    for thumbnail, make, turn, elevation in (
+        ("gold_record", record, -10, 55),
+        ("acr_temple_door_brass_disc_3", lambda: carving.temple_disc(3, 0.1), 0, 60),
+        ("coin", coin, -10, 60),
+        ("gold_medallion_2_acr_temple_1_wall", medallion, -10, 60),
+        ("clue_lab_room_right_balcony_machine_parchment", parchment, -25, 35),
+    ):
+        tilt = -70 if thumbnail.startswith("acr_temple") else 0
+        with placed(tilt=tilt, seed=thumbnail) as made:
+            make()
+        still_life(f"images/item_thumbs/{thumbnail}.jpg", made, turn=turn, elevation=elevation)
+        made.hide()
