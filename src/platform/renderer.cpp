@@ -93,11 +93,11 @@ void SdlRenderer::beginFrame() {
 
 namespace {
 // Pictures stay loaded while they fit in this; beyond it the longest unused go first.
-constexpr std::size_t pictureBudget = std::size_t{112} << 20;
+constexpr std::size_t pictureBudget = std::size_t{64} << 20;
 }  // namespace
 
 void SdlRenderer::endFrame() {
-    evictBeyondBudget();
+    evictBeyondBudget(pictureBudget);
     // Texts unused for a few seconds give their textures back.
     for (auto entry = texts_.begin(); entry != texts_.end();) {
         if (frame_ - entry->second.lastFrame > 300) {
@@ -109,8 +109,8 @@ void SdlRenderer::endFrame() {
     }
 }
 
-void SdlRenderer::evictBeyondBudget() {
-    while (pictureBytes_ > pictureBudget) {
+void SdlRenderer::evictBeyondBudget(std::size_t budget) {
+    while (pictureBytes_ > budget) {
         auto oldest = pictures_.end();
         for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry)
             if (entry->second.texture != nullptr && entry->second.lastFrame < frame_ &&
@@ -192,6 +192,9 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
     }
     if (lacking.size() < 2)
         return;  // one picture is read where it is drawn
+    // Many new pictures are a new screen: half the budget is cleared for it first, of pictures it
+    // does not show, so that the last screen's and this one's are never all held at once.
+    evictBeyondBudget(pictureBudget / 2);
     // Decoding is most of the cost of a new picture and needs nothing of the renderer's, so
     // workers take the pictures in turn, and this thread, which owns the renderer, makes each
     // texture as soon as its picture is ready, while the others are still being decoded.
@@ -203,11 +206,16 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
     std::mutex mutex;
     std::condition_variable decoded;
     // SDL's own threads, since SDL keeps per-thread state (its error text) that only they free.
+    // A worker waits while as many decoded pictures as there are workers wait for their textures,
+    // so that no more than that are held twice over, as picture and as texture.
+    std::condition_variable taken;
+    bool threaded = true;
     auto decodeInTurn = [&] {
         for (;;) {
             std::size_t mine = 0;
             {
-                const std::scoped_lock lock(mutex);
+                std::unique_lock lock(mutex);
+                taken.wait(lock, [&] { return !threaded || ready.size() < workers; });
                 if (next == lacking.size())
                     return;
                 mine = next++;
@@ -224,8 +232,10 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
     for (std::size_t worker = 0; worker < workers; ++worker)
         threads.push_back(SDL_CreateThread([](void* work) { return (*static_cast<Work*>(work))(), 0; },
                                            "decoder", &decodeInTurn));
-    if (std::none_of(threads.begin(), threads.end(), [](SDL_Thread* thread) { return thread != nullptr; }))
+    if (std::none_of(threads.begin(), threads.end(), [](SDL_Thread* thread) { return thread != nullptr; })) {
+        threaded = false;
         decodeInTurn();  // no thread to be had: decode them here
+    }
     for (std::size_t stored = 0; stored < lacking.size(); ++stored) {
         std::size_t index = 0;
         {
@@ -234,8 +244,9 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
             index = ready.back();
             ready.pop_back();
         }
+        taken.notify_one();
         store(*lacking[index].first, surfaces[index]);
-        evictBeyondBudget();  // the last room's pictures make way as this one's arrive
+        evictBeyondBudget(pictureBudget);  // the last screen's pictures make way as these arrive
     }
     for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
 }

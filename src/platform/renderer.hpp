@@ -58,8 +58,8 @@ private:
     std::optional<std::filesystem::path> fileOf(const std::string& path) const;
     // Keeps the decoded picture (or the failure to read it) under its path; frees the surface.
     Picture& store(const std::string& path, SDL_Surface* surface);
-    // Drops the longest unused pictures, never one of this frame's, while over the budget.
-    void evictBeyondBudget();
+    // Drops the longest unused pictures, never one of this frame's, while they take more than `budget`.
+    void evictBeyondBudget(std::size_t budget);
     SDL_FPoint toPixels(engine::Point point) const;
     void applyClip();
 
