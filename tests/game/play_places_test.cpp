@@ -155,7 +155,7 @@ TEST_F(Places, TextsComeInTheChosenLanguageAndAMissingOneIsEmpty) {
     EXPECT_EQ(game.core.getLangText(Text::btnStart), "スタート");
     EXPECT_EQ(game.core.getLangText(Text::btnSettings), "");
     EXPECT_TRUE(game.core.langNotEnglish());
-    game.settings.language = "korean";  // a language this build has no texts for reads as English
+    game.settings.language = "esperanto";  // a language this build has no texts for reads as English
     EXPECT_EQ(game.core.getLangText(Text::btnSettings), "Settings");
 }
 
