@@ -1,8 +1,10 @@
 // Island trail 3, the last before the lighthouse: a bridge over the water, kept by a troll who
 // talks to anyone who sets foot on it, and lets nobody by until he has had something sweet.
 #include <array>
+#include <optional>
 #include <random>
 
+#include "game/forms/talking_face.hpp"
 #include "game/scenes/island/fountains/fountains.hpp"
 #include "game/scenes/island/fountains/trail_places.hpp"
 #include "game/scenes/island/fountains/troll_talk.hpp"
@@ -43,9 +45,7 @@ private:
 
     bool trollShown = false;
     bool closing = false;
-    engine::Timer blinkTimer;
-    engine::Timer swayTimer;
-    bool blinking = false;
+    std::optional<TalkingFace> face;
     // What the opening and the giving have still to do, cancelled by the closing.
     std::vector<engine::Timer> talkPending;
     engine::Timer openingLine;
@@ -95,6 +95,8 @@ private:
         eyebrows = &onTheHead("images/objects/troll/eyebrows.png", Start::shown);
         eyebrows->y = -eyebrowsAbove;
         mouth = &onTheHead("images/objects/troll/mouth_open.jpg", Start::hidden);
+        face.emplace(*this, *head, *eyesClosed, *mouth, game.random,
+                     TalkingFace::Manner{.blink = 200ms, .sway = engine::Easing::inOutQuad});
     }
 
     // A piece of the head where the studio drew it with the troll at rest, carried by the head as it
@@ -153,7 +155,7 @@ private:
     void restore() override { setShown(*lighthouseDoorOpen, steps.islandLighthouseOutsideDoorOpen); }
 
     void leaving() override {
-        stopTalking();
+        face->stop();
         for (auto& pending : talkPending) pending.cancel();
     }
 
@@ -176,7 +178,7 @@ private:
         closing = false;
         setLive(*giveArea, true);
         setWaysLive(false);
-        stopTalking();
+        face->stop();
         eyebrows->y = -eyebrowsAbove;
         eyebrows->xScale = eyebrows->yScale = 1;
         sound(Sound::grunt1, 2);
@@ -198,7 +200,7 @@ private:
             setShown(*mouth, false);
             speak(talk == TrollTalk::firstMeeting ? Text::islandTrail3Troll1 : Text::islandTrail3TrollReturn1,
                   talk == TrollTalk::firstMeeting ? 6 : 4, Expand::no);
-            startLiving();
+            face->startLiving();
         });
         talkPending.push_back(openingLine);
         talkPending.push_back(after(1500ms, [this, talk] {
@@ -216,7 +218,7 @@ private:
         game.message.show(game.core.getLangText(line), lineTime);
         if (expand == Expand::yes)
             game.message.expand();
-        flicker(mouthOpenings);
+        face->talk(mouthOpenings);
     }
 
     engine::DisplayObject& continueControl() {
@@ -274,7 +276,7 @@ private:
         // His first line must not come after his thanks; his blinking and swaying still must.
         if (openingLine.isPending()) {
             openingLine.cancel();
-            startLiving();
+            face->startLiving();
         }
         talkPending.push_back(after(200ms, [this] {
             reach(steps.islandTrail3TrollGaveFoodText1Shown);
@@ -300,7 +302,7 @@ private:
         game.message.hide();
         setShown(*backButton, false);
         setLive(*giveArea, false);
-        stopTalking();
+        face->stop();
         for (auto& pending : talkPending) pending.cancel();
         talkPending.clear();
         engine().schedule().cancelTweens(*troll);
@@ -310,62 +312,6 @@ private:
             game.hud.showControls(Fade::gently);
             setWaysLive(true);
         });
-    }
-
-    void stopTalking() {
-        blinking = false;
-        blinkTimer.cancel();
-        swayTimer.cancel();
-        for (engine::DisplayObject* part :
-             {static_cast<engine::DisplayObject*>(eyesClosed), static_cast<engine::DisplayObject*>(head),
-              static_cast<engine::DisplayObject*>(mouth)})
-            engine().schedule().cancelTweens(*part);
-        setShown(*eyesClosed, false);
-        setShown(*mouth, false);
-    }
-
-    // --- His face ---
-
-    int between(int low, int high) { return randomBetween(low, high); }
-
-    // The mouth opens and shuts count + 1 times, each beat a little different.
-    void flicker(int count) {
-        engine().schedule().cancelTweens(*mouth);
-        setShown(*mouth, false);
-        flickerStep(0, count, 0ms);
-    }
-
-    void flickerStep(int done, int count, Milliseconds last) {
-        if (done > count) {
-            fadeOut(*mouth, last);
-            return;
-        }
-        const Milliseconds beat{between(150, 300)};
-        fadeOut(*mouth, beat).then([this, done, count, beat] {
-            fadeIn(*mouth, beat).then([this, done, count, beat] { flickerStep(done + 1, count, beat); });
-        });
-    }
-
-    void startLiving() {
-        if (blinking)
-            return;
-        blinking = true;
-        blink();
-        sway();
-    }
-
-    void blink() {
-        fadeIn(*eyesClosed, 200ms).then([this] {
-            fadeOut(*eyesClosed, 200ms).then([this] {
-                blinkTimer = after(Milliseconds{between(1000, 3000)}, [this] { blink(); });
-            });
-        });
-    }
-
-    void sway() {
-        tween(*head, {.rotation = static_cast<double>(between(-5, 5))}, Milliseconds{between(1500, 2500)},
-              {.easing = engine::Easing::inOutQuad})
-            .then([this] { swayTimer = after(Milliseconds{between(1500, 2000)}, [this] { sway(); }); });
     }
 };
 

@@ -2,10 +2,12 @@
 // the player through the message bar, a few lines a visit. His first talk ends in a vision of temple
 // 2 and his second in the pedestal rising in the lower left room; each hop brings the player back.
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "game/forms/remote_cut_scene.hpp"
+#include "game/forms/talking_face.hpp"
 #include "game/scenes/lab/crystal_ball/conversation.hpp"
 #include "game/scenes/lab/crystal_ball/crystal_ball.hpp"
 #include "game/scenes/lab/lab_scenes.hpp"
@@ -36,17 +38,15 @@ private:
     engine::Group* head = nullptr;
     engine::Picture* eyesClosed = nullptr;
     engine::Picture* mouth = nullptr;
+    std::optional<TalkingFace> face;
     std::array<engine::Group*, 2> spinnerGroups{};
     std::array<engine::Picture*, 2> spinners{};
     engine::Picture* continuePicture = nullptr;
     engine::Text* continueLabel = nullptr;
 
     Visit visit = Visit::first;
-    // The opening's steps still to come, the head's and eyes' next move: the hop and the leaving
-    // cancel them.
+    // The opening's steps still to come: the hop and the leaving cancel them.
     std::vector<engine::Timer> opening;
-    engine::Timer timerOrvandelCloseHead;
-    engine::Timer timerOrvandelCloseBlink;
     engine::Tween continueFade;
     bool hopping = false;
     bool controlsGiven = false;
@@ -80,6 +80,8 @@ private:
         pictureIn(*head, "images/objects/orvandel/head.png");
         eyesClosed = &pictureIn(*head, "images/objects/orvandel/eyes_closed.jpg", eyesAt, Start::hidden);
         mouth = &pictureIn(*head, "images/objects/orvandel/mouth_open.png", mouthAt, Start::hidden);
+        face.emplace(*this, *head, *eyesClosed, *mouth, game.random,
+                     TalkingFace::Manner{.blink = 25ms, .sway = engine::Easing::outQuad});
     }
 
     // The picture in English, the embossed word in every other language; only the one that is ever
@@ -136,8 +138,7 @@ private:
         later(1000ms, [this] { appear(); });
         later(2200ms, [this] {
             speak(crystal_ball::openingLine(visit));
-            blink();
-            swayHead();
+            face->startLiving();
         });
         later(3200ms, [this] {
             if (visit == Visit::first)
@@ -179,7 +180,7 @@ private:
     }
 
     void leaving() override {
-        stopFace();
+        face->stop();
         for (auto& step : opening) step.cancel();
         for (auto* spinner : spinners) engine().schedule().cancelTweens(*spinner);
         // However the ball is left mid-talk (the menu, a hint's video), the satchel and the map come
@@ -200,7 +201,7 @@ private:
 
     void speak(crystal_ball::Line line) {
         game.message.show(game.core.getLangText(line.text), lineTime);
-        talk(line.mouthOpenings);
+        face->talk(line.mouthOpenings);
     }
 
     void touchContinue() {
@@ -235,7 +236,7 @@ private:
         continueFade.cancel();
         setShown(*continuePicture, false);
         setShown(*continueLabel, false);
-        stopFace();
+        face->stop();
         fadeOut(*figure, 500ms);
         sound(Sound::flash4);
         for (auto* spinner : spinners) spinner->rotation = 0;
@@ -244,54 +245,6 @@ private:
         after(500ms, [this] {
             fadeIn(*spinnerGroups[1], 2000ms);
             tween(*spinners[1], {.xScale = 1.6, .yScale = 1.6, .rotation = -180}, 8000ms);
-        });
-    }
-
-    // --- His face ---
-
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(game.random); }
-
-    void stopFace() {
-        timerOrvandelCloseHead.cancel();
-        timerOrvandelCloseBlink.cancel();
-        for (engine::DisplayObject* part :
-             {static_cast<engine::DisplayObject*>(head), static_cast<engine::DisplayObject*>(eyesClosed),
-              static_cast<engine::DisplayObject*>(mouth)})
-            engine().schedule().cancelTweens(*part);
-        setShown(*eyesClosed, false);
-        setShown(*mouth, false);
-    }
-
-    void blink() {
-        fadeIn(*eyesClosed, 25ms).then([this] {
-            fadeOut(*eyesClosed, 25ms);
-            timerOrvandelCloseBlink = after(Milliseconds{between(1000, 3000)}, [this] { blink(); });
-        });
-    }
-
-    void swayHead() {
-        tween(*head, {.rotation = static_cast<double>(between(-5, 5))}, Milliseconds{between(1500, 2500)},
-              {.easing = engine::Easing::outQuad})
-            .then([this] {
-                timerOrvandelCloseHead = after(Milliseconds{between(1500, 2000)}, [this] { swayHead(); });
-            });
-    }
-
-    // A new line's mouth loop ends the last one: the mouth opens openings + 1 times.
-    void talk(int openings) {
-        engine().schedule().cancelTweens(*mouth);
-        setShown(*mouth, false);
-        mouthBeat(0, openings, 0ms);
-    }
-
-    void mouthBeat(int done, int openings, Milliseconds last) {
-        if (done > openings) {
-            fadeOut(*mouth, last);
-            return;
-        }
-        const Milliseconds beat{between(150, 300)};
-        fadeOut(*mouth, beat).then([this, done, openings, beat] {
-            fadeIn(*mouth, beat).then([this, done, openings, beat] { mouthBeat(done + 1, openings, beat); });
         });
     }
 };
