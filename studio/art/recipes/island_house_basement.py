@@ -4,6 +4,7 @@ leans against the workbench."""
 
 from types import SimpleNamespace
 
+from kit import materials
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import upstairs
@@ -20,6 +21,19 @@ def basement_camera():
     return camera((0.6, -1.6, 1.5), turn=8, focal=700, horizon=384)
 
 
+def cellar_stone():
+    """The basement's rubble walls, the old lime still white in their joints and worn off the stones."""
+    return materials.ashlar(
+        [(0.2, 0.17, 0.13), (0.3, 0.26, 0.2), (0.16, 0.14, 0.11)],
+        block=(0.3, 0.17),
+        mortar=(0.3, 0.28, 0.24),
+        joint=0.016,
+        moss=0.04,
+        wander=0.4,
+        rubble=0.26,
+    )
+
+
 def build():
     basement_camera()
     sky([(0.8, 0.88, 1.0), (0.45, 0.65, 0.95)])
@@ -28,13 +42,13 @@ def build():
         inside.floor(left - 0.5, right + 0.5, front, back, "flags")
     inside.ceiling(left - 0.5, right + 0.5, front, back, 2.8, beams=0.8)
     with placed((0, back, 0), seed="back wall"):
-        inside.wall(left, right, 2.8, wainscot=False, material=inside.cellar_plaster())
+        inside.wall(left, right, 2.8, wainscot=False, material=cellar_stone())
         with placed((0.6, 0, 2.0), seed="high window"):
             inside.window(-0.45, 0.45, sill=0, top=0.55, shutters=False)
     with placed((left, 0, 0), 90, seed="left wall"):
-        inside.wall(front, back + 0.1, 2.8, wainscot=False, material=inside.cellar_plaster())
+        inside.wall(front, back + 0.1, 2.8, wainscot=False, material=cellar_stone())
     with placed((right, back, 0), -90, seed="right wall"):
-        inside.wall(-0.1, back - front, 2.8, wainscot=False, material=inside.cellar_plaster())
+        inside.wall(-0.1, back - front, 2.8, wainscot=False, material=cellar_stone())
     # the stairs down the left wall, from the tower stairs above
     steps, rise, tread = 12, 0.23, 0.26
     with placed((left + 0.05, back - steps * tread - 0.05, 0), seed="stairs") as flight:

@@ -135,7 +135,17 @@ def build():
     island.morning_sun(azimuth=-130, elevation=38)
     stone = materials.surface([(0.2, 0.19, 0.17), (0.3, 0.28, 0.25)], 0.85, 5, 4, 0.01)
     with placed(seed="tower"):
-        lathe([TOWER_RADIUS, -3, TOWER_RADIUS, 4.5, 0, 4.5], home.whitewash(), (*TOWER, 0), sides=64)
+        # The tower's old rubble stone, its lime-wash weathered off all but the mortar.
+        masonry = materials.ashlar(
+            [(0.46, 0.41, 0.33), (0.6, 0.55, 0.45), (0.4, 0.35, 0.28)],
+            block=(0.2, 0.11),
+            mortar=(0.52, 0.5, 0.45),
+            joint=0.01,
+            moss=0.1,
+            wander=0.35,
+            rubble=0.16,
+        )
+        lathe([TOWER_RADIUS, -3, TOWER_RADIUS, 4.5, 0, 4.5], masonry, (*TOWER, 0), sides=96)
         lathe(
             [TOWER_RADIUS + 0.05, 3.0, TOWER_RADIUS + 0.05, 3.15, 0, 3.15],
             home.old_stone(),
@@ -179,6 +189,23 @@ def build():
             inside.door(0.9, 2.05, inside.cream_paint())
         frame(-0.55, 0.55, -0.02, 2.18, -0.07, 0.08, inside.honey_wood(), 0.05)
     light((door_foot[0] + 1.2, door_foot[1] - 0.6, 1.6), 15, (1, 0.95, 0.85), 0.5, door_foot)
+    # A rain pipe down the tower from the roof, held by iron clips.
+    pipe_angle = door_angle - 24
+    top, foot = round_point(pipe_angle, TOWER_RADIUS + 0.08, 4.4), round_point(
+        pipe_angle, TOWER_RADIUS + 0.08, 0.05
+    )
+    tube([top, foot], 0.045, inside.sea_paint(), 0, 10)
+    for z in (0.6, 1.6, 2.6, 3.6):
+        clip_at = round_point(pipe_angle, TOWER_RADIUS + 0.08, z)
+        with placed(clip_at, pipe_angle + 90):
+            box(-0.06, 0.06, -0.09, 0.09, -0.02, 0.02, materials.iron(), 0.004)
+    # Bougainvillea climbing the wall from a big pot at its foot.
+    vine_angle = door_angle - 40
+    with placed(round_point(vine_angle, TOWER_RADIUS + 0.3, 0), seed="vine pot"):
+        lathe([0.2, 0, 0.26, 0.42, 0.27, 0.42, 0.27, 0.46, 0, 0.46], home.terracotta(), smooth=0)
+    for k, (z, spread) in enumerate([(0.9, 0.35), (1.7, 0.45), (2.5, 0.4), (3.2, 0.3)]):
+        with placed(round_point(vine_angle + 3 * k, TOWER_RADIUS + 0.15, z), seed=f"vine {k}"):
+            island.shrub(spread, spread * 1.6, flowers=(0.78, 0.1, 0.42), density=0.8)
     # A brass lantern on the wall beside the door, and pots of geraniums along the rail.
     lantern_at = round_point(door_angle + 19, TOWER_RADIUS + 0.02, 1.75)
     with placed(lantern_at, door_angle + 19 + 90, seed="lantern"):

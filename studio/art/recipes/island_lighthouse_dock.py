@@ -14,10 +14,11 @@ from scipy import ndimage
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import lighthouse_coast as coast
+from kit.props import mill
 from kit.props.lighthouse import lighthouse
 from kit.recipe import job
 from kit.materials import surface
-from kit.shapes import box
+from kit.shapes import box, ring
 from kit.view import at, camera
 from kit.world import placed
 
@@ -59,7 +60,14 @@ def hill(x, y, top):
 def build():
     dock_camera()
     sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
-    quay_stone = surface([(0.2, 0.17, 0.13), (0.34, 0.3, 0.24), (0.27, 0.23, 0.18)], 0.92, 3, 5, bump=0.01)
+    quay_stone = surface(
+        [(0.17, 0.14, 0.1), (0.36, 0.32, 0.25), (0.27, 0.23, 0.17), (0.2, 0.22, 0.14)],
+        0.92,
+        6,
+        6,
+        bump=0.02,
+        worn=True,
+    )
     grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
     box(-4000, 4000, 0, 6000, -2, 0, sea(), bevel=0)
 
@@ -101,6 +109,14 @@ def build():
     with placed(seed="shrubs"):
         coast.shrubs(260, on_the_hill, coast.leaves(), seed=5)
 
+    # The quay's foot is dark with weed and wet where the tide laps it.
+    weed = surface([(0.02, 0.035, 0.015), (0.05, 0.07, 0.03), (0.03, 0.04, 0.025)], 0.45, 9, 5, bump=0.01)
+    box(edge + 0.004, edge + 0.03, 1, 13, -0.3, 0.3, weed, bevel=0)
+    # An iron mooring ring on the kerb, by the boat.
+    with placed((edge - 0.2, boat_middle.y - 1.6, lower + 0.14), seed="mooring ring"):
+        box(-0.05, 0.05, -0.05, 0.05, 0, 0.03, mill.black_iron(), 0.005)
+        with placed((0.02, 0, 0.05), 90):
+            ring(0.07, 0.012, mill.black_iron())
     # A mooring post on the kerb beside the boat.
     jetty = surface([(0.12, 0.08, 0.05), (0.24, 0.16, 0.09)], 0.85, (2, 2, 30), 4, bump=0.004, worn=True)
     box(

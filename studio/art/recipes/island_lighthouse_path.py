@@ -34,7 +34,13 @@ def build():
     path_camera()
     island.painted_sky()
     island.morning_sun(azimuth=-40, elevation=34)
-    rock = surface([(0.08, 0.075, 0.07), (0.2, 0.19, 0.17), (0.14, 0.13, 0.12)], 0.92, 1.5, 6, bump=0.05)
+    rock = surface(
+        [(0.09, 0.08, 0.065), (0.26, 0.22, 0.17), (0.17, 0.15, 0.12), (0.32, 0.28, 0.22)],
+        0.92,
+        4,
+        7,
+        bump=0.09,
+    )
     stone = surface([(0.2, 0.17, 0.13), (0.34, 0.3, 0.24), (0.27, 0.23, 0.18)], 0.92, 3, 5, bump=0.01)
     with placed(seed="sea"):
         island.sea(0, 0, 0, 0, -30, far=True)
@@ -57,7 +63,15 @@ def build():
     mouth = at(*CAVE_MOUTH, y=15)
     with placed(seed="rock face"):
         coast.cliff_face(
-            mouth.x - 10, mouth.x + 10, -2, 6.5, 15, rock, hollow=(mouth.x, 0.2, 4.2, 3.6, 7), seed=3
+            mouth.x - 10,
+            mouth.x + 10,
+            -2,
+            8,
+            15,
+            rock,
+            hollow=(mouth.x, 0.2, 4.2, 3.6, 7),
+            seed=3,
+            strata=0.8,
         )
         box(mouth.x - 3, mouth.x + 3, 19, 23, -1, 5, surface((0.005, 0.005, 0.005), 0.95), bevel=0)
         for number, (dx, size) in enumerate([(-4.2, 1.3), (3.8, 1.0), (-7, 1.8), (8, 1.5), (5.6, 0.6)]):

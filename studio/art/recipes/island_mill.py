@@ -1,12 +1,14 @@
-"""Inside the mill: a stone room under heavy oak beams, lit by the open door at the right and a small window.
-The water wheel's shaft comes through the left wall into the large cogwheel; a train of smaller cogs and the
-wheel carry the drive across the back wall to the press, which stands in the middle on its stone bed with the
-star-shaped mould, its lever at its right. A pair of oars leans against the left wall.
+"""Inside the mill: a rubble-stone room under the loft's joists, lit by the doorway to the creek at the back
+right and a lantern in the left corner. The water wheel's axle comes through the left wall behind the large
+cogwheel, under which the millstones sit on their timber stage with the hopper over them; a train of smaller
+cogs and the wheel carry the drive across the back wall to the press, which stands in the middle on its stone
+bed with the star-shaped mould, its lever at its right. The oars lean by the doorway, out to the boat.
 
 Everything that turns or moves is the game's: the gears, the wheel, the lever and the press top are cut-outs
-centred where they turn; the ingot and the star are patches on the bed; the glow and the steam are drawn over
-the lowered press. The close-up of the press is the same model from a camera zoomed four times about the
-press's focus; the wheel's picture is the same wheel as the one outside, shot alone.
+centred where they turn, and nothing of the model stands in front of a wheel, since a turning cut-out would
+carry it round; the ingot and the star are patches on the bed; the glow and the steam are drawn over the
+lowered press. The close-up of the press is the same model from a camera zoomed four times about the press's
+focus; the wheel's picture is the same wheel as the one outside, shot alone.
 """
 
 from types import SimpleNamespace
@@ -65,59 +67,109 @@ def press_camera():
     camera((0, 0, EYE), turn, focal, horizon)
 
 
+OARS = (900, 370)  # where the oars lean, beside the doorway: clear of the gears, which turn over nothing
+
+
 def build():
     mill_camera()
     sky([(0.75, 0.85, 1.0), (0.45, 0.62, 0.92)])
-    back, left, right, front = 5.2, -3.6, 3.4, -1.5
+    back, left, right, front = 5.2, -3.1, 3.6, 1.0
     stone = materials.ashlar(
-        [(0.13, 0.1, 0.07), (0.2, 0.15, 0.1), (0.1, 0.08, 0.06)],
-        block=(0.32, 0.17),
-        mortar=(0.16, 0.14, 0.11),
-        joint=0.012,
-        moss=0.05,
-        wander=0.4,
-        rubble=0.3,
+        [(0.26, 0.19, 0.12), (0.36, 0.27, 0.17), (0.2, 0.15, 0.1)],
+        block=(0.34, 0.2),
+        mortar=(0.24, 0.2, 0.15),
+        joint=0.014,
+        moss=0.03,
+        wander=0.45,
+        rubble=0.32,
     )
     wood = mill.oak_beams()
     with placed(seed="floor"):
-        inside.floor(left - 0.5, right + 0.5, front, back, "boards")
-    box(left - 0.5, right + 0.5, front, back + 0.4, 3.6, 3.8, wood, 0.02)
-    for y in (0.5, 2.2, 3.9):
-        box(left - 0.5, right + 0.5, y - 0.14, y + 0.14, 3.3, 3.6, wood, 0.02)
-    # Rubble walls, lime-washed above a rough stone dado, as the mill is outside.
-    wash = island_house.whitewash()
-    box(left - 0.5, right + 0.5, back, back + 0.4, -0.1, 1.3, stone, 0.02)
-    box(left - 0.5, right + 0.5, back + 0.03, back + 0.4, 1.3, 3.7, wash, 0.02)
-    box(left - 0.4, left, front, back, -0.1, 1.3, stone, 0.02)
-    box(left - 0.4, left - 0.03, front, back, 1.3, 3.7, wash, 0.02)
-    # The right wall with the doorway to the creek, and the day beyond it.
-    door_y0, door_y1 = 2.4, 3.6
-    box(right, right + 0.4, front, door_y0, -0.1, 3.7, stone, 0.02)
-    box(right, right + 0.4, door_y1, back, -0.1, 3.7, stone, 0.02)
-    box(right, right + 0.4, door_y0, door_y1, 2.3, 3.7, stone, 0.02)
+        inside.floor(left - 0.2, right + 0.2, front, back, "flags")
+    # The loft floor overhead on its joists, the joists running back to a beam on the back wall.
+    box(left - 0.2, right + 0.2, front, back + 0.4, 3.45, 3.6, wood, 0.02)
+    for x in np.arange(left + 0.25, right, 0.75):
+        box(x - 0.09, x + 0.09, front, back, 3.2, 3.45, wood, 0.015)
+    box(left, right, back - 0.3, back, 2.95, 3.2, wood, 0.02)
+    # Rubble walls of the old stone, bare inside.
+    box(left - 0.5, 2.5, back, back + 0.4, -0.1, 3.7, stone, 0.02)
+    box(left - 0.4, left, front, back, -0.1, 3.7, stone, 0.02)
+    box(right, right + 0.4, front, back + 0.45, -0.1, 3.7, stone, 0.02)
+    # Timber framing: corner posts and a post by the doorway, with braces under the beam.
+    for x in (left + 0.12, 2.25):
+        box(x - 0.12, x + 0.12, back - 0.26, back, 0, 2.95, wood, 0.02)
+        for side in (-1, 1):
+            if x + side * 0.6 < left:
+                continue
+            tube(
+                [(x + side * 0.1, back - 0.14, 2.35), (x + side * 0.62, back - 0.14, 2.96)], 0.06, wood, 0, 6
+            )
+    # The doorway to the creek in the back corner, and the sunlit day beyond it.
+    door_x0, door_x1, door_top = 2.75, right + 0.05, 2.2
+    box(2.5, 2.75, back - 0.05, back + 0.45, -0.1, 3.7, stone, 0.02)
+    box(door_x0, door_x1, back - 0.05, back + 0.45, door_top + 0.22, 3.7, stone, 0.02)
+    box(door_x0 - 0.1, door_x1, back - 0.12, back + 0.45, door_top, door_top + 0.22, wood, 0.02)
+    box(door_x0 - 0.12, door_x1, back - 0.3, back + 0.45, -0.03, 0.04, island_house.old_stone(), 0.02)
+    # Beyond the doorway, the sunlit bank of the creek.
+    outside_ground = materials.shore_ground(-5)
+    box(1.5, 12, back + 0.45, 40, -0.2, 0.0, outside_ground, 0)
+    with placed((7.5, 10, 0), seed="outside shrub"):
+        coast.shrubs(
+            6, lambda rng: (rng.uniform(-1.2, 1.2), rng.uniform(-1.5, 2.5), 0), materials.leaves(), seed=3
+        )
+    # The sun falls in through the doorway and across the flags.
+    light((door_x0 + 3, back + 6, 9), 8.0, (1.0, 0.86, 0.66), 0.02, (0.6, 2.6, 0), kind="SUN")
+    light((door_x0 + 0.4, back + 0.3, 1.4), 170, (0.95, 0.95, 1.0), 0.9, (-0.5, 4.6, 1.6))
+    # The soft light the day gives the room, and the lantern hung by the stones.
+    light((0.5, 1.2, 2.6), 40, (1.0, 0.8, 0.6), 2.5, (0, back, 1.2))
+    lamp = at(40, 262, y=back - 0.45)
+    with placed((lamp.x, lamp.y, lamp.z - 0.34), seed="lantern"):
+        mill.lantern(lit=True)
     box(
-        right + 3,
-        right + 3.2,
-        door_y0 - 3,
-        door_y1 + 3,
-        -0.1,
-        4,
-        materials.surface((0.6, 0.7, 0.55), 0.9, emit=0.6),
+        left, lamp.x + 0.01, lamp.y - 0.01, lamp.y + 0.01, lamp.z + 0.02, lamp.z + 0.045, mill.black_iron(), 0
     )
-    light((right + 0.6, (door_y0 + door_y1) / 2, 1.6), 420, (1.0, 0.9, 0.75), 1.2, (0, 2.5, 0.8))
-    # A shaft of sun through the doorway across the press.
-    light((right + 4, 1.5, 4.5), 5000, (1.0, 0.88, 0.7), 0.4, (0, DEPTH, 1.0), spread=12)
-    # A small window high in the back wall.
-    box(-1.6, -0.9, back - 0.05, back + 0.45, 2.3, 2.9, materials.surface((0.7, 0.8, 0.9), 0.9, emit=1.2), 0)
-    light((-1.25, back - 0.4, 2.6), 90, (0.9, 0.95, 1.0), 0.6, (-0.5, 2, 0.5))
-    light((0.5, -0.5, 2.6), 25, (1.0, 0.8, 0.6), 1.5)
+    light((lamp.x + 0.05, lamp.y - 0.1, lamp.z - 0.22), 45, (1.0, 0.66, 0.34), 0.05)
+
+    # The millstones on their stage under the great cog, the hopper over them, sacks beside.
+    with placed((-1.85, 4.1, 0), seed="hurst"):
+        mill.hurst(1.7, 1.5, 0.45)
+        with placed((0, 0, 0.45), seed="stones"):
+            mill.millstones(0.55)
+            with placed((0, 0, 0.36), seed="hopper"):
+                mill.hopper(top=0.5, bottom=0.12, height=0.3, legs=0.2)
+        # The meal spout from under the bed, and a sack filling below it.
+        tube([(0.3, -0.7, 0.35), (0.32, -0.95, 0.22)], 0.06, wood, 0, 6)
+        with placed((0.34, -1.05, 0), 10, seed="filling sack"):
+            mill.sack(0.62, 0.42)
+    with placed((-1.45, 3.1, 0), 25, seed="sack 1"):
+        mill.sack(0.5, 0.4, slump=4)
+    # The great axle from the wheel outside, through the left wall to the large cog.
+    shaft = at(*LARGE_GEAR, y=back - 0.35)
+    # It runs behind the cog's face, so that nothing stands in front of a wheel the game turns.
+    mill.bound_shaft((left - 0.3, back - 0.16, shaft.z), (shaft.x, back - 0.16, shaft.z), 0.1, 2)
+    box(left + 0.05, left + 0.35, back - 0.3, back, shaft.z - 0.32, shaft.z - 0.1, wood, 0.02)
+    with placed((0.95, 3.25, 0), 12, seed="crate"):
+        coast.crate(0.55)
+    with placed((0.42, 3.0, 0), -20, seed="sack 3"):
+        mill.sack(0.5, 0.4, slump=-4)
 
     # The press in the middle, its bed's mould at the focus.
     mould = at(*PRESS_FOCUS, depth=DEPTH)
     # The ram's foot stands a stroke above the mould, and comes down to just over it.
     stroke = PRESS_STROKE * DEPTH / FOCAL
     with placed((mould.x, mould.y, mould.z - 1.0), seed="press"):
-        ram = mill.press(ram_bottom=1.0 + 0.05 + stroke, bed_top=0.959, foot=-0.4 - (mould.z - 1.0))
+        ram = mill.press(
+            ram_bottom=1.0 + 0.05 + stroke, width=1.0, bed_top=0.959, foot=-0.4 - (mould.z - 1.0)
+        )
+    # Light from the door's side falls on the bed, so that its mould catches the eye.
+    light(
+        (mould.x + 0.2, mould.y - 0.9, mould.z + 1.5),
+        6,
+        (1.0, 0.88, 0.72),
+        0.3,
+        (mould.x, mould.y, mould.z),
+        spread=35,
+    )
     with placed((mould.x - 0.03, mould.y - 0.04, mould.z + 0.006), 8, seed="ingot") as ingot:
         mill.ingot(0.26, 0.1, 0.05)
     with placed((mould.x, mould.y, mould.z - 0.004), seed="star") as star:
@@ -126,7 +178,7 @@ def build():
     cogs = []
     for name, centre, radius, teeth in [
         ("large gear", LARGE_GEAR, 0.62, 28),
-        ("gear 1", GEAR_1, 0.3, 14),
+        ("gear 1", GEAR_1, 0.26, 12),
         ("gear 2", GEAR_2, 0.4, 18),
     ]:
         point = at(*centre, y=back - 0.35)
@@ -147,18 +199,6 @@ def build():
     )
     shaft = at(*LARGE_GEAR, y=back - 0.35)
     tube([(left, shaft.y, shaft.z), (shaft.x, shaft.y, shaft.z)], 0.09, wood, 0, 10)
-    # The belt and rods from the train down to the press head.
-    head = at(PRESS_FOCUS[0], 150, depth=DEPTH)
-    tube(
-        [
-            (at(*GEAR_2, y=back - 0.35).x, back - 0.3, at(*GEAR_2, y=back - 0.35).z),
-            (head.x + 0.8, DEPTH + 0.2, head.z),
-        ],
-        0.04,
-        mill.black_iron(),
-        0,
-        8,
-    )
     # The lever's bracket on the press's right post, and the lever, level.
     hinge = at(*LEVER_HINGE, depth=DEPTH - 0.3)
     box(
@@ -175,13 +215,11 @@ def build():
     length = LEVER_UNITS * (DEPTH - 0.3) / FOCAL
     with placed((hinge.x, hinge.y - 0.08, hinge.z), seed="lever") as lever:
         mill.lever(length)
-    # Sacks, a barrel and the oars against the left wall.
-    with placed((-2.35, 4.7, 0), 12, seed="oars") as oars:
+    # The oars lean on the wall beside the doorway, out to the boat.
+    foot = at(OARS[0] - 20, 548, y=back - 0.3)
+    with placed((foot.x, back - 0.05, 0), 0, seed="oars") as oars:
         mill.leaning_oars()
-    with placed((left + 0.9, 3.6, 0), seed="barrel"):
-        coast.barrel(0.9)
-    with placed((2.4, 4.4, 0), seed="crate"):
-        coast.crate(0.6)
+    light((foot.x + 0.1, back - 1.0, 2.0), 25, (1.0, 0.9, 0.75), 0.4, (foot.x + 0.1, back, 1.6))
     return SimpleNamespace(ram=ram, ingot=ingot, star=star, cogs=cogs, lever=lever, oars=oars)
 
 
@@ -219,7 +257,7 @@ def room():
     model = build()
     mill_camera()
     shoot = Shoot("island_mill", samples=16, **LOOK)
-    hidden = [model.ingot, model.star, model.ram, model.lever, *[c for _, _, c in model.cogs]]
+    hidden = [model.ingot, model.star, model.ram, model.lever, model.oars, *[c for _, _, c in model.cogs]]
     base = shoot.background("images/scenes/scene_island_mill.jpg", hide=hidden)
     for name, centre, cog in model.cogs:
         path = (

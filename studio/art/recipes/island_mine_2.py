@@ -102,6 +102,11 @@ def chamber():
     yy, xx = np.mgrid[0:h, 0:w] + 0.5
     dim = np.clip(1.0 - np.hypot(xx / w - TUNNEL[0] / 1024, yy / h - 0.6) * 2.4, 0, 1) ** 2
     dark = ndimage.gaussian_filter(picture, (3 * k, 3 * k, 0)) * (0.04 + 0.1 * dim)[..., None]
+    # The lantern's brass and glass catch that faint light: a shape to reach for in the dark, cold and unlit.
+    rx, ry = GLOW_UNITS[0] * k * 0.2, GLOW_UNITS[1] * k * 0.3
+    near = np.clip(1 - np.hypot((xx - LANTERN[0] * k) / rx, (yy - LANTERN[1] * k) / ry), 0, 1) ** 0.6
+    grey = np.minimum(picture.mean(2, keepdims=True), 140) * np.float32([0.8, 0.86, 1.0])
+    dark = dark * (1 - near[..., None]) + grey * 0.4 * near[..., None]
     shoot.output.save(
         "images/objects/obj_island_mine_2_room_black.png",
         np.dstack([np.clip(dark, 0, 255).astype("u1"), np.full((h, w), 255, "u1")]),

@@ -54,7 +54,17 @@ def units_to_x(sx, depth):
 
 
 def statue_stone():
-    return fountains.carved_stone()
+    """The guardians' stone: a coarse grey granite, its hollows darkened and its edges worn pale, freckled
+    with lichen, so that the chisel's forms read as carving."""
+    return materials.surface(
+        [(0.1, 0.095, 0.085), (0.27, 0.26, 0.23), (0.2, 0.19, 0.16), (0.36, 0.33, 0.26), (0.32, 0.26, 0.12)],
+        0.88,
+        22,
+        7,
+        bump=0.02,
+        world_space=True,
+        worn=True,
+    )
 
 
 def guardian(side):
@@ -104,7 +114,7 @@ def guardian(side):
         ((o * 0.25, -0.24, 1.22), (o * 0.22, -0.2, 0.9), 0.035, 0.022, 0.01),  # the sheathed dagger
     ]
     with placed(seed=f"guardian {side}") as statue:
-        sculpt(parts, statue_stone(), cell=0.012, mirror=False, roughness=0.001)
+        sculpt(parts, statue_stone(), cell=0.012, mirror=False, roughness=0.002)
         # A low square plinth with a moulded edge.
         box(-0.55, 0.55, -0.5, 0.5, -0.2, 0.12, fountains.weathered_stone(), 0.03)
         box(-0.5, 0.5, -0.45, 0.45, 0.12, 0.18, fountains.weathered_stone(), 0.02)
@@ -127,7 +137,7 @@ def sword_arm(number):
         (tuple(elbow + (hand - elbow) * 0.55), (0.085, 0.085, 0.06), 0.02),  # the vambrace
     ]
     with placed(seed=f"sword arm {number}") as arm:
-        sculpt(parts, statue_stone(), cell=0.01, mirror=False, roughness=0.001)
+        sculpt(parts, statue_stone(), cell=0.01, mirror=False, roughness=0.002)
     return arm
 
 
@@ -406,7 +416,7 @@ def landing():
 def build():
     camera((0, 0, 1.6), turn=0, focal=FOCAL, horizon=HORIZON)
     island.painted_sky()
-    island.morning_sun(azimuth=-35, elevation=38)
+    island.morning_sun(azimuth=-58, elevation=32)
     frame, left_door, right_door, _ = gateway()
     cleft()
     crag()

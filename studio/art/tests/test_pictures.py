@@ -154,5 +154,40 @@ class QueueTest(unittest.TestCase):
         self.assertFalse(ledger.up_to_date(job, output, "stamp"))
 
 
+class ItemPicturesTest(unittest.TestCase):
+    """A thing the player takes is a patch over its room's picture, hidden once taken: if the room's picture
+    has the thing painted in as well, taking it changes nothing on the screen."""
+
+    ASSETS = ART.parent.parent / "assets"
+    # Painted into its room's picture too; its room's owner re-renders it.
+    KNOWN = {("lab_lobby_dock", "images/items/item_crowbar.jpg")}
+
+    def test_every_taken_thing_differs_from_the_room_beneath_it(self):
+        from PIL import Image
+
+        checked = 0
+        for path in sorted((self.ASSETS / "images" / "places").glob("*.json")):
+            pictures = json.loads(path.read_text())["pictures"]
+            items = [n for n in pictures if n.startswith("images/items/") and n.endswith(".jpg")]
+            scenes = [self.ASSETS / "images" / "scenes" / f"scene_{path.stem}{e}" for e in (".jpg", ".png")]
+            room = next((scene for scene in scenes if scene.exists()), None)
+            if not items or room is None:
+                continue
+            background = Image.open(room).convert("RGB")
+            k = background.width / 1024
+            for name in items:
+                if (path.stem, name) in self.KNOWN:
+                    continue
+                place = pictures[name]
+                corners = (place["x"], place["y"], place["x"] + place["width"], place["y"] + place["height"])
+                beneath = background.crop(tuple(round(v * k) for v in corners))
+                thing = Image.open(self.ASSETS / name).convert("RGB").resize(beneath.size)
+                difference = np.abs(np.asarray(beneath, "f") - np.asarray(thing, "f")).mean()
+                with self.subTest(view=path.stem, item=name):
+                    self.assertGreater(difference, 3, "the room's picture shows the thing too")
+                checked += 1
+        self.assertGreater(checked, 20)
+
+
 if __name__ == "__main__":
     unittest.main()

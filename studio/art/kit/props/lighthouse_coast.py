@@ -418,11 +418,14 @@ def sea_surface():
     )
 
 
-def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True):
+def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True, strata=0.0):
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
-    pushes an opening back into it, a cave's mouth whose inside falls into shadow."""
+    pushes an opening back into it, a cave's mouth whose inside falls into shadow. `strata` (0 to 1) lays the
+    rock in beds that step back in ledges and splits it with fissures, and breaks its skyline: a weathered
+    crag rather than one smooth mass."""
     rng = np.random.default_rng(seed)
-    xs, zs = np.linspace(x0, x1, 90), np.linspace(z0, z1, 60)
+    fine = 2 if strata else 1
+    xs, zs = np.linspace(x0, x1, 90 * fine), np.linspace(z0, z1, 60 * fine)
     x, z = np.meshgrid(xs, zs)
     size = 128
     noise = ndimage.gaussian_filter(patterns.clouds(size, 1.5, rng=rng), 2.5, mode="wrap")
@@ -433,6 +436,18 @@ def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True):
     # Out of doors, the top is a ragged ridge, lowest at the ends.
     across = (x - (x0 + x1) / 2) / ((x1 - x0) / 2)
     ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (noise[-1 - iz // 4, ix] - 0.5)
+    if strata:
+        grain = ndimage.gaussian_filter(patterns.clouds(size, 6, rng=rng), 0.8, mode="wrap")
+        grain = (grain - grain.min()) / (grain.max() - grain.min() + 1e-6) - 0.5
+        # Beds some 0.7 m deep, each jutting at its foot and weathered back at its top.
+        bed = (z - z0) / 0.7 + 1.5 * noise[iz, ix] + 0.4 * grain[iz, ix]
+        step = bed - np.floor(bed)
+        depth = depth + strata * 0.45 * step**1.5
+        # Joints down the face, opening into dark fissures.
+        joint = np.abs(np.sin(x * 1.4 + 4 * noise[ix % size, iz % size] + 0.6 * grain[iz, ix]))
+        depth = depth + strata * 0.35 * np.clip((0.12 - joint) / 0.12, 0, 1)
+        depth = depth + strata * 0.25 * grain[iz, ix]
+        ridge = ridge + strata * 0.18 * grain[-1 - iz // 3, ix] - strata * 0.1 * np.abs(np.sin(x * 0.9))
     if ragged:
         z = z0 + (z - z0) * ridge
         depth = depth + 2.5 * np.abs(across) ** 3

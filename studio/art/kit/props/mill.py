@@ -188,7 +188,7 @@ def press(ram_bottom=1.5, width=1.4, bed_top=0.95, foot=-0.4):
         [(0.16, 0.13, 0.1), (0.22, 0.18, 0.13)], block=(0.5, 0.3), mortar=(0.1, 0.09, 0.07)
     )
     box(-width / 2, width / 2, -0.45, 0.45, foot, bed_top, stone, 0.03)
-    steel = surface([(0.32, 0.31, 0.3), (0.42, 0.4, 0.38)], 0.35, 20, 3, metal=1.0)
+    steel = surface([(0.4, 0.39, 0.37), (0.52, 0.5, 0.47)], 0.45, 20, 3, metal=0.6)
     box(-0.32, 0.32, -0.32, 0.25, bed_top, bed_top + 0.04, steel, 0.01)
     # The mould: a shallow star sunk in the steel plate, dark against it.
     star_outline(0.22, bed_top + 0.041, surface((0.01, 0.01, 0.01), 0.7), depth=0.004)
@@ -381,3 +381,155 @@ def lantern(lit=False):
         ring(0.08, 0.006, brass, 0, 180)
     if lit:
         ball((0, 0, 0.12), (0.015, 0.015, 0.03), materials.wick_flame())
+
+
+# ---- the mill's milling floor
+def millstone_grit():
+    """The coarse, speckled stone the millstones are dressed from."""
+    return surface(
+        [(0.22, 0.21, 0.19), (0.36, 0.34, 0.31), (0.5, 0.48, 0.44)], 0.9, 60, 6, bump=0.006, worn=True
+    )
+
+
+def flour():
+    """The dust of the grinding, lying on every ledge."""
+    return surface([(0.42, 0.4, 0.36), (0.55, 0.53, 0.48)], 0.95, 12, 3)
+
+
+def hurst(width=1.7, depth=1.5, height=0.6):
+    """The heavy timber stage the millstones sit on: four squared posts, a frame of beams and a plank top,
+    standing on z=0 about the origin."""
+    wood, iron = oak_beams(), black_iron()
+    x, y = width / 2, depth / 2
+    for px in (-x + 0.11, x - 0.11):
+        for py in (-y + 0.11, y - 0.11):
+            box(px - 0.11, px + 0.11, py - 0.11, py + 0.11, 0, height - 0.06, wood, 0.015)
+    for py in (-y, y - 0.16):
+        box(-x, x, py, py + 0.16, height - 0.26, height - 0.06, wood, 0.02)
+        for px in (-x + 0.3, x - 0.3):
+            box(px - 0.05, px + 0.05, py - 0.012, py + 0.17, height - 0.2, height - 0.12, iron, 0.004)
+    for index in range(int(width / 0.2)):
+        px = -x + index * width / int(width / 0.2)
+        box(
+            px + 0.004,
+            px + width / int(width / 0.2) - 0.004,
+            -y,
+            y,
+            height - 0.06,
+            height,
+            wood,
+            0.006,
+            (world.chance.uniform(0.8, 1.15),) * 3,
+        )
+    # Braces from the posts to the beams along the front.
+    for side in (-1, 1):
+        with world.placed((side * (x - 0.22), -y + 0.05, height - 0.26), roll=0, tilt=0):
+            tube([(0, 0, 0), (-side * 0.28, 0, -0.28)], 0.04, wood, 0, 6)
+
+
+def millstones(radius=0.55):
+    """The bed stone and the runner over it, standing on z=0: the runner's face dressed in furrows, its eye
+    open in the middle, bound round with an iron hoop; flour spilt round the bed."""
+    grit, iron = millstone_grit(), black_iron()
+    lathe([radius * 1.02, 0, radius * 1.02, 0.14, 0.0, 0.14], grit, sides=48)
+    lathe(
+        [
+            radius * 0.99,
+            0.15,
+            radius,
+            0.32,
+            radius * 0.96,
+            0.35,
+            radius * 0.22,
+            0.35,
+            radius * 0.15,
+            0.3,
+            radius * 0.15,
+            0.15,
+        ],
+        grit,
+        sides=48,
+    )
+    with world.placed((0, 0, 0.25), tilt=90):
+        ring(radius + 0.012, 0.022, iron)
+    # The furrows cut across its top, in harps of four round the eye.
+    dark = surface((0.1, 0.1, 0.09), 0.95)
+    for harp in range(8):
+        for cut in range(3):
+            with world.placed((0, 0, 0.351), turn=harp * 45 + cut * 12):
+                box(radius * 0.28, radius * 0.92, -0.006, 0.006, 0, 0.003, dark, 0.001)
+    # The rynd and the spindle's head in the eye.
+    box(-radius * 0.14, radius * 0.14, -0.02, 0.02, 0.3, 0.34, iron, 0.004)
+    lathe(
+        [radius * 1.1, -0.004, radius * 1.04, 0.012, radius * 1.0, 0.02, radius * 0.9, 0.02],
+        flour(),
+        sides=40,
+    )
+
+
+def hopper(top=0.6, bottom=0.12, height=0.5, legs=0.55):
+    """The grain hopper in its horse over the runner's eye: four splayed legs, an open square funnel of boards
+    and the shoe that shakes the grain down into the eye. Stands on z=0 about the origin."""
+    wood = oak_beams()
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            tube([(sx * 0.42, sy * 0.36, 0), (sx * 0.3, sy * 0.26, legs + 0.05)], 0.025, wood, 0, 6)
+    for sy in (-1, 1):
+        box(-0.36, 0.36, sy * 0.28 - 0.02, sy * 0.28 + 0.02, legs - 0.04, legs, wood, 0.005)
+    t, b, z0, z1 = top / 2, bottom / 2, legs, legs + height
+    planks = surface([(0.22, 0.15, 0.08), (0.33, 0.23, 0.13)], 0.7, (2, 2, 16), 3)
+    corners = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
+    points = [(sx * b, sy * b, z0) for sx, sy in corners] + [(sx * t, sy * t, z1) for sx, sy in corners]
+    points += [(sx * (b + 0.02), sy * (b + 0.02), z0) for sx, sy in corners]
+    points += [(sx * (t + 0.02), sy * (t + 0.02), z1) for sx, sy in corners]
+    faces = [(i, (i + 1) % 4, 4 + (i + 1) % 4, 4 + i) for i in range(4)]  # inside
+    faces += [(8 + i, 12 + i, 12 + (i + 1) % 4, 8 + (i + 1) % 4) for i in range(4)]  # outside
+    faces += [(4 + i, 4 + (i + 1) % 4, 12 + (i + 1) % 4, 12 + i) for i in range(4)]  # the rim
+    mesh(points, faces, planks, smooth_angle=5)
+    # Grain heaped in it.
+    with world.placed(turn=45):
+        lathe(
+            [t * 1.2, z1 - 0.1, t * 0.8, z1 - 0.04, 0, z1 - 0.02],
+            surface([(0.45, 0.33, 0.15), (0.6, 0.46, 0.24)], 0.9, 90, 4, bump=0.004),
+            sides=4,
+        )
+    # The shoe, sloping from under the funnel to the eye.
+    with world.placed((0, -0.05, z0 - 0.06), tilt=-14):
+        box(-0.07, 0.07, -0.3, 0.05, -0.02, 0.0, planks, 0.004)
+        for x in (-0.07, 0.06):
+            box(x, x + 0.01, -0.3, 0.05, 0, 0.05, planks, 0.002)
+
+
+def sack(height=0.7, width=0.45, slump=0.0):
+    """A tied hessian sack of flour standing on z=0, bellied and slumped, its neck gathered with twine."""
+    cloth = surface(
+        [(0.2, 0.15, 0.09), (0.3, 0.23, 0.14), (0.26, 0.2, 0.12)],
+        0.97,
+        (60, 60, 90),
+        4,
+        bump=0.006,
+        worn=True,
+    )
+    body = height * 0.8
+    with world.placed(roll=slump):
+        box(-width / 2, width / 2, -width * 0.38, width * 0.38, 0, body, cloth, width * 0.3, rounding=4)
+        with world.placed((0, 0, body - 0.03)):
+            lathe(
+                [width * 0.3, 0, width * 0.12, 0.05, width * 0.07, 0.07, width * 0.12, 0.13, 0, 0.12],
+                cloth,
+                sides=10,
+            )
+            with world.placed((0, 0, 0.06), tilt=90):
+                ring(width * 0.08, 0.01, surface((0.35, 0.27, 0.15), 0.8))
+
+
+def bound_shaft(start, end, radius=0.15, bands=3):
+    """The great wooden axle the water wheel turns, run between two points, with iron bands round it."""
+    wood, iron = wheel_wood(), black_iron()
+    tube([start, end], radius, wood, 0, 8)
+    a, b = np.asarray(start, "f"), np.asarray(end, "f")
+    for index in range(bands):
+        t = (index + 0.5) / bands
+        p = a + (b - a) * t
+        q = a + (b - a) * (t + 0.04)
+        tube([tuple(p), tuple(q)], radius + 0.012, iron, 0, 8)
