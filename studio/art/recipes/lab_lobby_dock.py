@@ -66,8 +66,11 @@ def gas_burner():
 
 
 def crowbar():
-    """A black iron crowbar, its claw end curled round."""
-    iron = materials.surface([(0.02, 0.02, 0.022), (0.06, 0.055, 0.05)], 0.35, 40, 2, metal=0.9)
+    """An iron crowbar in chipped red paint, its claw end curled round: red, so that it reads against
+    the dark green of its locker."""
+    iron = materials.surface(
+        [(0.32, 0.03, 0.02), (0.5, 0.07, 0.04), (0.16, 0.05, 0.04)], 0.4, 40, 3, metal=0.3
+    )
     curl = [(0.0, 0, 0.0), (0.0, 0, 0.5), (0.01, 0, 0.56), (0.05, 0, 0.6), (0.1, 0, 0.59), (0.12, 0, 0.55)]
     tube(curl, [0.013, 0.013, 0.013, 0.012, 0.01, 0.006], iron, 2, 8)
     tube([(0, 0, 0), (-0.01, 0, -0.05), (-0.05, 0, -0.07)], [0.013, 0.01, 0.004], iron, 2, 8)

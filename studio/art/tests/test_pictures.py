@@ -159,8 +159,8 @@ class ItemPicturesTest(unittest.TestCase):
     has the thing painted in as well, taking it changes nothing on the screen."""
 
     ASSETS = ART.parent.parent / "assets"
-    # Painted into its room's picture too; its room's owner re-renders it.
-    KNOWN = {("lab_lobby_dock", "images/items/item_crowbar.jpg")}
+    # Pairs of a room and a thing known to be painted into the room's picture, until re-rendered.
+    KNOWN: set = set()
 
     def test_every_taken_thing_differs_from_the_room_beneath_it(self):
         from PIL import Image
@@ -182,9 +182,12 @@ class ItemPicturesTest(unittest.TestCase):
                 corners = (place["x"], place["y"], place["x"] + place["width"], place["y"] + place["height"])
                 beneath = background.crop(tuple(round(v * k) for v in corners))
                 thing = Image.open(self.ASSETS / name).convert("RGB").resize(beneath.size)
-                difference = np.abs(np.asarray(beneath, "f") - np.asarray(thing, "f")).mean()
+                # A thin thing (a crowbar, a key) fills little of its rectangle: what counts is that
+                # some of the rectangle plainly changes, not the mean over all of it.
+                difference = np.abs(np.asarray(beneath, "f") - np.asarray(thing, "f")).max(axis=2)
+                changed = float((difference > 24).mean())
                 with self.subTest(view=path.stem, item=name):
-                    self.assertGreater(difference, 3, "the room's picture shows the thing too")
+                    self.assertGreater(changed, 0.03, "the room's picture shows the thing too")
                 checked += 1
         self.assertGreater(checked, 20)
 
