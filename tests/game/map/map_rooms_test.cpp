@@ -29,8 +29,8 @@ MapPlacement layerOf(const HousePlay& play) {
 // The acropolis rooms round the gate and the ledges are still being built: until they are in the game
 // their scenes are passed over, and only theirs.
 bool isStillBeingBuilt(const game::MapRoom& room) {
-    static const std::set<std::string_view> rooms{"acrGate",        "acrLedge1",     "acrLedge2",
-                                                  "acrLedge2Cave1", "acrLedge2Cave2", "acrMoonPool",
+    static const std::set<std::string_view> rooms{"acrGate",         "acrLedge1",      "acrLedge2",
+                                                  "acrLedge2Cave1",  "acrLedge2Cave2", "acrMoonPool",
                                                   "acrTempleOutside"};
     return rooms.contains(room.key);
 }
