@@ -325,6 +325,11 @@ TEST_F(WorldMap, ATapTravelsOnlyFromAVisitedRoomWithinReachAndNeverFromADrag) {
     player.drag({at.x, at.y}, {at.x + 6, at.y}, 1);
     player.wait(900ms);
     EXPECT_EQ(player.sceneName(), mapSceneName);
+    // A touch the system takes away is no tap, even where it began.
+    player.engine().touch({1, engine::TouchPhase::began, at});
+    player.engine().touch({1, engine::TouchPhase::cancelled, at});
+    player.wait(900ms);
+    EXPECT_EQ(player.sceneName(), mapSceneName);
 
     const ContentPoint edge = onScreen({hallway.x + 110, hallway.y + 84});
     player.tap(edge.x, edge.y);
