@@ -8,6 +8,9 @@ picture exists, so run it again as the areas arrive:
 
     studio/art/map/chart.py            everything
     studio/art/map/chart.py --preview  the whole chart at a tenth of its size, into .preview/
+
+It needs the Debian packages python3-cairo, python3-numpy, python3-scipy, python3-pil and pngquant,
+and the font Noto Serif Display (fonts-noto-core).
 """
 
 import math

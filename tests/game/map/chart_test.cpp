@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
 #include "game/scenes/map/view.hpp"
 #include "game/tables/scene_names.hpp"
+#include "game/tables/table_hints.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -101,6 +103,26 @@ TEST(MapChart, PlaceNumbersAreTheHintsNumbers) {
           Case{"labLobbyCenter", 76}, Case{"labRoomRight", 83}, Case{"labLowerCenter", 86},
           Case{"labLowerLeft", 88}})
         EXPECT_EQ(mapRoomOfKey(c.key)->place, c.place) << c.key;
+}
+
+TEST(MapChart, EveryHintNamesPlacesTheMapNumbers) {
+    std::set<int> numbers;
+    for (const MapRoom& room : mapRooms()) numbers.insert(room.place);
+    for (const HintStep& step : hintChain()) {
+        // One place, or a few ("11, 14, & 16").
+        std::vector<int> named;
+        std::string digits;
+        for (char letter : std::string(step.place) + ' ') {
+            if (std::isdigit(static_cast<unsigned char>(letter))) {
+                digits += letter;
+            } else if (!digits.empty()) {
+                named.push_back(std::stoi(digits));
+                digits.clear();
+            }
+        }
+        EXPECT_FALSE(named.empty()) << step.clip;
+        for (int place : named) EXPECT_TRUE(numbers.contains(place)) << step.clip << " " << place;
+    }
 }
 
 TEST(MapTravel, EighteenRoomsInEveryArea) {

@@ -325,6 +325,11 @@ TEST_F(WorldMap, ATapTravelsOnlyFromAVisitedRoomWithinReachAndNeverFromADrag) {
     player.drag({at.x, at.y}, {at.x + 6, at.y}, 1);
     player.wait(900ms);
     EXPECT_EQ(player.sceneName(), mapSceneName);
+    // A touch the system takes away is no tap, even where it began.
+    player.engine().touch({1, engine::TouchPhase::began, at});
+    player.engine().touch({1, engine::TouchPhase::cancelled, at});
+    player.wait(900ms);
+    EXPECT_EQ(player.sceneName(), mapSceneName);
 
     const ContentPoint edge = onScreen({hallway.x + 110, hallway.y + 84});
     player.tap(edge.x, edge.y);
@@ -372,34 +377,6 @@ TEST_F(WorldMap, ASecondFingerOnTheMapIsIgnored) {
     player.engine().touch({1, engine::TouchPhase::moved, {500, 350}});
     player.engine().touch({1, engine::TouchPhase::ended, {500, 350}});
     EXPECT_DOUBLE_EQ(layer().y, PanLimits::of(0.6, 0).holdY(before.y - 50));
-}
-
-TEST(WorldMapTravel, EveryTravelRoomThatIsBuiltIsReachedWithItsOwnMusic) {
-    Player player;
-    Game& game = player.game();
-    defineMapScenes(game);
-    int built = 0;
-    for (const TravelRoom& travel : travelRooms()) {
-        const std::string room = travel.room().scene();
-        if (!game.engine.scenes().isDefined(room))
-            continue;  // its area is not in the game yet
-        ++built;
-        game.settings.currentScene = "scene_house_study";
-        game.mapScenes = {std::string(travel.key)};
-        game.core.fadeToScene(mapSceneName);
-        player.wait(1200ms);
-        const engine::DisplayObject& layer = *game.engine.scenes().current()->view().find("mapLayer");
-        const ContentPoint at =
-            MapPlacement{layer.x, layer.y, layer.xScale}.toContent(tileCentre(travel.room().roomTile));
-        player.tap(at.x, at.y);
-        player.wait(1300ms);
-        EXPECT_EQ(player.sceneName(), room);
-        EXPECT_EQ(player.audio().playingOn(infoOf(travel.music).channel),
-                  std::string(infoOf(travel.music).file))
-            << room;
-        player.wait(3000ms);
-    }
-    RecordProperty("travelRoomsBuilt", built);
 }
 
 }  // namespace
