@@ -2,7 +2,6 @@
 // tile, and every travel room is reached by a tap with its own soundtrack and no other.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +25,6 @@ MapPlacement layerOf(const HousePlay& play) {
     return layer ? MapPlacement{layer->x, layer->y, layer->xScale} : MapPlacement{};
 }
 
-// The acropolis rooms round the gate and the ledges are still being built: until they are in the game
-// their scenes are passed over, and only theirs.
-bool isStillBeingBuilt(const game::MapRoom& room) {
-    static const std::set<std::string_view> rooms{"acrGate",         "acrLedge1",      "acrLedge2",
-                                                  "acrLedge2Cave1",  "acrLedge2Cave2", "acrMoonPool",
-                                                  "acrTempleOutside"};
-    return rooms.contains(room.key);
-}
-
 // As the display's map button opens it; on screen and taking touches once this returns.
 void openMap(HousePlay& play) {
     play.game.core.fadeToScene(mapSceneName);
@@ -45,8 +35,6 @@ TEST(MapOverTheGame, EveryRoomAndCloseUpPutsTheGlowOnItsRoomsTile) {
     int scenes = 0;
     for (const game::MapRoom& room : game::mapRooms()) {
         HousePlay play;
-        if (!play.game.engine.scenes().isDefined(room.scene()) && isStillBeingBuilt(room))
-            continue;
         std::vector<std::string> names{room.scene()};
         names.insert(names.end(), room.closeUps.begin(), room.closeUps.end());
         for (const std::string& name : names) {
@@ -71,15 +59,14 @@ TEST(MapOverTheGame, EveryRoomAndCloseUpPutsTheGlowOnItsRoomsTile) {
         EXPECT_TRUE(play.game.mapScenes.contains(std::string(room.key))) << room.key;
         EXPECT_EQ(play.alphaOf("tile" + std::to_string(room.roomTile)), 0) << room.key;
     }
-    EXPECT_GE(scenes, 81 + 60);
+    EXPECT_GE(scenes, 88 + 60);
 }
 
 TEST(MapOverTheGame, EachTravelArrivesWithItsOwnSoundtrackAndTheOldOneGone) {
     for (const game::TravelRoom& travel : game::travelRooms()) {
         HousePlay play;
         const std::string destination = travel.room().scene();
-        if (!play.game.engine.scenes().isDefined(destination) && isStillBeingBuilt(travel.room()))
-            continue;
+        ASSERT_TRUE(play.game.engine.scenes().isDefined(destination)) << destination;
         // Coming from somewhere with other music playing.
         const Soundtrack before = travel.music == Soundtrack::main ? Soundtrack::lab : Soundtrack::main;
         play.game.core.playAudio(before);
