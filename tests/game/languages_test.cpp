@@ -243,28 +243,39 @@ const std::vector<Box>& boxes() {
             {"hint dialog header", georgiaBold(50), 750, 0, {"titleHint"}},
             {"hint dialog help line", georgiaBold(26), 750, 0, {"hintsNeedMoreHelp"}},
             {"hint dialog video button", georgia(16), 430, 0, {"hintsWatchVideoForHint"}},
+            // The postcard dialog and the card itself.
+            {"postcard dialog header", georgiaBold(50), 750, 0, {"postcardDialogHeader"}},
+            {"postcard dialog", georgia(28, 750), 0, 80, {"postcardDialogText"}},
+            {"postcard dialog icon label",
+             georgia(14),
+             220,
+             0,
+             {"postcardButtonCreatePostcard", "postcardButtonMyPostcards"}},
+            {"postcard tap line", georgiaBold(16, 710), 0, 25, {"postcardTapToChangeGreeting"}},
+            {"postcard share label", georgiaBold(16, 100), 0, 46, {"postcardShareWithFriends"}},
+            {"postcard greeting", georgiaBold(47, 740), 0, 70, numbered("postcardGreeting", 1, 6)},
+            // The rate popup over play, and the screens after the closing letter.
+            {"rate popup title", georgia(36, 700), 0, 50, {"rateAppTitle"}},
+            {"rate popup", georgia(22, 700), 0, 95, {"rateAppText"}},
+            {"rate popup button", georgia(20), 210, 0, {"btnRateApp", "btnRemindMe", "btnNoThanks"}},
+            {"thank-you text", georgia(22, 820), 0, 160, {"thankYouText"}},
+            {"thank-you rate button", georgia(20), 290, 0, {"btnRateApp"}},
+            {"thank-you button", georgia(20), 230, 0, {"btnOtherGames", "btnMainMenu"}},
+            {"other games title", georgiaBold(40, 800), 0, 60, {"relatedGamesTitle"}},
+            {"other games line", georgia(22, 800), 0, 32, {"relatedGamesTapImage"}},
+            {"other games caption", georgia(22, 440), 0, 64, {"relatedGamesPart1", "relatedGamesPart3"}},
+            {"other games button", georgia(20), 210, 0, {"btnNoThanks"}},
         };
         // Texts drawn in places of their own, measured with their screens.
-        static const std::set<std::string, std::less<>> elsewhere = {"credits",
-                                                                     "thankYouText",
-                                                                     "rateAppText",
-                                                                     "rateAppTitle",
-                                                                     "relatedGamesPart1",
-                                                                     "relatedGamesPart3",
-                                                                     "relatedGamesTapImage",
-                                                                     "relatedGamesTitle",
-                                                                     "loading",
-                                                                     "touchCameraImage",
-                                                                     "btnDelete",
-                                                                     "btnExitGameConfirm",
-                                                                     "btnMainMenu",
-                                                                     "btnRemindMe"};
+        static const std::set<std::string, std::less<>> elsewhere = {"credits", "loading", "touchCameraImage",
+                                                                     "btnDelete", "btnExitGameConfirm"};
         std::set<std::string, std::less<>> placed(elsewhere);
         for (const Box& box : list) placed.insert(box.keys.begin(), box.keys.end());
         // Every other text is a line of the message bar: 84 high across the narrowest screen.
         Box bar{"message bar", georgia(26, 964), 0, 84, {}, "", 19};
         for (const auto& [key, text] : englishFile().texts)
-            if (!placed.contains(key) && !key.starts_with("postcard"))
+            if (!placed.contains(key) && !key.starts_with("postcardAlert") &&
+                key != "postcardConfirmDeleteHeader" && key != "postcardNoPostcards")
                 bar.keys.push_back(key);
         list.push_back(std::move(bar));
         return list;
