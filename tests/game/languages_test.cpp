@@ -183,7 +183,9 @@ TEST(Languages, TheGlyphCheckFindsACharacterNoFontDraws) {
 }
 
 // Where a text is drawn: its style as the screen sets it, and the box it must stay in. A box with
-// no wrap width takes one line, and its width is the limit; a wrapped text is limited by height.
+// no wrap width takes one line, and its width is the limit; a wrapped text is limited by height, or
+// by a number of lines where the room around it is made for so many (a line of Chinese or Japanese
+// is taller than a line of English).
 struct Box {
     const char* where;
     engine::TextStyle style;
@@ -195,6 +197,11 @@ struct Box {
     // A box whose text steps down in size to its height goes no smaller than this.
     double smallest = 0;
 };
+
+// A height limit of so many lines of the text's own script.
+constexpr double lines(int count) {
+    return -count;
+}
 
 engine::TextStyle georgia(double size, double wrap = 0) {
     return {.font = "Georgia.ttf", .fontSize = size, .width = wrap, .align = engine::TextAlign::center};
@@ -225,9 +232,9 @@ const std::vector<Box>& boxes() {
              250,
              0,
              {"btnRateApp", "btnOtherGames", "btnCredits", "btnResetGame", "btnSupport", "btnPrivacyPolicy"}},
-            {"reset question", georgia(36, 700), 0, 100, {"btnResetConfirm"}},
+            {"reset question", georgia(36, 700), 0, lines(2), {"btnResetConfirm"}},
             {"reset progress", georgiaBold(50), 400, 0, {"btnResetting"}, "..."},
-            {"settings sound note", georgia(16, 800), 0, 45, {"noAudio"}},
+            {"settings sound note", georgia(16, 800), 0, lines(1), {"noAudio"}},
             // Tutorial: the title strip and a caption of up to three lines above the demonstration.
             {"tutorial title", georgiaBold(45), 800, 0, {"btnHowToPlay"}},
             {"tutorial caption", georgia(24, 760), 0, 100, numbered("howToPlayText", 1, 12)},
@@ -245,25 +252,29 @@ const std::vector<Box>& boxes() {
             {"hint dialog video button", georgia(16), 430, 0, {"hintsWatchVideoForHint"}},
             // The postcard dialog and the card itself.
             {"postcard dialog header", georgiaBold(50), 750, 0, {"postcardDialogHeader"}},
-            {"postcard dialog", georgia(28, 750), 0, 80, {"postcardDialogText"}},
+            {"postcard dialog", georgia(28, 750), 0, lines(2), {"postcardDialogText"}},
             {"postcard dialog icon label",
              georgia(14),
              220,
              0,
              {"postcardButtonCreatePostcard", "postcardButtonMyPostcards"}},
-            {"postcard tap line", georgiaBold(16, 710), 0, 25, {"postcardTapToChangeGreeting"}},
-            {"postcard share label", georgiaBold(16, 100), 0, 46, {"postcardShareWithFriends"}},
-            {"postcard greeting", georgiaBold(47, 740), 0, 70, numbered("postcardGreeting", 1, 6)},
+            {"postcard tap line", georgiaBold(16, 710), 0, lines(1), {"postcardTapToChangeGreeting"}},
+            {"postcard share label", georgiaBold(16, 100), 0, lines(2), {"postcardShareWithFriends"}},
+            {"postcard greeting", georgiaBold(47, 740), 0, lines(1), numbered("postcardGreeting", 1, 6)},
             // The rate popup over play, and the screens after the closing letter.
-            {"rate popup title", georgia(36, 700), 0, 50, {"rateAppTitle"}},
+            {"rate popup title", georgia(36, 700), 0, lines(1), {"rateAppTitle"}},
             {"rate popup", georgia(22, 700), 0, 95, {"rateAppText"}},
             {"rate popup button", georgia(20), 210, 0, {"btnRateApp", "btnRemindMe", "btnNoThanks"}},
             {"thank-you text", georgia(22, 820), 0, 160, {"thankYouText"}},
             {"thank-you rate button", georgia(20), 290, 0, {"btnRateApp"}},
             {"thank-you button", georgia(20), 230, 0, {"btnOtherGames", "btnMainMenu"}},
-            {"other games title", georgiaBold(40, 800), 0, 60, {"relatedGamesTitle"}},
-            {"other games line", georgia(22, 800), 0, 32, {"relatedGamesTapImage"}},
-            {"other games caption", georgia(22, 440), 0, 64, {"relatedGamesPart1", "relatedGamesPart3"}},
+            {"other games title", georgiaBold(40, 800), 0, lines(1), {"relatedGamesTitle"}},
+            {"other games line", georgia(22, 800), 0, lines(1), {"relatedGamesTapImage"}},
+            {"other games caption",
+             georgia(22, 440),
+             0,
+             lines(2),
+             {"relatedGamesPart1", "relatedGamesPart3"}},
             {"other games button", georgia(20), 210, 0, {"btnNoThanks"}},
         };
         // Texts drawn in places of their own, measured with their screens.
@@ -293,8 +304,14 @@ std::vector<std::string> overflowsOf(const LanguageFile& file, const platform::P
         if (box.smallest > 0)
             fitToHeight(drawn, box.style.fontSize, box.maxHeight, box.smallest);
         const engine::Size size = drawn.size();
-        const bool over = (box.maxWidth > 0 && size.width > box.maxWidth) ||
-                          (box.maxHeight > 0 && size.height > box.maxHeight);
+        double maxHeight = box.maxHeight;
+        if (maxHeight < 0) {
+            engine::TextStyle unwrapped = box.style;
+            unwrapped.width = 0;
+            maxHeight = -maxHeight * shaper.measure(text, unwrapped).height;
+        }
+        const bool over =
+            (box.maxWidth > 0 && size.width > box.maxWidth) || (maxHeight != 0 && size.height > maxHeight);
         if (over)
             found.push_back(key + " in the " + box.where + ": " + std::to_string(int(size.width)) + " by " +
                             std::to_string(int(size.height)));
@@ -335,6 +352,9 @@ TEST(Languages, TheOverflowCheckMeasuresWithTheRealTextLayer) {
     json["islandTrail3Troll3"] = words;
     for (int word = 0; word < 6; ++word) words += words;
     json["labLowerRightOrvandel1"] = words;
+    // A box of one line holds one line of any script, however tall its script's lines are.
+    json["postcardGreeting1"] = "Greetings from the far side of the wide blue sea of Velmoria!";
+    json["rateAppTitle"] = "ヴェルモリア2を楽しんでいますか？";
     LanguageFile file{"test", json, {}, {}, {}};
     const std::vector<std::string> overflows = overflowsOf(file, shaper);
     std::string joined;
@@ -346,6 +366,8 @@ TEST(Languages, TheOverflowCheckMeasuresWithTheRealTextLayer) {
     EXPECT_EQ(joined.find("items.axe"), std::string::npos) << joined;
     EXPECT_EQ(joined.find("gameCompleted"), std::string::npos) << joined;
     EXPECT_EQ(joined.find("islandTrail3Troll3"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("postcardGreeting1 in the postcard greeting"), std::string::npos) << joined;
+    EXPECT_EQ(joined.find("rateAppTitle"), std::string::npos) << joined;
     EXPECT_NE(joined.find("labLowerRightOrvandel1 in the message bar"), std::string::npos) << joined;
 }
 
