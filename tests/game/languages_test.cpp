@@ -14,10 +14,12 @@
 #include "game/tables/table_languages.hpp"
 #include "game/tables/table_settings.hpp"
 #include "platform/text.hpp"
+#include "support/player.hpp"
 
 namespace velmoria::game {
 namespace {
 
+using namespace std::chrono_literals;
 using Texts = std::map<std::string, std::string, std::less<>>;
 
 // A language file as written, placeholders unspliced.
@@ -235,9 +237,10 @@ const std::vector<Box>& boxes() {
             {"reset question", georgia(36, 700), 0, lines(2), {"btnResetConfirm"}},
             {"reset progress", georgiaBold(50), 400, 0, {"btnResetting"}, "..."},
             {"settings sound note", georgia(16, 800), 0, lines(1), {"noAudio"}},
-            // Tutorial: the title strip and a caption of up to three lines above the demonstration.
+            // Tutorial: the title strip and a caption of three lines above the demonstration, set smaller to
+            // fit.
             {"tutorial title", georgiaBold(45), 800, 0, {"btnHowToPlay"}},
-            {"tutorial caption", georgia(24, 760), 0, 100, numbered("howToPlayText", 1, 12)},
+            {"tutorial caption", georgia(24, 760), 0, 100, numbered("howToPlayText", 1, 12), "", 18},
             // Story letters: the panel is 445 high on a 4:3 screen and 380 and 350 on a wide one, less
             // a margin; the text steps down in size to fit.
             {"letter", georgia(26, 700), 0, 445 - 30, {"storyIntroText", "storyExitText"}, "", 16},
@@ -369,6 +372,40 @@ TEST(Languages, TheOverflowCheckMeasuresWithTheRealTextLayer) {
     EXPECT_NE(joined.find("postcardGreeting1 in the postcard greeting"), std::string::npos) << joined;
     EXPECT_EQ(joined.find("rateAppTitle"), std::string::npos) << joined;
     EXPECT_NE(joined.find("labLowerRightOrvandel1 in the message bar"), std::string::npos) << joined;
+}
+
+// A language whose tutorial caption and letter run longer than English's: both screens set them
+// smaller, to their boxes, and the next short caption goes back to full size.
+TEST(Languages, ALongCaptionAndALongLetterAreSetSmallerOnTheirScreens) {
+    testing::Player player;
+    Game& game = player.game();
+    Json json = Json::parse(readAsset(std::filesystem::path(VELMORIA_SOURCE_ASSETS) / "texts/english.json"));
+    json["howToPlayText1"] = std::string(200, 'o') + " " + std::string(60, 'o');
+    json["storyIntroText"] = std::string(1200, 'o');
+    game.languages["german"] = parseLanguage(json.dump(), TouchWords::click);
+    game.settings.language = "german";
+
+    game.core.fadeToScene("scene_settings_how_to_play");
+    player.wait(1000ms);
+    auto* caption = dynamic_cast<engine::Text*>(player.find("caption"));
+    ASSERT_NE(caption, nullptr);
+    // The desktop build lays the tutorial out roomy, at 22.
+    EXPECT_LT(caption->style().fontSize, 22);
+    EXPECT_LE(caption->size().height, 100);
+    player.tap(924, 405);
+    EXPECT_EQ(caption->style().fontSize, 22);
+
+    game.core.fadeToScene("scene_story_intro");
+    player.wait(1000ms);
+    auto* panel = dynamic_cast<engine::Group*>(player.find("letterTextPanel"));
+    ASSERT_NE(panel, nullptr);
+    const engine::Text* letter = nullptr;
+    for (std::size_t index = 0; index < panel->count(); ++index)
+        if (panel->at(index).kind() == engine::Kind::text)
+            letter = dynamic_cast<const engine::Text*>(&panel->at(index));
+    ASSERT_NE(letter, nullptr);
+    EXPECT_LT(letter->style().fontSize, 26);
+    EXPECT_LE(letter->size().height, 445 - 30);
 }
 
 }  // namespace
