@@ -34,15 +34,22 @@ struct Options {
     bool satchel = false;
     bool hud = false;
     bool play = false;
+    bool hint = false;
     int columns = 3;
+    std::chrono::milliseconds wait{0};
 };
 
 const char* usage =
     "usage: contact-sheet --scene NAME [--scene NAME ...] [--shape 4:3|16:9|19.5:9] [--language KEY]\n"
-    "                     [--tables FOLDER] [--outline] [--satchel] [--hud] [--columns N] [--out FILE.png]\n"
+    "                     [--tables FOLDER] [--outline] [--satchel] [--hud] [--hint] [--wait MS] [--columns "
+    "N]\n"
+    "                     [--out FILE.png]\n"
     "  --tables   a folder of saved table_*.json laid over a new game before it starts\n"
     "  --outline  draws a box round everything that takes a touch\n"
     "  --satchel  opens the satchel bar; --hud shows the heads-up display even where the screen would not\n"
+    "  --hint     opens the hint dialog over each screen\n"
+    "  --wait     lets each screen run this much longer before it is drawn (a letter's text, a menu's "
+    "intro)\n"
     "  --play     instead of a sheet, opens the window on the first scene to be played by hand; the saves\n"
     "             (postcards among them) are kept, and their folder is printed at the end\n";
 
@@ -64,8 +71,11 @@ std::optional<Options> parse(int count, char** arguments) {
             options.hud = true;
         } else if (argument == "--play") {
             options.play = true;
+        } else if (argument == "--hint") {
+            options.hint = true;
         } else if ((argument == "--scene" || argument == "--shape" || argument == "--language" ||
-                    argument == "--tables" || argument == "--out" || argument == "--columns") &&
+                    argument == "--tables" || argument == "--out" || argument == "--columns" ||
+                    argument == "--wait") &&
                    (given = value())) {
             if (argument == "--scene")
                 options.scenes.push_back(*given);
@@ -77,6 +87,8 @@ std::optional<Options> parse(int count, char** arguments) {
                 options.tables = *given;
             else if (argument == "--out")
                 options.out = *given;
+            else if (argument == "--wait")
+                options.wait = std::chrono::milliseconds(std::atoi(given->c_str()));
             else
                 options.columns = std::max(1, std::atoi(given->c_str()));
         } else {
@@ -136,7 +148,9 @@ SDL_Surface* drawScreen(game::Game& game, const Options& options, const std::str
         game.hud.show();
     if (options.satchel)
         game.inventory.showItemsHolder();
-    engine.advanceTo(engine.now() + 1500ms);
+    if (options.hint)
+        game.hintDialog.open();
+    engine.advanceTo(engine.now() + 1500ms + options.wait);
 
     const engine::Box visible = engine.viewport().visible;
     std::vector<engine::Box> areas;

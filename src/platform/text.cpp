@@ -131,6 +131,14 @@ engine::Size PangoText::measure(std::string_view text, const engine::TextStyle& 
     return size;
 }
 
+int PangoText::unknownGlyphs(std::string_view text, const engine::TextStyle& style) const {
+    PangoLayout* layout = makeLayout(context_->cairo);
+    configure(layout, text, style, 1);
+    const int unknown = pango_layout_get_unknown_glyphs_count(layout);
+    g_object_unref(layout);
+    return unknown;
+}
+
 TextPixels PangoText::render(std::string_view text, const engine::TextStyle& style, double scale) const {
     TextPixels result;
     engine::Size size = measure(text, style);

@@ -30,6 +30,8 @@ public:
     PangoText& operator=(const PangoText&) = delete;
 
     engine::Size measure(std::string_view text, const engine::TextStyle& style) const override;
+    // How many characters of the text no installed font can draw (they would show as boxes).
+    int unknownGlyphs(std::string_view text, const engine::TextStyle& style) const;
     // Renders at `scale` pixels per content unit.
     TextPixels render(std::string_view text, const engine::TextStyle& style, double scale) const;
     // Writes the pixels as a PNG, for looking at text without a window.

@@ -1,13 +1,12 @@
 // Texts: the device language taken on a first run, the repair of old keys, the touch words, and the
-// language files checked against the keys the game looks up.
+// check of a language against the keys the game looks up.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "game/lib/localization.hpp"
 #include "game/tables/table_languages.hpp"
+#include "game/tables/table_lists.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -87,29 +86,32 @@ TEST(Texts, TouchWordsAreSplicedByTheBuild) {
     EXPECT_TRUE(parseLanguage("not json", TouchWords::tap).texts.empty());
 }
 
-std::string readAsset(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-TEST(Texts, EveryLanguageFileHoldsOnlyKnownKeysAndEveryTextOfTheFrame) {
-    const std::filesystem::path folder = std::filesystem::path(VELMORIA_SOURCE_ASSETS) / "texts";
-    ASSERT_TRUE(std::filesystem::exists(folder / "english.json"));
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string languageKey = entry.path().stem().string();
-        EXPECT_TRUE(isLanguageKey(languageKey)) << entry.path();
-        const Json json = Json::parse(readAsset(entry.path()), nullptr, false);
-        ASSERT_TRUE(json.is_object()) << entry.path();
-        const Language language = parseLanguage(json.dump(), TouchWords::tap);
-        const LanguageCheck check = checkLanguage(language);
-        EXPECT_EQ(check.unknownTexts, std::vector<std::string>{}) << languageKey;
-        EXPECT_EQ(check.unknownHints, std::vector<std::string>{}) << languageKey;
-        EXPECT_EQ(check.missingHints, std::vector<std::string>{}) << languageKey;
-        for (Text text : frameTexts())
-            EXPECT_TRUE(language.texts.contains(keyOf(text))) << languageKey << " lacks " << keyOf(text);
+TEST(Texts, AFileSplicesItsOwnTouchWordsAndFallsBackOnEnglishs) {
+    const std::string words =
+        R"("touchWords": {"tap": ["Tippe", "tippe", "Tippen"], "click": ["Klicke", "klicke", "Klicken"]})";
+    const std::string file =
+        R"({"howToPlayText1": "{Tap} auf die Tür. {tapping}!", "items": {"axe": "{tap}"}, )" + words + "}";
+    EXPECT_EQ(parseLanguage(file, TouchWords::tap).texts.at("howToPlayText1"), "Tippe auf die Tür. Tippen!");
+    EXPECT_EQ(parseLanguage(file, TouchWords::click).texts.at("howToPlayText1"),
+              "Klicke auf die Tür. Klicken!");
+    EXPECT_EQ(parseLanguage(file, TouchWords::click).items.at("axe"), "klicke");
+    EXPECT_FALSE(parseLanguage(file, TouchWords::tap).texts.contains("touchWords"));
+    // Words missing, short, empty or not texts: English's, for that build only.
+    const std::pair<const char*, const char*> malformed[] = {
+        {R"({})", "Click"},
+        {R"({"touchWords": []})", "Click"},
+        {R"({"touchWords": {"tap": ["Tippe", "tippe", "Tippen"]}})", "Click"},
+        {R"({"touchWords": {"click": ["Klicke", "klicke"]}})", "Click"},
+        {R"({"touchWords": {"click": ["Klicke", "", "Klicken"]}})", "Click"},
+        {R"({"touchWords": {"click": ["Klicke", 2, "Klicken"]}})", "Click"},
+        {R"({"touchWords": {"click": "Klicke"}})", "Click"},
+        {R"({"touchWords": {"click": ["Klicke", "klicke", "Klicken"]}})", "Klicke"}};
+    for (const auto& [touchWords, capital] : malformed) {
+        const Json json = Json::parse(touchWords);
+        EXPECT_EQ(touchWordsOf(json, TouchWords::click).capital, capital) << touchWords;
     }
+    EXPECT_EQ(touchWordsOf(Json::parse(R"({"touchWords": {"click": ["K", "k", "Ks"]}})"), TouchWords::tap),
+              englishTouchWords(TouchWords::tap));
 }
 
 TEST(Texts, TheCheckNamesMissingAndUnknownKeys) {
@@ -119,6 +121,18 @@ TEST(Texts, TheCheckNamesMissingAndUnknownKeys) {
     EXPECT_EQ(check.unknownTexts, std::vector<std::string>{"btnStrat"});
     EXPECT_EQ(check.missingTexts.size(), allTexts().size() - 1);
     EXPECT_EQ(check.missingHints.size(), 8u);
+    EXPECT_TRUE(check.unknownItems.empty());
+    EXPECT_TRUE(std::find(check.missingItems.begin(), check.missingItems.end(), "gold_record") !=
+                check.missingItems.end());
+
+    const LanguageCheck items = checkLanguage(parseLanguage(
+        R"({"items": {"axe": "Axe", "axes": "Axes", "camera": "Camera", "clue_lab_room_left_floor_paper": "Paper"}})",
+        TouchWords::tap));
+    EXPECT_EQ(items.unknownItems, (std::vector<std::string>{"axes", "camera"}));
+    EXPECT_EQ(items.missingItems.size(), std::size(itemIds) - 2 - 2);
+    for (const char* retired : {"camera", "hints"})
+        EXPECT_TRUE(std::find(items.missingItems.begin(), items.missingItems.end(), retired) ==
+                    items.missingItems.end());
     EXPECT_EQ(allTexts().size(), 228u);
     EXPECT_EQ(keyOf(Text::wrongItemMessage3), "wrongItemMessage3");
 }

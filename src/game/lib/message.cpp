@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/game.hpp"
+#include "game/lib/text_fit.hpp"
 
 namespace velmoria::game {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr double stripHeight = 84;
 constexpr double stripOffset = 40;
 constexpr double textOffset = 41;
+constexpr double textSize = 26;
+constexpr double smallestTextSize = 19;
 const engine::Color gold = engine::Color::bytes(224, 202, 118);
 
 }  // namespace
@@ -32,7 +35,7 @@ void Message::load(engine::Group& parent) {
     strip_->alpha = 0.8;
 
     engine::TextStyle style{.font = "Georgia.ttf",
-                            .fontSize = 26,
+                            .fontSize = textSize,
                             .fill = gold,
                             .width = geometry.screenWidth - 60,
                             .align = engine::TextAlign::center};
@@ -70,6 +73,8 @@ bool Message::show(std::string text, engine::Milliseconds time) {
     fadingIn_ = false;
     bool empty = text.empty();
     label_->setText(std::move(text));
+    // A line that would spill over the strip is set smaller instead.
+    fitToHeight(*label_, textSize, stripHeight, smallestTextSize);
     auto fadeOutLater = [this, time] {
         hold_ = scope().after(time, [this] { fade_ = scope().tween(*group_, {.alpha = 0}, fadeOutTime); });
     };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/tables/table_lists.hpp"
+
 namespace velmoria::game {
 
 namespace {
@@ -17,7 +19,16 @@ constexpr std::string_view phraseKeys[] = {"itemCanBeFound",     "itemCanBeUsed"
                                            "interactWithObject", "puzzleToBeSolved",     "clueCanBeFound",
                                            "clueCanBeUsed",      "itemAndClueCanBeUsed", "gameCompleted"};
 
-void readTexts(const Json& json, std::map<std::string, std::string, std::less<>>& into, TouchWords words) {
+// Satchel entries of older versions: start-up takes them out, so no language names them.
+constexpr std::string_view retiredItems[] = {"camera", "hints"};
+
+bool isNamedItem(std::string_view id) {
+    return isItemId(id) &&
+           std::find(std::begin(retiredItems), std::end(retiredItems), id) == std::end(retiredItems);
+}
+
+void readTexts(const Json& json, std::map<std::string, std::string, std::less<>>& into,
+               const TouchWordSet& words) {
     if (!json.is_object())
         return;
     for (const auto& [key, value] : json.items())
@@ -55,15 +66,34 @@ const std::vector<HintPhrase>& allHintPhrases() {
     return phrases;
 }
 
-std::string spliceTouchWords(std::string_view text, TouchWords words) {
-    const bool click = words == TouchWords::click;
+TouchWordSet englishTouchWords(TouchWords words) {
+    if (words == TouchWords::click)
+        return {"Click", "click", "clicking"};
+    return {"Tap", "tap", "tapping"};
+}
+
+TouchWordSet touchWordsOf(const Json& file, TouchWords words) {
+    if (!file.is_object() || !file.contains("touchWords"))
+        return englishTouchWords(words);
+    const Json& entry = file["touchWords"];
+    const char* build = words == TouchWords::click ? "click" : "tap";
+    if (!entry.is_object() || !entry.contains(build))
+        return englishTouchWords(words);
+    const Json& list = entry[build];
+    if (!list.is_array() || list.size() != 3)
+        return englishTouchWords(words);
+    for (const Json& word : list)
+        if (!word.is_string() || word.get<std::string>().empty())
+            return englishTouchWords(words);
+    return {list[0].get<std::string>(), list[1].get<std::string>(), list[2].get<std::string>()};
+}
+
+std::string spliceTouchWords(std::string_view text, const TouchWordSet& words) {
     struct Word {
         std::string_view placeholder;
-        std::string_view touch;
-        std::string_view mouse;
+        const std::string& word;
     };
-    static constexpr Word spliced[] = {
-        {"{Tap}", "Tap", "Click"}, {"{tap}", "tap", "click"}, {"{tapping}", "tapping", "clicking"}};
+    const Word spliced[] = {{"{Tap}", words.capital}, {"{tap}", words.plain}, {"{tapping}", words.gerund}};
     std::string result;
     result.reserve(text.size());
     std::size_t at = 0;
@@ -72,7 +102,7 @@ std::string spliceTouchWords(std::string_view text, TouchWords words) {
         if (text[at] == '{')
             for (const Word& word : spliced)
                 if (text.substr(at).starts_with(word.placeholder)) {
-                    result += click ? word.mouse : word.touch;
+                    result += word.word;
                     at += word.placeholder.size();
                     replaced = true;
                     break;
@@ -88,13 +118,14 @@ Language parseLanguage(std::string_view fileContent, TouchWords words) {
     const Json json = Json::parse(fileContent, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return language;
+    const TouchWordSet spliced = touchWordsOf(json, words);
     for (const auto& [key, value] : json.items()) {
         if (key == "hints")
-            readTexts(value, language.hints, words);
+            readTexts(value, language.hints, spliced);
         else if (key == "items")
-            readTexts(value, language.items, words);
+            readTexts(value, language.items, spliced);
         else if (value.is_string())
-            language.texts[key] = spliceTouchWords(value.get<std::string>(), words);
+            language.texts[key] = spliceTouchWords(value.get<std::string>(), spliced);
     }
     return language;
 }
@@ -113,6 +144,12 @@ LanguageCheck checkLanguage(const Language& language) {
     for (const auto& [key, text] : language.hints)
         if (std::find(std::begin(phraseKeys), std::end(phraseKeys), key) == std::end(phraseKeys))
             check.unknownHints.push_back(key);
+    for (std::string_view id : itemIds)
+        if (isNamedItem(id) && !language.items.contains(id))
+            check.missingItems.emplace_back(id);
+    for (const auto& [id, name] : language.items)
+        if (!isNamedItem(id))
+            check.unknownItems.push_back(id);
     return check;
 }
 

@@ -103,5 +103,20 @@ TEST_F(MessageBar, ALineGivenWhileTheDisplayIsHiddenIsSeenOnlyIfItReturnsInTime)
     EXPECT_FALSE(game().hud.btnMap->isShown());
 }
 
+TEST_F(MessageBar, ALineTooLongForTheStripIsSetSmallerAndTheNextShortLineAtFullSize) {
+    auto* label = dynamic_cast<engine::Text*>(player.find("userDisplayMessageText"));
+    ASSERT_NE(label, nullptr);
+    const std::string conversation(200, 'o');
+    message().show(conversation);
+    EXPECT_LT(label->style().fontSize, 26);
+    EXPECT_GE(label->style().fontSize, 19);
+    EXPECT_LE(label->size().height, 84);
+    message().show("The door is locked.");
+    EXPECT_EQ(label->style().fontSize, 26);
+    // A line that cannot fit even at the smallest size keeps the smallest.
+    message().show(std::string(2000, 'o'));
+    EXPECT_EQ(label->style().fontSize, 19);
+}
+
 }  // namespace
 }  // namespace velmoria::game

@@ -2,6 +2,7 @@
 // shows one gesture and its result fades in, again and again while the page is in view.
 #include <array>
 
+#include "game/lib/text_fit.hpp"
 #include "game/scenes/front/front.hpp"
 
 namespace velmoria::game {
@@ -16,6 +17,8 @@ constexpr double pageScale = 0.53;
 constexpr double pageStride = 612.72;
 constexpr double stripStartX = 239;
 constexpr double stripY = 200;
+// The room for a caption between the title and the demonstration: three lines at full size.
+constexpr double captionHeight = 100;
 
 struct PageInfo {
     const char* base;
@@ -189,6 +192,7 @@ private:
             caption_->setStyle(style);
             placeRoomy();
         }
+        fitCaption();
     }
 
     void refit() {
@@ -223,7 +227,11 @@ private:
         slide_.then([this, number] { startDemo(number); });
         markDots();
         caption_->setText(game.core.getLangText(captions[static_cast<std::size_t>(number - 1)]));
+        fitCaption();
     }
+
+    // A caption keeps to three lines above the demonstration in every language: a longer one is set smaller.
+    void fitCaption() { fitToHeight(*caption_, roomy() ? 22 : 24, captionHeight, 18); }
 
     Page& page(int number) { return pages_[static_cast<std::size_t>(number - 1)]; }
 

@@ -1,5 +1,6 @@
 // The two letters that frame the game. The opening one tells the player why to search the house and
 // zooms through its photo into the study; the closing one pays it off and ends the play-time count.
+#include "game/lib/text_fit.hpp"
 #include "game/scenes/front/front.hpp"
 
 namespace velmoria::game {
@@ -9,6 +10,9 @@ using namespace std::chrono_literals;
 using engine::Easing;
 
 enum class Letter { opening, closing };
+
+// Room kept between the letter's text and the edges of its panel, top and bottom together.
+constexpr double letterMargin = 30;
 
 class SceneStory final : public front::FrontScene {
 public:
@@ -67,6 +71,8 @@ public:
              .width = 700,
              .align = arabic ? engine::TextAlign::right : engine::TextAlign::left},
             geometry.centerX, geometry.centerY - 50);
+        // The letter stays inside its panel, with a margin, in every language.
+        fitToHeight(*panelText_, 26, height - letterMargin, 16);
     }
 
     void show(engine::Phase phase) override {
