@@ -224,14 +224,15 @@ void Walk::pressKey(const std::string& name, engine::Milliseconds time) {
     wait(time);
 }
 
-// Time passes in short slices, so that a scene on screen only during a sequence is seen too.
+// Time passes in short slices, so that a scene on screen only during a sequence is seen too, and a
+// save in the middle of a sequence is continued as it stands.
 void Walk::wait(engine::Milliseconds time) {
     constexpr engine::Milliseconds slice{100};
     for (engine::Milliseconds passed{0}; passed < time; passed += slice) {
         play.wait(std::min(slice, time - passed));
         note();
+        moved();
     }
-    moved();
 }
 
 ::testing::AssertionResult Walk::in(std::string_view name) const {
