@@ -13,16 +13,23 @@
 // every row up to its last met. Inside it:
 //   - before each step, `walk.next(&Steps::theStep)`: the hint must name it, so the steps are played
 //     in the hints' order and every row is met (a row of several steps names its first);
-//   - then the moves a player makes: `touch("thing")` taps the middle of the named object (a touch
-//     area's box or a picture's path), `touchAt({x, y})` a point of the 1024 by 768 content area,
+//   - then the moves a player makes: `touch("thing")` taps the named object (a touch area's name or
+//     a picture's path), `touchAt({x, y})` a point of the 1024 by 768 content area,
 //     `use(item, thing)`, `take(item)`, `drag`, `turnDial`, `pressKey("escape")`, `wait`;
 //   - `ASSERT_TRUE(walk.in("scene_..."))` wherever the walk must have arrived, so that a failure says
 //     where the walk went instead.
+// Before every touch the walk does what a player does unasked: it waits out a fade, answers a popup
+// (OK to the postcards, no thanks to the rating), waits for a fast-travel tooltip to settle, and
+// touches a thing where it shows, closing the satchel bar when the bar covers it. `walk.play` is the
+// game itself, for what the moves do not cover (the message bar, the satchel's contents).
 // The solutions are in each scene's rules and tests; play them as a player would, never by setting
 // steps or items. A stretch not written yet calls `walk.notWrittenYet()`: the test stops there,
-// skipped, naming the stretch. After every move that meets a new row or saves the satchel, the walk
-// starts a second game on a copy of the saved files and checks that Continue goes on from there.
-// Once the walk is whole, the last test checks the assets and that every room and close-up was seen.
+// skipped, naming the stretch. Whenever the saved steps or satchel change (looked at every tenth of a
+// second of play), the walk starts a second game on a copy of the saved files and checks that
+// Continue goes on from there. A picture or sound asked for in vain fails the walk wherever it
+// stops; once the walk is whole, it also checks that every picture of the assets was asked for and
+// every room and close-up seen. The travel between stretches is the stretches' own: the island's
+// first part ends in the path cave with the acropolis dial, and the acropolis stretch takes it on.
 #include <algorithm>
 #include <filesystem>
 
