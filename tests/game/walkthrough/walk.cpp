@@ -2,10 +2,14 @@
 #include "game/walkthrough/walk.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
 
+#include "game/scenes/map/chart.hpp"
+#include "game/scenes/map/scene_map.hpp"
+#include "game/scenes/map/view.hpp"
 #include "support/dial_turn.hpp"
 
 namespace velmoria::testing {
@@ -204,6 +208,38 @@ std::string Walk::topObjectOver(std::string_view thing) const {
     const auto box = object->localBox();
     const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
     return play.player.topObjectAt(middle.x, middle.y);
+}
+
+void Walk::travel(std::string_view mapKey) {
+    getReady();
+    auto* button = play.game.hud.groupHUDBtnMap;
+    const auto box = button->localBox();
+    const auto middle = button->toContent({box.x + box.width / 2, box.y + box.height / 2});
+    play.touchAt(middle.x, middle.y);
+    wait(1000ms);
+    ASSERT_TRUE(in(game::mapSceneName));
+    const auto* room = game::mapRoomOfKey(mapKey);
+    ASSERT_NE(room, nullptr) << mapKey;
+    const auto& geometry = play.game.geometry;
+    const engine::Point centre{geometry.centerX, geometry.centerY};
+    const auto target = [&] {
+        const auto* layer = play.find("mapLayer");
+        return game::MapPlacement{layer->x, layer->y, layer->xScale}.toContent(
+            game::tileCentre(room->roomTile));
+    };
+    // The room's tile dragged towards the middle of the screen, a hand's width at a time.
+    for (int drags = 0; drags < 20; ++drags) {
+        const auto at = target();
+        const double dx = std::clamp(centre.x - at.x, -250.0, 250.0);
+        const double dy = std::clamp(centre.y - at.y, -200.0, 200.0);
+        if (std::abs(dx) < 100 && std::abs(dy) < 100)
+            break;
+        play.player.drag(centre, {centre.x + dx, centre.y + dy});
+        wait(300ms);
+    }
+    const auto at = target();
+    play.touchAt(at.x, at.y);
+    wait(2500ms);
 }
 
 void Walk::drag(engine::Point from, engine::Point to, engine::Milliseconds time) {

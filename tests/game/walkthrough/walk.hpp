@@ -57,6 +57,8 @@ public:
     void turnDial(engine::Point centre, double radius, double fromDegrees, double degrees,
                   engine::Milliseconds time = 500ms);
     void pressKey(const std::string& name, engine::Milliseconds time = 1000ms);
+    // By the map: its button, the map dragged until the room's tile is near the middle, a tap on it.
+    void travel(std::string_view mapKey);
     void wait(engine::Milliseconds time);
 
     // --- Where the walk is ---

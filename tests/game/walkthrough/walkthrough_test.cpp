@@ -15,7 +15,8 @@
 //     in the hints' order and every row is met (a row of several steps names its first);
 //   - then the moves a player makes: `touch("thing")` taps the named object (a touch area's name or
 //     a picture's path), `touchAt({x, y})` a point of the 1024 by 768 content area,
-//     `use(item, thing)`, `take(item)`, `drag`, `turnDial`, `pressKey("escape")`, `wait`;
+//     `use(item, thing)`, `take(item)`, `drag`, `turnDial`, `pressKey("escape")`, `wait`, and
+//     `travel("mapKey")` by the map to a visited room that offers fast travel;
 //   - `ASSERT_TRUE(walk.in("scene_..."))` wherever the walk must have arrived, so that a failure says
 //     where the walk went instead.
 // Before every touch the walk does what a player does unasked: it waits out a fade, answers a popup
@@ -29,7 +30,8 @@
 // Continue goes on from there. A picture or sound asked for in vain fails the walk wherever it
 // stops; once the walk is whole, it also checks that every picture of the assets was asked for and
 // every room and close-up seen. The travel between stretches is the stretches' own: the island's
-// first part ends in the path cave with the acropolis dial, and the acropolis stretch takes it on.
+// first part ends in the path cave with the acropolis dial, and the acropolis stretch travels by the
+// map to the hub table, turns the dial and arrives at the altar.
 #include <algorithm>
 #include <filesystem>
 
@@ -93,10 +95,11 @@ TEST_P(Walkthrough, PlaysTheWholeGameFromTheSplashToTheThankYouScreen) {
         stretch.play(walk);
         if (walk.stopped()) {
             nothingAskedForInVain();
-            GTEST_SKIP() << "the walk stops at " << stretch.name << ", not written yet: it met "
-                         << walk.rowsMet() << " of the hint chain's " << game::hintChain().size()
-                         << " rows, saw " << walk.scenesSeen().size() << " scenes and started "
-                         << walk.restarts() << " games again from their saved files";
+            GTEST_SKIP() << "the walk stops in " << walk.scene() << " at " << stretch.name
+                         << ", not written yet: it met " << walk.rowsMet() << " of the hint chain's "
+                         << game::hintChain().size() << " rows, saw " << walk.scenesSeen().size()
+                         << " scenes and started " << walk.restarts()
+                         << " games again from their saved files";
         }
         ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in " << stretch.name;
         ASSERT_EQ(walk.rowsMet(), stretch.rowsMetAfter) << "after " << stretch.name;
