@@ -69,6 +69,12 @@ bool Scenes::isDefined(std::string_view name) const {
     return factories_.find(name) != factories_.end();
 }
 
+std::vector<std::string> Scenes::names() const {
+    std::vector<std::string> made;
+    for (const auto& [name, factory] : factories_) made.push_back(name);
+    return made;
+}
+
 void Scenes::forget(std::string_view name) {
     if (auto found = factories_.find(name); found != factories_.end())
         factories_.erase(found);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display.hpp"
 #include "engine/scope.hpp"
@@ -59,6 +60,8 @@ public:
 
     void define(std::string name, SceneFactory factory);
     bool isDefined(std::string_view name) const;
+    // Every scene it can make, by name in alphabetical order.
+    std::vector<std::string> names() const;
     // No longer makes the named scene, as in a build without its area.
     void forget(std::string_view name);
 

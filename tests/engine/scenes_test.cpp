@@ -56,6 +56,12 @@ struct ScenesFixture : ::testing::Test {
     }
 };
 
+TEST_F(ScenesFixture, ItNamesTheScenesItCanMakeUntilOneIsForgotten) {
+    scenes.forget("scene_library");
+    EXPECT_EQ(scenes.names(),
+              (std::vector<std::string>{"overlays.postcards", "overlays.rate_app", "scene_study"}));
+}
+
 TEST_F(ScenesFixture, AChangeRunsTheEventsInOrderAndPassesItsParameters) {
     scenes.go("scene_study");
     scenes.go("scene_library", {Effect::crossFade, 400ms}, {{"clue", "clue_map"}});

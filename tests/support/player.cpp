@@ -28,30 +28,39 @@ public:
     // stands in only when neither has been delivered.
     bool exists(std::string_view path) const override {
         if (real_.exists(path))
-            return true;
+            return found(path);
         return isPicture(path) && !real_.exists(otherKind(path)) && note(path);
     }
     std::optional<engine::Size> pictureSize(std::string_view path) const override {
-        if (auto size = real_.pictureSize(path))
+        if (auto size = real_.pictureSize(path)) {
+            found(path);
             return size;
+        }
         if (isPicture(path) && note(path))
             return engine::Size{100, 100};
         return std::nullopt;
     }
     std::optional<std::string> read(std::string_view path) const override {
-        if (auto content = real_.read(path))
+        if (auto content = real_.read(path)) {
+            found(path);
             return content;
+        }
         if (path.ends_with(".mp3") && note(path))
             return std::string();
         return std::nullopt;
     }
     std::set<std::string> missing;
+    std::set<std::string> delivered;
 
 private:
     static bool isPicture(std::string_view path) { return path.ends_with(".png") || path.ends_with(".jpg"); }
     static std::string otherKind(std::string_view path) {
         std::string other(path.substr(0, path.size() - 4));
         return other + (path.ends_with(".png") ? ".jpg" : ".png");
+    }
+    bool found(std::string_view path) const {
+        const_cast<Assets*>(this)->delivered.insert(std::string(path));
+        return true;
     }
     bool note(std::string_view path) const {
         const_cast<Assets*>(this)->missing.insert(std::string(path));
@@ -162,6 +171,10 @@ bool Player::hasSavedFile(const std::string& name) const {
 
 const std::set<std::string>& Player::missingAssets() const {
     return assets_->missing;
+}
+
+const std::set<std::string>& Player::deliveredAssets() const {
+    return assets_->delivered;
 }
 
 // --- TestRoom ---

@@ -74,6 +74,8 @@ public:
     bool hasSavedFile(const std::string& name) const;
     // Pictures and sounds the game asked for that the assets do not have yet; each had a stand-in.
     const std::set<std::string>& missingAssets() const;
+    // Pictures, sounds and files the game asked for that the assets have, by their paths.
+    const std::set<std::string>& deliveredAssets() const;
 
 private:
     class Assets;

@@ -1,0 +1,130 @@
+// The whole game played from the splash to the thank-you screen by touches and keys alone, at 4:3 and
+// at 19.5:9, with no state set by hand.
+//
+// How the walk is written. It is a chain of stretches (the table below), each one area's part of the
+// hint chain, in that chain's order; each stretch is a function in its area's file:
+//   front_and_house.cpp       the menu, the letter and the house, to the first dial at the hub table
+//   island_coast.cpp          the island's first and second parts
+//   lighthouse_highlands.cpp  the lighthouse, the mine and mill, the island house's tower and theatre
+//   acropolis.cpp             every acropolis stretch, from its dial at the hub table
+//   lab.cpp                   every lab stretch, from its dial at the hub table
+//   the_end.cpp               the last dial, the closing letter and the thank-you screen
+// A stretch starts where the one before left the player (the scene it ended in) and must end with
+// every row up to its last met. Inside it:
+//   - before each step, `walk.next(&Steps::theStep)`: the hint must name it, so the steps are played
+//     in the hints' order and every row is met (a row of several steps names its first);
+//   - then the moves a player makes: `touch("thing")` taps the named object (a touch area's name or
+//     a picture's path), `touchAt({x, y})` a point of the 1024 by 768 content area,
+//     `use(item, thing)`, `take(item)`, `drag`, `turnDial`, `pressKey("escape")`, `wait`, and
+//     `travel("mapKey")` by the map to a visited room that offers fast travel;
+//   - `ASSERT_TRUE(walk.in("scene_..."))` wherever the walk must have arrived, so that a failure says
+//     where the walk went instead.
+// Before every touch the walk does what a player does unasked: it waits out a fade, answers a popup
+// (OK to the postcards, no thanks to the rating), waits for a fast-travel tooltip to settle, and
+// touches a thing where it shows, closing the satchel bar when the bar covers it. `walk.play` is the
+// game itself, for what the moves do not cover (the message bar, the satchel's contents).
+// The solutions are in each scene's rules and tests; play them as a player would, never by setting
+// steps or items. A stretch not written yet calls `walk.notWrittenYet()`: the test stops there,
+// skipped, naming the stretch. Whenever the saved steps or satchel change (looked at every tenth of a
+// second of play), the walk starts a second game on a copy of the saved files and checks that
+// Continue goes on from there. A picture or sound asked for in vain fails the walk wherever it
+// stops; once the walk is whole, it also checks that every picture of the assets was asked for and
+// every room and close-up seen. The travel between stretches is the stretches' own: the island's
+// first part ends in the path cave with the acropolis dial, and the acropolis stretch travels by the
+// map to the hub table, turns the dial and arrives at the altar.
+#include <algorithm>
+#include <filesystem>
+
+#include "game/walkthrough/walk.hpp"
+
+namespace velmoria::testing {
+namespace {
+
+struct Stretch {
+    const char* name;
+    void (*play)(Walk&);
+    // The number of the chain's rows met once it is played.
+    int rowsMetAfter;
+};
+
+constexpr Stretch stretches[] = {
+    {"the menu and the opening letter", playFrontToTheStudy, 0},
+    {"the house", playHouse, 33},
+    {"the island, first part", playIslandFirstPart, 56},
+    {"the acropolis dial and the acropolis gate", playAcropolisDialAndGate, 60},
+    {"the island, second part", playIslandSecondPart, 75},
+    {"the acropolis trail, courtyards and ledges", playAcropolisCourtyardsAndLedges, 87},
+    {"the island lighthouse", playIslandLighthouse, 94},
+    {"the submarine dial and the lab's beach, dock and lobby", playLabDialAndLobby, 112},
+    {"the acropolis caves, moon pool and first trail", playAcropolisCavesAndMoonPool, 125},
+    {"the island mine and mill", playIslandMineAndMill, 133},
+    {"the lab's upper rooms, hall and left rooms", playLabUpperRooms, 145},
+    {"the acropolis columns, temple door and first temple", playAcropolisTempleDoorAndTemple1, 162},
+    {"the island house's right room, tower, lab table and theatre", playIslandHouseTowerAndTheatre, 182},
+    {"the first temple's discs", playAcropolisTemple1Discs, 183},
+    {"the lab's right rooms, beach lab and lower level", playLabLowerLevel, 199},
+    {"the second temple", playAcropolisTemple2, 202},
+    {"the zeppelin dial and the ending", playTheEnd, 204},
+};
+
+// Every picture the assets hold, by the path the game asks for it.
+std::set<std::string> picturesInAssets() {
+    const std::filesystem::path root(VELMORIA_SOURCE_ASSETS);
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "images")) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".jpg" || extension == ".png"))
+            pictures.insert(entry.path().lexically_relative(root).generic_string());
+    }
+    return pictures;
+}
+
+bool isRoomOrCloseUp(const std::string& scene) {
+    return scene.starts_with("scene_house_") || scene.starts_with("scene_island_") ||
+           scene.starts_with("scene_acr_") || scene.starts_with("scene_lab_");
+}
+
+class Walkthrough : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(Walkthrough, PlaysTheWholeGameFromTheSplashToTheThankYouScreen) {
+    Walk walk(GetParam().pixels);
+    const auto nothingAskedForInVain = [&walk] {
+        EXPECT_EQ(walk.play.player.missingAssets(), std::set<std::string>{});
+    };
+    for (const Stretch& stretch : stretches) {
+        stretch.play(walk);
+        if (walk.stopped()) {
+            nothingAskedForInVain();
+            GTEST_SKIP() << "the walk stops in " << walk.scene() << " at " << stretch.name
+                         << ", not written yet: it met " << walk.rowsMet() << " of the hint chain's "
+                         << game::hintChain().size() << " rows, saw " << walk.scenesSeen().size()
+                         << " scenes and started " << walk.restarts()
+                         << " games again from their saved files";
+        }
+        ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in " << stretch.name;
+        ASSERT_EQ(walk.rowsMet(), stretch.rowsMetAfter) << "after " << stretch.name;
+    }
+    ASSERT_TRUE(walk.in("scene_thank_you"));
+    EXPECT_EQ(game::nextUnfinishedStep(walk.steps), nullptr);
+
+    // Every room and close-up was seen on the way.
+    std::vector<std::string> unseen;
+    for (const auto& scene : walk.play.player.engine().scenes().names())
+        if (isRoomOrCloseUp(scene) && !walk.scenesSeen().contains(scene))
+            unseen.push_back(scene);
+    EXPECT_EQ(unseen, std::vector<std::string>{});
+
+    // Nothing was asked for in vain, and every picture of the assets was asked for.
+    nothingAskedForInVain();
+    std::vector<std::string> neverLoaded;
+    std::ranges::set_difference(picturesInAssets(), walk.play.player.deliveredAssets(),
+                                std::back_inserter(neverLoaded));
+    EXPECT_EQ(neverLoaded, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(OnBothScreens, Walkthrough,
+                         ::testing::Values(Screen{"tablet", {1024, 768}}, Screen{"phone", {2340, 1080}}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+}  // namespace
+}  // namespace velmoria::testing
