@@ -11,7 +11,7 @@ import tempfile
 import bpy
 import numpy as np
 from mathutils import Vector
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from kit import lights, output, world
 
@@ -100,3 +100,24 @@ def still_life(name, objects, units=THUMBNAIL_UNITS, turn=-30, elevation=28, sam
         (pixels, pixels), Image.LANCZOS
     )
     out.save(name, np.asarray(small))
+
+
+def flat_clue(face, width, height):
+    """A flat drawing (RGBA, 0 to 1) as the clue viewer shows it: centred on the satchel's dark warm
+    ground, with a soft shadow under it. Returns the picture as 8-bit RGB."""
+    y, x = np.mgrid[-1 : 1 : height * 1j, -1 : 1 : width * 1j]
+    falloff = np.clip(np.hypot(x, y * 1.2) / 1.25, 0, 1)[..., None]
+    ground = (np.array(BACKDROP[0]) * 1.4 * (1 - falloff) + np.array(BACKDROP[1]) * falloff) ** (1 / 2.2)
+    top, left = (height - face.shape[0]) // 2, (width - face.shape[1]) // 2
+    shadow = np.zeros((height, width), "f")
+    offset = int(width * 0.012)
+    shadow[top + offset : top + offset + face.shape[0], left + offset : left + offset + face.shape[1]] = face[
+        ..., 3
+    ]
+    shadow = np.asarray(
+        Image.fromarray((shadow * 255).astype("u1")).filter(ImageFilter.GaussianBlur(width / 80))
+    )
+    picture = ground * (1 - 0.6 * shadow[..., None] / 255)
+    region = picture[top : top + face.shape[0], left : left + face.shape[1]]
+    region[:] = face[..., :3] * face[..., 3:] + region * (1 - face[..., 3:])
+    return (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")

@@ -4,7 +4,6 @@ picture of the tablet, drawn flat from the floor puzzle's answer (kit/props/lab_
 """
 
 import numpy as np
-from PIL import Image, ImageFilter
 
 from kit import materials as finish
 from kit import output as outputs
@@ -19,29 +18,12 @@ from kit.world import placed
 @job
 def tablet_clue():
     """The tablet large, on the dark warm ground of the satchel's pictures, with its shadow under it."""
-    from kit.items import BACKDROP
+    from kit.items import flat_clue
 
     out = outputs.output_from_environment()
     width, height = int(round(1024 * out.pixels_per_unit)), int(round(768 * out.pixels_per_unit))
-    y, x = np.mgrid[-1 : 1 : height * 1j, -1 : 1 : width * 1j]
-    falloff = np.clip(np.hypot(x, y * 1.2) / 1.25, 0, 1)[..., None]
-    ground = (np.array(BACKDROP[0]) * 1.4 * (1 - falloff) + np.array(BACKDROP[1]) * falloff) ** (1 / 2.2)
     face = lab_tablets.floor_tablet_face(int(width * 0.68))
-    top, left = (height - face.shape[0]) // 2, (width - face.shape[1]) // 2
-    shadow = np.zeros((height, width), "f")
-    offset = int(width * 0.012)
-    shadow[top + offset : top + offset + face.shape[0], left + offset : left + offset + face.shape[1]] = face[
-        ..., 3
-    ]
-    shadow = np.asarray(
-        Image.fromarray((shadow * 255).astype("u1")).filter(ImageFilter.GaussianBlur(width / 80))
-    )
-    picture = ground * (1 - 0.6 * shadow[..., None] / 255)
-    region = picture[top : top + face.shape[0], left : left + face.shape[1]]
-    region[:] = face[..., :3] * face[..., 3:] + region * (1 - face[..., 3:])
-    out.save(
-        "images/clues/clue_lab_lobby_top_floor_tablet.jpg", (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")
-    )
+    out.save("images/clues/clue_lab_lobby_top_floor_tablet.jpg", flat_clue(face, width, height))
 
 
 # Fixed by the game: where the tablet lies in the close-up (the lobby left room's crate; room left bottom's

@@ -7,7 +7,7 @@ paper are drawn flat (kit/props/lab_room_left.py).
 """
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image
 
 from kit import materials as finish
 from kit import output as outputs
@@ -292,30 +292,15 @@ def floor():
 def paper():
     """The paper where it lies, the clue viewer's picture of it on the satchel's dark ground, and its
     thumbnail, the same sheet lying flat."""
-    from kit.items import BACKDROP, still_life
+    from kit.items import flat_clue, still_life
 
     out = outputs.output_from_environment()
     k = out.pixels_per_unit
     out.save("images/items/item_lab_room_left_floor_paper.png", puzzles.paper_item(k))
     width, height = int(round(1024 * k)), int(round(768 * k))
-    y, x = np.mgrid[-1 : 1 : height * 1j, -1 : 1 : width * 1j]
-    falloff = np.clip(np.hypot(x, y * 1.2) / 1.25, 0, 1)[..., None]
-    ground = (np.array(BACKDROP[0]) * 1.4 * (1 - falloff) + np.array(BACKDROP[1]) * falloff) ** (1 / 2.2)
-    face = puzzles.paper_face(int(width * 0.8))
-    top, left = (height - face.shape[0]) // 2, (width - face.shape[1]) // 2
-    shadow = np.zeros((height, width), "f")
-    offset = int(width * 0.012)
-    shadow[top + offset : top + offset + face.shape[0], left + offset : left + offset + face.shape[1]] = face[
-        ..., 3
-    ]
-    shadow = np.asarray(
-        Image.fromarray((shadow * 255).astype("u1")).filter(ImageFilter.GaussianBlur(width / 80))
-    )
-    picture = ground * (1 - 0.6 * shadow[..., None] / 255)
-    region = picture[top : top + face.shape[0], left : left + face.shape[1]]
-    region[:] = face[..., :3] * face[..., 3:] + region * (1 - face[..., 3:])
     out.save(
-        "images/clues/clue_lab_room_left_floor_paper.jpg", (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")
+        "images/clues/clue_lab_room_left_floor_paper.jpg",
+        flat_clue(puzzles.paper_face(int(width * 0.8)), width, height),
     )
     sheet = (np.clip(puzzles.paper_face(768), 0, 1) * 255 + 0.5).astype("u1")
     with placed(seed="paper") as lying:
