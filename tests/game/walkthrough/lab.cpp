@@ -17,10 +17,4 @@ void playLabUpperRooms(Walk& walk) {
     walk.notWrittenYet();
 }
 
-// From the first temple's discs: the right rooms, the beach lab and the lower level, to the brass
-// weight.
-void playLabLowerLevel(Walk& walk) {
-    walk.notWrittenYet();
-}
-
 }  // namespace velmoria::testing

@@ -75,6 +75,23 @@ int Walk::rowsMet() const {
     return rowsMetBy(steps);
 }
 
+void Walk::arrangeForDevelopment(int rows, const std::vector<std::string>& items, std::string_view scene) {
+    const auto chain = game::hintChain();
+    for (const auto& row :
+         chain.first(static_cast<std::size_t>(std::clamp(rows, 0, static_cast<int>(chain.size())))))
+        for (auto step : row.steps)
+            if (step != nullptr)
+                steps.*step = true;
+    for (const auto& room : game::mapRooms()) play.game.mapScenes.emplace(room.key);
+    for (const auto& item : items) play.game.items.push_back(item);
+    play.game.core.save(game::Table::steps);
+    play.game.core.save(game::Table::items);
+    play.game.core.save(game::Table::mapScenes);
+    play.game.inventory.loadItems();
+    play.enter(scene);
+    moved();
+}
+
 // --- Moves ---
 
 // Before a touch, as a player would: the screen's fade is waited out, a popup answered, and a

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/house/house_play.hpp"
 #include "game/tables/table_hints.hpp"
@@ -69,6 +70,12 @@ public:
     const std::set<std::string>& scenesSeen() const { return seen_; }
     // How often a second game was started on the saved files and went on.
     int restarts() const { return restarts_; }
+
+    // For working on a stretch before the ones ahead of it are written; never part of the
+    // walkthrough. From the study of a new game: the steps of every row of the hint chain before
+    // `rows` set, `items` put in the satchel, every room of the map open to fast travel, all saved
+    // as play would save them, and `scene` on screen.
+    void arrangeForDevelopment(int rows, const std::vector<std::string>& items, std::string_view scene);
 
     // A stretch not written yet calls this and returns: the walk stops there.
     void notWrittenYet() { stopped_ = true; }

@@ -5,9 +5,12 @@
 // hint chain, in that chain's order; each stretch is a function in its area's file:
 //   front_and_house.cpp       the menu, the letter and the house, to the first dial at the hub table
 //   island_coast.cpp          the island's first and second parts
-//   lighthouse_highlands.cpp  the lighthouse, the mine and mill, the island house's tower and theatre
-//   acropolis.cpp             every acropolis stretch, from its dial at the hub table
-//   lab.cpp                   every lab stretch, from its dial at the hub table
+//   lighthouse_highlands.cpp  the lighthouse, the mine and the mill
+//   island_house_upper.cpp    the island house's right room, tower, lab table and theatre
+//   acropolis.cpp             the acropolis from its dial at the hub table to the moon pool
+//   acropolis_temples.cpp     the acropolis columns and temples
+//   lab.cpp                   the lab from its dial at the hub table to its upper rooms
+//   lab_lower.cpp             the lab's right rooms, beach lab and lower level
 //   the_end.cpp               the last dial, the closing letter and the thank-you screen
 // A stretch starts where the one before left the player (the scene it ended in) and must end with
 // every row up to its last met. Inside it:
@@ -33,7 +36,9 @@
 // first part ends in the path cave with the acropolis dial, and the acropolis stretch travels by the
 // map to the hub table, turns the dial and arrives at the altar.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "game/walkthrough/walk.hpp"
 
@@ -120,6 +125,47 @@ TEST_P(Walkthrough, PlaysTheWholeGameFromTheSplashToTheThankYouScreen) {
     std::ranges::set_difference(picturesInAssets(), walk.play.player.deliveredAssets(),
                                 std::back_inserter(neverLoaded));
     EXPECT_EQ(neverLoaded, std::vector<std::string>{});
+}
+
+// For working on one stretch before those ahead of it are written, this plays the walk from that
+// stretch on, on a game arranged as the stretches before would have left it (`arrangeForDevelopment`):
+//   VELMORIA_WALK_FROM=<the stretch's number in the table, from 0>
+//   VELMORIA_WALK_CARRY=<the items the player then holds, by comma>
+//   VELMORIA_WALK_SCENE=<the scene the stretch starts in>
+//   velmoria_tests --gtest_also_run_disabled_tests --gtest_filter='*FromAStretch*'
+// The walkthrough itself never arranges anything.
+TEST(WalkthroughForDevelopment, DISABLED_FromAStretch) {
+    const char* from = std::getenv("VELMORIA_WALK_FROM");
+    const char* scene = std::getenv("VELMORIA_WALK_SCENE");
+    ASSERT_TRUE(from != nullptr && scene != nullptr)
+        << "VELMORIA_WALK_FROM and VELMORIA_WALK_SCENE say where";
+    const auto first = static_cast<std::size_t>(std::stoi(from));
+    ASSERT_GT(first, 0u);
+    ASSERT_LT(first, std::size(stretches));
+    std::vector<std::string> items;
+    if (const char* carry = std::getenv("VELMORIA_WALK_CARRY")) {
+        std::string list = carry;
+        for (std::size_t start = 0; start < list.size();) {
+            const auto end = std::min(list.find(',', start), list.size());
+            if (end > start)
+                items.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    Walk walk(Screen{"tablet", {1024, 768}}.pixels);
+    playFrontToTheStudy(walk);
+    walk.arrangeForDevelopment(stretches[first - 1].rowsMetAfter, items, scene);
+    for (std::size_t index = first; index < std::size(stretches) && !walk.stopped(); ++index) {
+        const Stretch& stretch = stretches[index];
+        stretch.play(walk);
+        if (walk.stopped())
+            break;
+        ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "in " << stretch.name;
+        ASSERT_EQ(walk.rowsMet(), stretch.rowsMetAfter) << "after " << stretch.name;
+    }
+    EXPECT_EQ(walk.play.player.missingAssets(), std::set<std::string>{});
+    std::cout << "the walk from " << stretches[first].name << " stops in " << walk.scene() << " having met "
+              << walk.rowsMet() << " rows\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothScreens, Walkthrough,
