@@ -132,8 +132,10 @@ TEST_P(Walkthrough, PlaysTheWholeGameFromTheSplashToTheThankYouScreen) {
 //   VELMORIA_WALK_FROM=<the stretch's number in the table, from 0>
 //   VELMORIA_WALK_CARRY=<the items the player then holds, by comma>
 //   VELMORIA_WALK_SCENE=<the scene the stretch starts in>
+//   VELMORIA_WALK_SCREEN=phone (for the 19.5:9 screen; the tablet's otherwise)
 //   velmoria_tests --gtest_also_run_disabled_tests --gtest_filter='*FromAStretch*'
-// The walkthrough itself never arranges anything.
+// It prints the pictures the run never asked for, by which a stretch can see what of its area's
+// pictures it has still to show. The walkthrough itself never arranges anything.
 TEST(WalkthroughForDevelopment, DISABLED_FromAStretch) {
     const char* from = std::getenv("VELMORIA_WALK_FROM");
     const char* scene = std::getenv("VELMORIA_WALK_SCENE");
@@ -152,7 +154,9 @@ TEST(WalkthroughForDevelopment, DISABLED_FromAStretch) {
             start = end + 1;
         }
     }
-    Walk walk(Screen{"tablet", {1024, 768}}.pixels);
+    const char* screen = std::getenv("VELMORIA_WALK_SCREEN");
+    const bool phone = screen != nullptr && std::string_view(screen) == "phone";
+    Walk walk(phone ? engine::Size{2340, 1080} : engine::Size{1024, 768});
     playFrontToTheStudy(walk);
     walk.arrangeForDevelopment(stretches[first - 1].rowsMetAfter, items, scene);
     for (std::size_t index = first; index < std::size(stretches) && !walk.stopped(); ++index) {
@@ -164,6 +168,10 @@ TEST(WalkthroughForDevelopment, DISABLED_FromAStretch) {
         ASSERT_EQ(walk.rowsMet(), stretch.rowsMetAfter) << "after " << stretch.name;
     }
     EXPECT_EQ(walk.play.player.missingAssets(), std::set<std::string>{});
+    std::vector<std::string> neverLoaded;
+    std::ranges::set_difference(picturesInAssets(), walk.play.player.deliveredAssets(),
+                                std::back_inserter(neverLoaded));
+    for (const auto& picture : neverLoaded) std::cout << "never asked for: " << picture << "\n";
     std::cout << "the walk from " << stretches[first].name << " stops in " << walk.scene() << " having met "
               << walk.rowsMet() << " rows\n";
 }
