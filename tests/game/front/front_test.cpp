@@ -285,6 +285,49 @@ TEST(FrontEnd, TheTutorialPagesFollowEveryTouchAndStartOnlyTheLastPagesDemo) {
     EXPECT_EQ(player.engine().find("hand2")->x, 790);
 }
 
+// Where a thing stands on screen, in content units: its box's top and bottom.
+std::pair<double, double> topAndBottom(const engine::DisplayObject& object) {
+    const auto box = object.localBox();
+    const auto top = object.toContent({box.x, box.y});
+    const auto bottom = object.toContent({box.x + box.width, box.y + box.height});
+    return {std::min(top.y, bottom.y), std::max(top.y, bottom.y)};
+}
+
+// On every screen's shape and in languages of long and of tall lines, each page of the tutorial
+// stands clear of its caption above and the dots below, and inside the screen: a 19.5:9 phone shows
+// only about 473 units of height.
+TEST(FrontEnd, TheTutorialsPagesNeverCoverTheirCaptionOrDots) {
+    for (const engine::Size pixels :
+         {engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}}) {
+        for (const char* language : {"en-US", "de-DE", "ja-JP"}) {
+            Player::Options options;
+            options.pixels = pixels;
+            options.deviceLanguage = language;
+            Player player(options);
+            player.wait(4000ms);
+            player.game().core.fadeToScene("scene_settings_how_to_play");
+            player.wait(1000ms);
+            const auto& geometry = player.game().geometry;
+            const auto* caption = player.engine().find("caption");
+            const auto* dot = player.engine().find("dot1");
+            ASSERT_TRUE(caption && dot);
+            for (int page = 1; page <= 12; ++page) {
+                const std::string where = std::to_string(pixels.width) + " by " +
+                                          std::to_string(pixels.height) + " in " + language + ", page " +
+                                          std::to_string(page);
+                player.wait(1000ms);
+                const auto [pageTop, pageBottom] =
+                    topAndBottom(*player.engine().find("page" + std::to_string(page)));
+                EXPECT_LE(topAndBottom(*caption).second, pageTop) << where;
+                EXPECT_LE(pageBottom, topAndBottom(*dot).first) << where;
+                EXPECT_GE(topAndBottom(*caption).first, geometry.screenTop) << where;
+                EXPECT_LE(topAndBottom(*dot).second, geometry.screenBottom) << where;
+                player.tap(924, geometry.centerY + 21);
+            }
+        }
+    }
+}
+
 TEST(FrontEnd, TheRatePopupAnswersEachOnceAndRemindMeCountsAgain) {
     struct Case {
         double x;

@@ -1,5 +1,6 @@
 // The how-to-play tutorial: twelve small captures of play, side by side, on each of which a hand
 // shows one gesture and its result fades in, again and again while the page is in view.
+#include <algorithm>
 #include <array>
 
 #include "game/lib/text_fit.hpp"
@@ -19,6 +20,11 @@ constexpr double stripStartX = 239;
 constexpr double stripY = 200;
 // The room for a caption between the title and the demonstration: three lines at full size.
 constexpr double captionHeight = 100;
+// A page's size on the strip, and the space kept clear between the pages and the caption or dots.
+constexpr double pageWidth = 1024 * pageScale;
+constexpr double pageHeight = 768 * pageScale;
+constexpr double dotReach = 18;
+constexpr double clearance = 8;
 
 struct PageInfo {
     const char* base;
@@ -193,14 +199,39 @@ private:
             placeRoomy();
         }
         fitCaption();
+        placeStrip();
     }
 
     void refit() {
         const Geometry& geometry = game.geometry;
-        if (roomy())
-            return placeRoomy();
-        placeBackButton(geometry.screenLeft + 70, geometry.screenTop + 70);
-        title_->y = geometry.screenTop + 70;
+        if (roomy()) {
+            placeRoomy();
+        } else {
+            placeBackButton(geometry.screenLeft + 70, geometry.screenTop + 70);
+            title_->y = geometry.screenTop + 70;
+        }
+        placeStrip();
+    }
+
+    // The pages stand at their full size where they fit between the caption's room and the dots.
+    // A shorter screen (a 19.5:9 phone shows about 473 units) would have them cover the caption
+    // and the dots, so there they shrink into the room between, about the same middle.
+    void placeStrip() {
+        const double top = caption_->y + captionHeight / 2 + clearance;
+        const double bottom = dots_[0]->y - dotReach - clearance;
+        const bool fits = top <= stripY && stripY + pageHeight <= bottom;
+        stripScale_ = fits ? 1 : std::clamp((bottom - top) / pageHeight, 0.3, 1.0);
+        strip_->xScale = strip_->yScale = stripScale_;
+        strip_->y = fits ? stripY : top;
+        if (slide_.isRunning())
+            goToPage(current_);
+        else
+            strip_->x = stripX(current_);
+    }
+
+    // The strip's x with page `number` in the middle.
+    double stripX(int number) const {
+        return stripStartX + pageWidth * (1 - stripScale_) / 2 - pageStride * stripScale_ * (number - 1);
     }
 
     bool roomy() const { return game.device.isWide || game.build.desktop; }
@@ -222,8 +253,7 @@ private:
     void goToPage(int number) {
         current_ = number;
         slide_.cancel();
-        slide_ = tween(*strip_, {.x = stripStartX - pageStride * (number - 1)}, 800ms,
-                       {.easing = engine::Easing::outCubic});
+        slide_ = tween(*strip_, {.x = stripX(number)}, 800ms, {.easing = engine::Easing::outCubic});
         slide_.then([this, number] { startDemo(number); });
         markDots();
         caption_->setText(game.core.getLangText(captions[static_cast<std::size_t>(number - 1)]));
@@ -306,6 +336,7 @@ private:
     engine::Text* caption_ = nullptr;
     std::array<engine::Circle*, pageCount> dots_{};
     engine::Group* strip_ = nullptr;
+    double stripScale_ = 1;
     std::array<Page, pageCount> pages_{};
     engine::Rectangle* previous_ = nullptr;
     engine::Rectangle* next_ = nullptr;
