@@ -34,8 +34,8 @@ void solveTheBoxLid(Walk& walk) {
 constexpr int symbol1Slides[] = {12, 11, 6, 7, 8, 13, 12, 7, 8, 13, 14, 9, 8, 3, 4, 9, 10, 5, 4};
 constexpr int symbol2Slides[] = {9,  14, 19, 24, 23, 22, 21, 16, 17, 18, 23, 22,
                                  17, 18, 23, 24, 19, 18, 13, 14, 19, 20, 15, 14};
-constexpr int symbol3Slides[] = {9,  4,  3,  2,  1,  6,  7,  2,  3,  8,  7,  12, 13,
-                                 8,  9,  14, 13, 18, 19, 14, 15, 20, 19, 24, 25, 20};
+constexpr int symbol3Slides[] = {9, 4, 3,  2,  1,  6,  7,  2,  3,  8,  7,  12, 13,
+                                 8, 9, 14, 13, 18, 19, 14, 15, 20, 19, 24, 25, 20};
 
 engine::Point hallWallSlot(int slot) {
     return {352.0 + 80 * ((slot - 1) % 5), 224.0 + 80 * ((slot - 1) / 5)};
