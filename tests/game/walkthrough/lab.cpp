@@ -81,6 +81,11 @@ void playLabDialAndLobby(Walk& walk) {
     walk.next(&Steps::labTrailDockHatchKeyPlaced);
     walk.touch("wayUp", 2500ms);
     ASSERT_TRUE(walk.in("scene_lab_trail"));
+    // Home by the time warp, and back by the map.
+    walk.touch("timeWarp", 3000ms);
+    ASSERT_TRUE(walk.in("scene_house_library_hidden_room"));
+    walk.travel("labTrail");
+    ASSERT_TRUE(walk.in("scene_lab_trail"));
     walk.touch("submarineArea", 2500ms);
     ASSERT_TRUE(walk.in("scene_lab_trail_dock"));
     walk.touch("submarineArea");
@@ -150,6 +155,7 @@ void playLabDialAndLobby(Walk& walk) {
     walk.touch("hatch");
     ASSERT_TRUE(walk.in("scene_lab_lobby_left_room"));
     walk.take("metal_wheel");
+    walk.touch("machineParts", 500ms);
     walk.next(&Steps::labLobbyLeftRoomCrateOpen);
     walk.touch("crate", 500ms);
     walk.use("crowbar", "crate", 800ms);
