@@ -261,6 +261,8 @@ void Walk::travel(std::string_view mapKey) {
 
 void Walk::drag(engine::Point from, engine::Point to, engine::Milliseconds time) {
     getReady();
+    if (underTheSatchelBar(from))
+        closeTheSatchelBar();
     play.player.drag(from, to);
     wait(time);
 }
@@ -268,6 +270,8 @@ void Walk::drag(engine::Point from, engine::Point to, engine::Milliseconds time)
 void Walk::turnDial(engine::Point centre, double radius, double fromDegrees, double degrees,
                     engine::Milliseconds time) {
     getReady();
+    if (underTheSatchelBar(onCircle(centre, radius, fromDegrees)))
+        closeTheSatchelBar();
     testing::turnDial(play.player, centre, radius, fromDegrees, degrees);
     wait(time);
 }
@@ -333,8 +337,15 @@ void Walk::checkRestart() {
         EXPECT_TRUE(again.player.engine().scenes().isDefined(saved))
             << "a game saved in " << where << " continues into " << saved << ", which is no scene";
         EXPECT_TRUE(again.touch("images/buttons/btn_menu_continue.png")) << "no Continue after " << where;
-        again.wait(3000ms);
-        EXPECT_EQ(again.scene(), saved) << "Continue after " << where;
+        // The saved scene comes on screen; a solve that the stop cut short there may then finish and
+        // lead on out of it.
+        bool shown = false;
+        for (int slice = 0; slice < 30; ++slice) {
+            again.wait(100ms);
+            shown = shown || again.scene() == saved;
+        }
+        EXPECT_TRUE(shown) << "Continue after " << where << " ends in " << again.scene() << ", never in "
+                           << saved;
         EXPECT_TRUE(answerPopup(again)) << again.player.overlayName() << " stays after Continue in " << where;
         // A sequence cut short by the stop may run to its end on Continue; nothing is undone.
         EXPECT_GE(rowsMetBy(again.steps), next) << "a game saved in " << where << " at " << rowName(next);

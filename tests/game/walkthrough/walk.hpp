@@ -52,6 +52,7 @@ public:
     void useAt(std::string_view item, engine::Point point, engine::Milliseconds time = 500ms);
     // Touches the item's picture; it must then be in the satchel.
     void take(std::string_view item, engine::Milliseconds time = 500ms);
+    // A drag and a dial's turn close the satchel bar first where it covers the finger's first point.
     void drag(engine::Point from, engine::Point to, engine::Milliseconds time = 500ms);
     // A finger down on the circle of `radius` about `centre` at `fromDegrees` (clockwise from the
     // right), swept by `degrees`, then lifted.
