@@ -50,10 +50,10 @@ void layTheTangram(Walk& walk) {
 
 }  // namespace
 
-// From the acropolis ledges, with the silver key, the acropolis temple door's first two brass discs,
-// the seed, the edelweiss, the gas bottle, the matches and the soap's clue: the lighthouse's door, its
-// three floors' puzzles and the submarine's dial. It ends in the lamp room with the brass staff and the
-// submarine's dial in the satchel.
+// From the acropolis ledges, with the silver key, and the matches, the gas bottle, the edelweiss, the
+// seed and the acropolis temple door's first two brass discs: the lighthouse's door, its three floors'
+// puzzles and the submarine's dial. It ends in the lamp room with the brass staff and the submarine's
+// dial in the satchel as well.
 void playIslandLighthouse(Walk& walk) {
     walk.travel("islandLighthouseOutside");
     ASSERT_TRUE(walk.in("scene_island_lighthouse_outside"));
@@ -109,10 +109,11 @@ void playIslandLighthouse(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_island_lighthouse_floor_3"));
 }
 
-// From the acropolis moon pool, with the metal wheel, the matches, the gas bottle, the edelweiss, the
-// lab's lobby tablet, the lab's gas burner and the acropolis temple door's five brass discs: the
-// mine's cart mended and rolled away, the dark chamber lit, the ingot pressed at the mill into the
-// aluminium star. It ends at the mill's press with the star in the satchel.
+// From the acropolis moon pool, with the metal wheel and the matches, and the gas bottle, the
+// edelweiss, the seed, the gas burner, the crowbar, the lab lobby's floor tablet, the gold record and
+// the acropolis temple door's five brass discs; the creek already turns the mill's wheel. The mine's
+// cart mended and rolled away, the dark chamber lit, the ingot pressed at the mill into the aluminium
+// star. It ends at the mill's press with the star in the satchel.
 void playIslandMineAndMill(Walk& walk) {
     walk.travel("islandBeach");
     ASSERT_TRUE(walk.in("scene_island_beach"));
