@@ -9,8 +9,9 @@ from types import SimpleNamespace
 import numpy as np
 from scipy import ndimage
 
-from kit import materials
+from kit import materials, sheets
 from kit.output import Shoot
+from kit.places import Rectangle
 from kit.props import island
 from kit.props import lighthouse as tower
 from kit.recipe import job
@@ -20,11 +21,11 @@ from kit.world import placed
 
 # Fixed by the game, in content units.
 DOOR_FOCUS = (408, 371)  # the middle of the door, which the game zooms into
-WATER = (900, 528)
-WATER_SIZE = (230, 44)
 LOOK = island.LOOK
 KNOLL = -1.3  # the ground at the tower's foot, below the trail the player stands on
 # The sky is open only above y 350, where the game's cloud pictures lie: the horizon stays above that.
+SHIMMER = (560, 340, 1024, 500)  # the sea seen right of the tower, down to the cliff's edge
+STEPS = 5  # the still picture and the four shimmer frames
 
 
 def outside_camera():
@@ -59,7 +60,7 @@ def build():
         island.path(trail, 2.0, land)
         island.path(path, 1.5, land, material=materials.gravel())
         island.grass((-9, 12, 1.5, 14), land, 0.2, 60000, clump=0.35, clear_of=[(trail, 2.2), (path, 1.7)])
-    with placed(seed="sea"):
+    with placed(seed="sea") as sea:
         island.sea(0, 0, 0, 0, -45, far=True)
 
     # The tower on its knoll, steps up to the door.
@@ -94,30 +95,54 @@ def build():
     for name, (x, y), height in [("cypress left", (-9, 14), 6.5), ("cypress far", (-13, 22), 7.5)]:
         with placed((x, y, float(land(x, y))), seed=name):
             island.cypress(height, 1.2)
-    return SimpleNamespace(door_shut=groups.door_shut, door_open=groups.door_open)
+    return SimpleNamespace(door_shut=groups.door_shut, door_open=groups.door_open, sea=[sea])
 
 
-def water_frames(shoot, background):
-    """Four shimmer frames of the sea below the cliff."""
+def water_frames(shoot, sea, layer):
+    """The sea's shimmer: sun glints drifting over the water below the horizon, as five steps of one loop.
+
+    The game shows the still picture, then fades each of the four frames in over the one before and the last
+    one out again, so the still picture is the loop's first step and the frames its other four: every step
+    differs from the next, and the fourth leads back into the first as smoothly as any other pair. Returns
+    the frames' rectangle and the first step, for the background to carry.
+    """
     k = shoot.output.pixels_per_unit
-    w, h = WATER_SIZE
-    left, top = WATER[0] - w / 2, WATER[1] - h / 2
-    x0, y0 = int(round(left * k)), int(round(top * k))
-    pw, ph = int(round(w * k)), int(round(h * k))
-    patch = background[y0 : y0 + ph, x0 : x0 + pw, :3].astype("f")
-    sea_mask = ndimage.gaussian_filter((patch[..., 2] > patch[..., 0] + 6).astype("f"), 2 * k)
-    yy, xx = np.mgrid[0:ph, 0:pw] / np.array([ph, pw])[:, None, None]
-    fade = np.clip(1 - np.hypot((xx - 0.5) / 0.5, (yy - 0.5) / 0.5), 0, 1) ** 1.5
-    rng = np.random.default_rng(41)
-    frames = []
-    for number in range(4):
-        sparkle = ndimage.gaussian_filter(rng.random((ph, pw)) ** 90, (0.35 * k, 1.1 * k)) * 22
-        glint = np.clip(sparkle * sea_mask * fade, 0, 1)[..., None]
-        frames.append(np.clip(patch + (np.array([255, 250, 235]) - patch) * glint + 0.5, 0, 255).astype("u1"))
-        name = f"images/objects/obj_island_lighthouse_outside_water_{number + 1}.jpg"
-        shoot.output.save(name, frames[-1])
-        shoot.place(name, (left, top, left + w, top + h))
-    return (x0, y0), frames[0]
+    # Below the open sky, so the opaque frames never cover the drifting clouds.
+    alpha = layer.passes["Alpha"][..., 0]
+    rows = np.nonzero((alpha[:, int(SHIMMER[0] * k) : int(SHIMMER[2] * k)] > 0.999).all(1))[0]
+    step = shoot.output.unit_step
+    top = -(-int(np.ceil(rows[rows >= SHIMMER[1] * k].min() / k)) // step) * step
+    rectangle = Rectangle((SHIMMER[0], top, SHIMMER[2], SHIMMER[3])).snapped(step)
+    left, top, right, bottom = rectangle.pixels(k)
+    mask = shoot.coverage([made for group in sea for made in group], rectangle)
+    beneath = layer.picture[top:bottom, left:right].astype("f")
+    height, width = mask.shape
+    # Far water: the glints are short streaks lying along the horizon, finer towards it.
+    streak = 5
+    motion = sheets.looping_noise(STEPS, height // 2 + 1, width // (2 * streak) + 1, 1.05, seed=41)
+    swell = sheets.looping_noise(STEPS, height // 6 + 1, width // 18 + 1, 1.6, seed=42)
+    distance = np.linspace(0.45, 1.0, height)[:, None]  # nearer the bottom, the glints larger and brighter
+    edge = np.minimum(np.arange(width), width - 1 - np.arange(width))[None, :] / (30 * k)
+    fade = np.clip(edge, 0, 1) * np.clip((bottom - top - np.arange(height))[:, None] / (8 * k), 0, 1)
+    brightness = np.clip(beneath.mean(2) / 200, 0.4, 1.1)
+    steps = []
+    for step in range(STEPS):
+        glint = ndimage.zoom(motion[step], (2, 2 * streak), order=1)[:height, :width]
+        glint = np.clip(glint - 1.5, 0, None) ** 1.4
+        wave = ndimage.zoom(swell[step], (6, 18), order=1)[:height, :width]
+        lift = (0.75 * glint * distance + 0.05 * wave) * brightness * mask * fade
+        steps.append(
+            np.clip(
+                beneath + (np.float32([255, 252, 238]) - beneath) * np.clip(lift, -0.2, 1)[..., None] + 0.5,
+                0,
+                255,
+            ).astype("u1")
+        )
+    for number, frame in enumerate(steps[1:], start=1):
+        name = f"images/objects/obj_island_lighthouse_outside_water_{number}.jpg"
+        shoot.output.save(name, frame)
+        shoot.place(name, rectangle)
+    return (left, top), steps[0]
 
 
 @job
@@ -136,7 +161,7 @@ def outside():
     )
     shoot.box("lighthouseDoor", model.door_shut, margin=12)
     picture = base.picture.copy()
-    (x0, y0), first = water_frames(shoot, picture)
+    (x0, y0), first = water_frames(shoot, model.sea, base)
     picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first
     alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
     shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))

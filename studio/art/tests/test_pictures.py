@@ -192,5 +192,44 @@ class ItemPicturesTest(unittest.TestCase):
         self.assertGreater(checked, 20)
 
 
+class ShimmerTest(unittest.TestCase):
+    """A room's water shimmer is its still picture and four frames faded in one over another, then back to the
+    still picture: a frame that repeats the one before it (or the still picture) freezes the water for a step,
+    and the loop stutters."""
+
+    ASSETS = ART.parent.parent / "assets"
+    # Rooms whose frames are known to stand still for a step, until re-rendered.
+    KNOWN = {"island_mill_outside", "island_mountain_overlook"}
+
+    def test_every_step_of_every_loop_moves_the_water(self):
+        from PIL import Image
+        from scipy import ndimage
+
+        checked = 0
+        for path in sorted((self.ASSETS / "images" / "places").glob("*.json")):
+            pictures = json.loads(path.read_text())["pictures"]
+            frames = sorted(n for n in pictures if n.startswith("images/objects/") and "_water_" in n)
+            scenes = [self.ASSETS / "images" / "scenes" / f"scene_{path.stem}{e}" for e in (".jpg", ".png")]
+            room = next((scene for scene in scenes if scene.exists()), None)
+            if len(frames) < 2 or room is None or path.stem in self.KNOWN:
+                continue
+            loop = [np.asarray(Image.open(self.ASSETS / name).convert("RGB"), "f") for name in frames]
+            background = Image.open(room).convert("RGB")
+            k = background.width / 1024
+            place = pictures[frames[0]]
+            corners = (place["x"], place["y"], place["x"] + place["width"], place["y"] + place["height"])
+            still = background.crop(tuple(round(v * k) for v in corners)).resize(loop[0].shape[1::-1])
+            loop.insert(0, np.asarray(still, "f"))
+            # Blurred first, so that the grain of a JPEG or of a quantised PNG does not count as movement.
+            loop = [ndimage.gaussian_filter(step, (1, 1, 0)) for step in loop]
+            for number, step in enumerate(loop):
+                following = loop[(number + 1) % len(loop)]
+                moved = float((np.abs(following - step).max(axis=2) > 12).mean())
+                with self.subTest(view=path.stem, step=number):
+                    self.assertGreater(moved, 0.002, "the water stands still from this step to the next")
+            checked += 1
+        self.assertGreater(checked, 10)
+
+
 if __name__ == "__main__":
     unittest.main()
