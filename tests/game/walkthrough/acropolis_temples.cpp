@@ -25,17 +25,20 @@ void lookAtClue(Walk& walk, std::string_view clue, std::string_view room) {
     ASSERT_TRUE(walk.in(room));
 }
 
-// A button of the display, touched where it shows.
+// A button of the display, touched where it shows: straight through, since the walk's own touches
+// close the satchel bar the camera's button stands on.
 void touchHud(Walk& walk, engine::DisplayObject& button, engine::Milliseconds time) {
     const auto box = button.localBox();
-    walk.touchAt(button.toContent({box.x + box.width / 2, box.y + box.height / 2}), time);
+    const auto middle = button.toContent({box.x + box.width / 2, box.y + box.height / 2});
+    walk.play.touchAt(middle.x, middle.y);
+    walk.wait(time);
 }
 
 // The camera's photos, from the satchel bar, and back to the room.
 void lookAtPhotos(Walk& walk, std::string_view room) {
     auto& hud = walk.play.game.hud;
     if (!walk.play.game.inventory.itemsHolderOpen)
-        touchHud(walk, *hud.satchelClosed, 600ms);
+        touchHud(walk, *hud.satchelClosed, 1000ms);  // the bar and its buttons rise
     touchHud(walk, *hud.btnHUDCamera, 1500ms);
     ASSERT_TRUE(walk.in("scene_camera_slideshow"));
     walk.pressKey("escape", 1500ms);
@@ -225,8 +228,7 @@ void playAcropolisTemple1Discs(Walk& walk) {
     walk.wait(6500ms);  // the wall slides aside
     walk.touch("passage", 1500ms);
     ASSERT_TRUE(walk.in("scene_acr_temple_2"));
-    walk.touch("cage", 800ms);
-    walk.touch("pedestal", 800ms);
+    walk.touch("cage", 800ms);  // too heavy to lift
 }
 
 // From the beach lab's left room, with the brass weight: the second temple's hook and pedestal, and
