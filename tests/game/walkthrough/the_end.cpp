@@ -23,6 +23,9 @@ void playTheEnd(Walk& walk) {
     walk.wait(7500ms);
     walk.touch("btnContinueStory", 1500ms);
     ASSERT_TRUE(walk.in("scene_related_games"));
+    // A promoted game's tile opens its store page and leaves the screen as it is.
+    walk.touch("velmoria", 1000ms);
+    ASSERT_TRUE(walk.in("scene_related_games"));
     walk.touch("btnNoThanks", 1500ms);
     ASSERT_TRUE(walk.in("scene_thank_you"));
 }
