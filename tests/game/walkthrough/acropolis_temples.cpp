@@ -194,9 +194,10 @@ void playAcropolisTempleDoorAndTemple1(Walk& walk) {
     walk.wait(5000ms);  // the six sockets light one by one
 }
 
-// From the island house's theatre, with the projector's photo of the corkboard among the camera's:
-// the first temple's six discs turned as the corkboard draws them; the wall slides aside onto the
-// way to the second temple, which the player looks into.
+// From the island house's theatre, with the balcony's parchment, the large gear and the glowing
+// liquid, and the corkboard's photo among the camera's: the first temple's six discs turned as the
+// corkboard draws them; the wall slides aside onto the way to the second temple, which the player
+// looks into.
 void playAcropolisTemple1Discs(Walk& walk) {
     using game::TempleDiscs;
     walk.next(&Steps::acrTemple1DiscPuzzleSolved);
