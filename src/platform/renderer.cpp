@@ -16,13 +16,25 @@ namespace velmoria::platform {
 
 namespace {
 
+// Whether every pixel of the surface is opaque by its layout: no alpha channel, no colour key, no
+// palette (a palette may hold transparent entries).
+bool isOpaque(const SDL_Surface& surface) {
+    return surface.format->Amask == 0 && surface.format->palette == nullptr &&
+           SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == SDL_FALSE;
+}
+
 // A picture file decoded into the layout textures are made from, so that making the texture is a
 // plain copy; null if it cannot be read.
+// A picture without an alpha channel (a room's photograph) keeps none, so that it can be drawn
+// without blending.
 SDL_Surface* decodeForTexture(const std::filesystem::path& file) {
     SDL_Surface* decoded = IMG_Load(file.c_str());
-    if (decoded == nullptr || decoded->format->format == SDL_PIXELFORMAT_ARGB8888)
+    if (decoded == nullptr)
         return decoded;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const Uint32 layout = isOpaque(*decoded) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (decoded->format->format == layout)
+        return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, layout, 0);
     SDL_FreeSurface(decoded);
     return converted;
 }
@@ -151,6 +163,7 @@ std::optional<std::filesystem::path> SdlRenderer::fileOf(const std::string& path
 SdlRenderer::Picture& SdlRenderer::store(const std::string& path, SDL_Surface* surface) {
     Picture picture;
     if (surface != nullptr) {
+        picture.opaque = isOpaque(*surface);
         picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
@@ -206,8 +219,9 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
     std::mutex mutex;
     std::condition_variable decoded;
     // SDL's own threads, since SDL keeps per-thread state (its error text) that only they free.
-    // A worker waits while as many decoded pictures as there are workers wait for their textures,
-    // so that no more than that are held twice over, as picture and as texture.
+    // A worker starts no new picture while a decoded one still waits for its texture: the texture
+    // is made faster than a picture is decoded, and every decoded picture held is a screen's worth
+    // of memory held twice over, as picture and as texture.
     std::condition_variable taken;
     bool threaded = true;
     auto decodeInTurn = [&] {
@@ -215,7 +229,7 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
             std::size_t mine = 0;
             {
                 std::unique_lock lock(mutex);
-                taken.wait(lock, [&] { return !threaded || ready.size() < workers; });
+                taken.wait(lock, [&] { return !threaded || ready.empty(); });
                 if (next == lacking.size())
                     return;
                 mine = next++;
@@ -244,7 +258,7 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
             index = ready.back();
             ready.pop_back();
         }
-        taken.notify_one();
+        taken.notify_all();  // every worker waiting may go on, or find nothing left and end
         store(*lacking[index].first, surfaces[index]);
         evictBeyondBudget(pictureBudget);  // the last screen's pictures make way as these arrive
     }
@@ -268,6 +282,10 @@ void SdlRenderer::picture(const std::string& path, engine::Box source,
         {toPixels(corners[3]), color, {u(source.x), v(source.y + source.height)}},
     };
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    // An opaque picture drawn whole needs no blending, which is most of a software renderer's cost
+    // of a screen-sized picture.
+    SDL_SetTextureBlendMode(loaded->texture,
+                            loaded->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, loaded->texture, vertices, 4, indices, 6);
 }
 

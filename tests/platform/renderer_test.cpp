@@ -136,6 +136,52 @@ TEST_F(Offscreen, PicturesDecodedTogetherBeforeAFrameDrawAsTheyWouldAlone) {
     SDL_FreeSurface(read);
 }
 
+// More pictures than there are decoders, so that decoders wait for each other and must all be let
+// go at the end; and a photograph, drawn without blending when whole, still blends when faded.
+TEST_F(Offscreen, ManyPicturesDecodedTogetherAllArriveAndAFadedPhotographStillBlends) {
+    std::vector<std::string> paths;
+    for (int index = 0; index < 24; ++index) {
+        SDL_Surface* patch = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(patch, nullptr, SDL_MapRGB(patch->format, 0, 0, 220));
+        paths.push_back("images/patch" + std::to_string(index) + ".jpg");
+        IMG_SaveJPG(patch, (assetsRoot / paths.back()).c_str(), 95);
+        SDL_FreeSurface(patch);
+    }
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    std::vector<const std::string*> asked;
+    for (const auto& path : paths) asked.push_back(&path);
+    renderer.prepare(asked);
+
+    engine::Group card;
+    auto& ground = card.add<engine::Rectangle>(40, 20);
+    ground.x = 20;
+    ground.y = 10;
+    ground.fill = engine::Color{1, 0, 0, 1};
+    auto& whole = card.add<engine::Picture>(paths.front(), engine::Size{16, 16});
+    whole.x = 10;
+    whole.y = 10;
+    auto& faded = card.add<engine::Picture>(paths.back(), engine::Size{16, 16});
+    faded.x = 30;
+    faded.y = 10;
+    faded.alpha = 0.5;
+    const std::string path = (headless.filesRoot() / "photographs.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const SDL_Color covered = pixelAt(read, 10, 10);
+    const SDL_Color mixed = pixelAt(read, 30, 10);
+    EXPECT_LT(covered.r, 30);
+    EXPECT_GT(covered.b, 190);
+    EXPECT_EQ(covered.a, 255);
+    EXPECT_GT(mixed.r, 90) << "the red ground shows through the faded photograph";
+    EXPECT_GT(mixed.b, 90);
+    SDL_FreeSurface(read);
+}
+
 TEST_F(Offscreen, ACaptureIsAtTheScreensDensity) {
     FolderAssets assets(assetsRoot);
     PangoText text;
