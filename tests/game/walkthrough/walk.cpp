@@ -305,7 +305,13 @@ void Walk::lookAtThePhotos() {
     tap(*play.game.hud.btnHUDCamera);
     wait(500ms);
     ASSERT_TRUE(in("scene_camera_slideshow"));
-    for (std::size_t photo = 1; photo < play.game.slideshow.size(); ++photo) touch("nextArea", 500ms);
+    // The viewer opens on the photo last looked at; it is turned on to the newest.
+    const auto* counter = dynamic_cast<const engine::Text*>(play.find("slideCounter"));
+    ASSERT_NE(counter, nullptr);
+    const auto count = play.game.slideshow.size();
+    const std::string last = std::to_string(count) + " / " + std::to_string(count);
+    for (std::size_t turn = 0; turn < count && counter->text() != last; ++turn) touch("nextArea", 500ms);
+    EXPECT_EQ(counter->text(), last);
     touch("btnClose", 1000ms);
 }
 
