@@ -125,10 +125,10 @@ void playIslandFirstPart(Walk& walk) {
     walk.wait(10000ms);
     walk.pressKey("escape", 2500ms);
     ASSERT_TRUE(walk.in("scene_island_mountain_overlook"));
-    walk.lookAtThePhotos();
 
-    // The side door's tiles, swapped two at a time into the pattern of the sculpture's photo; the
-    // door opens every door round the house and the mountain gate, and the walk ends in the side yard.
+    // The side door's tiles, swapped two at a time into the pattern of the sculpture's photo, looked
+    // at beside the door; the door opens every door round the house and the mountain gate, and the
+    // walk ends in the side yard.
     walk.next(&Steps::islandHouseSideYardDoorPuzzleSolved);
     walk.touch("house");
     ASSERT_TRUE(walk.in("scene_island_house_front_yard"));
@@ -136,6 +136,7 @@ void playIslandFirstPart(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_island_house_side_yard"));
     walk.touch("sideDoor", 2500ms);
     ASSERT_TRUE(walk.in("scene_island_house_side_yard_door_puzzle"));
+    walk.lookAtThePhotos();
     auto tiles = game::DoorTiles::defaultColours;
     for (int position = 1; position <= game::DoorTiles::tileCount; ++position) {
         const auto at = static_cast<std::size_t>(position - 1);
@@ -169,7 +170,6 @@ void playIslandFirstPart(Walk& walk) {
     walk.wait(6000ms);  // the camera takes its photo
     walk.pressKey("escape", 2000ms);
     ASSERT_TRUE(walk.in("scene_island_house_lab"));
-    walk.lookAtThePhotos();
 
     // Out by the back yard and the boat, round the coast to the boarded mine.
     walk.next(&Steps::islandMineOutsideBoardsRemoved);
@@ -200,7 +200,8 @@ void playIslandFirstPart(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_island_mine_1"));
     walk.take("gas_bottle");
 
-    // Back to the path cave; the chalkboard's photo gives the wheel's three symbols and their sides.
+    // Back to the path cave; the chalkboard's photo, looked at beside the wheel, gives its three
+    // symbols and their sides.
     walk.next(&Steps::islandLighthousePathCaveWallPuzzleSolved);
     walk.touch("rightEdge");
     walk.touch("path");
@@ -211,6 +212,7 @@ void playIslandFirstPart(Walk& walk) {
     bridgeToTheCave(walk);
     walk.touch("wheel", 2500ms);
     ASSERT_TRUE(walk.in("scene_island_lighthouse_path_cave_wall_puzzle"));
+    walk.lookAtThePhotos();
     constexpr engine::Point wheel{512, 384};
     constexpr engine::Point leftButton{163, 384};
     constexpr engine::Point rightButton{859, 384};
@@ -238,12 +240,12 @@ void playIslandSecondPart(Walk& walk) {
     walk.touch("stepsToTheDock");
     ASSERT_TRUE(walk.in("scene_island_lighthouse_dock"));
 
-    // The tablet's pattern tapped into the shed door: a left face is one turn from blank, a right
-    // face two.
+    // The tablet's pattern, read beside the door, tapped into the shed door: a left face is one turn
+    // from blank, a right face two.
     walk.next(&Steps::islandLighthouseDockShedPuzzleSolved);
-    walk.readClue("clue_lighthouse_dock_shed_door_tablet");
-    ASSERT_TRUE(walk.in("scene_island_lighthouse_dock"));
     walk.touch("shedDoor", 3000ms);
+    ASSERT_TRUE(walk.in("scene_island_lighthouse_dock_shed_puzzle"));
+    walk.readClue("clue_lighthouse_dock_shed_door_tablet");
     ASSERT_TRUE(walk.in("scene_island_lighthouse_dock_shed_puzzle"));
     for (int tile = 1; tile <= game::ShedTilePuzzle::tileCount; ++tile) {
         const auto face = game::ShedTilePuzzle::answer[static_cast<std::size_t>(tile - 1)];
@@ -293,13 +295,13 @@ void playIslandSecondPart(Walk& walk) {
     walk.wait(16000ms);  // the view, the camera's photo and its swing away
     walk.touch("backButton");
     ASSERT_TRUE(walk.in("scene_island_mountain_overlook"));
-    walk.lookAtThePhotos();
-    ASSERT_TRUE(walk.in("scene_island_mountain_overlook"));
 
-    // Each dial turns an eighth at a tap, from upright to the angle of the photo; the second sculpture
-    // raises the stair in the side yard's planting and brings the player back to its trail.
+    // Each dial turns an eighth at a tap, from upright to the angle of the telescope's photo, looked
+    // at in the camera beside the sculpture; the second sculpture raises the stair in the side
+    // yard's planting and brings the player back to its trail.
     const auto setTheSculpture = [&walk](game::TrailSculpture::Angles angles) {
         walk.touch("sculpture", 2500ms);
+        walk.lookAtThePhotos();
         for (int tap = 0; tap < angles.dial1 / game::TrailSculpture::step; ++tap)
             walk.touch("dial1Grip", 400ms);
         for (int tap = 0; tap < angles.dial2 / game::TrailSculpture::step; ++tap)
@@ -338,18 +340,19 @@ void playIslandSecondPart(Walk& walk) {
     walk.wait(8000ms);  // the camera takes its photo
     walk.touch("backButton");
     ASSERT_TRUE(walk.in("scene_island_house_cave"));
-    walk.lookAtThePhotos();
     walk.touch("lever", 2500ms);  // locked while the statues are wrong
     ASSERT_TRUE(walk.in("scene_island_house_cave_lever"));
     walk.touch("handle", 800ms);
     walk.touch("backButton");
     ASSERT_TRUE(walk.in("scene_island_house_cave"));
 
-    // Ears, mouth, eyes along the trail: each statue is two turns from where a new game found it.
-    // The last one sends the player to the cave's light show and back.
+    // Ears, mouth, eyes along the trail, as the cave wall's photo shows: each statue is two turns
+    // from where a new game found it. The last one sends the player to the cave's light show and
+    // back.
     walk.next(&Steps::islandFountain1MonkeyEars);
     walk.travel("islandFountain1");
     ASSERT_TRUE(walk.in("scene_island_fountain_1"));
+    walk.lookAtThePhotos();
     walk.touch("statue", 500ms);
     walk.touch("statue", 500ms);
     walk.touch("rightEdge");
