@@ -1,6 +1,8 @@
 // The walk's island stretches on the coast and at the island house: each starts where the stretch
 // before it left the player.
 #include "game/scenes/island/grounds/door_tiles.hpp"
+#include "game/scenes/island/lighthouse_coast/puzzles/shed_tiles.hpp"
+#include "game/scenes/island/mountain/sculptures.hpp"
 #include "game/walkthrough/walk.hpp"
 
 namespace velmoria::testing {
@@ -124,8 +126,9 @@ void playIslandFirstPart(Walk& walk) {
     walk.pressKey("escape", 2500ms);
     ASSERT_TRUE(walk.in("scene_island_mountain_overlook"));
 
-    // The side door's tiles, swapped two at a time into the pattern of the sculpture's photo; the
-    // door opens every door round the house and the mountain gate, and the walk ends in the side yard.
+    // The side door's tiles, swapped two at a time into the pattern of the sculpture's photo, looked
+    // at beside the door; the door opens every door round the house and the mountain gate, and the
+    // walk ends in the side yard.
     walk.next(&Steps::islandHouseSideYardDoorPuzzleSolved);
     walk.touch("house");
     ASSERT_TRUE(walk.in("scene_island_house_front_yard"));
@@ -133,6 +136,7 @@ void playIslandFirstPart(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_island_house_side_yard"));
     walk.touch("sideDoor", 2500ms);
     ASSERT_TRUE(walk.in("scene_island_house_side_yard_door_puzzle"));
+    walk.lookAtThePhotos();
     auto tiles = game::DoorTiles::defaultColours;
     for (int position = 1; position <= game::DoorTiles::tileCount; ++position) {
         const auto at = static_cast<std::size_t>(position - 1);
@@ -196,7 +200,8 @@ void playIslandFirstPart(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_island_mine_1"));
     walk.take("gas_bottle");
 
-    // Back to the path cave; the chalkboard's photo gives the wheel's three symbols and their sides.
+    // Back to the path cave; the chalkboard's photo, looked at beside the wheel, gives its three
+    // symbols and their sides.
     walk.next(&Steps::islandLighthousePathCaveWallPuzzleSolved);
     walk.touch("rightEdge");
     walk.touch("path");
@@ -207,6 +212,7 @@ void playIslandFirstPart(Walk& walk) {
     bridgeToTheCave(walk);
     walk.touch("wheel", 2500ms);
     ASSERT_TRUE(walk.in("scene_island_lighthouse_path_cave_wall_puzzle"));
+    walk.lookAtThePhotos();
     constexpr engine::Point wheel{512, 384};
     constexpr engine::Point leftButton{163, 384};
     constexpr engine::Point rightButton{859, 384};
@@ -224,9 +230,161 @@ void playIslandFirstPart(Walk& walk) {
     walk.take("edelweiss");
 }
 
-// From the acropolis gate, with the shed door's tablet.
+// From the acropolis gate, with the matches, the gas bottle, the edelweiss and the shed door's
+// tablet: by the map to the lighthouse, the shed's tools, the bedroom's telescope, the sculptures it
+// shows, the cave under the house and its statues, to the lever's water, which ends in the cave.
 void playIslandSecondPart(Walk& walk) {
-    walk.notWrittenYet();
+    walk.travel("islandLighthouseOutside");
+    ASSERT_TRUE(walk.in("scene_island_lighthouse_outside"));
+    walk.touch("path");
+    walk.touch("stepsToTheDock");
+    ASSERT_TRUE(walk.in("scene_island_lighthouse_dock"));
+
+    // The tablet's pattern, read beside the door, tapped into the shed door: a left face is one turn
+    // from blank, a right face two.
+    walk.next(&Steps::islandLighthouseDockShedPuzzleSolved);
+    walk.touch("shedDoor", 3000ms);
+    ASSERT_TRUE(walk.in("scene_island_lighthouse_dock_shed_puzzle"));
+    walk.readClue("clue_lighthouse_dock_shed_door_tablet");
+    ASSERT_TRUE(walk.in("scene_island_lighthouse_dock_shed_puzzle"));
+    for (int tile = 1; tile <= game::ShedTilePuzzle::tileCount; ++tile) {
+        const auto face = game::ShedTilePuzzle::answer[static_cast<std::size_t>(tile - 1)];
+        for (int turn = 0; turn < static_cast<int>(face); ++turn)
+            walk.touchAt(game::ShedTilePuzzle::centre(tile), 700ms);
+    }
+    walk.wait(2500ms);  // back on the dock, the shed swings open
+    ASSERT_TRUE(walk.in("scene_island_lighthouse_dock"));
+    walk.next(&Steps::itemRopeTaken);
+    walk.take("rope");
+    walk.next(&Steps::itemCopperKeyTaken);
+    walk.take("copper_key");
+    walk.next(&Steps::itemPoleSawTaken);
+    walk.take("pole_saw");
+
+    // The copper key opens the bedroom, whose bench hides the telescope.
+    walk.next(&Steps::islandHouseUpstairsHallDoorRightOpen);
+    walk.travel("islandHouseUpstairsHall");
+    ASSERT_TRUE(walk.in("scene_island_house_upstairs_hall"));
+    walk.use("copper_key", "doorRight");
+    walk.next(&Steps::islandHouseBedroomBenchLifted);
+    walk.touch("doorRight", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_bedroom"));
+    walk.touch("bed", 500ms);
+    walk.touch("bench");
+    walk.next(&Steps::itemTelescopeTaken);
+    walk.touch("bench", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_bedroom_bench"));
+    walk.take("telescope");
+    walk.pressKey("escape", 1500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_bedroom"));
+
+    // On its stand at the overlook, the telescope looks down on the two trail sculptures.
+    walk.next(&Steps::islandMountainOverlookTelescopePlaced);
+    walk.touch("leftEdge");
+    ASSERT_TRUE(walk.in("scene_island_house_upstairs_hall"));
+    walk.touch("stairs");
+    ASSERT_TRUE(walk.in("scene_island_house_foyer"));
+    walk.touch("frontDoor", 2000ms);
+    ASSERT_TRUE(walk.in("scene_island_house_front_yard"));
+    walk.touch("overlookPath");
+    ASSERT_TRUE(walk.in("scene_island_mountain_overlook"));
+    walk.use("telescope", "telescopeStand");
+    walk.next(&Steps::islandMountainOverlookTelescopeClueFound);
+    walk.touch("telescopeStand", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_mountain_overlook_telescope_clue"));
+    walk.wait(16000ms);  // the view, the camera's photo and its swing away
+    walk.touch("backButton");
+    ASSERT_TRUE(walk.in("scene_island_mountain_overlook"));
+
+    // Each dial turns an eighth at a tap, from upright to the angle of the telescope's photo, looked
+    // at in the camera beside the sculpture; the second sculpture raises the stair in the side
+    // yard's planting and brings the player back to its trail.
+    const auto setTheSculpture = [&walk](game::TrailSculpture::Angles angles) {
+        walk.touch("sculpture", 2500ms);
+        walk.lookAtThePhotos();
+        for (int tap = 0; tap < angles.dial1 / game::TrailSculpture::step; ++tap)
+            walk.touch("dial1Grip", 400ms);
+        for (int tap = 0; tap < angles.dial2 / game::TrailSculpture::step; ++tap)
+            walk.touch("dial2Grip", 400ms);
+    };
+    walk.next(&Steps::islandMontainTrail1SculpturePuzzleSolved);
+    walk.touch("house", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_front_yard"));
+    walk.touch("leftEdge");
+    ASSERT_TRUE(walk.in("scene_island_mountain_trail_2"));
+    walk.touch("leftEdge");
+    ASSERT_TRUE(walk.in("scene_island_mountain_trail_1"));
+    setTheSculpture(game::TrailSculpture::trail1Solution);
+    ASSERT_TRUE(walk.in("scene_island_mountain_trail_1_sculpture_puzzle"));
+    walk.pressKey("escape", 1500ms);
+    walk.next(&Steps::islandMontainTrail2SculpturePuzzleSolved);
+    walk.touch("rightEdge");
+    ASSERT_TRUE(walk.in("scene_island_mountain_trail_2"));
+    setTheSculpture(game::TrailSculpture::trail2Solution);
+    walk.wait(1500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_side_yard"));
+    walk.wait(7000ms);
+    ASSERT_TRUE(walk.in("scene_island_mountain_trail_2"));
+
+    // Up the risen stair to the cave, where the door rises; its carved wall shows the statues' poses.
+    walk.next(&Steps::islandHouseCaveFound);
+    walk.touch("rightEdge");
+    ASSERT_TRUE(walk.in("scene_island_house_front_yard"));
+    walk.touch("sideYardPath", 2000ms);
+    ASSERT_TRUE(walk.in("scene_island_house_side_yard"));
+    walk.touch("plantPassage", 5500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_cave"));
+    walk.next(&Steps::islandHouseCaveWallClueFound);
+    walk.touch("wall", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_cave_wall_clue"));
+    walk.wait(8000ms);  // the camera takes its photo
+    walk.touch("backButton");
+    ASSERT_TRUE(walk.in("scene_island_house_cave"));
+    walk.touch("lever", 2500ms);  // locked while the statues are wrong
+    ASSERT_TRUE(walk.in("scene_island_house_cave_lever"));
+    walk.touch("handle", 800ms);
+    walk.touch("backButton");
+    ASSERT_TRUE(walk.in("scene_island_house_cave"));
+
+    // Ears, mouth, eyes along the trail, as the cave wall's photo shows: each statue is two turns
+    // from where a new game found it. The last one sends the player to the cave's light show and
+    // back.
+    walk.next(&Steps::islandFountain1MonkeyEars);
+    walk.travel("islandFountain1");
+    ASSERT_TRUE(walk.in("scene_island_fountain_1"));
+    walk.lookAtThePhotos();
+    walk.touch("statue", 500ms);
+    walk.touch("statue", 500ms);
+    walk.touch("rightEdge");
+    walk.touch("rightEdge");
+    ASSERT_TRUE(walk.in("scene_island_fountain_2"));
+    walk.touch("statue", 500ms);
+    walk.touch("statue", 500ms);
+    walk.touch("rightEdge");
+    walk.touch("rightEdge");
+    ASSERT_TRUE(walk.in("scene_island_fountain_3"));
+    walk.touch("statue", 500ms);
+    walk.touch("statue", 2000ms);
+    ASSERT_TRUE(walk.in("scene_island_house_cave"));
+    walk.wait(4500ms);
+    ASSERT_TRUE(walk.in("scene_island_fountain_3"));
+
+    // The lever sends the water down through the three fountains to the mill's creek, and the water
+    // brings the player back to the cave.
+    walk.next(&Steps::islandHouseCaveLeverMoved);
+    walk.travel("islandHouseFrontYard");
+    ASSERT_TRUE(walk.in("scene_island_house_front_yard"));
+    walk.touch("sideYardPath", 2000ms);
+    walk.touch("plantPassage");
+    ASSERT_TRUE(walk.in("scene_island_house_cave"));
+    walk.touch("lever", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_house_cave_lever"));
+    walk.touch("handle", 2500ms);
+    ASSERT_TRUE(walk.in("scene_island_fountain_1"));
+    walk.wait(14000ms);
+    ASSERT_TRUE(walk.in("scene_island_mill_outside"));
+    walk.wait(8000ms);
+    ASSERT_TRUE(walk.in("scene_island_house_cave"));
 }
 
 }  // namespace velmoria::testing

@@ -229,6 +229,12 @@ std::string Walk::topObjectOver(std::string_view thing) const {
 
 void Walk::travel(std::string_view mapKey) {
     getReady();
+    // A room still playing a hand-off keeps its display away; the map button comes back with it,
+    // and takes touches once it has faded in.
+    const auto& hud = play.game.hud;
+    for (int slice = 0;
+         slice < 100 && (!hud.isVisible() || hud.group->alpha < 1 || hud.groupHUDBtnMap->alpha < 1); ++slice)
+        wait(100ms);
     auto* button = play.game.hud.groupHUDBtnMap;
     const auto box = button->localBox();
     const auto middle = button->toContent({box.x + box.width / 2, box.y + box.height / 2});
@@ -279,6 +285,38 @@ void Walk::turnDial(engine::Point centre, double radius, double fromDegrees, dou
 void Walk::pressKey(const std::string& name, engine::Milliseconds time) {
     play.pressKey(name);
     wait(time);
+}
+
+void Walk::readClue(std::string_view clue) {
+    getReady();
+    play.select(clue);  // a clue is never held: its touch opens the viewer
+    wait(1000ms);
+    ASSERT_TRUE(in("scene_clues"));
+    EXPECT_NE(play.find(clue), nullptr) << "the viewer shows no " << clue;
+    touch("btnClose", 1000ms);
+}
+
+void Walk::lookAtThePhotos() {
+    getReady();
+    const auto tap = [this](engine::DisplayObject& object) {
+        const auto box = object.localBox();
+        const auto middle = object.toContent({box.x + box.width / 2, box.y + box.height / 2});
+        play.touchAt(middle.x, middle.y);
+        wait(500ms);
+    };
+    if (!play.game.inventory.itemsHolderOpen)
+        tap(*play.game.hud.satchelClosed);
+    tap(*play.game.hud.btnHUDCamera);
+    wait(500ms);
+    ASSERT_TRUE(in("scene_camera_slideshow"));
+    // The viewer opens on the photo last looked at; it is turned on to the newest.
+    const auto* counter = dynamic_cast<const engine::Text*>(play.find("slideCounter"));
+    ASSERT_NE(counter, nullptr);
+    const auto count = play.game.slideshow.size();
+    const std::string last = std::to_string(count) + " / " + std::to_string(count);
+    for (std::size_t turn = 0; turn < count && counter->text() != last; ++turn) touch("nextArea", 500ms);
+    EXPECT_EQ(counter->text(), last);
+    touch("btnClose", 1000ms);
 }
 
 // Time passes in short slices, so that a scene on screen only during a sequence is seen too, and a

@@ -59,7 +59,13 @@ public:
     void turnDial(engine::Point centre, double radius, double fromDegrees, double degrees,
                   engine::Milliseconds time = 500ms);
     void pressKey(const std::string& name, engine::Milliseconds time = 1000ms);
-    // By the map: its button, the map dragged until the room's tile is near the middle, a tap on it.
+    // The clue touched in the satchel bar, read in the clue viewer, and the viewer closed.
+    void readClue(std::string_view clue);
+    // The camera button on the satchel bar touched, every photo turned to in its viewer, and the
+    // viewer closed.
+    void lookAtThePhotos();
+    // By the map, once the room shows its display: its button, the map dragged until the room's
+    // tile is near the middle, a tap on it.
     void travel(std::string_view mapKey);
     void wait(engine::Milliseconds time);
 

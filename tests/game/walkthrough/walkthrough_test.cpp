@@ -18,8 +18,9 @@
 //     in the hints' order and every row is met (a row of several steps names its first);
 //   - then the moves a player makes: `touch("thing")` taps the named object (a touch area's name or
 //     a picture's path), `touchAt({x, y})` a point of the 1024 by 768 content area,
-//     `use(item, thing)`, `take(item)`, `drag`, `turnDial`, `pressKey("escape")`, `wait`, and
-//     `travel("mapKey")` by the map to a visited room that offers fast travel;
+//     `use(item, thing)`, `take(item)`, `drag`, `turnDial`, `pressKey("escape")`, `wait`,
+//     `readClue(clue)` and `lookAtThePhotos()` from the satchel bar, and `travel("mapKey")` by the
+//     map to a visited room that offers fast travel;
 //   - `ASSERT_TRUE(walk.in("scene_..."))` wherever the walk must have arrived, so that a failure says
 //     where the walk went instead.
 // Before every touch the walk does what a player does unasked: it waits out a fade, answers a popup
