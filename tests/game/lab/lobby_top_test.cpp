@@ -24,8 +24,8 @@ constexpr const char* wall = "scene_lab_lobby_top_wall_puzzle";
 constexpr const char* floorPuzzle = "scene_lab_lobby_top_floor_puzzle";
 constexpr const char* lobbyRight = "scene_lab_lobby_right";
 constexpr engine::Point mechanism{512, 384};
-// Where the finger takes the hand's grip: along the grip's middle, which at 0 degrees lies up left.
-constexpr double gripRadius = 225;
+// Where the finger takes the hand: on its knurled body, which at 0 degrees lies up left.
+constexpr double gripRadius = 242;
 constexpr double gripAtRest = 222.6;
 
 TEST(LabLobbyTopRules, EveryFingerHeightInReachPicksOneDetentAndTheBandsMeetWithoutGaps) {
