@@ -14,7 +14,7 @@ using game::Steps;
 
 namespace {
 
-// The balcony machine's panel: where each dial's notch is touched, and the connectors' spots.
+// A connector's move on the balcony machine's panel: from the spot it rests on to where it is dropped.
 struct Connector {
     int number;
     engine::Point from, to;
