@@ -80,12 +80,9 @@ void findEveryPair(Walk& walk) {
                 walk.touch("tile" + std::to_string(tile + 1), 700ms);
 }
 
-// A tap on the middle of one of the display's buttons, the satchel bar left as it stands.
-void tapButton(Walk& walk, const engine::DisplayObject& button) {
+engine::Point middleOf(const engine::DisplayObject& button) {
     const auto box = button.localBox();
-    const auto middle = button.toContent({box.x + box.width / 2, box.y + box.height / 2});
-    walk.play.touchAt(middle.x, middle.y);
-    walk.wait(1500ms);
+    return button.toContent({box.x + box.width / 2, box.y + box.height / 2});
 }
 
 // The clue in the satchel, looked at in the clue viewer, and back.
@@ -100,11 +97,14 @@ void lookAtClue(Walk& walk, std::string_view clue, std::string_view from) {
 
 // The camera's photos, looked at by its button on the satchel bar, and back.
 void lookAtPhotos(Walk& walk, std::string_view from) {
-    walk.wait(500ms);
     auto& hud = walk.play.game.hud;
-    if (!walk.play.game.inventory.itemsHolderOpen)
-        tapButton(walk, *hud.satchelClosed);
-    tapButton(walk, *hud.btnHUDCamera);
+    if (walk.play.game.inventory.itemsHolderOpen)
+        walk.touchAt(middleOf(*hud.satchelOpen), 500ms);
+    walk.touchAt(middleOf(*hud.satchelClosed), 500ms);
+    // On the open bar, which a move of the walk's own would close first.
+    const auto camera = middleOf(*hud.btnHUDCamera);
+    walk.play.touchAt(camera.x, camera.y);
+    walk.wait(1500ms);
     ASSERT_TRUE(walk.in("scene_camera_slideshow"));
     walk.touch("btnClose");
     ASSERT_TRUE(walk.in(from));
