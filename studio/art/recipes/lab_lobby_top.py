@@ -87,28 +87,34 @@ def build():
     centre = at(*WALL_FOCUS, y=0)
     edge = at(WALL_FOCUS[0] + 300 * MECHANISM_SCALE, WALL_FOCUS[1], y=0)
     radius = (edge - centre).length
-    face = finish.surface(picture=mechanism_picture(600), roughness=0.35, metal=0.6)
+    face = finish.surface(picture=mechanism_picture(600), roughness=0.4, metal=0.25)
     with placed((centre.x, -0.1, centre.z), seed="mechanism"):
         disc(radius, face)
-        box(-radius * 1.3, radius * 1.3, 0.005, 0.1, -radius * 1.3, radius * 1.3, lab.hull_iron(), 0.01)
-        box(-radius * 1.38, radius * 1.38, 0.02, 0.1, -radius * 1.38, radius * 1.38, lab.bright_brass(), 0.01)
+        # set in a heavy bolted bezel on a square iron mount as wide as the wall's touch area, so that it
+        # is the wall's landmark from across the gallery
+        with placed((0, -0.005, 0)):
+            lab.porthole(radius * 1.04, bolts=10)
+        box(-radius * 1.8, radius * 1.8, 0.005, 0.1, -radius * 1.8, radius * 1.8, lab.brass_plate(), 0.01)
+        box(-radius * 1.9, radius * 1.9, 0.02, 0.1, -radius * 1.9, radius * 1.9, lab.bright_brass(), 0.01)
         lab.rivets(
-            [(sx * radius * 1.18, -0.001, sz * radius * 1.18) for sx in (-1, 1) for sz in (-1, 1)], 0.012
+            [(sx * radius * 1.62, -0.001, sz * radius * 1.62) for sx in (-1, 1) for sz in (-1, 1)], 0.014
         )
+    # a lamp just before it and above, so that its brass face catches the light
+    lab.lamp_light((centre.x, -0.75, centre.z + 0.3), 30, 0.15)
     # the rods that carry the mechanism's work down to the floor door, and its gauges either side
     for side in (-1, 1):
         lab.pipe(
             [
-                (centre.x + side * radius * 0.9, -0.06, centre.z - radius * 1.3),
+                (centre.x + side * radius * 0.9, -0.06, centre.z - radius * 1.8),
                 (centre.x + side * radius * 0.9, -0.06, 0.0),
             ],
             0.025,
         )
         with placed(
-            (centre.x + side * radius * 2.2, -0.05, centre.z + radius * 0.4), seed=f"mechanism gauge {side}"
+            (centre.x + side * radius * 2.5, -0.05, centre.z + radius * 0.4), seed=f"mechanism gauge {side}"
         ):
             lab.gauge(0.07, reading=0.3 if side < 0 else 0.7)
-    lab.cage_lamp((centre.x, -0.35, centre.z + 0.55), 40, seed="mechanism lamp")
+    lab.cage_lamp((centre.x, -0.35, centre.z + radius * 1.9 + 0.18), 40, seed="mechanism lamp")
     # the floor, with the pit for the sliders in front of the wall
     near, far = at(512, PIT[3], z=0), at(512, PIT[1], z=0)
     left, right = at(PIT[0], (PIT[1] + PIT[3]) / 2, z=0), at(PIT[2], (PIT[1] + PIT[3]) / 2, z=0)

@@ -124,7 +124,7 @@ def build():
     box(mid + 0.95, mid + 1.0, 0.05, 2.5, 0, 2.6, lab.hull_iron(), 0)
     box(mid - 1.0, mid + 1.0, 2.45, 2.5, 0, 2.6, lab.hull_iron(), 0)
     box(mid - 1.0, mid + 1.0, 0.05, 2.5, 2.5, 2.6, dark, 0)
-    lab.cage_lamp((mid, 1.2, 2.3), 90, seed="passage lamp")
+    lab.cage_lamp((mid, 1.2, 2.3), 180, seed="passage lamp")
     # the light panel, its face drawn from the close-up's buttons
     # it stands proud of the wall's plates, which would otherwise cut through it
     top_left = at(PANEL[0] - PANEL[2] / 2, PANEL[1] - PANEL[3] / 2, y=-0.105)
@@ -194,8 +194,14 @@ def build():
             10,
         )
     for x in (-3.0, 0.0, 3.0):
-        lab.cage_lamp((x, -2.2, 3.4), 55, seed=f"room lamp {x}")
-    lab.lamp_light((0, -4.5, 2.5), 60, 0.5)
+        lab.cage_lamp((x, -2.2, 3.4), 70, seed=f"room lamp {x}")
+    # lamps on the back wall either side of the panel wash the plates, and a broad warm light from behind
+    # the eye fills the floor, the window's side and the doorway's, so that nothing in the room is lost
+    for x in (-1.75, 1.75):
+        lab.cage_lamp((x, -0.3, 2.6), 45, seed=f"wall lamp {x}")
+    lab.lamp_light((0, -5.0, 2.6), 220, 1.6)
+    for side in (-1, 1):
+        lab.lamp_light((side * 3.6, -3.2, 2.4), 110, 0.8)
     return plant, floor_door
 
 
@@ -222,7 +228,7 @@ def _patch(out, name, picture, centre, half):
 def view():
     """The room (its job named apart from room left bottom's, whose name begins the same)."""
     plant, floor_door = build()
-    shoot = Shoot("lab_room_left", samples=16, **{**lab.LOOK, "exposure": 1.4})
+    shoot = Shoot("lab_room_left", samples=16, **{**lab.LOOK, "exposure": 1.6})
     shoot.background("images/scenes/scene_lab_room_left.png", hide=[plant, floor_door])
     centred_cutout(shoot, "images/objects/obj_lab_room_left_plants.png", PLANTS, show=[plant], shadow=False)
     centred_cutout(

@@ -1,7 +1,7 @@
 """Lab room right, through the hall's right door: the hall's sliding door on the left, on the right a wide
 arch out to the balcony with the sea's light pouring through its great window, and in the floor at the
-front a stairwell going down to the machine room, railed in brass. Its landmark is the tall brass pressure
-tank against the back wall, gauges and pipes climbing from it.
+front a stairwell railed in brass, its flight stepping down along the well's far wall to the machine room.
+Its landmark is the tall brass pressure tank against the back wall, gauges and pipes climbing from it.
 """
 
 import numpy as np
@@ -102,27 +102,47 @@ def build():
     lab.tread_floor(w0, w1, -depth, d0)
     dark = finish.surface((0.004, 0.008, 0.008), 0.9)
     box(w0, w1, d0, d1, -3.0, -2.9, dark, 0)
-    # the steps start at the front edge and go down away from the eye
-    for step in range(9):
-        y, z = d0 + step * 0.26, -0.22 * (step + 1)
-        box(w0 + 0.1, w1 - 0.1, y, y + 0.28, z - 0.05, z, lab.tread_plate(), 0.005)
-        box(w0 + 0.1, w1 - 0.1, y, y + 0.02, z, z + 0.22, lab.hull_iron(), 0.003)
+    # the flight down to the machine room runs along the well's far wall, stepping down to the right; the
+    # eye looks along its side, whose sawtooth of brass-nosed treads and the rail sloping down beside it say
+    # stairs, not a pit
+    steps, rise, tread = 9, 0.17, 0.6
+    run = (w1 - w0 - 0.1) / steps
+    front = d1 - tread
+    for step in range(steps):
+        x, z = w0 + 0.05 + step * run, -rise * (step + 1)
+        box(x, x + run + 0.01, front, d1, -3.0, z, lab.hull_iron(), 0.004)
+        box(x, x + run, front, d1, z - 0.01, z + 0.004, lab.tread_plate(), 0.003)
+        box(x, x + run, front - 0.025, front + 0.03, z - 0.035, z + 0.008, lab.bright_brass(), 0.004)
+    # its handrail on the open side, on posts, sloping down with the steps
+    top, bottom = (w0 + 0.05, -rise), (w0 + 0.05 + steps * run, -rise * steps)
+    brass = lab.bright_brass()
+    tube(
+        [(top[0], front + 0.04, top[1] + 0.85), (bottom[0], front + 0.04, bottom[1] + 0.85)],
+        0.026,
+        brass,
+        0,
+        12,
+    )
+    for step in range(0, steps, 2):
+        x, z = w0 + 0.05 + (step + 0.5) * run, -rise * (step + 1)
+        tube([(x, front + 0.04, z), (x, front + 0.04, z + 0.85 + rise * 0.5)], 0.018, brass, 0, 10)
     for bx0, bx1, by0, by1 in ((w0 - 0.05, w0, d0, d1), (w1, w1 + 0.05, d0, d1), (w0, w1, d1, d1 + 0.05)):
         box(bx0, bx1, by0, by1, -2.9, 0.02, lab.hull_iron(), 0.004)
-    brass = lab.bright_brass()
     for x in np.linspace(w0, w1, 5):
         tube([(x, d1, 0.0), (x, d1, 0.8)], 0.022, brass, 0, 10)
     tube([(w0, d1, 0.8), (w1, d1, 0.8)], 0.028, brass, 0, 12)
     for x in (w0, w1):
         tube([(x, d1, 0.8), (x, d0 + 1.2, 0.8)], 0.028, brass, 0, 12)
         tube([(x, d0 + 1.2, 0.0), (x, d0 + 1.2, 0.8)], 0.022, brass, 0, 10)
-    # a lamp down the well lights it, so that the way down stands out from the floor
-    lab.lamp_light(((w0 + w1) / 2, d0 + 1.0, -0.7), 90, 0.4)
+    # lamps down the well light the flight, so that the way down stands out from the floor
+    lab.lamp_light(((w0 + w1) / 2, d1 - 1.3, -0.2), 90, 0.4)
+    lab.cage_lamp((w1 - 0.25, d1 - 0.12, -0.1), 30, seed="stair lamp")
     lab.cage_lamp((3.9, -2.0, 3.2), 40, seed="right lamp")
 
 
 @job
-def room():
+def view():
+    """The room (its job named apart from the balcony's and the machine room's, whose names begin alike)."""
     build()
     shoot = Shoot("lab_room_right", samples=16, **lab.LOOK)
     shoot.background("images/scenes/scene_lab_room_right.png")

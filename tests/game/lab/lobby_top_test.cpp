@@ -24,8 +24,8 @@ constexpr const char* wall = "scene_lab_lobby_top_wall_puzzle";
 constexpr const char* floorPuzzle = "scene_lab_lobby_top_floor_puzzle";
 constexpr const char* lobbyRight = "scene_lab_lobby_right";
 constexpr engine::Point mechanism{512, 384};
-// Where the finger takes the hand's grip: along the grip's middle, which at 0 degrees lies up left.
-constexpr double gripRadius = 225;
+// Where the finger takes the hand: on its knurled body, which at 0 degrees lies up left.
+constexpr double gripRadius = 242;
 constexpr double gripAtRest = 222.6;
 
 TEST(LabLobbyTopRules, EveryFingerHeightInReachPicksOneDetentAndTheBandsMeetWithoutGaps) {
@@ -63,6 +63,8 @@ public:
         turnDial(player, mechanism, gripRadius, from, swept);
         wait(100ms);
     }
+    // The same, swept from where the hand stands to `angle` (which may lie beyond a turn).
+    void turnHandTo(double angle) { turnHand(angle - game.settings.puzzleLabLobbyTopWall); }
     void placeStar() {
         carry({"aluminum_star"});
         ASSERT_TRUE(select("aluminum_star"));
@@ -104,7 +106,7 @@ TEST(LabLobbyTopWall, BeforeTheStarTheMechanismAsksForSomethingAndTheHandDoesNot
     EXPECT_FALSE(play.steps.labLobbyTopLight2);
 }
 
-TEST(LabLobbyTopWall, TheStarLightsTheFirstLampAndBringsOutTheHand) {
+TEST(LabLobbyTopWall, TheStarLightsTheFirstLampAndBringsOutTheHandPointingBetweenLamps) {
     LobbyTopPlay play;
     VELMORIA_NEEDS_ART(play, wall);
     play.enter(wall);
@@ -115,7 +117,7 @@ TEST(LabLobbyTopWall, TheStarLightsTheFirstLampAndBringsOutTheHand) {
     EXPECT_TRUE(play.steps.labLobbyTopLight1);
     EXPECT_FALSE(play.holds("aluminum_star"));
     EXPECT_FALSE(play.hudShown());
-    play.turnHand(90);  // the hand is not out yet
+    play.turnHand(45);  // the hand is not out yet
     EXPECT_FALSE(play.steps.labLobbyTopLight2);
     play.wait(2800ms);
     EXPECT_TRUE(play.hudShown());
@@ -123,15 +125,25 @@ TEST(LabLobbyTopWall, TheStarLightsTheFirstLampAndBringsOutTheHand) {
     EXPECT_EQ(play.find("hand")->x, mechanism.x);
     EXPECT_TRUE(play.played(Sound::tone2));
     EXPECT_TRUE(play.areaLive("handGrip"));
+    // It points right, at no lamp: saved so, and its grip turned with it.
+    EXPECT_DOUBLE_EQ(play.find("hand")->rotation, 135);
+    EXPECT_DOUBLE_EQ(play.find("handGrip")->rotation, 135);
+    EXPECT_DOUBLE_EQ(play.game.settings.puzzleLabLobbyTopWall, 135);
+    EXPECT_FALSE(StarLamps::lampAt(135));
+    // Seen again, it stands where it came out, and a drag from its grip turns it.
+    play.enter(wall);
+    EXPECT_DOUBLE_EQ(play.find("hand")->rotation, 135);
+    play.turnHandTo(90);
+    EXPECT_TRUE(play.steps.labLobbyTopLight2);
 }
 
 TEST(LabLobbyTopWall, ADragLightsTheLampWhoseWindowHoldsTheAngleItEndsAt) {
     struct Case {
-        double swept;
+        double endsAt;
         double stored;
         bool game::Steps::*lit;  // nullptr: none
     };
-    for (auto [swept, stored, lit] :
+    for (auto [endsAt, stored, lit] :
          {Case{92.99, 92.99, &game::Steps::labLobbyTopLight2}, Case{94, 94, nullptr}, Case{85, 85, nullptr},
           Case{86.01, 86.01, &game::Steps::labLobbyTopLight2}, Case{450, 90, &game::Steps::labLobbyTopLight2},
           Case{-90, 270, &game::Steps::labLobbyTopLight4}, Case{180, 180, &game::Steps::labLobbyTopLight3}}) {
@@ -139,11 +151,11 @@ TEST(LabLobbyTopWall, ADragLightsTheLampWhoseWindowHoldsTheAngleItEndsAt) {
         VELMORIA_NEEDS_ART(play, wall);
         play.enter(wall);
         play.placeStar();
-        play.turnHand(swept);
-        EXPECT_NEAR(play.game.settings.puzzleLabLobbyTopWall, stored, 0.01) << swept;
+        play.turnHandTo(endsAt);
+        EXPECT_NEAR(play.game.settings.puzzleLabLobbyTopWall, stored, 0.01) << endsAt;
         for (bool game::Steps::*lamp : {&game::Steps::labLobbyTopLight2, &game::Steps::labLobbyTopLight3,
                                         &game::Steps::labLobbyTopLight4})
-            EXPECT_EQ(play.steps.*lamp, lamp == lit) << swept;
+            EXPECT_EQ(play.steps.*lamp, lamp == lit) << endsAt;
     }
 }
 
@@ -153,13 +165,13 @@ TEST(LabLobbyTopWall, LampsLitInAnyOrderSolveAtTheThirdAndTheFloorDoorOpensAtThe
     VELMORIA_NEEDS_ART(play, lobbyTop);
     play.enter(wall);
     play.placeStar();
-    play.turnHand(270);   // lamp 4
-    play.turnHand(-180);  // back to lamp 2
+    play.turnHandTo(270);  // lamp 4
+    play.turnHandTo(90);   // back to lamp 2
     EXPECT_TRUE(play.steps.labLobbyTopLight4 && play.steps.labLobbyTopLight2);
     play.turnHand(-3);  // inside lamp 2's window again: only the angle is kept
     EXPECT_NEAR(play.game.settings.puzzleLabLobbyTopWall, 87, 0.01);
     EXPECT_FALSE(play.steps.labLobbyTopWallPuzzleSolved);
-    play.turnHand(93);
+    play.turnHandTo(180);
     EXPECT_TRUE(play.steps.labLobbyTopWallPuzzleSolved);
     EXPECT_FALSE(play.hudShown());
     EXPECT_FALSE(play.steps.labLobbyTopFloorDoorOpen);

@@ -479,6 +479,43 @@ TEST(LabRoomRightBottom, TheGearBreaksIsReplacedWithTheIslandsGearAndTheFinalPul
     EXPECT_DOUBLE_EQ(play.find("leverArm")->rotation, -25);
 }
 
+// The mend: the second lamp used to save only itself and leave the solve and the parchment for its
+// light's end, so a game stopped while it lit went on with both lamps lit, the parchment held and
+// the screen solving again, out from under the player, as Continue showed it.
+TEST(LabRoomRightBalconyMachine, TheSecondLampSavesTheSolveAsItLightsAndAStopThenLosesNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / "velmoria-room-right-second-lamp";
+    std::filesystem::remove_all(folder);
+    {
+        RoomRightPlay play(folder);
+        play.carry({parchment});
+        play.enter(puzzle);
+        play.formGreen();
+        play.wait(3100ms);
+        play.formYellowFromGreen();
+        EXPECT_TRUE(play.steps.labRoomRightBalconyMachineYellowLightOn);
+        EXPECT_TRUE(play.steps.labRoomRightBalconyMachinePuzzleSolved) << "before its lamp is in";
+        EXPECT_FALSE(play.carries(parchment));
+        EXPECT_FALSE(play.steps.labRoomRightBottomMachineActivated);
+    }
+    {
+        RoomRightPlay play(folder);
+        EXPECT_TRUE(play.steps.labRoomRightBalconyMachinePuzzleSolved);
+        EXPECT_FALSE(play.carries(parchment));
+        play.enter(puzzle);
+        play.wait(2000ms);
+        EXPECT_EQ(play.scene(), puzzle) << "nothing solves again";
+        EXPECT_TRUE(play.hudShown());
+        play.enter(roomRight);
+        ASSERT_TRUE(play.touch("down"));
+        play.wait(1000ms);
+        ASSERT_EQ(play.scene(), bottom);
+        EXPECT_TRUE(play.steps.labRoomRightBottomMachineActivated);
+        play.wait(4500ms);
+        EXPECT_EQ(play.scene(), balcony);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(LabRoomRightBottom, AStopBetweenTheSolveAndItsFadeWakesTheMachineAtTheNextVisitAnyWayIn) {
     const auto folder = std::filesystem::temp_directory_path() / "velmoria-room-right-stop";
     std::filesystem::remove_all(folder);

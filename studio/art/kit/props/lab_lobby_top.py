@@ -27,14 +27,14 @@ LAMPS = ((404, 270), (620, 270), (620, 497), (404, 497))
 # The plate reaches past the lamps' patches, so that a lit lamp's square never covers the hand.
 PLATE_RADIUS = 198
 TRACK = (200, 274)  # the ring the hand rides in, behind the plate
-HAND_POINT = 300  # the tip reaches the marks on the bezel
+HAND_TIP = 201  # the arrow's point, just clear of the plate's rim, aims in at a lamp
+GRIP = (229, 255)  # the arrow's knurled body, from and to the centre, inside the game's touch shape for it
 # Where the hand points at 0 degrees: straight at lamp 1, up and to the left (degrees, screen y down).
 POINTING = float(np.degrees(np.arctan2(LAMPS[0][1] - CENTRE[1], LAMPS[0][0] - CENTRE[0])))
 # The middles of the angles at which the hand lights each lamp, from lamp 1's.
 LAMP_TURNS = (0, 89.5, 180, 270)
 LAMP_HALF = 26  # a lamp's patch reaches this far from its centre
-# The hand's grip, in the game's own frame about the turning point at 0 degrees (pointing up left).
-GRIP = [(-194.4, -42), (-254.4, -42), (-189.4, -174), (-44.4, -252), (-42.4, -182), (-134.4, -128)]
+SIGHT = (180, 197)  # each lamp's sight on the plate's rim, between the lamp and the arrow's point
 
 
 def _mask(size, draw_on):
@@ -232,8 +232,9 @@ def handle(number, k, seed=20):
 
 
 def wall_background(k, seed=30):
-    """The wall puzzle's picture, RGB: riveted iron plates round a brass bezel, and inside it the dark ring
-    the hand rides in, marked where the hand points at each lamp."""
+    """The wall puzzle's picture, RGB: riveted iron plates round a brass bezel, and inside it the ring the
+    hand rides in, with a groove across it and a bright wedge on the bezel where the hand stands when it
+    aims at each lamp."""
     width, height = int(1024 * k), int(768 * k)
     face = metal(width, height, IRON * 1.5, seed, brushed=False)
     seams = _mask(
@@ -254,37 +255,48 @@ def wall_background(k, seed=30):
         face * (1 - bezel_soft[..., None])
         + brass * bezel_soft[..., None] * (0.8 + 0.4 * np.clip((CENTRE[1] - y) / 300, -0.5, 0.8))[..., None]
     )
+    # the ring: blued steel, lighter than the wall, so that the hand's dark outline shows on it
     track = (r < TRACK[1]).astype("f")
+    steel = metal(width, height, np.array((0.2, 0.25, 0.27)), seed + 2, brushed=False, blotches=0.15)
     face = (
         face * (1 - track[..., None])
-        + (IRON * 0.6)[None, None, :] * (0.8 + 0.3 * _blur(track, 20 * k))[..., None] * track[..., None]
+        + steel * (0.85 + 0.2 * _blur(track, 20 * k))[..., None] * track[..., None]
     )
     face = carve(face, track, k, 1.2)
-    # a bright mark on the bezel where the hand's tip points at each lamp
-    marks = _mask(
+    deep = np.clip(_blur(track, 6 * k) * 2 - 1, 0, 1)[..., None]
+    face = (
+        face * (1 - deep)
+        + steel * (0.75 + 0.3 * np.clip((CENTRE[1] - y) / 300 + 0.5, 0, 1))[..., None] * deep
+    )
+    grooves = _mask(
+        (width, height),
+        lambda d: [
+            d.line([_on_ray(angle, TRACK[0] - 6, k), _on_ray(angle, TRACK[1], k)], fill=255, width=int(4 * k))
+            for angle in _lamp_angles()
+        ]
+        and None,
+    )
+    face = carve(face, grooves, k, 0.9)
+    wedges = _mask(
         (width, height),
         lambda d: [
             d.polygon(
-                [
-                    _on_ray(angle, TRACK[1] + 2, k, -5),
-                    _on_ray(angle, TRACK[1] + 22, k, -9),
-                    _on_ray(angle, TRACK[1] + 22, k, 9),
-                    _on_ray(angle, TRACK[1] + 2, k, 5),
-                ],
+                [_on_ray(angle, TRACK[1] - 2, k), _on_ray(angle, TRACK[1] + 24, k, -15)]
+                + [_on_ray(angle, TRACK[1] + 24, k, 15)],
                 fill=255,
             )
             for angle in _lamp_angles()
         ]
         and None,
     )
-    face = carve(face, marks, k)
+    face = raise_(face, wedges, k, colour=BRASS_LIGHT * 1.1, height=0.6)
     face = rivets(face, [_unit_on_ray(a, TRACK[1] + 13) for a in np.arange(0, 360, 30) + 15], k, 4)
-    face = face * light_pool(width, height, k, (500, 240), 620, 0.55)[..., None]
+    face = face * light_pool(width, height, k, (500, 240), 620, 0.45)[..., None]
     return grade(face)
 
 
 def _lamp_angles():
-    """Where the hand's tip stands in the middle of each lamp's window."""
+    """Where the hand points in the middle of each lamp's window."""
     return [POINTING + turn for turn in LAMP_TURNS]
 
 
@@ -311,8 +323,9 @@ def star_outline(radius, centre, k, inner=0.45, points=5):
 
 
 def front_plate(k, lit=(), seed=31):
-    """The front plate, RGBA, the size of the screen: the round brass face with its star socket and the
-    four lamps (those in `lit`, 1 to 4, burning)."""
+    """The front plate, RGBA, the size of the screen: the round brass face with its star socket, the four
+    lamps (those in `lit`, 1 to 4, burning), and beside each lamp on the rim a bright sight, pointing out at
+    the ring, that the hand's arrow meets when it aims at that lamp."""
     width, height = int(1024 * k), int(768 * k)
     y, x = np.mgrid[0:height, 0:width] / k
     r = np.hypot(x - CENTRE[0], y - CENTRE[1])
@@ -324,7 +337,7 @@ def front_plate(k, lit=(), seed=31):
         (width, height),
         lambda d: [
             d.ellipse(_circle(CENTRE, radius, k), outline=255, width=int(3 * k))
-            for radius in (PLATE_RADIUS - 14, 96)
+            for radius in (PLATE_RADIUS - 24, 96)
         ]
         and None,
     )
@@ -334,8 +347,24 @@ def front_plate(k, lit=(), seed=31):
     for number, at in enumerate(LAMPS, 1):
         face = lamp(face, at, k, number in lit)
     face = rivets(face, [_unit_on_ray(a, PLATE_RADIUS - 30) for a in (0, 90, 180, 270)], k, 6)
-    rim = np.clip((PLATE_RADIUS - r) / 10, 0, 1)
+    rim = np.clip((PLATE_RADIUS - r) / 6, 0, 1)
     face = face * (0.6 + 0.4 * rim)[..., None]
+    sights = _mask(
+        (width, height),
+        lambda d: [
+            d.polygon(
+                [
+                    _on_ray(angle, SIGHT[1], k),
+                    _on_ray(angle, SIGHT[0], k, -10),
+                    _on_ray(angle, SIGHT[0], k, 10),
+                ],
+                fill=255,
+            )
+            for angle in _lamp_angles()
+        ]
+        and None,
+    )
+    face = raise_(face, sights, k, colour=BRASS_LIGHT * 1.15, height=0.4)
     face = face * light_pool(width, height, k, (480, 240), 520, 0.5)[..., None]
     shadow = np.clip(_blur(_shift(disc, 8 * k, 10 * k), 8 * k) - disc, 0, 1) * 0.75
     alpha = np.clip(disc + shadow, 0, 1)
@@ -363,47 +392,48 @@ def lamp(face, at, k, lit):
 
 
 def hand(k, seed=32):
-    """The hand, RGBA, its lower right corner the turning point: a steel arm out from under the plate to a
-    broad knurled grip riding in the ring (where the game takes the finger), and beyond it a long sharp
-    needle of polished brass whose point reaches the marks on the bezel."""
+    """The hand, RGBA, its lower right corner the turning point: an arm from under the plate to one bold
+    arrow riding in the ring, its knurled body where the game takes the finger and its polished point
+    aiming in, across the plate's rim, at the lamp beyond."""
     size = 310
     width = height = int(size * k)
     pivot = (size, size)
-
-    def at(point):
-        return ((pivot[0] + point[0]) * k, (pivot[1] + point[1]) * k)
-
     ahead = np.array((np.cos(np.radians(POINTING)), np.sin(np.radians(POINTING))))
     across = np.array((-ahead[1], ahead[0]))
-    arm = [at(ahead * 20 + across * 16), at(ahead * 200 + across * 16), at(ahead * 200 - across * 16)]
-    arm.append(at(ahead * 20 - across * 16))
-    grip = [at(p) for p in GRIP]
-    needle = [at(ahead * 228 + across * 20), at(ahead * HAND_POINT), at(ahead * 228 - across * 20)]
-    grip_mask = _mask((width, height), lambda d: d.polygon(grip, fill=255))
+
+    def at(radius, side=0.0):
+        point = ahead * radius + across * side
+        return ((pivot[0] + point[0]) * k, (pivot[1] + point[1]) * k)
+
+    # one bold arrow in the ring: a knurled steel body to take hold of, and a polished brass point
+    arm = [at(150, 12), at(GRIP[0], 12), at(GRIP[0], -12), at(150, -12)]
+    body = [at(GRIP[1], 42), at(GRIP[1], -42), at(GRIP[0], -42), at(GRIP[0], 42)]
+    point = [at(GRIP[0] + 1, 40), at(GRIP[0] + 1, -40), at(HAND_TIP)]
+    grip_mask = _mask((width, height), lambda d: d.polygon(body, fill=255))
     arm_mask = _mask((width, height), lambda d: d.polygon(arm, fill=255))
-    needle_mask = _mask((width, height), lambda d: d.polygon(needle, fill=255))
-    shape = np.clip(grip_mask + arm_mask + needle_mask, 0, 1)
-    steel = metal(width, height, np.array((0.34, 0.36, 0.37)), seed)
-    face = raise_(steel, np.clip(grip_mask + arm_mask, 0, 1), k, colour=np.array((0.5, 0.52, 0.54)))
+    arrow_mask = _mask((width, height), lambda d: d.polygon(point, fill=255))
+    shape = np.clip(grip_mask + arm_mask + arrow_mask, 0, 1)
+    steel = metal(width, height, BRASS, seed)
+    face = raise_(steel * 0.6, np.clip(grip_mask + arm_mask, 0, 1), k, colour=BRASS * 1.2)
     y, x = np.mgrid[0:height, 0:width] / k
-    # knurling inside a bright rim, so the grip reads as the place to take hold
+    # knurling inside a bright brass rim, so the body reads as the place to take hold
     knurl = ((np.abs(((x + y) / 6) % 2 - 1) < 0.28) | (np.abs(((x - y) / 6) % 2 - 1) < 0.28)).astype("f")
     inner = np.clip(grip_mask - _blur(1 - grip_mask, 4 * k) * 2, 0, 1)
     face = face * (1 - 0.5 * (knurl * inner)[..., None]) + 0.1 * (knurl * inner)[..., None]
     rim = np.clip(grip_mask - inner, 0, 1)
-    face = face + 0.25 * rim[..., None] * BRASS_LIGHT[None, None, :]
-    # the needle, bright polished brass with a dark ridge down its middle to the point
-    polished = raise_(np.zeros_like(face), needle_mask, k, colour=BRASS_LIGHT * 1.05, height=0.5)
+    face = face * (1 - rim[..., None]) + rim[..., None] * BRASS_LIGHT[None, None, :] * 1.05
+    # the point, bright polished brass with a dark ridge down its middle
+    polished = raise_(np.zeros_like(face), arrow_mask, k, colour=BRASS_LIGHT * 1.1, height=0.5)
     ridge = _mask(
-        (width, height),
-        lambda d: d.line(
-            [at(ahead * 232), at(ahead * (HAND_POINT - 6))], fill=255, width=max(1, int(1.5 * k))
-        ),
+        (width, height), lambda d: d.line([at(GRIP[0]), at(HAND_TIP + 5)], fill=255, width=max(1, int(2 * k)))
     )
-    polished = polished * (1 - 0.55 * ridge[..., None])
-    face = face * (1 - needle_mask[..., None]) + polished * needle_mask[..., None]
+    polished = polished * (1 - 0.5 * ridge[..., None])
+    face = face * (1 - arrow_mask[..., None]) + polished * arrow_mask[..., None]
+    # a dark edge all round, so that the hand stands out on the steel ring
+    outline = np.clip(_blur(shape, 1.2 * k) * 2.2 - 0.1, 0, 1) - shape
+    outline = np.clip(outline, 0, 1)
     shadow = np.clip(_blur(_shift(shape, 5 * k, 6 * k), 4 * k) - shape, 0, 1) * 0.7
-    alpha = np.clip(shape + shadow, 0, 1)
+    alpha = np.clip(shape + np.maximum(shadow, outline), 0, 1)
     colour = face * shape[..., None] / np.maximum(alpha, 1e-3)[..., None]
     return np.dstack([grade(colour), (alpha * 255).astype("u1")])
 

@@ -20,6 +20,9 @@ using namespace std::chrono_literals;
 constexpr std::string_view folder = "images/puzzles/lab_lobby_top_wall/";
 constexpr engine::Point centre{512, 384};
 constexpr engine::Point handComesFrom{543, 415};
+// The hand comes out pointing right, between the second and third lamps and away from the first, so
+// that it plainly did not light that one; there every screen shows it, the widest too.
+constexpr double handComesOutAt = 135;
 constexpr double starAreaRadius = 300;
 constexpr double tickFactor = 0.1;
 // The hand's blade, where it takes touches: its own frame, and where the turning point lies in
@@ -120,10 +123,13 @@ private:
             setShown(*lamps_[index], steps.*lamps[index].lit);
     }
 
-    // The star sets in and lights the first lamp; then the hand comes out and settles on it.
+    // The star sets in and lights the first lamp; then the hand comes out and settles between lamps.
     void placeStar() {
         starArea_->isHitTestable = false;
         lock();
+        hand_->rotation = blade_->rotation = handComesOutAt;
+        settings.puzzleLabLobbyTopWall = handComesOutAt;
+        game.core.saveSettings();
         steps.labLobbyTopLight1 = true;
         spend(steps.labLobbyTopStarPlaced, "aluminum_star");
         sound(Sound::placeObject1);

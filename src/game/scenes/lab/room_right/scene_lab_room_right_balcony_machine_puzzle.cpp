@@ -67,6 +67,7 @@ private:
     engine::Picture* resetButton_ = nullptr;
     SnappingPieces connectors_;
     bool lighting_ = false;
+    bool completesThePair_ = false;
 
     bool isSolvedNow() const override {
         return steps.labRoomRightBalconyMachineGreenLightOn && steps.labRoomRightBalconyMachineYellowLightOn;
@@ -180,10 +181,17 @@ private:
 
     // --- The light sequence ---
 
-    // While it runs nothing else moves and the screen cannot be left.
+    // While it runs nothing else moves and the screen cannot be left. The lamp that completes the pair
+    // saves the solve as it begins, the parchment given back after it, so that a game stopped while the
+    // lamp lights goes on solved rather than with both lamps lit and the machine still asleep.
     void lightUp(Lamp lamp) {
         lighting_ = true;
         reach(steps.*look(lamp).lit);
+        if (isSolvedNow() && !solvedStep()) {
+            completesThePair_ = true;
+            reach(solvedStep());
+            game.inventory.removeItemFromInventory(parchment);
+        }
         game.hud.hide();
         showButtons(false);
         setLive(*blocker_, true);
@@ -232,15 +240,16 @@ private:
             glowing_[glow].cancel();
             fadeOut(*glows_[glow], 200ms);
         }
-        if (isSolvedNow())
-            return moveEnded();
+        if (completesThePair_)
+            return sendRemote(Remote::roomRightBottomMachine, Soundtrack::lab);
         lighting_ = false;
         game.hud.show();
         showButtons(true);
         setLive(*blocker_, false);
     }
 
-    // Both lamps lit: the parchment is given back, and the machine below is seen to start.
+    // Both lamps found lit but the solve not saved (a game stopped between the two writes): the
+    // parchment is given back, and the machine below is seen to start.
     void solve() override {
         sendRemote(Remote::roomRightBottomMachine, Soundtrack::lab);
         game.inventory.removeItemFromInventory(parchment);
