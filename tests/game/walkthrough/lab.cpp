@@ -183,12 +183,15 @@ void playLabUpperRooms(Walk& walk) {
     constexpr engine::Point mechanism{512, 384};
     walk.useAt("aluminum_star", mechanism, 3000ms);
 
-    // The hand dragged round by its grip to each of the other three lamps.
+    // The hand, which comes out pointing between two lamps, dragged round by its knurled body to
+    // each of the other three lamps in turn.
     walk.next(&Steps::labLobbyTopWallPuzzleSolved);
-    constexpr double gripRadius = 225;
-    constexpr double gripAtRest = 222.6;  // the grip's angle about the star with the hand at 0
-    for (int lamp = 2; lamp <= 4; ++lamp)
-        walk.turnDial(mechanism, gripRadius, gripAtRest + walk.play.game.settings.puzzleLabLobbyTopWall, 90);
+    constexpr double gripRadius = 242;
+    constexpr double gripAtRest = 222.6;  // the body's angle about the star with the hand at 0
+    for (const double lamp : {90.0, 180.0, 270.0}) {
+        const double hand = walk.play.game.settings.puzzleLabLobbyTopWall;
+        walk.turnDial(mechanism, gripRadius, gripAtRest + hand, lamp - hand);
+    }
     walk.wait(2000ms);
     ASSERT_TRUE(walk.in("scene_lab_lobby_top"));
     walk.wait(2500ms);  // the floor door slides away
