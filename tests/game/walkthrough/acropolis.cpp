@@ -1,4 +1,6 @@
 // The walk's acropolis stretches, each from where the stretch before it left the player.
+#include <algorithm>
+
 #include "game/scenes/acropolis/arrival/puzzles/cherub_statues.hpp"
 #include "game/scenes/acropolis/ledges/puzzles/number_wheels.hpp"
 #include "game/scenes/acropolis/trail2/puzzles/carved_door.hpp"
@@ -31,6 +33,11 @@ void lookAtClue(Walk& walk, std::string_view clue) {
     ASSERT_TRUE(walk.in(room));
 }
 
+bool carries(const Walk& walk, std::string_view item) {
+    const auto& items = walk.play.game.items;
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
 // From the altar down to trail 1 and up to trail 2.
 void altarToTrail2(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_acr_altar"));
@@ -42,8 +49,9 @@ void altarToTrail2(Walk& walk) {
 
 }  // namespace
 
-// From the island's lighthouse path cave, with the acropolis dial: by the map to the hub table, the
-// dial placed and turned, then down the trails to the gate's tablet; the walk ends at the gate.
+// From the island's lighthouse path cave, with the acropolis dial, the matches, the gas bottle and the
+// edelweiss: by the map to the hub table, the dial placed and turned, then down the trails to the
+// gate's tablet, which is looked at; the walk ends at the gate.
 void playAcropolisDialAndGate(Walk& walk) {
     walk.next(&Steps::houseLibraryHiddenRoomAcropolisBookDialPlaced);
     walk.travel("houseLibraryHiddenRoom");
@@ -69,9 +77,9 @@ void playAcropolisDialAndGate(Walk& walk) {
     lookAtClue(walk, "clue_lighthouse_dock_shed_door_tablet");
 }
 
-// From the island house cave, with the rope, the pole saw and the seedless satchel of the island's
-// second part: by the map to the altar, the second trail's door, the first cave's bridge, both
-// courtyards and the ledges, to the silver key in the nest.
+// From the island house cave, with the matches, the gas bottle, the edelweiss, the rope and the pole
+// saw: by the map to the altar, the second trail's door, the first cave's bridge, both courtyards
+// and the ledges, to the silver key in the nest; the walk ends on the second ledge.
 void playAcropolisCourtyardsAndLedges(Walk& walk) {
     // The carved door's tiles, each tapped round until it stands upright.
     walk.next(&Steps::acrTrail2DoorPuzzleSolved);
@@ -170,6 +178,7 @@ void playAcropolisCourtyardsAndLedges(Walk& walk) {
     walk.touch("nest", 3500ms);  // it squawks
     walk.use("seed", "nest", 4000ms);
     ASSERT_TRUE(walk.in("scene_acr_ledge_2"));
+    EXPECT_TRUE(carries(walk, "seed")) << "the island tower's bird is still to be fed";
     walk.next(&Steps::itemSilverKeyTaken);
     walk.wait(3000ms);  // it flies off
     walk.touch("nest", 2500ms);
@@ -178,9 +187,11 @@ void playAcropolisCourtyardsAndLedges(Walk& walk) {
     back(walk, "scene_acr_ledge_2");
 }
 
-// From the lab's left room, with the hedge shears, the brass staff and the seed: by the map to the
-// first courtyard, the second ledge's vines, caves and chest, the moon pool, and the cherubs of
-// trail 1; the walk ends there, after a look into each column.
+// From the lab's left room, with the matches, the gas bottle, the edelweiss, brass discs 1 and 2, the
+// seed, the brass staff, the hedge shears, the gas burner, the crowbar, the metal wheel and the lobby
+// floor's tablet: by the map to the first courtyard, the second ledge's vines, caves and first
+// chest, the moon pool, and by the map to the altar for the cherubs of trail 1; the walk ends there,
+// after a look into each column, with the gold record and discs 1 to 5 besides.
 void playAcropolisCavesAndMoonPool(Walk& walk) {
     // Down the rope again; the shears take the vines a layer at a time.
     walk.next(&Steps::acrLedge2Vines2Cut);
@@ -265,6 +276,7 @@ void playAcropolisCavesAndMoonPool(Walk& walk) {
             cherubs.turn(statue);
         }
     walk.wait(4500ms);
+    EXPECT_FALSE(carries(walk, "clue_acr_trail_1_cherub_tablet"));
     walk.next(&Steps::itemAcrTempleDoorBrassDisc5Taken);
     walk.take("acr_temple_door_brass_disc_5");
 
