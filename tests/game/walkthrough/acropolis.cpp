@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/scenes/acropolis/arrival/puzzles/cherub_statues.hpp"
+#include "game/scenes/acropolis/arrival/puzzles/column_symbols.hpp"
 #include "game/scenes/acropolis/ledges/puzzles/number_wheels.hpp"
 #include "game/scenes/acropolis/trail2/puzzles/carved_door.hpp"
 #include "game/scenes/acropolis/trail2/puzzles/post_pairs.hpp"
@@ -191,7 +192,8 @@ void playAcropolisCourtyardsAndLedges(Walk& walk) {
 // seed, the brass staff, the hedge shears, the gas burner, the crowbar, the metal wheel and the lobby
 // floor's tablet: by the map to the first courtyard, the second ledge's vines, caves and first
 // chest, the moon pool, and by the map to the altar for the cherubs of trail 1; the walk ends there,
-// after a look into each column, with the gold record and discs 1 to 5 besides.
+// after a look into each column, with the columns as they were, and the gold record and discs 1 to 5
+// besides.
 void playAcropolisCavesAndMoonPool(Walk& walk) {
     // Down the rope again; the shears take the vines a layer at a time.
     walk.next(&Steps::acrLedge2Vines2Cut);
@@ -280,10 +282,20 @@ void playAcropolisCavesAndMoonPool(Walk& walk) {
     walk.next(&Steps::itemAcrTempleDoorBrassDisc5Taken);
     walk.take("acr_temple_door_brass_disc_5");
 
-    // Each column now opens on its strip of symbols, for later.
-    for (int column = 1; column <= 4; ++column) {
+    // Each column now opens on its strip of symbols, for later. The first one's strip is swiped once
+    // round, a few symbols at a time, each looked at from the trail too, and left as it was found.
+    const auto intoColumn = [&walk](int column) {
         walk.touch("statue" + std::to_string(column), 2500ms);
         ASSERT_TRUE(walk.in("scene_acr_trail_1_column_" + std::to_string(column) + "_puzzle"));
+    };
+    for (int swipes : {1, 2, 2, 3, 1}) {
+        intoColumn(1);
+        for (int swipe = 0; swipe < swipes; ++swipe) walk.drag({600, 420}, {440, 420});
+        back(walk, "scene_acr_trail_1");
+    }
+    EXPECT_EQ(game::ColumnSymbols::fromSaved(walk.play.game.settings.puzzleAcrTrail1Columns).symbol(1), 1);
+    for (int column = 2; column <= game::ColumnSymbols::columnCount; ++column) {
+        intoColumn(column);
         back(walk, "scene_acr_trail_1");
     }
 }
