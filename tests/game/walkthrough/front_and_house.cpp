@@ -7,11 +7,59 @@ namespace velmoria::testing {
 
 using game::Steps;
 
+namespace {
+
+// The menu's own screens, as a player looks round them before starting: every page of the
+// tutorial, then the settings with German chosen and the menu seen in German, then English again.
+void lookRoundTheMenu(Walk& walk) {
+    walk.touch("images/buttons/btn_menu_how_to_play.png", 1500ms);
+    ASSERT_TRUE(walk.in("scene_settings_how_to_play"));
+    for (int page = 2; page <= 12; ++page) walk.touch("nextPage", 1200ms);
+    walk.pressKey("escape", 1500ms);
+    ASSERT_TRUE(walk.in("scene_main_menu"));
+    for (const char* language : {"language_german", "language_english"}) {
+        walk.touch("images/buttons/btn_menu_settings.png", 1500ms);
+        ASSERT_TRUE(walk.in("scene_settings"));
+        walk.touch(language, 1000ms);
+        walk.pressKey("escape", 1500ms);
+        ASSERT_TRUE(walk.in("scene_main_menu"));
+    }
+    EXPECT_EQ(walk.play.game.settings.language, "english");
+}
+
+// A postcard of the room made, saved and shared (a desktop says it cannot), then looked at among
+// the postcards and thrown away.
+void makeAPostcard(Walk& walk) {
+    const std::string room = walk.scene();
+    if (!walk.play.game.inventory.itemsHolderOpen)
+        walk.touchInterface("satchelClosed");
+    walk.touchInterface("btnHUDPostcard");
+    walk.touchInterface("postcardBtnAdd", 800ms);
+    walk.touchInterface("postcardPictureTouch", 800ms);  // the next greeting
+    walk.touchInterface("postcardBtnSave", 800ms);
+    walk.pressKey("enter");  // saved
+    walk.touchInterface("postcardBtnShare", 800ms);
+    walk.pressKey("enter");  // no share sheet here
+    walk.touchInterface("postcardBtnBack", 800ms);
+    ASSERT_EQ(walk.play.game.postcards.size(), 1u);
+    walk.touchInterface("btnHUDPostcard");
+    walk.touchInterface("postcardBtnAll1", 1500ms);
+    ASSERT_TRUE(walk.in("scene_postcards"));
+    walk.touch("btnTrash", 800ms);
+    walk.pressKey("enter");  // yes, delete it
+    EXPECT_TRUE(walk.play.game.postcards.empty());
+    walk.pressKey("escape", 1500ms);
+    ASSERT_TRUE(walk.in(room));
+}
+
+}  // namespace
+
 void playFrontToTheStudy(Walk& walk) {
     ASSERT_TRUE(walk.in("scene_launch"));
     walk.wait(2500ms + 1400ms);
     ASSERT_TRUE(walk.in("scene_main_menu"));
     walk.wait(10000ms);  // the menu's intro
+    lookRoundTheMenu(walk);
     // Start asks once whether to learn to play first; a player who knows says no thanks.
     walk.touch("images/buttons/btn_menu_start.png", 600ms);
     walk.touch("btnNoThanks", 1000ms);
@@ -27,6 +75,7 @@ void playHouse(Walk& walk) {
     const auto& leftEdge = Walk::leftEdge;
     walk.next(&Steps::itemWaterCarafeTaken);
     walk.take("water_carafe");
+    makeAPostcard(walk);
 
     // Up through the library and the hallway.
     walk.touchAt(rightEdge);
@@ -132,6 +181,7 @@ void playHouse(Walk& walk) {
 
     // The soap's clue names the books to pull.
     walk.next(&Steps::houseOfficeBookcasePuzzleSolved);
+    walk.readClue("clue_house_office_bookcase_soap");
     walk.touchAt({920, 360}, 3000ms);
     ASSERT_TRUE(walk.in("scene_house_office_bookcase_puzzle"));
     constexpr engine::Point books[8] = {{222, 410}, {334, 390}, {430, 426}, {540, 370},

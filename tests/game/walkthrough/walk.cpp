@@ -296,18 +296,22 @@ void Walk::readClue(std::string_view clue) {
     touch("btnClose", 1000ms);
 }
 
-void Walk::lookAtThePhotos() {
+void Walk::touchInterface(std::string_view name, engine::Milliseconds time) {
     getReady();
-    const auto tap = [this](engine::DisplayObject& object) {
-        const auto box = object.localBox();
-        const auto middle = object.toContent({box.x + box.width / 2, box.y + box.height / 2});
-        play.touchAt(middle.x, middle.y);
-        wait(500ms);
-    };
+    const auto* object = play.player.engine().stage().find(name);
+    EXPECT_NE(object, nullptr) << "no " << name << " over " << scene();
+    if (object == nullptr)
+        return;
+    const auto box = object->localBox();
+    const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
+    play.touchAt(middle.x, middle.y);
+    wait(time);
+}
+
+void Walk::lookAtThePhotos() {
     if (!play.game.inventory.itemsHolderOpen)
-        tap(*play.game.hud.satchelClosed);
-    tap(*play.game.hud.btnHUDCamera);
-    wait(500ms);
+        touchInterface("satchelClosed", 500ms);
+    touchInterface("btnHUDCamera", 1000ms);
     ASSERT_TRUE(in("scene_camera_slideshow"));
     // The viewer opens on the photo last looked at; it is turned on to the newest.
     const auto* counter = dynamic_cast<const engine::Text*>(play.find("slideCounter"));

@@ -61,6 +61,9 @@ public:
     void pressKey(const std::string& name, engine::Milliseconds time = 1000ms);
     // The clue touched in the satchel bar, read in the clue viewer, and the viewer closed.
     void readClue(std::string_view clue);
+    // A tap on the middle of the named thing of the game's own layers, over the room: the satchel
+    // bar's buttons, the postcard dialog and maker.
+    void touchInterface(std::string_view name, engine::Milliseconds time = 600ms);
     // The camera button on the satchel bar touched, every photo turned to in its viewer, and the
     // viewer closed.
     void lookAtThePhotos();

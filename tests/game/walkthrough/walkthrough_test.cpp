@@ -85,6 +85,17 @@ std::set<std::string> picturesInAssets() {
     return pictures;
 }
 
+// The pictures a phone build's main menu asks for once its intro has run.
+std::set<std::string> picturesOfAPhonesMenu() {
+    Player::Options options;
+    options.build.store = game::Store::google;
+    options.build.desktop = false;
+    Player phone(options);
+    phone.wait(2500ms + 1400ms + 10000ms);
+    EXPECT_EQ(phone.sceneName(), "scene_main_menu");
+    return phone.deliveredAssets();
+}
+
 bool isRoomOrCloseUp(const std::string& scene) {
     return scene.starts_with("scene_house_") || scene.starts_with("scene_island_") ||
            scene.starts_with("scene_acr_") || scene.starts_with("scene_lab_");
@@ -120,11 +131,13 @@ TEST_P(Walkthrough, PlaysTheWholeGameFromTheSplashToTheThankYouScreen) {
             unseen.push_back(scene);
     EXPECT_EQ(unseen, std::vector<std::string>{});
 
-    // Nothing was asked for in vain, and every picture of the assets was asked for.
+    // Nothing was asked for in vain, and every picture of the assets was asked for: by the walk, or
+    // (the few a phone shows instead of the desktop's) by a phone's main menu.
     nothingAskedForInVain();
+    std::set<std::string> asked = walk.play.player.deliveredAssets();
+    asked.merge(picturesOfAPhonesMenu());
     std::vector<std::string> neverLoaded;
-    std::ranges::set_difference(picturesInAssets(), walk.play.player.deliveredAssets(),
-                                std::back_inserter(neverLoaded));
+    std::ranges::set_difference(picturesInAssets(), asked, std::back_inserter(neverLoaded));
     EXPECT_EQ(neverLoaded, std::vector<std::string>{});
 }
 
