@@ -139,6 +139,10 @@ TEST_P(Walkthrough, PlaysTheWholeGameFromTheSplashToTheThankYouScreen) {
     std::vector<std::string> neverLoaded;
     std::ranges::set_difference(picturesInAssets(), asked, std::back_inserter(neverLoaded));
     EXPECT_EQ(neverLoaded, std::vector<std::string>{});
+    std::cout << "the walk met all " << walk.rowsMet() << " rows of the hint chain, saw "
+              << walk.scenesSeen().size() << " scenes, asked for " << asked.size()
+              << " pictures and sounds and started " << walk.restarts()
+              << " games again from their saved files\n";
 }
 
 // For working on one stretch before those ahead of it are written, this plays the walk from that
