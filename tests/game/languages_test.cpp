@@ -246,6 +246,9 @@ const std::vector<Box>& boxes() {
             {"letter", georgia(26, 700), 0, 445 - 30, {"storyIntroText", "storyExitText"}, "", 16},
             {"wide-screen letter", georgia(26, 700), 0, 380 - 30, {"storyIntroText"}, "", 16},
             {"wide-screen letter", georgia(26, 700), 0, 350 - 30, {"storyExitText"}, "", 16},
+            // On a 19.5:9 phone the opening letter's panel keeps to the 356 units above its Continue,
+            // and its text may step down one size further.
+            {"19.5:9 letter", georgia(26, 700), 0, 356 - 30, {"storyIntroText"}, "", 14},
             {"letter button", georgiaBold(50), 460, 0, {"btnContinue"}},
             // Over play: the satchel's item label strip (326 wide), the fast-travel tooltip (360 by 100).
             {"fast-travel tooltip", georgia(22, 330), 0, 95, {"fastTravelPossible"}},

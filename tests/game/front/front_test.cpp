@@ -328,6 +328,33 @@ TEST(FrontEnd, TheTutorialsPagesNeverCoverTheirCaptionOrDots) {
     }
 }
 
+// Both letters' text panels, in another language, stand inside the screen and above the risen
+// Continue on every shape of screen, with all their lines inside the panel.
+TEST(FrontEnd, ALettersTextPanelStaysOnScreenAboveItsContinue) {
+    for (const engine::Size pixels :
+         {engine::Size{1024, 768}, engine::Size{1920, 1080}, engine::Size{2340, 1080}}) {
+        for (const char* letter : {"scene_story_intro", "scene_story_exit"}) {
+            Player::Options options;
+            options.pixels = pixels;
+            options.deviceLanguage = "de-DE";
+            Player player(options);
+            player.wait(4000ms);
+            player.game().core.fadeToScene(letter);
+            player.wait(9000ms);
+            const std::string where = std::string(letter) + " on " +
+                                      std::to_string(static_cast<int>(pixels.width)) + " by " +
+                                      std::to_string(static_cast<int>(pixels.height));
+            const auto* panel = player.engine().find("letterTextBacking");
+            const auto* label = player.engine().find("btnContinue");
+            ASSERT_TRUE(panel && label) << where;
+            const auto& geometry = player.game().geometry;
+            const auto [top, bottom] = topAndBottom(*panel);
+            EXPECT_GE(top, geometry.screenTop) << where;
+            EXPECT_LE(bottom, topAndBottom(*label).first) << where;
+        }
+    }
+}
+
 TEST(FrontEnd, TheRatePopupAnswersEachOnceAndRemindMeCountsAgain) {
     struct Case {
         double x;

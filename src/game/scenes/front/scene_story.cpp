@@ -1,5 +1,7 @@
 // The two letters that frame the game. The opening one tells the player why to search the house and
 // zooms through its photo into the study; the closing one pays it off and ends the play-time count.
+#include <algorithm>
+
 #include "game/lib/text_fit.hpp"
 #include "game/scenes/front/front.hpp"
 
@@ -13,6 +15,10 @@ enum class Letter { opening, closing };
 
 // Room kept between the letter's text and the edges of its panel, top and bottom together.
 constexpr double letterMargin = 30;
+// How far above the screen's bottom the risen Continue button reaches, and the space kept between
+// the text panel and the screen's top or the button.
+constexpr double continueReach = 100;
+constexpr double panelClearance = 8;
 
 class SceneStory final : public front::FrontScene {
 public:
@@ -56,11 +62,19 @@ public:
         panel_ = &view().add<engine::Group>();
         panel_->name = "letterTextPanel";
         panel_->alpha = 0;
-        const double height = !game.device.isWide ? 445 : letter_ == Letter::opening ? 380 : 350;
+        // A screen too short for the panel (a 19.5:9 phone shows about 473 units) would cut off
+        // its first lines: there it keeps to the room between the top and the Continue button.
+        const double room = geometry.screenBottom - continueReach - geometry.screenTop - 2 * panelClearance;
+        const double full = !game.device.isWide ? 445.0 : letter_ == Letter::opening ? 380.0 : 350.0;
+        const double height = std::min(full, room);
+        const double middle =
+            std::clamp(geometry.centerY - 50, geometry.screenTop + panelClearance + height / 2,
+                       geometry.screenBottom - continueReach - panelClearance - height / 2);
         auto& backing = panel_->add<engine::Rectangle>(800, height);
+        backing.name = "letterTextBacking";
         backing.fill = engine::Color{0, 0, 0, 0.85F};
         backing.x = geometry.centerX;
-        backing.y = geometry.centerY - 50;
+        backing.y = middle;
         const bool arabic = game.settings.language == "arabic";
         panelText_ = &text(
             *panel_,
@@ -70,9 +84,10 @@ public:
              .fill = engine::Color::bytes(240, 214, 150),
              .width = 700,
              .align = arabic ? engine::TextAlign::right : engine::TextAlign::left},
-            geometry.centerX, geometry.centerY - 50);
-        // The letter stays inside its panel, with a margin, in every language.
-        fitToHeight(*panelText_, 26, height - letterMargin, 16);
+            geometry.centerX, middle);
+        // The letter stays inside its panel, with a margin, in every language; a panel cut short may
+        // set it a size smaller still.
+        fitToHeight(*panelText_, 26, height - letterMargin, height < full ? 14 : 16);
     }
 
     void show(engine::Phase phase) override {
