@@ -276,7 +276,8 @@ TEST(IslandHouseCaveLever, TheWaterChainRunsToTheEndFromAnyLink) {
         EXPECT_EQ(play.find("handle")->y, 420);
         EXPECT_EQ(play.alphaOf(leverLight), 1);
         play.touch("handle");
-        EXPECT_EQ(play.said(), play.text(Text::noMoreUse));
+        // The player's own words, as every finished mechanism of the island answers.
+        EXPECT_EQ(play.said(), "I have no more use of this.");
         EXPECT_EQ(play.scene(), lever);
     }
 }
