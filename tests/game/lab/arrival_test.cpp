@@ -73,6 +73,22 @@ public:
         return std::find(game.items.begin(), game.items.end(), item) != game.items.end();
     }
     void touchTile(int tile) { ASSERT_TRUE(touch("tile" + std::to_string(tile))) << tile; }
+    // From the new game's lid, the five swaps that put every tile home.
+    void solveTheLid() {
+        const std::pair<int, int> swaps[] = {{1, 5}, {2, 4}, {2, 9}, {2, 7}, {2, 3}};
+        for (const auto& [first, second] : swaps) {
+            EXPECT_FALSE(steps.labBeachBoxPuzzleSolved);
+            touchTile(first);
+            touchTile(second);
+        }
+    }
+    // When the sound or soundtrack of this path last began, from the start of play.
+    engine::Milliseconds lastStarted(std::string_view path) {
+        const auto& played = player.audio().played();
+        const auto found = std::find_if(played.rbegin(), played.rend(),
+                                        [path](const auto& sound) { return sound.path == path; });
+        return found == played.rend() ? engine::Milliseconds{-1} : found->at;
+    }
 };
 
 #define NEEDS_PICTURES(play, scene)                                                      \
@@ -391,12 +407,7 @@ TEST(BeachBoxPuzzle, FiveSwapsOpenTheBoxOnTheSquareKey) {
     play.touchTile(3);  // put down again
     EXPECT_DOUBLE_EQ(play.alphaOf("glow"), 0);
     EXPECT_EQ(play.timesPlayed(Sound::stonePlace), 2);
-    const std::pair<int, int> swaps[] = {{1, 5}, {2, 4}, {2, 9}, {2, 7}, {2, 3}};
-    for (const auto& [first, second] : swaps) {
-        EXPECT_FALSE(play.steps.labBeachBoxPuzzleSolved);
-        play.touchTile(first);
-        play.touchTile(second);
-    }
+    play.solveTheLid();
     EXPECT_EQ(play.timesPlayed(Sound::stoneSwap), 5);
     EXPECT_TRUE(play.steps.labBeachBoxPuzzleSolved);
     play.wait(50ms);
@@ -426,6 +437,29 @@ TEST(BeachBoxPuzzle, FiveSwapsOpenTheBoxOnTheSquareKey) {
     play.enter(beach);
     EXPECT_DOUBLE_EQ(play.alphaOf("images/objects/obj_lab_beach_box_open.jpg"), 1);
     EXPECT_DOUBLE_EQ(play.alphaOf("images/objects/obj_lab_beach_key.jpg"), 0);
+}
+
+// The puzzle's soundtrack gives way as the lid unlocks, not as the screen fades 600 ms later: the
+// lab's is back 1200 ms after the unlock.
+TEST(BeachBoxPuzzle, TheLabSoundtrackIsOnItsWayBackAsTheLidUnlocks) {
+    LabPlay play;
+    play.enter(box);
+    ASSERT_TRUE(play.touch("lid"));
+    play.wait(4000ms);  // the puzzle's soundtrack has risen to its volume
+    ASSERT_EQ(play.scene(), boxPuzzle);
+    const int puzzleChannel = game::infoOf(game::Soundtrack::puzzle).channel;
+    ASSERT_EQ(play.player.audio().playingOn(puzzleChannel), "audio/music/soundtrack_puzzle.mp3");
+    const float playing = play.player.audio().volume(puzzleChannel);
+    play.solveTheLid();
+    ASSERT_TRUE(play.steps.labBeachBoxPuzzleSolved);
+    play.wait(300ms);
+    const auto unlocked = play.lastStarted(game::fileOf(Sound::unlock1));
+    ASSERT_GE(unlocked.count(), 0);
+    EXPECT_EQ(play.scene(), boxPuzzle);
+    EXPECT_LT(play.player.audio().volume(puzzleChannel), playing);  // already fading
+    play.wait(1500ms);
+    EXPECT_EQ(play.scene(), box);
+    EXPECT_EQ(play.lastStarted("audio/music/soundtrack_lab.mp3") - unlocked, 1200ms);
 }
 
 TEST(BeachBoxPuzzle, TheLidIsSavedAtEverySwapAndTheBackButtonBringsTheLabMusicBack) {

@@ -36,8 +36,14 @@ private:
 
     bool isSolvedNow() const override { return tiles.isSolved(); }
     bool& solvedStep() const override { return steps.labBeachBoxPuzzleSolved; }
+    // The lab's soundtrack is on its way back as the lid unlocks; the box opens when it is seen again.
     void solve() override {
-        solveAndLeave({.clueItem = "", .unlockSound = Sound::unlock1, .soundAt = 0ms, .leaveAt = 600ms});
+        beginSequenceToScene(LinkLock::lockRoom);
+        sound(Sound::unlock1);
+        reach(solvedStep());
+        game.core.fadeOutAudio(Soundtrack::puzzle);
+        game.core.playAudioDelay(Soundtrack::lab);
+        after(600ms, [this] { finishSequence(Way::fade, parent()); });
     }
 
     void touchTile(int tile) {
