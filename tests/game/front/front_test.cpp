@@ -285,6 +285,24 @@ TEST(FrontEnd, TheTutorialPagesFollowEveryTouchAndStartOnlyTheLastPagesDemo) {
     EXPECT_EQ(player.engine().find("hand2")->x, 790);
 }
 
+// Paged away and back while its result is still fading in, a page starts its demo afresh: the
+// result is hidden again until the new demo's hand has pressed.
+TEST(FrontEnd, ATutorialPageComingBackMidFadeShowsItsResultOnlyAfterTheNewPress) {
+    Player player;
+    player.game().core.fadeToScene("scene_settings_how_to_play");
+    player.wait(400ms);   // the screen comes in, and page 1's demo starts
+    player.wait(1550ms);  // its door has just begun to fade open
+    player.tap(924, 405);
+    player.tap(100, 405);
+    player.wait(800ms);  // back on page 1, whose demo starts again
+    const auto* result = player.engine().find("after1");
+    ASSERT_NE(result, nullptr);
+    player.wait(500ms);
+    EXPECT_EQ(result->alpha, 0);
+    player.wait(2100ms);
+    EXPECT_EQ(result->alpha, 1);
+}
+
 // Where a thing stands on screen, in content units: its box's top and bottom.
 std::pair<double, double> topAndBottom(const engine::DisplayObject& object) {
     const auto box = object.localBox();
