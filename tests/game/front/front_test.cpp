@@ -157,6 +157,9 @@ TEST(FrontEnd, LanguageVolumesAndResetOutliveARestart) {
         player.game().settings.currentScene = "scene_house_office";
         player.game().steps.houseStudyDoorOpen = true;
         player.game().core.saveSteps();
+        // What rooms keep for the run goes with the reset too.
+        player.game().birdsFlown.insert("scene_island_fountain_1");
+        player.game().roomLeftWall.presses = {3, 1, 4};
         player.game().core.fadeToScene("scene_settings");
         player.wait(1000ms);
         player.tap(570, player.game().geometry.centerY + 30 + 65);  // reset
@@ -169,6 +172,8 @@ TEST(FrontEnd, LanguageVolumesAndResetOutliveARestart) {
         EXPECT_FALSE(player.game().steps.houseStudyDoorOpen);
         EXPECT_EQ(player.game().settings.language, "german");
         EXPECT_DOUBLE_EQ(player.game().settings.musicVolume, 0.25);
+        EXPECT_TRUE(player.game().birdsFlown.empty());
+        EXPECT_TRUE(player.game().roomLeftWall.presses.empty());
     }
     Player::Options options;
     options.folder = folder;
