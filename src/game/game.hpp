@@ -105,12 +105,12 @@ public:
     bool introAnimationCompleted = false;
     // Set by a scripted sequence while it hops between scenes, so that no popup opens in between.
     bool preventPopups = false;
-    // The rooms whose perched birds have flown off in this run; never saved, never reset.
+    // The rooms whose perched birds have flown off in this run; never saved, emptied by a game reset.
     std::set<std::string, std::less<>> birdsFlown;
 
     std::mt19937 random;
 
-    // The room left wall's demonstration side and presses in this run.
+    // The room left wall's demonstration side and presses in this run; forgotten by a game reset.
     WallSequenceRun roomLeftWall;
 
 private:

@@ -27,6 +27,12 @@ void CloseUp::addBackButton() {
         // An open hint dialog takes the key: it closes, and the player stays in the close-up.
         if (game.hintDialog.key(event))
             return true;
+        // So does an open postcard maker, which holds the close-up's own view while it is up: leaving
+        // under it would take the room out of the card.
+        if (game.postcard.isMakerOpen()) {
+            game.postcard.closeMaker(Fade::gently);
+            return true;
+        }
         goBack();
         return true;
     });

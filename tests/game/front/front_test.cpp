@@ -157,6 +157,9 @@ TEST(FrontEnd, LanguageVolumesAndResetOutliveARestart) {
         player.game().settings.currentScene = "scene_house_office";
         player.game().steps.houseStudyDoorOpen = true;
         player.game().core.saveSteps();
+        // What rooms keep for the run goes with the reset too.
+        player.game().birdsFlown.insert("scene_island_fountain_1");
+        player.game().roomLeftWall.presses = {3, 1, 4};
         player.game().core.fadeToScene("scene_settings");
         player.wait(1000ms);
         player.tap(570, player.game().geometry.centerY + 30 + 65);  // reset
@@ -169,6 +172,8 @@ TEST(FrontEnd, LanguageVolumesAndResetOutliveARestart) {
         EXPECT_FALSE(player.game().steps.houseStudyDoorOpen);
         EXPECT_EQ(player.game().settings.language, "german");
         EXPECT_DOUBLE_EQ(player.game().settings.musicVolume, 0.25);
+        EXPECT_TRUE(player.game().birdsFlown.empty());
+        EXPECT_TRUE(player.game().roomLeftWall.presses.empty());
     }
     Player::Options options;
     options.folder = folder;
@@ -283,6 +288,24 @@ TEST(FrontEnd, TheTutorialPagesFollowEveryTouchAndStartOnlyTheLastPagesDemo) {
     player.wait(1200ms);  // page 4's hand presses; page 2's, passed over, never moved
     EXPECT_NE(player.engine().find("hand4")->x, 180);
     EXPECT_EQ(player.engine().find("hand2")->x, 790);
+}
+
+// Paged away and back while its result is still fading in, a page starts its demo afresh: the
+// result is hidden again until the new demo's hand has pressed.
+TEST(FrontEnd, ATutorialPageComingBackMidFadeShowsItsResultOnlyAfterTheNewPress) {
+    Player player;
+    player.game().core.fadeToScene("scene_settings_how_to_play");
+    player.wait(400ms);   // the screen comes in, and page 1's demo starts
+    player.wait(1550ms);  // its door has just begun to fade open
+    player.tap(924, 405);
+    player.tap(100, 405);
+    player.wait(800ms);  // back on page 1, whose demo starts again
+    const auto* result = player.engine().find("after1");
+    ASSERT_NE(result, nullptr);
+    player.wait(500ms);
+    EXPECT_EQ(result->alpha, 0);
+    player.wait(2100ms);
+    EXPECT_EQ(result->alpha, 1);
 }
 
 // Where a thing stands on screen, in content units: its box's top and bottom.

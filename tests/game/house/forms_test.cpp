@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <functional>
 
 #include "game/house/house_play.hpp"
 #include "game/scenes/house/house.hpp"
@@ -117,20 +118,37 @@ TEST(HouseForms, ARoomBeingLeftStartsNoSecondChangeOfScene) {
     EXPECT_EQ(play.timesPlayed(Sound::menuButtonClick), 1);
 }
 
-TEST(HouseForms, TheBackKeyClosesAnOpenHintDialogBeforeItLeavesACloseUp) {
-    HousePlay play;
-    play.enter("scene_house_office_desk_lock");
-    play.game.inventory.showItemsHolder();
-    play.wait(1000ms);
-    ASSERT_TRUE(play.game.hintDialog.open());
-    play.wait(600ms);
-    play.pressKey("escape");
-    play.wait(1000ms);
-    EXPECT_EQ(play.scene(), "scene_house_office_desk_lock");
-    EXPECT_EQ(play.game.hud.groupHelpDialog->alpha, 0);
-    play.pressKey("escape");
-    play.wait(1000ms);
-    EXPECT_EQ(play.scene(), "scene_house_office");
+// What stands open over a close-up takes the back key first: it closes, and the player stays. The
+// postcard maker holds the close-up's own view while it is up.
+TEST(HouseForms, TheBackKeyClosesAnOpenDialogOrPostcardMakerBeforeItLeavesACloseUp) {
+    struct Case {
+        const char* what;
+        std::function<void(game::Game&)> open;
+        std::function<bool(game::Game&)> isUp;
+    };
+    const Case cases[] = {
+        {"hint dialog", [](game::Game& game) { game.hintDialog.open(); },
+         [](game::Game& game) { return game.hud.groupHelpDialog->alpha > 0; }},
+        {"postcard maker",
+         [](game::Game& game) { game.postcard.newPostcard(game.engine.scenes().current()->view()); },
+         [](game::Game& game) { return game.postcard.isMakerOpen(); }},
+    };
+    for (const Case& each : cases) {
+        HousePlay play;
+        play.enter("scene_house_office_desk_lock");
+        play.game.inventory.showItemsHolder();
+        play.wait(1000ms);
+        each.open(play.game);
+        play.wait(600ms);
+        ASSERT_TRUE(each.isUp(play.game)) << each.what;
+        play.pressKey("escape");
+        play.wait(1000ms);
+        EXPECT_EQ(play.scene(), "scene_house_office_desk_lock") << each.what;
+        EXPECT_FALSE(each.isUp(play.game)) << each.what;
+        play.pressKey("escape");
+        play.wait(1000ms);
+        EXPECT_EQ(play.scene(), "scene_house_office") << each.what;
+    }
 }
 
 TEST(HouseForms, TheNextRoomBringsBackTheSatchelAndTheMapAndLiftsABarOnPopups) {

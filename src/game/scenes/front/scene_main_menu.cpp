@@ -374,9 +374,13 @@ private:
     }
 
     void returnFromReset(const engine::Parameters& parameters) {
-        // Every scene is built afresh on each visit, so nothing from before the reset is left to drop.
-        if (parameters.value("gameReset", false))
+        // Every scene is built afresh on each visit; what rooms keep for the whole run goes here, so
+        // that nothing from before the reset reaches the new game.
+        if (parameters.value("gameReset", false)) {
+            game.birdsFlown.clear();
+            game.roomLeftWall = {};
             game.localization.loadLanguage(game.build, deviceLanguagesOf(game.engine.machineSystem()));
+        }
         const auto language = parameters.value("language", std::string());
         if (!language.empty()) {
             game.settings.language = language;

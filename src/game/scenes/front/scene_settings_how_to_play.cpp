@@ -156,6 +156,7 @@ private:
         outline.x = 512;
         outline.y = 384;
         page.after = &picture(*page.group, pagePicture(info.after), 512, 384);
+        page.after->name = "after" + std::to_string(index + 1);
         page.after->alpha = 0;
         if (index == 8) {
             page.secondAfter = &picture(*page.group, pagePicture("scene_9_postcard_2"), 512, 384);
@@ -271,6 +272,13 @@ private:
         Page& shown = page(number);
         for (engine::Timer& step : shown.steps) step.cancel();
         shown.steps.clear();
+        // What still moves of an earlier start stops too: a result half faded in would otherwise
+        // finish appearing before the new press.
+        for (engine::DisplayObject* moving : {static_cast<engine::DisplayObject*>(shown.hand),
+                                              static_cast<engine::DisplayObject*>(shown.after),
+                                              static_cast<engine::DisplayObject*>(shown.secondAfter)})
+            if (moving != nullptr)
+                game.engine.schedule().cancelTweens(*moving);
         const PageInfo& info = pages[static_cast<std::size_t>(number - 1)];
         engine::Picture& hand = *shown.hand;
         hand.x = info.start.x;
