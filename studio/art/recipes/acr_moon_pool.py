@@ -1,11 +1,12 @@
 """Acropolis moon pool: a walled garden court beside courtyard 2, open to the gold evening sky. In its middle
-an eight-sided marble basin holds clear green water over a mosaic floor strewn with coins, a crescent
-among stars; the water mirrors the sky and the stele's crescent, whose moonstone shines with a pale light; behind it a tall stele
-carries a bronze crescent moon, between two cypresses, and broken colonnades close the court at either side.
+an eight-sided marble basin holds clear green water over a mosaic floor strewn with coins, a crescent among
+stars; the water mirrors the sky and the stele's crescent, whose moonstone shines with a pale light; behind it
+a tall stele carries a bronze crescent moon, between two cypresses, and broken colonnades close the court at
+either side.
 
-The water is a see-through cut-out the game sinks behind the basin's front (the mask, the room's own pixels of the rim
-and the outer wall). The drained basin's far inner face holds a low niche shut by two marble doors, each
-carved with a crescent.
+The water is a see-through cut-out the game sinks behind the basin's front (the mask, the room's own pixels of
+the rim and the outer wall). The drained basin's far inner face holds a low niche shut by two marble doors,
+each carved with a crescent.
 
 The close-up is the same basin from inside it, square on to the niche: the doors (patches the game slides
 apart), the niche behind them with its shelf for the cherub tablet and brass disc 4, and the front, the
@@ -62,18 +63,32 @@ def tide_marked(material, centre):
     height = nodes("SeparateXYZ", {0: where}).node.outputs[2]
     ragged = nodes.math("ADD", height, nodes.math("MULTIPLY", nodes.noise(where, 14, 3, 0.6), 0.05))
     # The inner faces are those that look towards the basin's middle.
-    inwards = nodes("VectorMath", {0: nodes("VectorMath", {0: (*centre, 0), 1: where}, operation="SUBTRACT"),
-                                   1: (1, 1, 0)}, operation="MULTIPLY")  # fmt: skip
+    inwards = nodes(
+        "VectorMath",
+        {0: nodes("VectorMath", {0: (*centre, 0), 1: where}, operation="SUBTRACT"), 1: (1, 1, 0)},
+        operation="MULTIPLY",
+    )
     inwards = nodes("VectorMath", {0: inwards}, operation="NORMALIZE")
-    facing = nodes("VectorMath", {0: nodes("NewGeometry", output="Normal"), 1: inwards}, operation="DOT_PRODUCT",
-                   output=1)  # fmt: skip
+    facing = nodes(
+        "VectorMath",
+        {0: nodes("NewGeometry", output="Normal"), 1: inwards},
+        operation="DOT_PRODUCT",
+        output=1,
+    )
     inside = nodes("MapRange", {"Value": facing, 1: 0.3, 2: 0.6, 3: 0, 4: 1})
     under = nodes("MapRange", {"Value": ragged, 1: WATERLINE + 0.02, 2: WATERLINE - 0.02, 3: 0, 4: 1})
     under = nodes.math("MULTIPLY", under, inside)
     # Under water: darker and greener, mottled with slime, and crusted with white lime in specks.
     mottle = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.65), 1: 0.35, 2: 0.65, 3: 0.52, 4: 0.82})
-    wet = nodes.mix(1, colour, nodes("CombineXYZ", {0: mottle, 1: nodes.math("MULTIPLY", mottle, 1.04),
-                                                   2: nodes.math("MULTIPLY", mottle, 0.88)}), "MULTIPLY")  # fmt: skip
+    wet = nodes.mix(
+        1,
+        colour,
+        nodes(
+            "CombineXYZ",
+            {0: mottle, 1: nodes.math("MULTIPLY", mottle, 1.04), 2: nodes.math("MULTIPLY", mottle, 0.88)},
+        ),
+        "MULTIPLY",
+    )
     lime = nodes("MapRange", {"Value": nodes.noise(where, 70, 2, 0.7), 1: 0.68, 2: 0.72})
     wet = nodes.mix(nodes.math("MULTIPLY", lime, 0.45), wet, (0.55, 0.53, 0.46))
     colour = nodes.mix(under, colour, wet)
@@ -82,7 +97,9 @@ def tide_marked(material, centre):
         nodes("MapRange", {"Value": ragged, 1: WATERLINE - 0.16, 2: WATERLINE - 0.04, 3: 0, 4: 1}),
         nodes("MapRange", {"Value": ragged, 1: WATERLINE, 2: WATERLINE - 0.03, 3: 0, 4: 1}),
     )
-    weed = nodes.math("MULTIPLY", weed, nodes("MapRange", {"Value": nodes.noise(where, 30, 3, 0.7), 1: 0.4, 2: 0.6}))
+    weed = nodes.math(
+        "MULTIPLY", weed, nodes("MapRange", {"Value": nodes.noise(where, 30, 3, 0.7), 1: 0.4, 2: 0.6})
+    )
     weed = nodes.math("MULTIPLY", weed, inside)
     colour = nodes.mix(nodes.math("MULTIPLY", weed, 0.95), colour, (0.05, 0.07, 0.02))
     nodes.tree.links.new(colour, shader.inputs["Base Color"])
@@ -133,8 +150,21 @@ def mosaic_floor(centre, reach):
     spot = nodes("VectorMath", {0: spot, 1: (0.5 / reach, 0.5 / reach, 0)}, operation="MULTIPLY")
     spot = nodes("VectorMath", {0: spot, 1: (0.5, 0.5, 0)}, operation="ADD")
     colour = nodes("TexImage", {0: spot}, image=image(colours[::-1]), extension="EXTEND")
-    bump = nodes("Bump", {"Height": nodes("TexImage", {0: spot}, image=image(np.dstack([(~grout).astype("f")] * 3)[::-1])), "Distance": 0.004})
-    nodes("OutputMaterial", {0: nodes("BsdfPrincipled", {"Base Color": colour, "Roughness": 0.55, "Specular": 0.4, "Normal": bump})})
+    bump = nodes(
+        "Bump",
+        {
+            "Height": nodes("TexImage", {0: spot}, image=image(np.dstack([(~grout).astype("f")] * 3)[::-1])),
+            "Distance": 0.004,
+        },
+    )
+    nodes(
+        "OutputMaterial",
+        {
+            0: nodes(
+                "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.55, "Specular": 0.4, "Normal": bump}
+            )
+        },
+    )
     return material
 
 
@@ -183,8 +213,14 @@ def build():
     niche_z = FLOOR + 0.6
     width, tall = NICHE_WIDTH, 0.45
     stone = tide_marked(
-        materials.ashlar([(0.44, 0.39, 0.3), (0.56, 0.5, 0.4), (0.6, 0.55, 0.45)], (0.9, 0.45), (0.3, 0.26, 0.2),
-                         0.008, 0.012, 0.12),  # fmt: skip
+        materials.ashlar(
+            [(0.44, 0.39, 0.3), (0.56, 0.5, 0.4), (0.6, 0.55, 0.45)],
+            (0.9, 0.45),
+            (0.3, 0.26, 0.2),
+            0.008,
+            0.012,
+            0.12,
+        ),
         (centre.x, centre.y),
     )
     with placed((centre.x, centre.y, 0), seed="basin"):
@@ -309,7 +345,9 @@ def see_through_water(shoot, water, opacity=0.78):
     dry = over.picture[top:bottom, left:right].astype("f")
     alpha = shape * opacity
     colour = np.where(
-        alpha[..., None] > 1e-3, (wet - (1 - alpha[..., None]) * dry) / np.maximum(alpha[..., None], 1e-3), wet
+        alpha[..., None] > 1e-3,
+        (wet - (1 - alpha[..., None]) * dry) / np.maximum(alpha[..., None], 1e-3),
+        wet,
     )
     full = np.zeros((*layer.picture.shape[:2], 4), "u1")
     full[top:bottom, left:right] = np.dstack(
@@ -391,8 +429,9 @@ def frieze(low, tall):
     rng = np.random.default_rng(12)
     stone = np.clip(0.8 + 0.12 * rng.normal(size=(rows, columns, 1)), 0, 1.2) * np.array((0.3, 0.27, 0.19))
     colours = stone * (1 - key[..., None]) + np.array((0.04, 0.05, 0.04)) * key[..., None]
-    material = carving.picture_material(np.ascontiguousarray(colours[::-1]), key[::-1] * -1, roughness=0.6,
-                                        strength=0.004)  # fmt: skip
+    material = carving.picture_material(
+        np.ascontiguousarray(colours[::-1]), key[::-1] * -1, roughness=0.6, strength=0.004
+    )
     for index in range(8):
         at_, turn = face_place(index)
         with placed(at_, turn):
@@ -400,7 +439,9 @@ def frieze(low, tall):
 
 
 def dark_marble():
-    return materials.surface([(0.04, 0.035, 0.028), (0.1, 0.085, 0.065), (0.07, 0.07, 0.05)], 0.8, 6, 4, 0.006)
+    return materials.surface(
+        [(0.04, 0.035, 0.028), (0.1, 0.085, 0.065), (0.07, 0.07, 0.05)], 0.8, 6, 4, 0.006
+    )
 
 
 def coin():

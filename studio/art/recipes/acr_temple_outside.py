@@ -1,8 +1,8 @@
 """Acropolis temple outside: the front of the sanctuary's temple in the low gold sun, at the end of the way
-from courtyard 1. Up three marble steps, between the tall columns of its porch, its front wall of big weathered
-limestone courses raked by the sun, stands the great bronze door: two leaves under a carved lintel, the right one carrying the square plate with the six sockets for
-the brass discs. Braziers burn on the steps, cypresses stand behind the porch, and the way back runs down
-the worn paving behind the viewer.
+from courtyard 1. Up three marble steps, between the tall columns of its porch, its front wall of big
+weathered limestone courses raked by the sun, stands the great bronze door: two leaves under a carved lintel,
+the right one carrying the square plate with the six sockets for the brass discs. Braziers burn on the steps,
+cypresses stand behind the porch, and the way back runs down the worn paving behind the viewer.
 
 The plate is the door puzzle's own picture laid on the leaf, the miniature's frame exactly, so that the
 game's small discs land in its sockets. The open door is a patch: both leaves swung in on a torchlit hall.
@@ -54,7 +54,9 @@ def weathered_stone():
     ochre = nodes("MapRange", {"Value": nodes.noise(where, 11, 2, 0.7), 1: 0.6, 2: 0.66})
     colour = nodes.mix(nodes.math("MULTIPLY", ochre, 0.65), colour, (0.52, 0.3, 0.07))
     # Grime rising from the foot of the wall.
-    foot = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: where}).node.outputs[2], 1: 0.5, 2: 2.8, 3: 0.5, 4: 1})
+    foot = nodes(
+        "MapRange", {"Value": nodes("SeparateXYZ", {0: where}).node.outputs[2], 1: 0.5, 2: 2.8, 3: 0.5, 4: 1}
+    )
     colour = nodes.mix(1, colour, nodes("CombineXYZ", {0: foot, 1: foot, 2: foot}), "MULTIPLY")
     nodes.tree.links.new(colour, shader.inputs["Base Color"])
     # The faces of the blocks bulge and dip, and their surface is pitted.
@@ -156,9 +158,14 @@ def temple_doors(half, tall, texture, plate, swing=0):
     metal = acropolis.bronze()
     # Old bronze: dark and mottled, greened in patches, its edges rubbed bright.
     dark = materials.surface(
-        [(0.04, 0.027, 0.012), (0.1, 0.064, 0.028), (0.06, 0.085, 0.065)], 0.5, 5, 5, 0.003, metal=0.85,
+        [(0.04, 0.027, 0.012), (0.1, 0.064, 0.028), (0.06, 0.085, 0.065)],
+        0.5,
+        5,
+        5,
+        0.003,
+        metal=0.85,
         worn=True,
-    )  # fmt: skip
+    )
     for side in (-1, 1):
         with placed((side * half, 0, 0), -side * swing):
             a, b = sorted((0, -side * (half - 0.01)))
