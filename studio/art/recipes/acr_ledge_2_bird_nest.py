@@ -173,11 +173,20 @@ def feather(root, tip, width, material, twist=0):
     return tube(points, radii, material, 1, 8), length
 
 
-def bird_head(beak_open=False):
-    """The head about the neck's top: a round crown drawn up into a crest, a stout cone of a beak, the black
-    mask round it, and two wet black eyes with a catch of light."""
+UPPER_BILL = [0.012, 0, 0.008, 0.014, 0.003, 0.024, 0, 0.027]
+LOWER_BILL = [0.01, 0, 0.007, 0.012, 0.002, 0.02, 0, 0.023]
+
+
+def bill_material():
+    return materials.surface([(0.62, 0.16, 0.04), (0.85, 0.3, 0.08)], 0.32, 40, specular=0.45)
+
+
+def bird_head(beak="shut"):
+    """The head about the neck's top: a round crown drawn up into a crest, a stout cone of a beak (`beak`
+    "shut", or "parted" between calls), the black mask round it, and two wet black eyes with a catch of
+    light."""
     red = plumage(RED, mask=((0, -0.047, 0.014), 0.033), scallop=240)
-    beak = materials.surface([(0.62, 0.16, 0.04), (0.85, 0.3, 0.08)], 0.32, 40, specular=0.45)
+    bill = bill_material()
     eye = materials.surface((0.006, 0.005, 0.005), 0.05, specular=0.9)
     glint = materials.surface((1, 1, 1), 0.5, emit=3)
     made = [
@@ -193,24 +202,18 @@ def bird_head(beak_open=False):
         )
     ]
     fluffed(made[0], 0.0022, 20000, 3)
-    if not beak_open:
-        made.append(
-            lathe(
-                [0.012, 0, 0.008, 0.014, 0.003, 0.024, 0, 0.027],
-                beak,
-                (0, -0.05, 0.028),
-                tilt=95,
-                sides=16,
-                smooth=1,
-            )
-        )
+    if beak == "shut":
+        made.append(lathe(UPPER_BILL, bill, (0, -0.05, 0.028), tilt=95, sides=16, smooth=1))
+    else:
+        made.append(lathe(UPPER_BILL, bill, (0, -0.05, 0.03), tilt=90, sides=16, smooth=1))
+        made.append(lathe(LOWER_BILL, bill, (0, -0.05, 0.026), tilt=102, sides=16, smooth=1))
     for side in (-1, 1):
         made.append(ball((side * 0.0205, -0.039, 0.037), 0.0048, eye))
         made.append(ball((side * 0.0222, -0.0426, 0.0395), 0.001, glint))  # the catch of light
     return made
 
 
-def red_bird(pose):
+def red_bird(pose, beak="shut"):
     """The red bird, a songbird about 0.22 m from beak to tail, at the origin facing -y; `pose` 1 to 6."""
     red = plumage(RED, scallop=130)
     wing = plumage(DEEP_RED, scallop=90)
@@ -230,7 +233,7 @@ def red_bird(pose):
     ]
     fluffed(made[0], 0.0032, 50000, 5)
     with placed(HEAD_AT, turn=look, tilt=-bow):
-        made += bird_head()
+        made += bird_head(beak)
     for side in (-1, 1):  # the folded wings: coverts over the shoulder, long flight feathers to the rump
         with placed((side * 0.03, 0.03, 0.086), roll=-side * 8):
             made.append(ball((0, 0, 0), (0.01, 0.05, 0.026), wing))
@@ -275,40 +278,34 @@ def red_bird(pose):
 
 def squawking_bird(frame):
     """The red bird rising to call, frame 1 to 3: up on its legs, its head going back until the beak points
-    at the sky (the last frame is pose 4 raised); its beak stays shut (the open beak is drawn over)."""
+    at the sky (the last frame is pose 4 raised, its beak parted between calls: the open beak is drawn over
+    it for each call)."""
     with placed((0, 0, RISE[frame - 1])):
-        return red_bird(SQUAWK_POSES[frame - 1])
+        return red_bird(SQUAWK_POSES[frame - 1], "parted" if frame == 3 else "shut")
 
 
 def open_beak():
-    """The beak wide open, its red gape and tongue showing, on the head of the last squawk frame."""
-    beak = materials.surface([(0.62, 0.16, 0.04), (0.85, 0.3, 0.08)], 0.32, 40, specular=0.45)
-    gape = materials.surface((0.55, 0.06, 0.06), 0.5)
+    """The beak wide open on the head of the last squawk frame: the two mandibles thrown apart, and between
+    them the red gape, wide enough to hide the parted beak of that frame."""
+    bill = bill_material()
+    gape = materials.surface((0.5, 0.05, 0.05), 0.45)
+    tongue = materials.surface((0.75, 0.3, 0.3), 0.4)
     look, bow = POSES[SQUAWK_POSES[-1]]
     made = []
     with placed((0, 0, RISE[-1])):
         with placed(HEAD_AT, turn=look, tilt=-bow):
+            made.append(lathe(UPPER_BILL, bill, (0, -0.05, 0.034), tilt=72, sides=16, smooth=1))
+            made.append(lathe(LOWER_BILL, bill, (0, -0.05, 0.022), tilt=124, sides=16, smooth=1))
             made.append(
                 lathe(
-                    [0.012, 0, 0.008, 0.014, 0.003, 0.024, 0, 0.027],
-                    beak,
-                    (0, -0.05, 0.034),
-                    tilt=75,
+                    [0.0145, 0, 0.012, 0.012, 0.005, 0.022, 0, 0.026],
+                    gape,
+                    (0, -0.05, 0.028),
+                    tilt=97,
                     sides=16,
-                    smooth=1,
                 )
             )
-            made.append(
-                lathe(
-                    [0.01, 0, 0.007, 0.012, 0.002, 0.02, 0, 0.023],
-                    beak,
-                    (0, -0.05, 0.022),
-                    tilt=122,
-                    sides=16,
-                    smooth=1,
-                )
-            )
-            made.append(ball((0, -0.056, 0.028), (0.008, 0.011, 0.007), gape))
+            made.append(ball((0, -0.062, 0.026), (0.004, 0.008, 0.003), tongue))
     return made
 
 
