@@ -1,7 +1,7 @@
 """Acropolis ledge 2: a shelf half-way down the cliff at the end of the rope from ledge 1, in the low gold
-sun. The rope hangs down the rock face in the middle; at the left two thick curtains of woody vines hang over
-the mouth of a cave; at the right, where the cliff falls away to the sea, a red bird sits by its nest on a
-spur of rock, the same bird that came to the island house's tower.
+sun. The rope hangs down the rock face in the middle; at the left two curtains of vines hang over the mouth of
+a cave, woody stems heavy with leaves catching the sun; at the right, where the cliff falls away to the sea, a
+red bird sits by its nest on a spur of rock, the same bird that came to the island house's tower.
 
 Pictures: the room with its sky open, the two vine layers (the inner, lower one first, the outer one over
 it), and the bird's six poses by the nest.
@@ -13,12 +13,13 @@ import numpy as np
 
 from kit import materials
 from kit.output import Shoot
-from kit.props import acropolis, island
+from kit.props import acr_ledges, acropolis, island
 from kit.recipe import job
 from kit.shapes import box, lathe, tube
 from kit.view import at, camera
 from kit.world import chance, placed
-from recipes.island_house_tower_balcony import BIRD_SCALE, nest_model, red_bird
+from recipes.acr_ledge_2_bird_nest import red_bird
+from recipes.island_house_tower_balcony import BIRD_SCALE, nest_model
 
 # Fixed by the game, in content units.
 ROPE_AREA = (466, 0, 586, 490)
@@ -80,37 +81,26 @@ def build():
         island.cave_vault(mouth_right - mouth_left + 0.4, mouth_top + 0.2, 6, material=rock)
         box(-2, 2, 0, 6, -0.1, 0.0, rock, 0.02)
         box(-2.5, 2.5, 5.5, 6.5, -0.2, mouth_top + 1.5, rock, 0.05)  # the cave's far end, out of the sun
-    # The vines: woody stems hanging over the mouth, and their leaves, in two curtains.
-    stems = materials.surface([(0.12, 0.08, 0.05), (0.25, 0.18, 0.1)], 0.85, 30, 3, 0.003)
+    # The vines: two curtains hanging from the rock over the mouth, the inner one woodier, so that the
+    # first cut shows.
     layers = []
     for layer, out in ((2, 0.12), (1, 0.34)):
         with placed(seed=f"vines {layer}") as vines:
+            rng = chance.numbers()
             y = WALL - out
-            # The inner curtain more woody stems than leaves, so that the first cut shows.
-            strands = 16 if layer == 2 else 9
-            for index in range(strands):
-                x = (
-                    mouth_left
-                    - 0.15
-                    + (mouth_right - mouth_left + 0.3) * (index + chance.uniform(0, 1)) / strands
-                )
-                sway = chance.uniform(-0.15, 0.15)
-                tube(
-                    [(x, y + 0.05, mouth_top), (x + sway, y, mouth_top * 0.5), (x - sway, y - 0.02, 0.1)],
-                    chance.uniform(0.015, 0.03),
-                    stems,
-                    sides=6,
-                )
-            for row in np.linspace(mouth_top + 0.25, 0.5, 6):
-                trim = chance.uniform(0, 0.55), chance.uniform(0, 0.55)
-                island.ivy(
-                    [
-                        (mouth_left - 0.3 + trim[0], y, row),
-                        (mouth_right + 0.3 - trim[1], y, row + chance.uniform(-0.1, 0.1)),
-                    ],
-                    spread=0.3,
-                    density=330 if layer == 2 else 800,
-                )
+            acr_ledges.vine_curtain(
+                mouth_left - 0.35,
+                mouth_right + 0.35,
+                mouth_top + 0.35,
+                0.05,
+                y,
+                strands=26 if layer == 2 else 64,
+                leaves_per_metre=40 if layer == 2 else 110,
+                rng=rng,
+                depth=0.1 if layer == 2 else 0.16,
+                woody=layer == 2,
+                spread=0.04 if layer == 2 else 0.07,
+            )
         layers.append(vines)
     vines_2, vines_1 = layers
     # The rope down the face from ledge 1, its end coiled on the shelf.

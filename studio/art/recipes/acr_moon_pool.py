@@ -1,10 +1,12 @@
 """Acropolis moon pool: a walled garden court beside courtyard 2, open to the gold evening sky. In its middle
-an eight-sided marble basin holds still green water over a floor strewn with coins; behind it a tall stele
-carries a bronze crescent moon, between two cypresses, and broken colonnades close the court at either side.
+an eight-sided marble basin holds clear green water over a mosaic floor strewn with coins, a crescent among
+stars; the water mirrors the sky and the stele's crescent, whose moonstone shines with a pale light; behind it
+a tall stele carries a bronze crescent moon, between two cypresses, and broken colonnades close the court at
+either side.
 
-The water is a cut-out the game sinks behind the basin's front (the mask, the room's own pixels of the rim
-and the outer wall). The drained basin's far inner face holds a low niche shut by two marble doors, each
-carved with a crescent.
+The water is a see-through cut-out the game sinks behind the basin's front (the mask, the room's own pixels of
+the rim and the outer wall). The drained basin's far inner face holds a low niche shut by two marble doors,
+each carved with a crescent.
 
 The close-up is the same basin from inside it, square on to the niche: the doors (patches the game slides
 apart), the niche behind them with its shelf for the cherub tablet and brass disc 4, and the front, the
@@ -17,7 +19,7 @@ import numpy as np
 
 from kit import materials
 from kit.lights import light
-from kit.output import Shoot, centred_cutout, centred_patch, keep_centred
+from kit.output import Shoot, centred_patch, keep_centred
 from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
 from kit.recipe import job
@@ -42,6 +44,145 @@ INRADIUS = 1.3  # from the basin's middle to the middle of each inner face
 WALL = 0.22  # the basin wall's thickness
 NICHE_WIDTH = 1.1
 NICHE_DEPTH = 0.35  # from the far wall's outer face to the niche's back
+
+
+WATERLINE = RIM - 0.06  # the full water's surface
+
+
+def tide_marked(material, centre):
+    """A basin stone that has stood under water for centuries: on the faces that look in towards `centre`,
+    below the waterline darker and greener, a band of dried weed just beneath it, and above it the stone's
+    own face."""
+    from kit.materials import Nodes
+
+    nodes = Nodes.__new__(Nodes)
+    nodes.tree = material.node_tree
+    shader = next(node for node in nodes.tree.nodes if node.type == "BSDF_PRINCIPLED")
+    colour = shader.inputs["Base Color"].links[0].from_socket
+    where = nodes("NewGeometry")
+    height = nodes("SeparateXYZ", {0: where}).node.outputs[2]
+    ragged = nodes.math("ADD", height, nodes.math("MULTIPLY", nodes.noise(where, 14, 3, 0.6), 0.05))
+    # The inner faces are those that look towards the basin's middle.
+    inwards = nodes(
+        "VectorMath",
+        {0: nodes("VectorMath", {0: (*centre, 0), 1: where}, operation="SUBTRACT"), 1: (1, 1, 0)},
+        operation="MULTIPLY",
+    )
+    inwards = nodes("VectorMath", {0: inwards}, operation="NORMALIZE")
+    facing = nodes(
+        "VectorMath",
+        {0: nodes("NewGeometry", output="Normal"), 1: inwards},
+        operation="DOT_PRODUCT",
+        output=1,
+    )
+    inside = nodes("MapRange", {"Value": facing, 1: 0.3, 2: 0.6, 3: 0, 4: 1})
+    under = nodes("MapRange", {"Value": ragged, 1: WATERLINE + 0.02, 2: WATERLINE - 0.02, 3: 0, 4: 1})
+    under = nodes.math("MULTIPLY", under, inside)
+    # Under water: darker and greener, mottled with slime, and crusted with white lime in specks.
+    mottle = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.65), 1: 0.35, 2: 0.65, 3: 0.52, 4: 0.82})
+    wet = nodes.mix(
+        1,
+        colour,
+        nodes(
+            "CombineXYZ",
+            {0: mottle, 1: nodes.math("MULTIPLY", mottle, 1.04), 2: nodes.math("MULTIPLY", mottle, 0.88)},
+        ),
+        "MULTIPLY",
+    )
+    lime = nodes("MapRange", {"Value": nodes.noise(where, 70, 2, 0.7), 1: 0.68, 2: 0.72})
+    wet = nodes.mix(nodes.math("MULTIPLY", lime, 0.45), wet, (0.55, 0.53, 0.46))
+    colour = nodes.mix(under, colour, wet)
+    weed = nodes.math(
+        "MULTIPLY",
+        nodes("MapRange", {"Value": ragged, 1: WATERLINE - 0.16, 2: WATERLINE - 0.04, 3: 0, 4: 1}),
+        nodes("MapRange", {"Value": ragged, 1: WATERLINE, 2: WATERLINE - 0.03, 3: 0, 4: 1}),
+    )
+    weed = nodes.math(
+        "MULTIPLY", weed, nodes("MapRange", {"Value": nodes.noise(where, 30, 3, 0.7), 1: 0.4, 2: 0.6})
+    )
+    weed = nodes.math("MULTIPLY", weed, inside)
+    colour = nodes.mix(nodes.math("MULTIPLY", weed, 0.95), colour, (0.05, 0.07, 0.02))
+    nodes.tree.links.new(colour, shader.inputs["Base Color"])
+    return material
+
+
+def mosaic_floor(centre, reach):
+    """The basin's floor: a mosaic of small tesserae, seen from above mapped over `reach` metres either side
+    of `centre`: a border of dark blue waves round a cream field, in it a great pale gold crescent among
+    blue stars, the moon the pool is named for."""
+    import bpy
+
+    from kit.materials import Nodes, image
+
+    pixels, cell = 1024, 9
+    yy, xx = (np.mgrid[0:pixels, 0:pixels] + 0.5) / pixels * 2 - 1
+    rng = np.random.default_rng(41)
+    # Each tessera takes the colour of its cell's middle, so the figures come out stepped in little stones.
+    jitter = rng.integers(-1, 2, (pixels // cell + 1, pixels // cell + 1, 2))
+    cy, cx = np.mgrid[0:pixels, 0:pixels] // cell
+    sy = np.clip(cy * cell + cell // 2 + jitter[cy, cx, 0], 0, pixels - 1)
+    sx = np.clip(cx * cell + cell // 2 + jitter[cy, cx, 1], 0, pixels - 1)
+    u, v = xx[sy, sx], yy[sy, sx]
+    octagon = np.max([u * np.cos(a) + v * np.sin(a) for a in np.radians(np.arange(22.5, 360, 45))], axis=0)
+    colours = np.broadcast_to(np.array((0.52, 0.46, 0.35)), (pixels, pixels, 3)).copy()  # the cream field
+    border = octagon > 0.74
+    wave = np.sin(np.arctan2(v, u) * 48 + np.sin(np.arctan2(v, u) * 48) * 1.4) * 0.04 + 0.84
+    colours[border] = (0.05, 0.1, 0.22)
+    colours[border & (np.abs(octagon - wave) < 0.025)] = (0.6, 0.56, 0.45)
+    colours[(octagon > 0.7) & (octagon < 0.74)] = (0.22, 0.12, 0.05)
+    moon = (np.hypot(u, v + 0.02) < 0.46) & (np.hypot(u - 0.17, v + 0.1) > 0.38)
+    colours[moon] = (0.7, 0.55, 0.25)
+    colours[moon & (np.hypot(u, v + 0.02) > 0.42)] = (0.4, 0.28, 0.1)
+    for k in range(8):
+        a = np.radians(k * 45 + 20)
+        sx_, sy_ = 0.58 * np.cos(a), 0.58 * np.sin(a)
+        r = np.hypot(u - sx_, v - sy_)
+        t = np.arctan2(v - sy_, u - sx_)
+        colours[r < 0.06 * (0.55 + 0.45 * np.cos(5 * t))] = (0.08, 0.16, 0.32)
+    shade = rng.uniform(0.82, 1.1, (pixels // cell + 1, pixels // cell + 1))[cy, cx]
+    colours = colours * shade[..., None]
+    grout = ((np.mgrid[0:pixels, 0:pixels] % cell) == 0).any(axis=0)
+    colours[grout] = colours[grout] * 0.35 + 0.03
+    material = bpy.data.materials.new("mosaic")
+    nodes = Nodes(material)
+    where = nodes("NewGeometry")
+    spot = nodes("VectorMath", {0: where, 1: (-centre[0], -centre[1], 0)}, operation="ADD")
+    spot = nodes("VectorMath", {0: spot, 1: (0.5 / reach, 0.5 / reach, 0)}, operation="MULTIPLY")
+    spot = nodes("VectorMath", {0: spot, 1: (0.5, 0.5, 0)}, operation="ADD")
+    colour = nodes("TexImage", {0: spot}, image=image(colours[::-1]), extension="EXTEND")
+    bump = nodes(
+        "Bump",
+        {
+            "Height": nodes("TexImage", {0: spot}, image=image(np.dstack([(~grout).astype("f")] * 3)[::-1])),
+            "Distance": 0.004,
+        },
+    )
+    nodes(
+        "OutputMaterial",
+        {
+            0: nodes(
+                "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.55, "Specular": 0.4, "Normal": bump}
+            )
+        },
+    )
+    return material
+
+
+def pool_water():
+    """Clear green water: it mirrors the sky, the stele and its shining crescent, and lets the floor show
+    through, darker and greener the deeper it lies."""
+    import bpy
+
+    from kit.materials import Nodes
+
+    material = bpy.data.materials.new("pool water")
+    nodes = Nodes(material)
+    glass = nodes("BsdfGlass", {0: (0.92, 1.0, 0.96), "IOR": 1.33, "Roughness": 0.015})
+    through = nodes("BsdfTransparent", {0: (0.8, 0.9, 0.85)})
+    surface = nodes("MixShader", {0: nodes("LightPath", output="Is Shadow Ray"), 1: glass, 2: through})
+    depth = nodes("VolumeAbsorption", {0: (0.35, 0.72, 0.58), "Density": 1.6})
+    nodes("OutputMaterial", {0: surface, 1: depth})
+    return material
 
 
 def court_camera():
@@ -71,13 +212,25 @@ def build():
     face = (centre.x, centre.y + INRADIUS)
     niche_z = FLOOR + 0.6
     width, tall = NICHE_WIDTH, 0.45
-    stone = acropolis.marble_blocks()
+    stone = tide_marked(
+        materials.ashlar(
+            [(0.44, 0.39, 0.3), (0.56, 0.5, 0.4), (0.6, 0.55, 0.45)],
+            (0.9, 0.45),
+            (0.3, 0.26, 0.2),
+            0.008,
+            0.012,
+            0.12,
+        ),
+        (centre.x, centre.y),
+    )
     with placed((centre.x, centre.y, 0), seed="basin"):
         with placed(seed="basin front") as front:
             basin_walls(stone, skip_far=True)
             coping()
         with placed(seed="basin far face"):
             far_face(stone, width, tall, niche_z)
+        with placed(seed="frieze"):
+            frieze(niche_z + tall / 2 + 0.05, 0.1)
         with placed(turn=22.5):
             lathe(
                 [
@@ -88,7 +241,7 @@ def build():
                     INRADIUS / np.cos(np.pi / 8) + 0.01,
                     FLOOR,
                 ],
-                acropolis.paving(),
+                mosaic_floor((centre.x, centre.y), INRADIUS / np.cos(np.pi / 8)),
                 sides=8,
             )
     # Paving over the trench the pit leaves behind the far wall, above the niche.
@@ -136,8 +289,8 @@ def build():
     radius = INRADIUS / np.cos(np.pi / 8)
     with placed((centre.x, centre.y, 0), 22.5, seed="water") as water:
         lathe(
-            [0, FLOOR + 0.01, radius - 0.01, FLOOR + 0.01, radius - 0.01, RIM - 0.06, 0, RIM - 0.06],
-            materials.surface([(0.02, 0.09, 0.07), (0.04, 0.14, 0.1)], 0.5, 3, specular=0.08),
+            [0, FLOOR + 0.01, radius - 0.01, FLOOR + 0.01, radius - 0.01, WATERLINE, 0, WATERLINE],
+            pool_water(),
             sides=8,
         )
     # The stele with its crescent, the landmark of the court.
@@ -147,6 +300,9 @@ def build():
         box(-0.7, 0.7, -0.32, 0.32, 3.6, 3.85, acropolis.marble(), 0.02)
         with placed((0, -0.27, 2.6), 90):
             crescent(0.42, 0.06, acropolis.bronze())
+        # Inlaid in the bronze, a crescent of moonstone that holds a pale light of its own.
+        with placed((0.025, -0.272, 2.6), 90):
+            crescent(0.36, 0.07, materials.surface((0.55, 0.6, 0.68), 0.25, emit=0.35, specular=0.8))
     with placed(seed="planting"):
         for index, (x, y) in enumerate([(-2.4, 4.6), (2.4, 4.8), (-5.5, 8.5), (5.8, 9.0)]):
             with placed((centre.x + x, centre.y + y, 0), seed=f"cypress {index}"):
@@ -172,6 +328,33 @@ def build():
         acropolis.ruined_wall(18, 2.6, 0.8, ruin=0.6)
     light((face[0], face[1] - 1.2, niche_z + 0.4), 25, (1, 0.85, 0.65), 0.4, (face[0], face[1], niche_z))
     return SimpleNamespace(front=front, water=water, doors=doors, disc=disc, face=face, niche_z=niche_z)
+
+
+def see_through_water(shoot, water, opacity=0.78):
+    """The water as a cut-out that lets the drained basin under it show through: its render, with the floor
+    seen through the water, taken apart into a colour and an alpha that put over the drained basin give the
+    same picture back."""
+    objects = list(water)
+    layer, _, region, over = shoot._state([water], [], None, 4, objects)
+    water.show()
+    shape = shoot.coverage(objects, region)
+    water.hide()
+    k = shoot.output.pixels_per_unit
+    left, top, right, bottom = region.pixels(k)
+    wet = layer.picture[top:bottom, left:right].astype("f")
+    dry = over.picture[top:bottom, left:right].astype("f")
+    alpha = shape * opacity
+    colour = np.where(
+        alpha[..., None] > 1e-3,
+        (wet - (1 - alpha[..., None]) * dry) / np.maximum(alpha[..., None], 1e-3),
+        wet,
+    )
+    full = np.zeros((*layer.picture.shape[:2], 4), "u1")
+    full[top:bottom, left:right] = np.dstack(
+        [np.clip(colour + 0.5, 0, 255).astype("u1"), (alpha * 255 + 0.5).astype("u1")]
+    )
+    rectangle = shoot._bounding(shape > 1 / 255, region)
+    keep_centred(shoot, "images/objects/obj_acr_moon_pool_water.png", full, rectangle, WATER)
 
 
 def face_place(index):
@@ -233,8 +416,32 @@ def far_face(stone, width, tall, niche_z):
             box(x0, x1, WALL, WALL + depth, low - 0.05, high + 0.05, dark, 0)
 
 
+def frieze(low, tall):
+    """A running key inlaid in dark stone round all eight inner faces at `low` to `low + tall`, stained by
+    the water it lay under."""
+    from kit.shapes import sheet
+
+    side = 2 * INRADIUS * np.tan(np.pi / 8)
+    columns, rows = 1024, int(1024 * tall / side)
+    rows_at, columns_at = np.mgrid[0:rows, 0:columns] + 0.5
+    v, u = rows_at / rows, columns_at / columns * side / tall  # u in band heights along it
+    key = carving.meander(u, v, 1.0).astype("f")
+    rng = np.random.default_rng(12)
+    stone = np.clip(0.8 + 0.12 * rng.normal(size=(rows, columns, 1)), 0, 1.2) * np.array((0.3, 0.27, 0.19))
+    colours = stone * (1 - key[..., None]) + np.array((0.04, 0.05, 0.04)) * key[..., None]
+    material = carving.picture_material(
+        np.ascontiguousarray(colours[::-1]), key[::-1] * -1, roughness=0.6, strength=0.004
+    )
+    for index in range(8):
+        at_, turn = face_place(index)
+        with placed(at_, turn):
+            sheet(-side / 2, side / 2, low, low + tall, -0.004, material)
+
+
 def dark_marble():
-    return materials.surface((0.08, 0.065, 0.05), 0.9)
+    return materials.surface(
+        [(0.04, 0.035, 0.028), (0.1, 0.085, 0.065), (0.07, 0.07, 0.05)], 0.8, 6, 4, 0.006
+    )
 
 
 def coin():
@@ -288,9 +495,7 @@ def room():
     model = build()
     shoot = Shoot("acr_moon_pool", samples=16, **acropolis.LOOK)
     shoot.background("images/scenes/scene_acr_moon_pool.png", hide=[model.water])
-    centred_cutout(
-        shoot, "images/objects/obj_acr_moon_pool_water.png", WATER, show=[model.water], reach=4, shadow=False
-    )
+    see_through_water(shoot, model.water)
     # Only what stands in front of the full water: its surface holds out the walls' inner faces below it.
     model.water.show()
     shoot.foreground("images/objects/obj_acr_moon_pool_water_mask.png", list(model.front))

@@ -1,8 +1,8 @@
 """Acropolis temple outside: the front of the sanctuary's temple in the low gold sun, at the end of the way
-from courtyard 1. Up three marble steps, between the tall columns of its porch, stands the great bronze
-door: two leaves under a carved lintel, the right one carrying the square plate with the six sockets for
-the brass discs. Braziers burn on the steps, cypresses stand behind the porch, and the way back runs down
-the worn paving behind the viewer.
+from courtyard 1. Up three marble steps, between the tall columns of its porch, its front wall of big
+weathered limestone courses raked by the sun, stands the great bronze door: two leaves under a carved lintel,
+the right one carrying the square plate with the six sockets for the brass discs. Braziers burn on the steps,
+cypresses stand behind the porch, and the way back runs down the worn paving behind the viewer.
 
 The plate is the door puzzle's own picture laid on the leaf, the miniature's frame exactly, so that the
 game's small discs land in its sockets. The open door is a patch: both leaves swung in on a torchlit hall.
@@ -29,6 +29,47 @@ SILL = 1.05  # the porch floor: three steps up
 PLATE_OUT = 0.08  # the disc plate's face, in front of the door's
 
 
+def weathered_stone():
+    """The temple's front wall: big courses of honey limestone, each block's face a little uneven and its
+    arrises chipped, darkened by rain streaks running down from the joints and the lintel, spotted with
+    grey and ochre lichen, and greened at the foot."""
+    from kit.materials import Nodes
+
+    stones = [(0.42, 0.32, 0.2), (0.58, 0.47, 0.32), (0.68, 0.57, 0.4), (0.5, 0.4, 0.27)]
+    material = materials.ashlar(stones, (2.2, 0.9), (0.12, 0.09, 0.06), 0.012, 0.03, 0.35, wander=0.03)
+    nodes = Nodes.__new__(Nodes)
+    nodes.tree = material.node_tree
+    shader = next(node for node in nodes.tree.nodes if node.type == "BSDF_PRINCIPLED")
+    colour = shader.inputs["Base Color"].links[0].from_socket
+    relief = shader.inputs["Normal"].links[0].from_node
+    where = nodes("NewGeometry")
+    # Rain streaks: a noise drawn out down the wall, darkest in thin runs.
+    streaks = nodes.noise(where, (4, 4, 0.22), 4, 0.62)
+    runs = nodes("MapRange", {"Value": streaks, 1: 0.4, 2: 0.6, 3: 0.6, 4: 1.0})
+    colour = nodes.mix(1, colour, nodes("CombineXYZ", {0: runs, 1: runs, 2: runs}), "MULTIPLY")
+    # Lichen: small pale and ochre blotches.
+    blotch = nodes.noise(where, 6, 3, 0.7)
+    pale = nodes("MapRange", {"Value": blotch, 1: 0.56, 2: 0.64})
+    colour = nodes.mix(nodes.math("MULTIPLY", pale, 0.75), colour, (0.58, 0.55, 0.44))
+    ochre = nodes("MapRange", {"Value": nodes.noise(where, 11, 2, 0.7), 1: 0.6, 2: 0.66})
+    colour = nodes.mix(nodes.math("MULTIPLY", ochre, 0.65), colour, (0.52, 0.3, 0.07))
+    # Grime rising from the foot of the wall.
+    foot = nodes(
+        "MapRange", {"Value": nodes("SeparateXYZ", {0: where}).node.outputs[2], 1: 0.5, 2: 2.8, 3: 0.5, 4: 1}
+    )
+    colour = nodes.mix(1, colour, nodes("CombineXYZ", {0: foot, 1: foot, 2: foot}), "MULTIPLY")
+    nodes.tree.links.new(colour, shader.inputs["Base Color"])
+    # The faces of the blocks bulge and dip, and their surface is pitted.
+    height = relief.inputs["Height"].links[0].from_socket
+    swell = nodes.noise(where, 1.6, 2, 0.5)
+    pitting = nodes.noise(where, 60, 2, 0.8)
+    height = nodes.math("ADD", height, nodes.math("MULTIPLY", swell, 0.8))
+    height = nodes.math("ADD", height, nodes.math("MULTIPLY", pitting, 0.12))
+    nodes.tree.links.new(height, relief.inputs["Height"])
+    relief.inputs["Distance"].default_value = 0.05
+    return material
+
+
 def temple_camera():
     return camera((0, 0, EYE), turn=0, focal=760, horizon=HORIZON)
 
@@ -36,7 +77,8 @@ def temple_camera():
 def build():
     temple_camera()
     acropolis.golden_sky(cover=0.25, turn=40)
-    acropolis.golden_sun(azimuth=-35, elevation=16)
+    # From well off to the left, so that the sun rakes the stone and the columns throw their shadows.
+    acropolis.golden_sun(azimuth=-48, elevation=17)
     height = island.rolling(None, 0.03, seed="forecourt")
     left, top, right, bottom = DOOR_BOX
     sill = at((left + right) / 2, bottom, y=DEPTH)
@@ -50,7 +92,7 @@ def build():
     with placed((sill.x, DEPTH + 3.4, sill.z), seed="platform"):
         acropolis.platform(19, 8, 3, SILL / 3, 0.42)
     # The cella's front wall with the doorway, its jambs and its lintel.
-    masonry = acropolis.temple_masonry()
+    masonry = weathered_stone()
     with placed((sill.x, DEPTH, sill.z), seed="cella front"):
         box(-9, -half - 0.45, 0.05, 1.0, 0, 9, masonry, 0.02)
         box(half + 0.45, 9, 0.05, 1.0, 0, 9, masonry, 0.02)
@@ -114,7 +156,16 @@ def temple_doors(half, tall, texture, plate, swing=0):
     from kit.props import acr_trail2
 
     metal = acropolis.bronze()
-    dark = materials.surface((0.07, 0.045, 0.02), 0.5, metal=1.0)
+    # Old bronze: dark and mottled, greened in patches, its edges rubbed bright.
+    dark = materials.surface(
+        [(0.04, 0.027, 0.012), (0.1, 0.064, 0.028), (0.06, 0.085, 0.065)],
+        0.5,
+        5,
+        5,
+        0.003,
+        metal=0.85,
+        worn=True,
+    )
     for side in (-1, 1):
         with placed((side * half, 0, 0), -side * swing):
             a, b = sorted((0, -side * (half - 0.01)))

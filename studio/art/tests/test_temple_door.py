@@ -1,5 +1,5 @@
-"""Tests of the temple door's flat art: read from the pictures alone, each disc meets the door's brass lines
-in its own socket only upright, and the emblem beside each socket belongs to one disc at one turn.
+"""Tests of the temple discs' and the temple door's flat art: read from the pictures alone, each disc meets
+the door's brass lines in its own socket only upright, and each emblem belongs to one disc at one turn.
 
 Run with: /usr/bin/python3 -m unittest discover studio/art/tests
 """
@@ -70,6 +70,29 @@ class EmblemTest(unittest.TestCase):
                         continue
                     difference = np.abs(temple_discs.turned(other, turn) - mask).mean()
                     self.assertGreater(difference, 0.04, f"emblem {shown} against disc {disc} at {turn}")
+
+    def test_each_emblem_stands_on_its_floor_only_upright(self):
+        # Every emblem stands on a line, its floor: upright, the lowest ink is a broad bar; at any other turn
+        # the lowest ink is a tip, a rim or a side, so no turn of a disc passes for its upright.
+        for number in temple_door.DOOR_SLOTS:
+            mask = temple_discs.emblem_mask(number, 64)
+            for turn in BEARINGS:
+                footing = floor_width(temple_discs.turned(mask, turn))
+                if turn == 0:
+                    self.assertGreater(footing, 0.35, f"emblem {number} upright")
+                else:
+                    self.assertLess(footing, 0.3, f"emblem {number} at {turn}")
+
+
+def floor_width(mask):
+    """The longest unbroken run of ink, as a share of the width, in the emblem's lowest few rows."""
+    ink = mask > 0.5
+    bottom = np.flatnonzero(ink.any(axis=1))[-1]
+    longest = 0
+    for row in ink[bottom - 3 : bottom + 1]:
+        edges = np.flatnonzero(np.diff(np.concatenate([[0], row.astype(int), [0]])))
+        longest = max([longest, *(edges[1::2] - edges[::2])])
+    return longest / ink.shape[1]
 
 
 if __name__ == "__main__":

@@ -226,3 +226,90 @@ def flash(k, size=300):
 
 
 __all__ = ["srgb"]
+
+
+# ---- ledge 2's vines, modelled
+def _vine_leaves(stalks, axes, normals, sizes, shades):
+    """Leaf blades (points, faces, pattern) for one mesh: each an ivy-like heart from the end of its stalk,
+    pointed at the tip, folded a little along its midrib so that one half catches more light than the
+    other. `stalks` where each leaf joins its stalk; `axes` along each blade; `normals` its face."""
+    count = len(stalks)
+    axes = axes / np.linalg.norm(axes, axis=1)[:, None]
+    normals = normals - axes * np.sum(normals * axes, 1)[:, None]
+    normals /= np.linalg.norm(normals, axis=1)[:, None]
+    sides = np.cross(normals, axes)
+    # The outline, from the stalk round one side to the tip and back: (along, across) as shares of a size.
+    t = np.linspace(0, 1, 7)[1:-1]
+    half = np.stack([t, 0.55 * np.sin(np.pi * t**0.8) ** 0.9 * (1.1 - 0.5 * t) + 0.08 * (t < 0.25)], 1)
+    outline = np.concatenate([[(0.0, 0.0)], half, [(1.0, 0.0)], half[::-1] * (1, -1)])
+    corners = len(outline)
+    along = outline[:, 0][None, :, None] * sizes[:, None, None]
+    across = outline[:, 1][None, :, None] * sizes[:, None, None]
+    fold = -np.abs(outline[:, 1])[None, :, None] * sizes[:, None, None] * 0.35
+    rim = stalks[:, None] + axes[:, None] * along + sides[:, None] * across + normals[:, None] * fold
+    middle = stalks + axes * sizes[:, None] * 0.42 + normals * sizes[:, None] * 0.04
+    points = np.concatenate([rim.reshape(-1, 3), middle])
+    faces = []
+    for leaf in range(count):
+        centre = count * corners + leaf
+        for k in range(corners):
+            faces.append((leaf * corners + k, leaf * corners + (k + 1) % corners, centre))
+    pattern = np.concatenate([np.repeat(shades, corners), shades])
+    return points, np.array(faces), np.stack([pattern] * 3, -1)
+
+
+def vine_curtain(
+    left, right, top, bottom, y, strands, leaves_per_metre, rng, depth=0.12, woody=False, spread=0.05
+):
+    """A curtain of vines hanging over a face at `y` (facing -y) from `top` down towards `bottom` across
+    `left` to `right`: woody stems swaying and twisting as they hang, each a different length so the
+    curtain's foot is ragged, and along them heart-shaped leaves on stalks, turned out and up to the light,
+    in greens from deep to sun-yellowed, up to `spread` to either side of their stem. `woody` gives the
+    stems more weight than the leaves."""
+    from kit import materials
+    from kit.shapes import mesh, tube
+
+    stem = materials.surface([(0.09, 0.06, 0.035), (0.22, 0.15, 0.08), (0.3, 0.24, 0.15)], 0.85, 40, 4, 0.004)
+    leaf = materials.foliage(
+        [(0.012, 0.035, 0.008), (0.04, 0.1, 0.015), (0.1, 0.19, 0.03), (0.26, 0.3, 0.06)], 0.5
+    )
+    made = []
+    stalks, axes, normals, sizes, shades = [], [], [], [], []
+    for index in range(strands):
+        x0 = left + (right - left) * (index + rng.uniform(0, 1)) / strands
+        # Most hang the whole way; one in three is a short end, thickening the curtain's head.
+        start = top + rng.uniform(-0.15, 0.55) + 0.25 * np.sin(index * 0.7 + rng.uniform(0, 0.5))
+        length = (start - bottom) * (rng.uniform(0.45, 1.05) if index % 3 else rng.uniform(0.15, 0.5))
+        # Thinner and shorter towards the curtain's sides, so that it hangs in a drape, not a block.
+        side = min(index, strands - 1 - index) / max(1, strands - 1)
+        length *= 0.55 + 0.45 * min(1, side / 0.2) ** 0.7
+        out = y - rng.uniform(0, depth)
+        sway, phase = rng.uniform(0.04, 0.14), rng.uniform(0, 2 * np.pi)
+        s = np.linspace(0, 1, 24)
+        path = np.stack(
+            [
+                x0 + sway * np.sin(phase + 5 * s) + rng.normal(0, 0.01, 24),
+                out - 0.06 * np.sin(np.pi * s) + rng.normal(0, 0.008, 24),
+                start - length * s,
+            ],
+            1,
+        )
+        made.append(tube(path, [0.016, 0.011, 0.006] if woody else [0.01, 0.006, 0.003], stem, 2, 6))
+        count = int(leaves_per_metre * length)
+        for u in rng.uniform(0, 1, count) ** 0.8:
+            point = np.array([np.interp(u, s, path[:, i]) for i in range(3)])
+            facing = np.array([rng.normal(0.15, 0.5), -1.0, rng.uniform(0.2, 1.3)])
+            axis = np.array([rng.normal(0, 0.6), rng.normal(-0.3, 0.2), -1.0])
+            size = rng.uniform(0.055, 0.11) * (1.1 - 0.35 * u)
+            reach = np.array([rng.normal(0, spread), rng.uniform(-0.02, 0.03), rng.normal(0, 0.02)])
+            stalks.append(point + reach + facing / np.linalg.norm(facing) * 0.02)
+            axes.append(axis)
+            normals.append(facing)
+            sizes.append(size)
+            # Paler, sun-yellowed leaves outermost; deep green in the curtain's shade.
+            shades.append(np.clip(rng.beta(2, 1.6) * 0.85 + (y - out) / depth * 0.15, 0, 1))
+    points, faces, pattern = _vine_leaves(
+        np.array(stalks), np.array(axes), np.array(normals), np.array(sizes), np.array(shades)
+    )
+    made.append(mesh(points, faces, leaf, smooth_angle=0, pattern=pattern))
+    return made

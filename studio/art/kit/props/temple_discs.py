@@ -1,6 +1,7 @@
 """The six stone discs of the acropolis temple's first room, drawn flat: each carries an emblem of its own
-(a trident, an amphora, a lightning bolt, a ship, an olive branch and a torch) whose upright way is plain,
-so that a disc turned a quarter turn never looks like another turn of itself or like another disc.
+(a trident, an amphora, a lightning bolt, a ship, an olive branch and a torch), and every emblem stands on
+a line, its floor, so that its upright way is plain: a disc at any turn never looks like another turn of
+itself or like another disc.
 
 The island tower's corkboard shows the six at the angles that open the temple; the temple's sockets and
 its disc close-ups draw the same discs from here, so the clue and the puzzle cannot disagree. Angles are
@@ -39,87 +40,113 @@ def _line(pen, points, width, size, fill=255):
     )
 
 
+def _ground(pen, s, left=0.26, right=0.74):
+    # The line every emblem stands on: its floor, so that a disc shows at a glance which way is down.
+    _polygon(pen, [(left, 0.87), (right, 0.87), (right, 0.92), (left, 0.92)], s)
+
+
 def _trident(pen, s):
-    _polygon(pen, [(0.47, 0.36), (0.53, 0.36), (0.53, 0.86), (0.47, 0.86)], s)  # the shaft
-    _polygon(pen, [(0.42, 0.86), (0.58, 0.86), (0.56, 0.9), (0.44, 0.9)], s)  # its butt
-    _polygon(pen, [(0.3, 0.34), (0.7, 0.34), (0.7, 0.4), (0.3, 0.4)], s)  # the crossbar
-    for x in (0.3, 0.5, 0.7):  # three prongs, barbed at the tips
-        _polygon(pen, [(x - 0.03, 0.4), (x + 0.03, 0.4), (x + 0.03, 0.2), (x, 0.1), (x - 0.03, 0.2)], s)
-        _polygon(pen, [(x - 0.03, 0.2), (x - 0.07, 0.22), (x - 0.03, 0.15)], s)
+    # A trident planted upright in a stepped block: three barbed prongs up, the shaft down into its base.
+    _ground(pen, s)
+    _polygon(pen, [(0.38, 0.8), (0.62, 0.8), (0.62, 0.87), (0.38, 0.87)], s)  # the block it stands in
+    _polygon(pen, [(0.475, 0.36), (0.525, 0.36), (0.525, 0.8), (0.475, 0.8)], s)  # the shaft
+    _polygon(pen, [(0.31, 0.34), (0.69, 0.34), (0.66, 0.4), (0.34, 0.4)], s)  # the crossbar
+    for x in (0.31, 0.5, 0.69):  # three prongs, each a spearhead at the tip
+        _polygon(pen, [(x - 0.025, 0.37), (x + 0.025, 0.37), (x + 0.025, 0.2), (x - 0.025, 0.2)], s)
+        _polygon(pen, [(x - 0.06, 0.22), (x, 0.08), (x + 0.06, 0.22), (x, 0.18)], s)
 
 
 def _amphora(pen, s):
+    # A tall jar standing on its foot: broad shoulders high up, a narrow neck with a lip, two handles
+    # looping from the neck down to the shoulders, and a body narrowing down to the foot.
+    _ground(pen, s)
     body = []
     for t in np.linspace(0, 1, 30):
-        y = 0.3 + 0.58 * t
-        half = 0.06 + 0.16 * np.sin(np.pi * min(1, t * 1.25)) ** 0.8 * (1 - 0.6 * t)
+        y = 0.3 + 0.5 * t
+        half = 0.07 + 0.17 * np.sin(np.pi * min(1, 0.25 + t * 0.95)) ** 0.7 * (1 - 0.7 * t)
         body.append((0.5 + half, y))
-    _polygon(pen, [(0.44, 0.14), (0.56, 0.14), (0.55, 0.3)] + body + [(0.5, 0.9)] +
-             [(1 - x, y) for x, y in body[::-1]] + [(0.45, 0.3)], s)  # fmt: skip
-    _polygon(pen, [(0.39, 0.11), (0.61, 0.11), (0.61, 0.15), (0.39, 0.15)], s)  # the lip
-    _polygon(pen, [(0.43, 0.88), (0.57, 0.88), (0.6, 0.92), (0.4, 0.92)], s)  # the foot
-    for side in (-1, 1):  # the two handles, from the neck to the shoulder
-        _line(pen, [(0.5 + side * 0.05, 0.2), (0.5 + side * 0.2, 0.19), (0.5 + side * 0.22, 0.3),
-                    (0.5 + side * 0.18, 0.4)], 0.035, s)  # fmt: skip
+    _polygon(pen, [(0.45, 0.16), (0.55, 0.16), (0.56, 0.3)] + body + [(0.5, 0.8)] +
+             [(1 - x, y) for x, y in body[::-1]] + [(0.44, 0.3)], s)  # fmt: skip
+    _polygon(pen, [(0.4, 0.12), (0.6, 0.12), (0.58, 0.17), (0.42, 0.17)], s)  # the lip
+    _polygon(pen, [(0.44, 0.79), (0.56, 0.79), (0.6, 0.87), (0.4, 0.87)], s)  # the foot
+    for side in (-1, 1):  # the two handles, from the neck out and down to the shoulder
+        _line(pen, [(0.5 + side * 0.05, 0.2), (0.5 + side * 0.2, 0.17), (0.5 + side * 0.25, 0.26),
+                    (0.5 + side * 0.21, 0.36)], 0.035, s)  # fmt: skip
 
 
 def _bolt(pen, s):
-    # A lightning bolt striking down to the lower left, broad at the top and sharp at its foot.
-    _polygon(
-        pen,
-        [(0.5, 0.08), (0.72, 0.08), (0.56, 0.4), (0.68, 0.4), (0.32, 0.92), (0.44, 0.5), (0.32, 0.5)],
-        s,
-    )
+    # A storm cloud with a flat underside at the top, and out of it a bolt zigzagging down to strike the
+    # ground, with sparks thrown up either side where it lands.
+    for x, y, r in ((0.36, 0.22, 0.1), (0.5, 0.16, 0.13), (0.65, 0.22, 0.1), (0.44, 0.25, 0.09),
+                    (0.58, 0.25, 0.09)):  # fmt: skip
+        _ellipse(pen, (x - r, y - r, x + r, y + r), s)
+    _polygon(pen, [(0.24, 0.27), (0.76, 0.27), (0.76, 0.32), (0.24, 0.32)], s)  # its flat underside
+    _polygon(pen, [(0.44, 0.3), (0.6, 0.3), (0.52, 0.5), (0.62, 0.5), (0.47, 0.86), (0.5, 0.58),
+                   (0.4, 0.58)], s)  # fmt: skip
+    _ground(pen, s)
+    for side in (-1, 1):  # the sparks where it strikes
+        _line(pen, [(0.47 + side * 0.07, 0.83), (0.47 + side * 0.16, 0.74)], 0.03, s)
+        _line(pen, [(0.47 + side * 0.1, 0.855), (0.47 + side * 0.22, 0.82)], 0.03, s)
 
 
 def _ship(pen, s):
-    # A galley: a long hull with a high curled stern on the right, a mast and a square sail, oars below.
-    hull = [(0.12, 0.62), (0.8, 0.62), (0.86, 0.5), (0.9, 0.44), (0.86, 0.42), (0.84, 0.5), (0.78, 0.72),
-            (0.22, 0.72)]  # fmt: skip
+    # A galley riding the waves: a long hull with a high curled stern on the right, a mast and a square
+    # sail, a pennant streaming from the masthead, oars dipping into the sea below.
+    hull = [(0.12, 0.56), (0.8, 0.56), (0.86, 0.44), (0.9, 0.38), (0.86, 0.36), (0.84, 0.44), (0.78, 0.66),
+            (0.22, 0.66)]  # fmt: skip
     _polygon(pen, hull, s)
-    _polygon(pen, [(0.12, 0.62), (0.06, 0.66), (0.22, 0.72)], s)  # the ram at the bow
-    _polygon(pen, [(0.48, 0.14), (0.52, 0.14), (0.52, 0.62), (0.48, 0.62)], s)  # the mast
-    _polygon(pen, [(0.3, 0.2), (0.7, 0.2), (0.66, 0.5), (0.34, 0.5)], s)  # the sail
-    _polygon(pen, [(0.52, 0.14), (0.64, 0.1), (0.52, 0.06)], s)  # a pennant streaming to the right
-    for x in np.linspace(0.3, 0.7, 5):
-        _line(pen, [(x, 0.7), (x - 0.06, 0.84)], 0.025, s)
+    _polygon(pen, [(0.12, 0.56), (0.06, 0.6), (0.22, 0.66)], s)  # the ram at the bow
+    _polygon(pen, [(0.48, 0.14), (0.52, 0.14), (0.52, 0.56), (0.48, 0.56)], s)  # the mast
+    _polygon(pen, [(0.3, 0.2), (0.7, 0.2), (0.66, 0.48), (0.34, 0.48)], s)  # the sail
+    _polygon(pen, [(0.52, 0.14), (0.66, 0.1), (0.52, 0.06)], s)  # the pennant
+    for x in np.linspace(0.3, 0.7, 5):  # the oars
+        _line(pen, [(x, 0.64), (x - 0.05, 0.77)], 0.025, s)
+    # The sea: a wave crest line and the ground line beneath it.
+    wave = [(0.2 + 0.6 * t, 0.8 - 0.025 * np.cos(t * 6 * np.pi)) for t in np.linspace(0, 1, 40)]
+    _line(pen, wave, 0.03, s)
+    _ground(pen, s, 0.22, 0.78)
 
 
 def _olive_branch(pen, s):
-    # An olive sprig: a stem rising from the lower left and bending right, leaves paired along it, and
-    # two olives hanging below its middle.
-    stem = [(0.3 + 0.36 * t + 0.08 * np.sin(np.pi * t), 0.9 - 0.78 * t) for t in np.linspace(0, 1, 20)]
-    _line(pen, stem, 0.045, s)
-    for k, t in enumerate(np.linspace(0.2, 0.92, 6)):
-        x, y = stem[int(t * 19)]
-        side = -1 if k % 2 else 1
-        tip = (x + side * 0.19, y - 0.09)
-        mid = ((x + tip[0]) / 2, (y + tip[1]) / 2)
-        normal = (-(tip[1] - y) * 0.3, (tip[0] - x) * 0.3)
-        _polygon(pen, [(x, y), (mid[0] + normal[0], mid[1] + normal[1]), tip,
-                       (mid[0] - normal[0], mid[1] - normal[1])], s)  # fmt: skip
-    x, y = stem[-1]
-    _polygon(pen, [(x, y + 0.02), (x + 0.05, y - 0.06), (x - 0.02, y - 0.1)], s)  # the top leaf
-    for dx, dy in ((0.1, 0.06), (0.02, 0.1)):
-        x, y = stem[9]
-        _ellipse(pen, (x + dx - 0.04, y + dy - 0.04, x + dx + 0.04, y + dy + 0.05), s)
+    # An olive sprig standing upright in a little mound: a stem rising straight up, its leaves pointing up
+    # along it in pairs like the barbs of an arrow, and olives hanging down on stalks beneath the lowest.
+    _ground(pen, s)
+    _polygon(pen, [(0.36, 0.87), (0.44, 0.8), (0.56, 0.8), (0.64, 0.87)], s)  # the mound
+    _polygon(pen, [(0.48, 0.1), (0.52, 0.1), (0.525, 0.82), (0.475, 0.82)], s)  # the stem
+    for k, y in enumerate((0.62, 0.5, 0.38, 0.26)):
+        length = 0.2 - 0.02 * k
+        for side in (-1, 1):
+            tip = (0.5 + side * length, y - 0.16)
+            base = (0.5, y)
+            mid = ((base[0] + tip[0]) / 2, (base[1] + tip[1]) / 2)
+            normal = (-(tip[1] - base[1]) * 0.22, (tip[0] - base[0]) * 0.22)
+            _polygon(pen, [base, (mid[0] + normal[0], mid[1] + normal[1]), tip,
+                           (mid[0] - normal[0], mid[1] - normal[1])], s)  # fmt: skip
+    _polygon(pen, [(0.5, 0.04), (0.535, 0.12), (0.5, 0.17), (0.465, 0.12)], s)  # the top leaf
+    for side in (-1, 1):  # two olives hanging on stalks
+        x = 0.5 + side * 0.14
+        _line(pen, [(0.5 + side * 0.02, 0.63), (x, 0.66)], 0.022, s)
+        _ellipse(pen, (x - 0.05, 0.65, x + 0.05, 0.77), s)
 
 
 def _torch(pen, s):
-    # A torch: a tapering handle bound with cord, a cup, and a flame leaning left as if carried.
-    _polygon(pen, [(0.46, 0.9), (0.54, 0.9), (0.57, 0.5), (0.43, 0.5)], s)
-    _polygon(pen, [(0.36, 0.42), (0.64, 0.42), (0.58, 0.52), (0.42, 0.52)], s)  # the cup
-    for y in (0.6, 0.68, 0.76):
+    # A torch standing in its bracket: a tapering handle bound with cord, a cup, and a flame of three
+    # tongues licking upwards.
+    _ground(pen, s)
+    _polygon(pen, [(0.4, 0.87), (0.44, 0.8), (0.56, 0.8), (0.6, 0.87)], s)  # the bracket's foot
+    _polygon(pen, [(0.455, 0.8), (0.545, 0.8), (0.57, 0.5), (0.43, 0.5)], s)  # the handle
+    _polygon(pen, [(0.34, 0.42), (0.66, 0.42), (0.6, 0.52), (0.4, 0.52)], s)  # the cup
+    for y in (0.58, 0.65, 0.72):
         _polygon(pen, [(0.43, y), (0.57, y), (0.57, y + 0.025), (0.43, y + 0.025)], s, 0)
-    flame = []
-    for t in np.linspace(0, 2 * np.pi, 40):
-        r = 0.13 + 0.03 * np.sin(3 * t)
-        x = 0.5 + r * np.sin(t) * 0.9
-        y = 0.3 - r * np.cos(t) * 1.2
-        lean = (0.3 - y) * 0.6  # the top blows over to the left
-        flame.append((x - lean, min(y, 0.41)))
-    _polygon(pen, flame, s)
-    _polygon(pen, [(0.44, 0.3), (0.5, 0.06), (0.47, 0.24)], s)  # a tongue of flame
+    # The flame: three tongues rising from the cup, each round at its foot and pointed at its tip, the
+    # middle one tallest and the outer two leaning out.
+    for foot, radius, tip in (((0.5, 0.33), 0.1, (0.5, 0.05)), ((0.41, 0.37), 0.065, (0.33, 0.18)),
+                              ((0.59, 0.37), 0.065, (0.67, 0.18))):  # fmt: skip
+        x, y = foot
+        _ellipse(pen, (x - radius, y - radius, x + radius, y + radius), s)
+        across = np.array((tip[1] - y, x - tip[0]))
+        across = across / np.hypot(*across) * radius * 0.97
+        _polygon(pen, [(x + across[0], y + across[1]), tip, (x - across[0], y - across[1])], s)
 
 
 _EMBLEMS = {1: _trident, 2: _amphora, 3: _bolt, 4: _ship, 5: _olive_branch, 6: _torch}
