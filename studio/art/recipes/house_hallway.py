@@ -330,7 +330,12 @@ def back_door():
     """The back door close up: the gap, what the mirror brings into it, and the door's front over them."""
     model = build()
     back_door_camera(model.gap)
-    shoot = Shoot("house_hallway_back_door", samples=16, exposure=1.8)
+    # Close to, the hall lamp rakes across the planks from the latch side and the cellar's lamp glows in the
+    # gap, so that the gap reads as a way through with something in it.
+    door_x0, door_x1 = model.door
+    light((door_x0 - 0.35, BACK - 0.25, 2.1), 14, (1, 0.76, 0.5), 0.1, (door_x1, BACK - 0.3, 0.8))
+    light((door_x0 + 0.15, BACK + 1.3, 0.3), 25, (1, 0.66, 0.36), 0.15)
+    shoot = Shoot("house_hallway_back_door", samples=16, exposure=1.6, vignette=0.35)
     shoot.background(
         "images/scenes/scene_house_hallway_back_door.jpg",
         hide=[model.door_open, model.firewood, model.mirror, model.mirror_on_floor, model.hat, model.tile],
