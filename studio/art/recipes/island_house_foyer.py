@@ -105,7 +105,9 @@ def build():
         inside.hanging_lamp(0.55, 25)
     # furnishings: a rag rug, a bench with a cushion and a pot of geraniums, a palm in a pot
     with placed((ax + 0.1, 3.0, 0), seed="rug"):
-        inside.rag_rug(1.1, 1.5)
+        inside.kilim_rug(1.1, 1.5)
+    with placed((left + 0.02, 4.45, 0), 90, seed="left cabinet"):  # his instruments behind glass
+        inside.cabinet(0.9, 1.9, 0.4, glazed=True)
     with placed((left + 0.5, 2.0, 0), 90, seed="bench"):
         inside.table(1.3, 0.42, 0.46)
         box(-0.55, 0.1, -0.18, 0.18, 0.46, 0.54, inside.blue_quilt(), 0.03)  # a cushion

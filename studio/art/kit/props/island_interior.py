@@ -494,6 +494,42 @@ def rag_rug(half_width=1.0, half_depth=0.7):
         sheet(-half_width, half_width, -half_depth, half_depth, -0.006, material)
 
 
+def kilim_rug(half_width=1.0, half_depth=1.4, pixels=512):
+    """A flat-woven rug of the islands: rows of stepped diamonds in madder red, indigo and sea blue on a
+    cream ground, inside a toothed border, with its fringes at the ends."""
+    rows, columns = pixels, int(pixels * half_width / half_depth)
+    y, x = np.mgrid[-1 : 1 : rows * 1j, -1 : 1 : columns * 1j]
+    cream, madder, indigo, sea = map(
+        np.array, [(0.5, 0.44, 0.33), (0.26, 0.07, 0.04), (0.03, 0.04, 0.09), (0.08, 0.16, 0.22)]
+    )
+    picture = np.ones((rows, columns, 3)) * cream
+    to_edge = np.minimum((1 - np.abs(x)) * half_width, (1 - np.abs(y)) * half_depth)
+    border = (to_edge > 0.05) & (to_edge < 0.16)
+    teeth = np.abs(((x * half_width + y * half_depth) * 12) % 1 - 0.5) < 0.25
+    picture[border] = madder
+    picture[border & teeth & (to_edge < 0.1)] = indigo
+    inside = to_edge > 0.2
+    u, v = x * half_width * 3.4, y * half_depth * 3.4  # the field: a lattice of stepped diamonds
+    cell_u, cell_v = np.round(u), np.round(v)
+    du, dv = np.abs(u - cell_u), np.abs(v - cell_v)
+    steps = np.floor((du + dv) * 6) / 6  # stepped, as the weave makes them
+    ring = (cell_u + cell_v) % 2 == 0
+    diamond = steps < 0.34
+    picture[inside & diamond & ring] = madder
+    picture[inside & diamond & ~ring] = sea
+    picture[inside & (np.abs(steps - 0.5) < 0.05)] = indigo
+    picture[inside & (steps < 0.1)] = cream
+    grain = patterns.clouds(max(rows, columns), 0.6, rng=np.random.default_rng(7))[:rows, :columns]
+    picture *= np.clip(1 + 0.06 * grain, 0.85, 1.15)[..., None]
+    material = finish.surface(picture=picture, roughness=1)
+    with world.placed(tilt=-90):
+        sheet(-half_width, half_width, -half_depth, half_depth, -0.006, material)
+    for sign in (-1, 1):  # the fringes
+        for fx in np.linspace(-half_width + 0.03, half_width - 0.03, 40):
+            tube([(fx, sign * half_depth, 0.004), (fx + 0.004, sign * (half_depth + 0.06), 0.003)], 0.004,
+                 linen(), 0, 4)  # fmt: skip
+
+
 def armchair():
     """A low wicker-seated armchair with a blue cushion."""
     wood = honey_wood()
