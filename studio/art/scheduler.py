@@ -54,12 +54,16 @@ def select(words, recipes_folder=RECIPES):
     chosen = []
     for word in words:
         recipe_word, _, job_word = word.partition(":")
+        # A recipe's own name chooses that recipe alone, even where it begins the names of others
+        # ("island_house_cave" and "island_house_cave_dock").
+        exact = any(path.stem == recipe_word for path in recipes)
         matched = [
             job
             for path in recipes
             if path.stem == recipe_word
             or (
-                not path.stem.startswith(SAMPLE_PREFIX)
+                not exact
+                and not path.stem.startswith(SAMPLE_PREFIX)
                 and (recipe_word == "all" or path.stem.startswith(recipe_word + "_"))
             )
             for job in jobs_of(path)

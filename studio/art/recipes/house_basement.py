@@ -17,7 +17,7 @@ from kit import post, view
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.places import Rectangle
-from kit.props import house
+from kit.props import house, mill
 from kit.props import upstairs as props
 from kit.recipe import job
 from kit.shapes import box, lathe, tube
@@ -157,7 +157,16 @@ def build():
         (right, right + 0.14, front, back),
         (left, right, back, back + 0.14),
     ]:
-        box(x0, x1, y0, y1, 0, CEILING, props.stone(), 0)
+        box(x0, x1, y0, y1, 0, CEILING, props.cellar_brick(), 0)
+    # the main beam the joists rest on, and the water main along the back wall that feeds the standpipe
+    box(left, right, 2.9, 3.15, CEILING - 0.42, CEILING - 0.2, finish.oak(), 0.015, (0.5, 0.45, 0.4))
+    for x in (-1.6,):  # the beam's post; the stairs carry its other end
+        box(x - 0.09, x + 0.09, 2.94, 3.12, 0, CEILING - 0.42, finish.oak(), 0.012, (0.5, 0.45, 0.4))
+    with placed(seed="water main"):
+        tube([(right, back - 0.12, 3.3), (left + 0.12, back - 0.12, 3.3), (left + 0.12, 3.0, 3.3),
+              (left + 0.12, 2.5, 3.3)], 0.035, iron_paint(), 1, 12)  # fmt: skip
+        for x in np.arange(left + 0.4, right, 0.9):  # its brackets
+            box(x - 0.02, x + 0.02, back - 0.17, back, 3.22, 3.36, finish.iron(), 0.004)
 
     # the stairs up the right side to the back door
     steps, rise, tread = 10, 0.2, 0.27
@@ -222,6 +231,12 @@ def build():
     ]:
         with placed((x, y, z), seed=seed):
             props.barrel(0.8, 0.3)
+    # sacks of coal and potatoes on the floor, a coal scuttle, and a broom against the wall
+    for x, y, height, slump, seed in ((0.35, 3.0, 0.62, 6, "sack 1"), (0.78, 3.25, 0.55, -8, "sack 2")):
+        with placed((x, y, 0), seed=seed):
+            mill.sack(height, 0.42, slump)
+    with placed((0.0, 2.6, 0), 20, seed="scuttle"):
+        house.coal_scuttle()
     with placed((-0.3, 4.2, 0), -8, seed="crates"):
         props.crate()
         with placed((0.05, -0.02, 0.4), 6):

@@ -98,10 +98,14 @@ def build():
     tub_at = Vector((-0.25, back - 0.44, 0))
     with placed(tub_at, seed="tub") as tub:
         props.clawfoot_tub()
-    with placed(
-        tub_at + Vector((-props.TUB_HALF[0] + 0.27, 0, props.TUB_FLOOR + 0.002)), scale=1.3, seed="stopper"
-    ) as stopper:
+    with placed(tub_at, seed="tub wear"):
+        props.tub_overflow()
+    plug = Vector((-props.TUB_HALF[0] + 0.27, 0, props.TUB_FLOOR + 0.002))
+    with placed(tub_at + plug, scale=1.3, seed="stopper") as stopper:
         props.rubber_stopper()
+    with placed(tub_at, seed="plug chain") as chain:  # taken with the plug
+        props.plug_chain((plug.x, 0, plug.z + 0.047))
+    stopper += chain
     with placed(tub_at, seed="bath water") as water:
         props.tub_water(WATER_SURFACE, material=bath_water())
     with placed(tub_at + Vector((-0.2, 0, 0)), seed="puddle") as puddle:
@@ -140,6 +144,7 @@ def build():
         box(-0.18, 0.18, -0.12, 0.12, 0.5, 0.56, props.linen(), 0.02)
     light((0.2, 1.6, 3.0), 42, (1, 0.8, 0.58), 1.6, (-0.2, 4.2, 0.5))
     light((-0.6, back - 1.6, 2.6), 16, (1, 0.82, 0.62), 0.6, (-0.3, back - 0.4, 0.5))  # on the bath
+    light((0.9, back - 1.2, 1.9), 6, (1, 0.78, 0.55), 0.3, (-0.6, back - 0.4, 0.2))  # the sconce's glint
     return SimpleNamespace(
         tub_at=tub_at, tub=tub, stopper=stopper, water=water, puddle=puddle, mirror=mirror,
         near=near, far=far, left=left,

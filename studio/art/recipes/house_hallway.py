@@ -2,8 +2,8 @@
 
 A tiled hall papered in ochre stripes: the library through the doorway on the left, the staircase rising on
 the right to a stained-glass window, a carved bust of a bearded scholar on a column, and beside it the old
-plank door to the cellar, jammed ajar by firewood wedged behind it. The hat on the bust, its dropping jaw,
-the tile in its mouth, the mirror and firewood seen through the door's gap and the door standing open are
+green plank door to the cellar, jammed ajar by firewood wedged behind it. The hat on the bust, its dropping
+jaw, the tile in its mouth, the mirror and firewood seen through the door's gap and the door standing open are
 pictures of their own.
 """
 
@@ -18,6 +18,7 @@ from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import house
 from kit.props import library_hallway as props
+from kit.props import upstairs
 from kit.recipe import job
 from kit import world
 from kit.shapes import box, frame, lathe, sheet, tube
@@ -88,8 +89,10 @@ def build():
     with placed((door_x1, BACK + 0.03, 0), OPEN, seed="back door") as door_open:
         with placed((-DOOR_WIDTH, 0, 0)):
             props.plank_door(DOOR_WIDTH, DOOR_HEIGHT)
-    # Beyond it, the cellar's head: a stone landing and steps going down into the dark.
+    # Beyond it, the cellar's head: a stone landing and steps going down into the dark between the basement's
+    # brick walls.
     with placed(seed="cellar head") as cellar:
+        brick = upstairs.cellar_brick()
         stone = finish.surface([(0.08, 0.075, 0.07), (0.2, 0.19, 0.17)], 0.85, 6, 4, 0.004)
         box(door_x0 - 0.4, door_x1 + 0.4, BACK + 0.14, BACK + 1.0, -0.06, 0, stone)
         for i in range(8):
@@ -103,10 +106,10 @@ def build():
                 stone,
                 0.01,
             )
-        box(door_x0 - 0.45, door_x0 - 0.35, BACK + 0.14, BACK + 3.5, -2, 2.2, finish.brick())
-        box(door_x1 + 0.35, door_x1 + 0.45, BACK + 0.14, BACK + 3.5, -2, 2.2, finish.brick())
-        box(door_x0 - 0.45, door_x1 + 0.45, BACK + 3.2, BACK + 3.3, -2, 2.2, finish.brick())
-        box(door_x0 - 0.45, door_x1 + 0.45, BACK + 0.14, BACK + 3.5, 2.15, 2.25, finish.brick())
+        box(door_x0 - 0.45, door_x0 - 0.35, BACK + 0.14, BACK + 3.5, -2, 2.2, brick)
+        box(door_x1 + 0.35, door_x1 + 0.45, BACK + 0.14, BACK + 3.5, -2, 2.2, brick)
+        box(door_x0 - 0.45, door_x1 + 0.45, BACK + 3.2, BACK + 3.3, -2, 2.2, brick)
+        box(door_x0 - 0.45, door_x1 + 0.45, BACK + 0.14, BACK + 3.5, 2.15, 2.25, brick)
     light((door_centre.x, BACK + 2.4, -0.6), 6, (1, 0.7, 0.4), 0.1)
     light(
         (door_centre.x + 0.2, BACK + 1.3, 0.9), 5, (1, 0.7, 0.4), 0.1
@@ -330,7 +333,12 @@ def back_door():
     """The back door close up: the gap, what the mirror brings into it, and the door's front over them."""
     model = build()
     back_door_camera(model.gap)
-    shoot = Shoot("house_hallway_back_door", samples=16, exposure=1.8)
+    # Close to, the hall lamp rakes across the planks from the latch side and the cellar's lamp glows in the
+    # gap, so that the gap reads as a way through with something in it.
+    door_x0, door_x1 = model.door
+    light((door_x0 - 0.35, BACK - 0.25, 2.1), 14, (1, 0.76, 0.5), 0.1, (door_x1, BACK - 0.3, 0.8))
+    light((door_x0 + 0.15, BACK + 1.3, 0.3), 12, (1, 0.66, 0.36), 0.15)
+    shoot = Shoot("house_hallway_back_door", samples=16, exposure=1.6, vignette=0.35)
     shoot.background(
         "images/scenes/scene_house_hallway_back_door.jpg",
         hide=[model.door_open, model.firewood, model.mirror, model.mirror_on_floor, model.hat, model.tile],

@@ -319,7 +319,10 @@ def desk_lock():
     with placed(keyhole + Vector((0, 0, 0.007)), scale=1.5, seed="key turned") as key_turned:
         props.brass_key(turned=True)
     light(keyhole + Vector((-0.3, -0.5, 0.3)), 1.2, (1, 0.82, 0.6), 0.5, keyhole)
-    shoot = Shoot("house_office_desk_lock", samples=16, exposure=1.3)
+    # The lamp's light raking down the slats from the upper right, and a glint on the engraved plate.
+    light(keyhole + Vector((0.45, -0.25, 0.4)), 2.5, (1, 0.78, 0.52), 0.08, keyhole + Vector((-0.1, 0, 0)))
+    light(keyhole + Vector((0.12, -0.3, 0.12)), 0.25, (1, 0.9, 0.75), 0.02, keyhole)
+    shoot = Shoot("house_office_desk_lock", samples=16, exposure=1.25, vignette=0.35)
     hidden = [model.rolled, model.matches, model.chair, key_in, key_turned]
     shoot.background("images/scenes/scene_house_office_desk_lock.jpg", hide=hidden)
     layers = []

@@ -14,12 +14,11 @@ from PIL import Image
 from kit import materials
 from kit.lights import light
 from kit.output import Shoot, clean_cutout
-from kit.props import fountains
-from kit.props import island
+from kit.props import fountains, house, island, island_interior, mill
 from kit.recipe import job
-from kit.shapes import ball, box, tube
+from kit.shapes import ball, box, ring, tube
 from kit.view import at, camera, screen
-from kit.world import placed
+from kit.world import placed, seeded
 
 # The game's fixed points, in the room's view.
 LEVER_FOCUS = (347, 322)  # the lever's close-up zooms about this point, four times
@@ -66,7 +65,8 @@ def cave_rock():
     return materials.rock()
 
 
-def build():
+def build(furnished=False):
+    """The cave; `furnished` adds the room's own clutter, which the close-ups never see."""
     room_camera()
     island.cave_sky()
     rock = materials.rock()
@@ -74,7 +74,9 @@ def build():
     jamb = materials.limestone()
 
     # The floor of worn flags, and the low vault of rock over it.
-    box(-4, 2.6, -1, BACK_WALL, -0.3, 0, materials.flags(), 0.0)
+    with seeded("cave floor"):
+        island_interior.floor(-4, 2.6, -1, BACK_WALL, kind="flags")
+    box(-4, 2.6, -1, BACK_WALL, -0.3, -0.04, materials.flags(), 0.0)
     box(-4, 2.6, -1, BACK_WALL + 3.5, VAULT, VAULT + 0.4, rock, 0.0)
     with placed(seed="vault"):
         for x, y, size in ((-0.6, 3.0, 0.9), (0.9, 3.3, 1.1), (-1.9, 2.4, 0.8), (1.8, 2.2, 0.9)):
@@ -116,9 +118,30 @@ def build():
     box(door_right, door_right + 0.12, near - 0.06, near + 0.5, 0, door_top, jamb, 0.012)
     box(door_left - 0.14, door_right + 0.14, near - 0.08, near + 0.5, door_top, door_top + 0.2, jamb, 0.012)
 
-    # Outside the doorway: turf falling away to the sea, in the day.
+    # Outside the doorway: turf falling away to the sea, in the day, and the gravel path leading off
+    # between flowering shrubs, as the cave's outside shows it.
     box(-60, door_right + 0.3, near + 0.5, 60, -0.4, -0.02, materials.turf(), 0.0)
     box(-3000, 3000, near + 60, 3000, -30, -29.5, materials.sea_water(), 0.0)
+    middle = (door_left + door_right) / 2
+    with placed(seed="outside path"):
+        island.path([(middle, near + 0.4), (middle - 0.4, near + 3.0), (middle - 1.6, near + 7.0)], 1.0)
+    with placed(seed="outside grass"):
+        island.grass(
+            (door_left - 1.5, door_right + 0.3, near + 0.6, near + 9),
+            blade=0.2,
+            count=5000,
+            clump=0.5,
+            clear_of=[([(middle, near + 0.4), (middle - 0.4, near + 3.0), (middle - 1.6, near + 7.0)], 1.0)],
+        )
+    for x, y, size, flowers, seed in (
+        (door_left - 0.2, near + 2.4, 0.55, (0.95, 0.9, 0.6), "shrub near"),
+        (door_right + 0.6, near + 4.5, 0.7, None, "shrub far"),
+        (door_left - 1.2, near + 8.0, 1.1, (0.95, 0.9, 0.6), "shrub farther"),
+    ):
+        with placed((x, y, 0), seed=seed):
+            island.shrub(size, flowers=flowers)
+    with placed((door_left - 0.8, near + 14, 0), seed="outside tree"):
+        island.tree(4.5, 3.0)
     island.morning_sun(azimuth=150, elevation=30, strength=2.0)
 
     # The door: oak planks on iron straps, standing in the doorway; it rises behind the rock over it.
@@ -321,14 +344,15 @@ def build():
             with placed((x, y, 0)):
                 island.boulder((size, size * 0.8, size * 0.6), rock)
 
+    dressing = furnish(door_left, door_right, door_top, near) if furnished else []
     island.cave_interior(
         ((door_left + door_right) / 2, near + 1.2, 1.4),
         (0.5, 3.0, 0.6),
         width=1.0,
         strength=500,
-        lantern=(0.3, 2.6, 2.2),
     )
     return dict(
+        dressing=dressing,
         door=door,
         handle_rest=handle_rest,
         handle_up=handle_up,
@@ -338,13 +362,128 @@ def build():
     )
 
 
+LANTERN = (0.42, 2.7, 1.9)  # the miner's lantern over the steps, the cave's warm light
+
+
+def furnish(door_left, door_right, door_top, near):
+    """What the cave is used for and what grows into it: ivy and ferns where the daylight comes in, the
+    store of crates, a barrel and rope at the right, a lantern hung over the steps, pools on the flags."""
+    made = []
+    rock = materials.rock()
+    with placed(seed="door ivy") as ivy:
+        island.ivy(
+            [
+                (door_left - 0.2, near - 0.02, door_top + 0.32),
+                (door_right + 0.3, near - 0.02, door_top + 0.3),
+            ],
+            spread=0.05,
+            density=500,
+        )
+        island.ivy(
+            [(door_right + 0.16, near - 0.03, door_top + 0.2), (door_right + 0.2, near - 0.03, 0.6)],
+            spread=0.08,
+            density=260,
+        )
+    made += ivy
+    for x, y, size, seed in (
+        (door_right + 0.32, near - 0.25, 0.45, "fern by the door"),
+        (door_left + 0.05, near - 0.55, 0.35, "fern in the light"),
+    ):
+        with placed((x, y, 0), seed=seed) as fern:
+            island.fern(size)
+        made += fern
+    # Tufts of grass that the wind has seeded in the cracks near the door.
+    with placed(seed="cave tufts") as tufts:
+        island.tufts(
+            [(door_right + 0.1, near - 0.12), (door_left + 0.3, near - 0.9), (-1.3, 2.9)],
+            blade=0.16,
+            per_tuft=40,
+        )
+    made += tufts
+
+    # The store at the right, in front of the rock beside the arch.
+    with placed((1.55, 3.2, 0), turn=-12, seed="crates") as store:
+        house.crate(0.62, 0.46, 0.5)
+        with placed((0.05, -0.02, 0.5), turn=8):
+            house.crate(0.5, 0.4, 0.4)
+    made += store
+    with placed((2.15, 2.75, 0), seed="barrel") as barrel:
+        house.barrel(0.82, 0.3)
+        for turn in range(4):  # a coil of rope on its head
+            with placed((0, 0, 0.83 + turn * 0.03), tilt=90):
+                ring(0.2 - turn * 0.035, 0.018, rope_fibre())
+    made += barrel
+    with placed((1.25, 2.35, 0), seed="rope") as rope:
+        turns = np.linspace(0, 3 * 2 * np.pi, 90)
+        for layer in range(2):  # a flat coil, and a second laid on it
+            radius = 0.1 + 0.13 * turns / turns[-1]
+            tube(
+                np.stack(
+                    [radius * np.cos(turns), radius * np.sin(turns), 0.025 + layer * 0.045 + 0 * turns], -1
+                ),
+                0.024,
+                rope_fibre(),
+                1,
+                8,
+            )
+    made += rope
+    with placed((-1.2, 3.25, 0), turn=-8, seed="left crate") as left_crate:
+        house.crate(0.5, 0.38, 0.3)
+    made += left_crate
+
+    # The lantern on its chain from the vault, lighting the flags and the steps warm against the daylight.
+    x, y, z = LANTERN
+    with placed(seed="lantern") as lantern:
+        tube([(x, y, z + 0.34), (x, y, VAULT + 0.2)], 0.006, materials.iron(), 0, 5)
+        with placed((x, y, z)):
+            mill.lantern(lit=True)
+        light((x, y, z + 0.13), 45, (1.0, 0.62, 0.3), 0.04)
+    made += lantern
+
+    # The timbering that carries the house's floor over the cave: a beam across under the vault on posts
+    # beside the carved wall and the arch, its left end let into the rock over the doorway.
+    beam_y, beam_z = 3.3, 2.3
+    oak = materials.weathered_wood()
+    with placed(seed="timbering") as timbering:
+        for x, lean in ((0.08, -1.0), (1.78, 0.8)):
+            with placed((x, beam_y, 0), roll=lean):
+                island.plank(-0.09, 0.09, -0.09, 0.09, -0.05, beam_z, oak)
+        island.plank(-3.0, 2.9, beam_y - 0.11, beam_y + 0.11, beam_z, beam_z + 0.22, oak)
+        for x in (0.08, 1.78):  # braces from the posts up to the beam
+            for side in (-1, 1):
+                tube(
+                    [
+                        (x + side * 0.06, beam_y - 0.02, beam_z - 0.45),
+                        (x + side * 0.4, beam_y - 0.02, beam_z + 0.02),
+                    ],
+                    0.04,
+                    oak,
+                    0,
+                    6,
+                )
+        for x in np.arange(-1.9, 2.9, 0.6):  # the joists of the floor above, going back into the dark
+            island.plank(x - 0.06, x + 0.06, beam_y - 2.4, beam_y + 0.1, beam_z + 0.22, beam_z + 0.38, oak)
+    made += timbering
+    # More loose stones along the wall feet.
+    with placed(seed="wall rubble") as rubble:
+        for x, y, size in ((-1.45, 3.35, 0.12), (-0.1, 3.8, 0.1), (1.05, 3.85, 0.14), (2.3, 3.7, 0.2)):
+            with placed((x, y, 0)):
+                island.boulder((size, size * 0.8, size * 0.6), rock)
+    made += rubble
+    return made
+
+
+def rope_fibre():
+    return materials.surface([(0.22, 0.17, 0.1), (0.36, 0.29, 0.18)], 0.9, (2, 2, 60), 2, 0.002)
+
+
 def surface_black():
     return materials.surface((0.01, 0.01, 0.01), 0.9)
 
 
 @job
 def room():
-    model = build()
+    model = build(furnished=True)
     room_camera()
     shoot = Shoot("island_house_cave", samples=16, **ROOM_LOOK)
     model["lamp_lit"].hide()

@@ -18,7 +18,7 @@ from kit.world import placed
 
 # Fixed by the game: the theatre's arch is where the foyer zooms into the theatre.
 THEATRE_FOCUS = (478, 300)
-LOOK = dict(exposure=1.35)
+LOOK = dict(exposure=1.2)
 
 
 def foyer_camera():
@@ -95,11 +95,24 @@ def build():
         with placed((0, 2.5, 0)):  # room right beyond
             inside.wall(-1, 7)
         light((back - 3.9, 1.2, 2.2), 35, (1, 0.92, 0.8), 0.8)
-    # furnishings: a rag rug, a bench with a straw hat, a palm in a pot, coat pegs
+    # the clockmaker's shelf of work in hand, on the wall beside the arch over the foot of the stairs
+    with placed((arch[1] + 0.1, back - 0.01, 1.62), scale=1.4, seed="foyer clock shelf"):
+        inside.clock_shelf(0.5)
+    with placed((arch[1] + 0.45, back - 0.01, 2.2), seed="barometer"):
+        inside.wall_clock(0.12)
+    # a brass lamp hung from the beams
+    with placed((-1.35, 2.55, inside.CEILING - 0.2), seed="hall lamp"):
+        inside.hanging_lamp(0.55, 25)
+    # furnishings: a rag rug, a bench with a cushion and a pot of geraniums, a palm in a pot
     with placed((ax + 0.1, 3.0, 0), seed="rug"):
-        inside.rag_rug(1.1, 1.5)
+        inside.kilim_rug(1.1, 1.5)
+    with placed((left + 0.02, 4.45, 0), 90, seed="left cabinet"):  # his instruments behind glass
+        inside.cabinet(0.9, 1.9, 0.4, glazed=True)
     with placed((left + 0.5, 2.0, 0), 90, seed="bench"):
         inside.table(1.3, 0.42, 0.46)
+        box(-0.55, 0.1, -0.18, 0.18, 0.46, 0.54, inside.blue_quilt(), 0.03)  # a cushion
+        with placed((0.42, 0, 0.46), seed="geraniums"):
+            inside.potted_plant(0.35)
     with placed((left + 0.45, 5.15, 0), seed="palm"):
         inside.potted_plant(0.9)
     with placed((right - 0.4, 3.0, 0), seed="plant by stairs"):

@@ -19,7 +19,7 @@ SIDE_YARD_FOCUS = (623, 252)
 # their middle.
 FLAME_FRAME = (100, 180)
 FLAME_HEIGHT = 0.7
-LOOK = dict(exposure=1.3)
+LOOK = dict(exposure=1.2)
 
 
 def room_camera():
@@ -53,6 +53,16 @@ def build():
             house.mantel_clock()
         with placed((0, -0.52, 2.05), seed="hearth chart"):
             house.painting(0, 0, 0.8, 0.55, house.finish.seascape_canvas(), moulding=0.06)
+        for x in (-0.64, 0.64):  # his painted plates either side of it
+            with placed((x, -0.51, 2.02), seed=f"plate {x}"):
+                inside.wall_plate(0.13)
+        # What a hearth in use keeps by it: the fire irons, a copper pot on the slab, a basket of logs.
+        with placed((0.78, -0.62, 0.06), seed="fire irons"):
+            house.fire_irons()
+        with placed((-0.7, -0.66, 0.06), seed="copper pot"):
+            inside.copper_pot(0.13)
+    with placed((hearth_x + 1.25, back - 0.45, 0), turn=15, seed="log basket"):
+        inside.log_basket(0.5, 0.3)
     with placed((left, 0, 0), 90, seed="left wall"):
         inside.wall(front, back + 0.1)
         with placed((2.2, -0.05, 1.7), seed="chart a"):
@@ -84,6 +94,7 @@ def build():
     inside.sun_patch_light((focus.x, back, 2.0), (-0.32, -0.78, -0.54))
     light((0.5, -1.8, 2.6), 120, inside.SKYLIGHT, 3.0, (0, 3, 0.6), spread=120)
     light((hearth_x, back - 1.5, 2.5), 18, (1, 0.85, 0.65), 1.0)
+    light((hearth_x + 0.2, back - 1.1, 0.9), 8, (1, 0.8, 0.6), 0.6)  # a little fill on the tiles and the slab
     return SimpleNamespace(
         firebed=firebed, hearth_x=hearth_x, back=back, window=window, door=door, right=right
     )

@@ -16,7 +16,7 @@ from kit.world import placed
 
 # Fixed by the game: the wall door is where the stairs zoom back into room right.
 ROOM_RIGHT_FOCUS = (378, 196)
-LOOK = dict(exposure=1.3)
+LOOK = dict(exposure=1.15)
 HEIGHT = 5.0
 
 
@@ -66,6 +66,19 @@ def build():
     up = 11
     with placed((right - 1.05, 2.85 - 11 * 0.22, 0), seed="flight up") as flight_up:
         inside.stair_flight(up, 0.24, 0.22, 1.0, rail="left", solid=False)
+    # The inventor's things on the stair hall's back wall: a chart of the coast, a clock of his, a plant
+    # on the floor beneath, and a fern on the landing by the wall door.
+    with placed((0, back - 0.02, 0), seed="stair hall wall"):
+        with placed((0.3, 0, 2.05), seed="stair chart"):
+            inside.chart(0, 0, 0.75, 0.55)
+        with placed((0.95, 0, 1.55), seed="stair clock"):
+            inside.wall_clock(0.17)
+        with placed((0.3, 0, 1.15), seed="stair shelf"):
+            inside.clock_shelf(0.6)
+    with placed((0.55, back - 0.35, 0), seed="stair plant"):
+        inside.potted_plant(0.8)
+    with placed((door[0] - 0.05, back - 0.75, landing), seed="landing fern"):
+        inside.potted_plant(0.5)
     with placed((left, 0, 0), 90, seed="left wall"):
         inside.wall(front, back + 0.1, HEIGHT)
         with placed((0.6, -0.05, 1.9), seed="chart"):
@@ -87,7 +100,7 @@ def build():
     for x in (well[0], well[1]):  # the well's lining, down into the dark
         box(x - 0.02, x + 0.02, well[2], well[3], -2.9, 0, inside.cellar_plaster(), 0)
     box(well[0], well[1], well[3], well[3] + 0.04, -2.9, 0, inside.cellar_plaster(), 0)
-    light((-1.4, 0.5, -1.5), 6, (1, 0.8, 0.55), 0.3)  # a lamp down in the basement
+    light((-1.9, 0.6, -1.5), 22, (1, 0.7, 0.4), 0.3)  # a lamp down in the basement, its glow up the well
     light((1.7, 2.0, 4.5), 90, inside.SUN, 1.0)  # the tower's light from above
     light((0, -1.8, 2.8), 90, inside.SKYLIGHT, 3.0, (0, 3, 0.6), spread=120)
     return SimpleNamespace(**locals())

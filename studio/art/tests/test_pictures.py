@@ -111,14 +111,31 @@ class QueueTest(unittest.TestCase):
             "from kit.recipe import job\n\n\ndef build():\n    pass\n\n\n"
             "@job\ndef room():\n    pass\n\n\n@job\ndef items():\n    pass\n"
         )
-        for name in ("house_study", "house_office", "island_beach", "sample_island_kit"):
+        for name in (
+            "house_study",
+            "house_study_fireplace",
+            "house_office",
+            "island_beach",
+            "sample_island_kit",
+        ):
             (self.folder / f"{name}.py").write_text(recipe)
 
     def test_words_choose_areas_recipes_and_jobs(self):
         cases = [
-            (["house_study:room"], ["house_study:room"]),
+            (["house_study:room"], ["house_study:room"]),  # not the fireplace's, though its name begins so
             (["house_study"], ["house_study:room", "house_study:items"]),
-            (["house"], ["house_office:room", "house_office:items", "house_study:room", "house_study:items"]),
+            (["house_study_fireplace:room"], ["house_study_fireplace:room"]),
+            (
+                ["house"],
+                [
+                    "house_office:room",
+                    "house_office:items",
+                    "house_study:room",
+                    "house_study:items",
+                    "house_study_fireplace:room",
+                    "house_study_fireplace:items",
+                ],
+            ),
             (
                 ["all"],
                 [
@@ -126,6 +143,8 @@ class QueueTest(unittest.TestCase):
                     "house_office:items",
                     "house_study:room",
                     "house_study:items",
+                    "house_study_fireplace:room",
+                    "house_study_fireplace:items",
                     "island_beach:room",
                     "island_beach:items",
                 ],

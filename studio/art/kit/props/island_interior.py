@@ -15,7 +15,7 @@ from kit import patterns, world
 from kit.lights import light
 from kit.props import house
 
-from kit.shapes import ball, box, frame, gear, lathe, mesh, ring, sheet, tube
+from kit.shapes import ball, box, disc, frame, gear, lathe, mesh, ring, sheet, tube
 
 chance = world.chance
 CEILING = 3.0
@@ -450,6 +450,33 @@ def chart(x, z, width, height, turn=0):
             ball((px, -0.008, z + height / 2 - 0.02), 0.008, finish.brass())
 
 
+def hanging_lamp(drop=0.6, watts=30):
+    """A brass ship's lamp on a chain from the ceiling point at z = 0, its glass globe lit from within: it
+    hangs `drop` below the ceiling."""
+    brass = finish.brass()
+    tube([(0, 0, 0), (0, 0, -drop + 0.2)], 0.008, finish.iron(), 0, 5)
+    lathe([0.06, 0, 0.06, -0.015, 0, -0.02], brass, (0, 0, 0))
+    with world.placed((0, 0, -drop)):
+        lathe([0, 0.2, 0.1, 0.19, 0.12, 0.17, 0.03, 0.2], brass, smooth=1)  # the cap and its smoke bell
+        lathe([0.03, 0.17, 0.1, 0.14, 0.11, 0.07, 0.09, 0.0, 0.04, -0.02], finish.glass(), smooth=2)
+        lathe([0, -0.05, 0.09, -0.04, 0.06, -0.0, 0, 0.0], brass, smooth=1)
+        for angle in range(0, 360, 90):
+            a = angle * pi / 180
+            tube(
+                [
+                    (0.1 * cos(a), 0.1 * sin(a), 0.17),
+                    (0.115 * cos(a), 0.115 * sin(a), 0.07),
+                    (0.088 * cos(a), 0.088 * sin(a), -0.02),
+                ],
+                0.006,
+                brass,
+                1,
+                5,
+            )  # the cage
+        ball((0, 0, 0.07), (0.03, 0.03, 0.05), finish.bulb_glow())
+        light((0, 0, 0.07), watts, (1, 0.7, 0.4), 0.06)
+
+
 def potted_plant(height=0.6):
     """A terracotta pot of green fronds, the island brought indoors."""
     lathe([0.1, 0, 0.14, 0.22, 0.15, 0.22, 0.15, 0.25, 0, 0.25], terracotta(), smooth=0)
@@ -465,6 +492,42 @@ def rag_rug(half_width=1.0, half_depth=0.7):
     )
     with world.placed(tilt=-90):
         sheet(-half_width, half_width, -half_depth, half_depth, -0.006, material)
+
+
+def kilim_rug(half_width=1.0, half_depth=1.4, pixels=512):
+    """A flat-woven rug of the islands: rows of stepped diamonds in madder red, indigo and sea blue on a
+    cream ground, inside a toothed border, with its fringes at the ends."""
+    rows, columns = pixels, int(pixels * half_width / half_depth)
+    y, x = np.mgrid[-1 : 1 : rows * 1j, -1 : 1 : columns * 1j]
+    cream, madder, indigo, sea = map(
+        np.array, [(0.5, 0.44, 0.33), (0.26, 0.07, 0.04), (0.03, 0.04, 0.09), (0.08, 0.16, 0.22)]
+    )
+    picture = np.ones((rows, columns, 3)) * cream
+    to_edge = np.minimum((1 - np.abs(x)) * half_width, (1 - np.abs(y)) * half_depth)
+    border = (to_edge > 0.05) & (to_edge < 0.16)
+    teeth = np.abs(((x * half_width + y * half_depth) * 12) % 1 - 0.5) < 0.25
+    picture[border] = madder
+    picture[border & teeth & (to_edge < 0.1)] = indigo
+    inside = to_edge > 0.2
+    u, v = x * half_width * 3.4, y * half_depth * 3.4  # the field: a lattice of stepped diamonds
+    cell_u, cell_v = np.round(u), np.round(v)
+    du, dv = np.abs(u - cell_u), np.abs(v - cell_v)
+    steps = np.floor((du + dv) * 6) / 6  # stepped, as the weave makes them
+    ring = (cell_u + cell_v) % 2 == 0
+    diamond = steps < 0.34
+    picture[inside & diamond & ring] = madder
+    picture[inside & diamond & ~ring] = sea
+    picture[inside & (np.abs(steps - 0.5) < 0.05)] = indigo
+    picture[inside & (steps < 0.1)] = cream
+    grain = patterns.clouds(max(rows, columns), 0.6, rng=np.random.default_rng(7))[:rows, :columns]
+    picture *= np.clip(1 + 0.06 * grain, 0.85, 1.15)[..., None]
+    material = finish.surface(picture=picture, roughness=1)
+    with world.placed(tilt=-90):
+        sheet(-half_width, half_width, -half_depth, half_depth, -0.006, material)
+    for sign in (-1, 1):  # the fringes
+        for fx in np.linspace(-half_width + 0.03, half_width - 0.03, 40):
+            tube([(fx, sign * half_depth, 0.004), (fx + 0.004, sign * (half_depth + 0.06), 0.003)], 0.004,
+                 linen(), 0, 4)  # fmt: skip
 
 
 def armchair():
@@ -854,30 +917,155 @@ def bench_chest(width=1.1, depth=0.45, height=0.48, lifted=False):
         )
 
 
+@finish.finish
+def hearth_glaze():
+    """The blue-and-white glazed tiles round the fire opening: sea rings on the sand glaze, alternating."""
+    from kit.props import island_house  # the house's own tiles, the same glaze as its doors
+
+    pitch = 64
+    picture = np.empty((pitch * 2, pitch * 2, 3), "u1")
+    picture[:] = (np.array(island_house.GROUT) ** (1 / 2.2) * 255).astype("u1")
+    inner = pitch - 4
+    for row in range(2):
+        for column in range(2):
+            colour = (row + column + 1) % 2
+            tile = island_house.tile_picture(colour, 1 + row + column, inner)
+            picture[
+                row * pitch + 2 : row * pitch + 2 + inner, column * pitch + 2 : column * pitch + 2 + inner
+            ] = tile
+    return finish.surface(picture=picture, tile=(0.2, 0.2), roughness=0.22, specular=0.6)
+
+
+@finish.finish
+def firebrick():
+    """The firebox's lining: courses of small bricks in a pale mortar, blackened by years of fires."""
+    rng = np.random.default_rng(17)
+    rows, columns = 8, 4
+    height, width = 24, 48
+    picture = np.zeros((rows * height, columns * width, 3))
+    picture[:] = (0.05, 0.045, 0.04)  # sooty mortar
+    for row in range(rows):
+        offset = (width // 2) * (row % 2)
+        for column in range(-1, columns):
+            x0 = column * width + offset + 2
+            shade = rng.uniform(0.5, 1.2)
+            colour = np.array((0.16, 0.06, 0.03)) * shade
+            for x in range(x0, x0 + width - 3):
+                picture[row * height + 2 : row * height + height - 2, x % (columns * width)] = colour
+    picture *= 0.6 + 0.4 * patterns.clouds(picture.shape[0], rng=rng)[:, : picture.shape[1], None]
+    return finish.surface(picture=picture, tile=(0.4, 0.4), roughness=0.9)
+
+
 def hearth(width=1.7, opening_width=0.9, opening_height=0.85, depth=0.5):
-    """A lime-washed chimney breast standing out of the wall at y = 0, with its square fire opening, a
-    brick-lined firebox, a stone hearth slab and a honey beam for a mantel. Returns the opening's foot, the
-    point of the firebed the flames stand on."""
+    """A lime-washed chimney breast standing out of the wall at y = 0, with its square fire opening framed in
+    blue-and-white glazed tiles, a brick-lined firebox blackened by use over a bed of old ash, a stone hearth
+    slab and a honey beam for a mantel. Returns the opening's foot, the point of the firebed
+    the flames stand on."""
     half, ow = width / 2, opening_width / 2
     box(-half, half, -depth, 0, opening_height, CEILING, limewash(), 0.02)
     box(-half, -ow, -depth, 0, 0, opening_height, limewash(), 0.02)
     box(ow, half, -depth, 0, 0, opening_height, limewash(), 0.02)
-    box(-ow, ow, -0.05, 0.0, 0, opening_height, finish.brick(), 0)  # the firebox's back
+    # The firebox: brick back and cheeks, a sooty throat going up, the ash of earlier fires.
+    lining = firebrick()
+    box(-ow, ow, -0.05, 0.0, 0, opening_height, lining, 0)
     for sign in (-1, 1):
-        box(sign * ow - 0.02, sign * ow + 0.02, -depth, 0, 0, opening_height, finish.brick(), 0)
-    box(-ow, ow, -depth, 0, opening_height - 0.02, opening_height + 0.01, finish.brick(), 0)
-    box(-half - 0.15, half + 0.15, -depth - 0.35, 0, 0, 0.06, flagstone(), 0.01)  # the hearth slab
-    box(
-        -half - 0.08,
-        half + 0.08,
-        -depth - 0.12,
-        0,
-        opening_height + 0.28,
-        opening_height + 0.46,
-        honey_wood(),
-        0.02,
+        box(sign * ow - 0.02, sign * ow + 0.02, -depth, 0, 0, opening_height, lining, 0)
+    box(-ow, ow, -depth, 0, opening_height - 0.02, opening_height + 0.01, lining, 0)
+    box(-ow + 0.03, ow - 0.03, -depth + 0.02, -0.06, 0.0, 0.02, finish.ash(), 0.01)
+    # The tiled frame: cheeks either side of the opening and a band over it, standing a little proud.
+    glaze = hearth_glaze()
+    band = 0.2
+    face = -depth - 0.012
+    for sign in (-1, 1):
+        x0, x1 = sorted((sign * ow, sign * (ow + band)))
+        box(x0, x1, face, -depth + 0.01, 0.06, opening_height + band, glaze, 0.002)
+    box(-ow - band, ow + band, face, -depth + 0.01, opening_height, opening_height + band, glaze, 0.002)
+    frame(
+        -ow - band - 0.03,
+        ow + band + 0.03,
+        0.06,
+        opening_height + band + 0.03,
+        face - 0.004,
+        0.035,
+        cream_paint(),
     )
+    box(-half - 0.15, half + 0.15, -depth - 0.35, 0, 0, 0.06, flagstone(), 0.01)  # the hearth slab
+    # The mantel: a honey beam under a thinner shelf.
+    shelf = opening_height + 0.28
+    box(-half - 0.08, half + 0.08, -depth - 0.12, 0, shelf, shelf + 0.18, honey_wood(), 0.02)
+    box(-half - 0.12, half + 0.12, -depth - 0.16, 0, shelf + 0.18, shelf + 0.21, honey_wood(), 0.012)
     for x in (-0.16, 0.16):  # firedogs
         box(x - 0.015, x + 0.015, -depth + 0.05, -0.12, 0.06, 0.1, finish.iron(), 0.004)
         box(x - 0.02, x + 0.02, -depth + 0.02, -depth + 0.06, 0.06, 0.28, finish.iron(), 0.006)
+        ball((x, -depth + 0.04, 0.3), 0.03, finish.brass())
     return (0, -depth / 2 - 0.05, 0.1)
+
+
+def copper_pot(radius=0.16):
+    """A round-bellied copper pot with a lid and a loop handle, standing on z = 0."""
+    lathe(
+        [
+            0,
+            0,
+            radius * 0.7,
+            0,
+            radius,
+            radius * 0.5,
+            radius * 0.92,
+            radius * 1.0,
+            radius * 0.8,
+            radius * 1.05,
+            0,
+            radius * 1.05,
+        ],
+        copper(),
+        smooth=2,
+    )
+    lathe(
+        [
+            radius * 0.82,
+            radius * 1.05,
+            radius * 0.6,
+            radius * 1.2,
+            radius * 0.08,
+            radius * 1.25,
+            0.03,
+            radius * 1.34,
+            0,
+            radius * 1.36,
+        ],
+        copper(),
+        smooth=1,
+    )
+    ring(radius * 0.9, 0.008, finish.iron(), 0, 180, radius * 1.05)
+
+
+def log_basket(width=0.5, height=0.34):
+    """A rush basket of split logs for the fire, standing on z = 0."""
+    rush = finish.surface([(0.2, 0.14, 0.07), (0.34, 0.25, 0.13)], 0.9, (40, 40, 4), 3, 0.003)
+    lathe(
+        [0, 0, width * 0.42, 0, width * 0.5, height, width * 0.47, height, width * 0.4, 0.02, 0, 0.02],
+        rush,
+        sides=24,
+    )
+    for index in range(6):
+        with world.placed(
+            (chance.uniform(-0.1, 0.1), chance.uniform(-0.06, 0.06), height - 0.02 + 0.05 * (index // 3)),
+            turn=chance.uniform(-30, 30),
+            tilt=chance.uniform(-8, 8),
+        ):
+            house.log(width * 1.1, chance.uniform(0.035, 0.05), split=index % 2 == 0)
+
+
+def wall_plate(radius=0.14):
+    """A painted plate hung on the wall at y = 0, facing -y: a sea-blue rim round a white ground."""
+    picture = np.ones((96, 96, 3)) * (0.75, 0.74, 0.68)
+    v, u = (np.mgrid[0:96, 0:96] + 0.5) / 48 - 1
+    r = np.hypot(u, v)
+    blue = np.array((0.03, 0.12, 0.3))
+    picture[(r > 0.78) & (r < 0.92)] = blue
+    picture[(np.abs(r - 0.45) < 0.05)] = blue
+    petals = (r < 0.35) & (np.cos(6 * np.arctan2(v, u)) > 0.3)
+    picture[petals] = blue
+    disc(radius, finish.surface(picture=picture, roughness=0.2, specular=0.6))
+    ring(radius, 0.006, finish.surface((0.7, 0.68, 0.62), 0.3), 0, 360)

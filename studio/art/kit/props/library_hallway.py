@@ -397,21 +397,38 @@ def hall_paper():
     return surface(picture=colours, tile=(0.5, 0.5), roughness=0.9)
 
 
+def cellar_door_paint():
+    """The cellar door's old bottle-green paint, worn through to the oak on the edges and where hands push."""
+    return finish.surface(
+        [(0.022, 0.05, 0.035), (0.035, 0.075, 0.05), (0.03, 0.065, 0.045), (0.09, 0.06, 0.035)],
+        0.55,
+        (7, 7, 40),
+        5,
+        0.0015,
+        worn=True,
+    )
+
+
 def plank_door(width, height):
-    """An old ledged door of dark boards from x = 0 (hinge side on the right, at x = width) with iron strap
-    hinges."""
-    wood = finish.oak()
+    """An old ledged door of painted boards from x = 0 (hinge side on the right, at x = width) with iron strap
+    hinges ending in spear points, nailed through, and its iron latch and ring pull."""
+    paint = cellar_door_paint()
     iron = finish.iron()
     boards = max(4, round(width / 0.15))
     for i in range(boards):
         x = i * width / boards
-        shade = chance.uniform(0.35, 0.55)
-        box(x + 0.002, x + width / boards - 0.002, 0, 0.04, 0, height, wood, 0.004, (shade,) * 3)
+        shade = chance.uniform(0.85, 1.1)
+        box(x + 0.002, x + width / boards - 0.002, 0, 0.04, 0, height, paint, 0.004, (shade,) * 3)
     for z in (0.25, height / 2, height - 0.25):  # ledges on the face, with straps
-        box(0.03, width - 0.03, -0.02, 0, z - 0.07, z + 0.07, wood, 0.006, (0.45, 0.42, 0.4))
+        box(0.03, width - 0.03, -0.02, 0, z - 0.07, z + 0.07, paint, 0.006, (0.9, 0.9, 0.9))
         box(width * 0.35, width - 0.01, -0.026, -0.02, z - 0.025, z + 0.025, iron, 0.004)
+        with world.placed((width * 0.35, -0.023, z), roll=45):  # the strap's spear point
+            box(-0.03, 0.03, -0.003, 0.003, -0.03, 0.03, iron, 0.003)
         for x in np.linspace(width * 0.4, width - 0.05, 5):
             ball((x, -0.027, z), 0.008, iron)
+        for x in (0.07, width * 0.22):  # the nails through the ledge
+            for dz in (-0.035, 0.035):
+                ball((x, -0.021, z + dz), 0.006, iron)
     # a black iron latch and ring pull on the opening side
     box(0.05, 0.14, -0.03, -0.02, height * 0.47, height * 0.53, iron, 0.004)
     with world.placed((0.1, -0.035, height * 0.47)):

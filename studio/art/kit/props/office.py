@@ -193,21 +193,50 @@ def tambour(closed=True):
         lock((0, 0, 0))
 
 
+def escutcheon_pictures(pixels=256):
+    """The lock plate's face, engraved: a border line round its outline and a leafy scroll on the field,
+    worn bright round the keyhole by years of keys. Returns its colours (sRGB 8-bit) and its relief (1 is
+    the plate's face, lower where the burin cut)."""
+    v, u = (np.mgrid[0:pixels, 0:pixels] + 0.5) / pixels * 2 - 1
+    v = -v  # the picture's top is the plate's top
+    t = np.arctan2(u, v)
+    reach = np.hypot(u / (1 + 0.25 * np.cos(2 * t)), v)  # about 1 on the outline, 0 at the middle
+    border = np.abs(reach - 0.84) < 0.025
+    keyhole = (np.abs(u) < 0.3) & (v > -0.55) & (v < 0.42)
+    scroll = (np.abs(np.sin(7 * t + 9 * reach)) < 0.16) & (reach > 0.4) & (reach < 0.76) & ~keyhole
+    leaves = (np.abs(np.sin(14 * t - 5 * reach)) < 0.1) & (reach > 0.5) & (reach < 0.7) & ~keyhole
+    cut = border | scroll | leaves
+    relief = np.where(cut, 0.2, 1.0)
+    colours = np.ones((pixels, pixels, 3)) * np.array((0.72, 0.5, 0.2))
+    colours *= (0.8 + 0.2 * np.clip(1 - reach, 0, 1))[..., None]  # darker towards the rim, where dust lies
+    worn = np.exp(-((u / 0.35) ** 2 + ((v + 0.05) / 0.5) ** 2))
+    colours = colours * (1 + 0.35 * worn[..., None])
+    colours[cut] = (0.16, 0.1, 0.04)
+    return (np.clip(colours, 0, 1) ** (1 / 2.2) * 255 + 0.5).astype("u1"), relief
+
+
 def lock(at):
-    """A brass escutcheon with its keyhole, on a face at y = `at`'s y."""
+    """A brass escutcheon with its keyhole, on a face at y = `at`'s y: an engraved plate on a bevelled foot,
+    four pins and the keyhole in its iron throat."""
     brass, iron = finish.brass(), finish.iron()
+    colours, relief = escutcheon_pictures()
+    engraved = finish.relief_material(colours, relief, roughness=0.32, strength=0.0004)
+    sides = 40
     with world.placed(at):
         outline = [
-            (0.026 * sin(t) * (1 + 0.25 * cos(2 * t)), 0.036 * cos(t)) for t in np.linspace(0, 2 * pi, 40)
+            (0.026 * sin(t) * (1 + 0.25 * cos(2 * t)), 0.036 * cos(t)) for t in np.linspace(0, 2 * pi, sides)
         ]
         with world.placed(tilt=90):
             mesh(
                 [(x, z, 0) for x, z in outline] + [(x * 0.92, z * 0.92, 0.004) for x, z in outline],
-                [list(range(40))[::-1], list(range(40, 80))]
-                + [[i, (i + 1) % 40, 40 + (i + 1) % 40, 40 + i] for i in range(40)],
+                [list(range(sides))[::-1]]
+                + [[i, (i + 1) % sides, sides + (i + 1) % sides, sides + i] for i in range(sides)],
                 brass,
                 smooth_angle=50,
             )
+            face = [(x * 0.92, z * 0.92, 0.0041) for x, z in outline]
+            pattern = [((x / 0.026 + 1) / 2, (z / 0.036 + 1) / 2, 0) for x, z in outline]
+            mesh(face, [list(range(sides))], engraved, pattern=pattern, smooth_angle=0)
         for x, z in [(0, 0.028), (0, -0.028), (-0.018, 0), (0.018, 0)]:
             ball((x, -0.0045, z), 0.0025, brass)
         lathe([0.0055, 0, 0.0055, 0.002, 0, 0.002], iron, (0, -0.0052, 0.006), tilt=90)

@@ -549,14 +549,14 @@ def clawfoot_tub():
         (0.26, 0.175),
         (0.3, 0.17),
     ]
-    for profile, material in [(outside, painted_iron()), (inside, enamel())]:
+    for profile, material in [(outside, painted_iron()), (inside, old_enamel())]:
         rows = []
         for shrink, z in profile:
             x, y = _superellipse(a - shrink, b - shrink, angles)
             rows.append(np.c_[x, y, np.full_like(x, z)])
         grid(np.array(rows), material, wrap=True, smooth_angle=180)
     x, y = _superellipse(a - 0.3, b - 0.3, angles)  # the inside's flat floor
-    mesh(np.c_[x, y, np.full_like(x, 0.17)], [list(range(len(x)))], enamel())
+    mesh(np.c_[x, y, np.full_like(x, 0.17)], [list(range(len(x)))], old_enamel())
     # the bottom under the outside, and the rolled rim's gold line
     x, y = _superellipse(a - 0.14, b - 0.14, angles)
     mesh(np.c_[x, y, np.full_like(x, 0.15)], [list(range(len(x)))[::-1]], painted_iron())
@@ -615,6 +615,52 @@ def tub_water(level, shrink=None, material=None):
     return grid(np.array(rings), material or finish.water(), wrap=True, smooth_angle=180)
 
 
+@finish.finish
+def old_enamel():
+    """The bath's enamel after years of use: still glossy, faintly mottled and crazed, yellowed a little."""
+    return finish.surface([(0.68, 0.66, 0.6), (0.75, 0.73, 0.67), (0.78, 0.77, 0.72)], 0.1, 14, 5, 0.0006)
+
+
+def _inside_wall(z, along=-1.0):
+    """The point of the bath's inside wall at height `z` on its long axis, at the -x end (or +x)."""
+    a, _ = TUB_HALF
+    return along * (a - tub_inset(z) - 0.004)
+
+
+def tub_overflow():
+    """The brass overflow grate on the bath's inside end wall, under the taps, and the grey tide mark that
+    many baths have left round the enamel."""
+    a, b = TUB_HALF
+    z = 0.5
+    with world.placed((_inside_wall(z), 0, z), roll=72):
+        lathe([0, 0, 0.032, 0, 0.034, 0.005, 0, 0.006], finish.brass(), sides=32, smooth=1)
+        for x in (-0.012, 0, 0.012):
+            box(x - 0.003, x + 0.003, -0.02, 0.02, 0.006, 0.008, finish.iron(), 0.001)
+    # The tide mark: a thin grey band round the inside at the level the bath is usually filled to.
+    level = TUB_FLOOR + 0.39
+    angles = np.linspace(0, 2 * pi, 120, endpoint=False)
+    band = []
+    for z, extra in ((level - 0.012, 0.0025), (level + 0.004, 0.0025)):
+        inset = tub_inset(z) + extra
+        x, y = _superellipse(a - inset, b - inset, angles)
+        band.append(np.c_[x, y, np.full_like(x, z)])
+    grid(np.array(band), finish.surface((0.42, 0.42, 0.38), 0.3), wrap=True, smooth_angle=180)
+
+
+def plug_chain(start):
+    """The bead chain from the plug's ring at `start` (bath coordinates) over the floor and up the end wall
+    to the overflow, lying on the enamel."""
+    a, _ = TUB_HALF
+    path = [start, (start[0] - 0.02, 0.01, TUB_FLOOR + 0.008)]
+    for z in (0.19, 0.23, 0.3, 0.38, 0.46, 0.49):
+        path.append((_inside_wall(z) + 0.006, 0.012 * sin(z * 20), z))
+    path = np.array(path)
+    lengths = np.r_[0, np.cumsum(np.linalg.norm(np.diff(path, axis=0), axis=1))]
+    for s in np.arange(0, lengths[-1], 0.011):
+        point = [float(np.interp(s, lengths, path[:, i])) for i in range(3)]
+        ball(point, 0.0042, finish.silver())
+
+
 def soap_dish_and_brush():
     """A brass rack across the bath with a sponge and a brush: props on the rim."""
     brass = finish.brass()
@@ -639,6 +685,32 @@ def light_switch(on=False, wire=True):
             ball((0, -0.05, 0), 0.012, finish.china())
     if wire:  # the flex running up to the ceiling
         tube([(0, 0.01, 0.07), (0, 0.012, 0.6), (0.02, 0.012, 1.4)], 0.007, finish.iron(), 1, 6)
+
+
+@finish.finish
+def cellar_brick():
+    """The basement's walls: soft red brick in English bond, the mortar crumbling and the old limewash left in
+    a few flaking patches (the picture repeats every 0.9 metres)."""
+    rng = np.random.default_rng(23)
+    course, brick = 24, 72  # pixels: 75 mm courses, 225 mm bricks; the picture is 12 courses of 4 bricks
+    size = 12 * course
+    picture = np.empty((size, size, 3))
+    picture[:] = (0.16, 0.145, 0.12)  # mortar
+    for row in range(12):
+        headers = row % 2 == 1  # a course of headers between courses of stretchers
+        length = brick // 2 if headers else brick
+        offset = length // 2 if headers else 0
+        for index in range(size // length + 1):
+            x0 = index * length + offset + 2
+            shade = rng.uniform(0.6, 1.15)
+            colour = np.array((0.3, 0.1, 0.06)) * shade + rng.uniform(-0.015, 0.015, 3)
+            columns = np.arange(x0, x0 + length - 3) % size
+            picture[row * course + 2 : (row + 1) * course - 2, columns] = colour
+    grain = patterns.clouds(size, 0.7, rng=rng)
+    picture *= np.clip(1 + 0.12 * grain, 0.7, 1.3)[..., None]
+    wash = np.clip((patterns.clouds(size, 1.4, rng=rng) - 1.1) * 3, 0, 1)  # the limewash that is left
+    picture = picture * (1 - 0.7 * wash[..., None]) + np.array((0.42, 0.4, 0.34)) * 0.7 * wash[..., None]
+    return finish.surface(picture=np.clip(picture, 0, 1), tile=(0.9, 0.9), roughness=0.92)
 
 
 def hanging_bulb(length=0.6, lit=True):
