@@ -84,7 +84,7 @@ def table_rock(x, y, top, size, material):
 def build():
     cave_camera()
     sky([(0.02, 0.025, 0.03)] * 2)
-    rock = coast.weathered_rock(CAVE_ROCK, lichen=0.15)
+    rock = coast.weathered_rock(CAVE_ROCK, lichen=0.15, rain=0.25)  # no rain runs down in here
     floor = surface([(0.05, 0.042, 0.034), (0.13, 0.11, 0.09), (0.09, 0.08, 0.065)], 0.95, 3, 6, bump=0.04)
     stone = surface(
         [(0.06, 0.052, 0.044), (0.17, 0.15, 0.12), (0.11, 0.1, 0.08)], 0.9, 4, 6, bump=0.02, worn=True

@@ -424,10 +424,10 @@ def sea_surface():
 CRAG = ((0.1, 0.085, 0.065), (0.28, 0.23, 0.17), (0.19, 0.16, 0.12), (0.34, 0.29, 0.22))
 
 
-def weathered_rock(colours=CRAG, lichen=1.0):
+def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
     """Sea-weathered rock for the shore's crags: grain and relief from `colours`, grey-green and rusty lichen
-    in rosettes (`lichen` of it: little in a cave), dark rain streaks down from the ledges, earth and moss on
-    what faces up, black cracks."""
+    in rosettes (`lichen` of it: little in a cave), dark rain streaks down from the ledges (`rain` of them),
+    earth and moss on what faces up, black cracks."""
     material = bpy.data.materials.new("weathered rock")
     nodes = Nodes(material)
     where = nodes("Attribute", output=1, attribute_name="P")
@@ -438,7 +438,7 @@ def weathered_rock(colours=CRAG, lichen=1.0):
         nodes("VectorMath", {0: where, 1: (3.0, 3.0, 0.25)}, operation="MULTIPLY"), 1, 4, 0.6
     )
     wet = nodes("MapRange", {"Value": streaks, 1: 0.5, 2: 0.7})
-    colour = nodes.mix(nodes.math("MULTIPLY", wet, 0.55), colour, (0.035, 0.032, 0.03))
+    colour = nodes.mix(nodes.math("MULTIPLY", wet, 0.55 * rain), colour, (0.035, 0.032, 0.03))
     # Lichen grows in round crusts: pale grey-green where the rock is dry, rust in its sunnier patches.
     crust = nodes("MapRange", {"Value": nodes.noise(where, 7, 5, 0.75), 1: 0.54, 2: 0.6})
     grey = nodes.math(
