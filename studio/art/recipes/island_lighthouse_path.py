@@ -68,10 +68,11 @@ def build():
             -2,
             8,
             15,
-            rock,
+            coast.weathered_rock(),
             hollow=(mouth.x, 0.2, 4.2, 3.6, 7),
             seed=3,
             strata=0.8,
+            greenery=0.7,
         )
         box(mouth.x - 3, mouth.x + 3, 19, 23, -1, 5, surface((0.005, 0.005, 0.005), 0.95), bevel=0)
         for number, (dx, size) in enumerate([(-4.2, 1.3), (3.8, 1.0), (-7, 1.8), (8, 1.5), (5.6, 0.6)]):

@@ -79,10 +79,11 @@ def build():
             mouth.z - 1.0,
             mouth.z + 6.5,
             mouth.y + 1.1,
-            rock,
+            coast.weathered_rock(),
             hollow=(mouth.x, mouth.z + 1.25, 3.4, 1.55, 4),
             seed=7,
             strata=1.0,
+            greenery=0.6,
         )
         for number, (dx, dy, size) in enumerate(
             [(-3.2, -0.2, 1.1), (2.6, -0.1, 0.8), (-6.5, 0.4, 1.6), (4.4, 0.2, 0.7)]

@@ -178,18 +178,40 @@ def floor_with_hatch(opening):
 
 
 def stairwell(x0, x1, top):
-    """The arch's way down: steps falling away behind the back wall under a caged lamp."""
+    """The arch's way down: a flight of tread-plate steps falling away behind the back wall between riveted
+    side walls, brass handrails going down with it, its ceiling stepping down over it with a caged lamp at
+    each step, and the lobby's lamplight coming up from below onto the landing wall at its foot."""
     iron = lab.hull_iron()
-    for step in range(9):
-        y, z = 0.1 + step * 0.28, -step * 0.2
-        box(x0, x1, y, y + 0.3, z - 0.2, z, lab.tread_plate(), 0.005)
-    for x in (x0 - 0.02, x1 + 0.02):
-        box(x - 0.03, x + 0.03, 0.0, 3.0, -2.0, top, finish.surface((0.03, 0.05, 0.05), 0.7), 0.004)
-        lab.pipe([(x, 0.2, 0.9), (x, 2.6, -0.9)], 0.025, lab.bright_brass(), flanges=False)
-    box(x0 - 0.1, x1 + 0.1, 3.0, 3.1, -2.2, top, iron, 0)
-    box(x0 - 0.1, x1 + 0.1, 0.0, 3.1, top, top + 0.1, iron, 0)
-    lab.cage_lamp(((x0 + x1) / 2, 0.9, top - 0.25), 60, seed="stair lamp")
-    lab.lamp_light(((x0 + x1) / 2, 2.2, -0.6), 25)
+    count, run, rise = 9, 0.28, 0.2
+    for step in range(count):
+        y, z = 0.1 + step * run, -step * rise
+        box(x0, x1, y, y + run + 0.02, z - rise, z, lab.tread_plate(), 0.005)
+        box(x0, x1, y - 0.005, y + 0.03, z - 0.03, z + 0.004, lab.bright_brass(), 0.004)  # the nosing
+    depth = 0.1 + count * run
+    for side, x in ((-1, x0), (1, x1)):
+        along = (0, depth) if side < 0 else (-depth, 0)  # the wall's own x runs into the stairwell
+        with placed((x, 0, 0), turn=-90 * side):
+            lab.plated_wall(*along, -2.2, top, 0.0, (0.7, 0.6), seed=f"stair wall {side}")
+        rail = x - side * 0.06
+        lab.pipe([(rail, 0.05, 0.9), (rail, depth - 0.2, 0.9 - (depth - 0.25) / run * rise)], 0.025,
+                 lab.bright_brass(), flanges=False)  # fmt: skip
+        for y in np.arange(0.4, depth - 0.2, 0.7):  # the rail's brackets
+            z = 0.9 - (y - 0.05) / run * rise
+            box(rail - 0.01 * side, x, y - 0.012, y + 0.012, z - 0.015, z + 0.015, lab.bright_brass(), 0.003)
+    # The landing wall at the foot of the flight.
+    with placed((0, depth, 0)):
+        lab.plated_wall(x0, x1, -2.3, top, 0.0, (0.7, 0.6), seed="stair landing wall")
+    # The ceiling comes down in steps with the flight, a lamp at every other one.
+    for step in range(7):
+        y = 0.35 * step
+        z = top - 0.25 * step
+        box(x0 - 0.05, x1 + 0.05, y, y + 0.37, z, z + 0.12 + 0.25 * step, iron, 0.004)
+        box(x0 - 0.05, x1 + 0.05, y - 0.01, y + 0.02, z - 0.03, z, lab.brass_plate(), 0.004)
+        if step % 2 == 1:
+            lab.cage_lamp(((x0 + x1) / 2, y + 0.2, z - 0.12), 20, seed=f"stair lamp {step}")
+    box(x0 - 0.1, x1 + 0.1, 0.0, depth + 0.1, top + 1.5, top + 1.6, iron, 0)
+    lab.cage_lamp(((x0 + x1) / 2, 0.2, top - 0.2), 45, seed="stair lamp")
+    lab.lamp_light(((x0 + x1) / 2, depth - 0.2, -1.3), 260, 0.8)  # the lobby's light, from below
 
 
 def doorway(left, right, seed):

@@ -250,5 +250,48 @@ class ShimmerTest(unittest.TestCase):
         self.assertGreater(checked, 10)
 
 
+class OverlayPicturesTest(unittest.TestCase):
+    """Pictures the game lays over others must agree with what lies beneath them."""
+
+    ASSETS = ART.parent.parent / "assets" / "images"
+
+    def picture(self, name):
+        from PIL import Image
+
+        return np.asarray(Image.open(self.ASSETS / name).convert("RGBA"), "f")
+
+    def test_an_unlit_cave_shows_its_own_shapes_dimly(self):
+        # Before the fire the player must make out the hearth in the dark, not meet a black screen.
+        dark = self.picture("objects/obj_island_lighthouse_path_cave_black_room.png")
+        lit = self.picture("scenes/scene_island_lighthouse_path_cave.jpg")
+        self.assertEqual(dark.shape[:2], lit.shape[:2])
+        self.assertTrue((dark[..., 3] == 255).all(), "the darkness hides the lit room entirely")
+        level = dark[..., :3].mean()
+        self.assertGreater(level, 12, "all but black")
+        self.assertLess(level, 0.6 * lit[..., :3].mean(), "no darker than the lit cave")
+
+    def test_a_talking_faces_frames_match_its_head(self):
+        # Each frame is drawn over the head where the game puts it: the same face round its edges, changed
+        # at its middle (the mouth open, the eyes shut).
+        # A head, a frame, the frame's centre from the head's in content units, how much its inside changes.
+        cases = [
+            ("objects/orvandel/head.png", "objects/orvandel/mouth_open.png", (1, 30), 12),
+            ("objects/orvandel/head.png", "objects/orvandel/eyes_closed.jpg", (-7, -72), 3),
+        ]
+        for head_name, frame_name, (dx, dy), change in cases:
+            with self.subTest(frame=frame_name):
+                head, frame = self.picture(head_name), self.picture(frame_name)
+                h, w = frame.shape[:2]
+                top = int(round(head.shape[0] / 2 + dy * 1.5 - h / 2))
+                left = int(round(head.shape[1] / 2 + dx * 1.5 - w / 2))
+                under = head[top : top + h, left : left + w, :3]
+                ring = np.ones((h, w), bool)
+                ring[h // 5 : -h // 5, w // 5 : -w // 5] = False
+                opaque = frame[..., 3] > 250
+                edge = np.abs(frame[..., :3] - under).max(2)[ring & opaque]
+                self.assertLess(np.percentile(edge, 90), 24, "the frame is another face")
+                self.assertGreater(np.abs(under - frame[..., :3]).max(2)[~ring].mean(), change)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -4,12 +4,15 @@ chalkboard the wheel's answer), and the models of the dock, the path and the pat
 its oars, the shed, the stone steps, rocks and ground, the hearth and the stone ball.
 """
 
+import bpy
 import numpy as np
 from PIL import Image, ImageDraw
-from scipy import ndimage
+from scipy import ndimage, spatial
 
 from kit import materials as finish
 from kit import patterns, world
+from kit.materials import WHITE, Nodes
+from kit.props import island
 from kit.materials import surface
 from kit.shapes import ball, box, grid, lathe, sheet, tube
 
@@ -418,13 +421,94 @@ def sea_surface():
     )
 
 
-def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True, strata=0.0):
+CRAG = ((0.1, 0.085, 0.065), (0.28, 0.23, 0.17), (0.19, 0.16, 0.12), (0.34, 0.29, 0.22))
+
+
+def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
+    """Sea-weathered rock for the shore's crags: grain and relief from `colours`, grey-green and rusty lichen
+    in rosettes (`lichen` of it: little in a cave), dark rain streaks down from the ledges (`rain` of them),
+    earth and moss on what faces up, black cracks."""
+    material = bpy.data.materials.new("weathered rock")
+    nodes = Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    figure = nodes.noise(where, 4, 7, 0.7)
+    colour = nodes.ramp(figure, list(colours), 0.3, 0.7)
+    # Rain runs down from every lip: streaks long in z, darker where they are thickest.
+    streaks = nodes.noise(
+        nodes("VectorMath", {0: where, 1: (3.0, 3.0, 0.25)}, operation="MULTIPLY"), 1, 4, 0.6
+    )
+    wet = nodes("MapRange", {"Value": streaks, 1: 0.5, 2: 0.7})
+    colour = nodes.mix(nodes.math("MULTIPLY", wet, 0.55 * rain), colour, (0.035, 0.032, 0.03))
+    # Lichen grows in round crusts: pale grey-green where the rock is dry, rust in its sunnier patches.
+    crust = nodes("MapRange", {"Value": nodes.noise(where, 7, 5, 0.75), 1: 0.54, 2: 0.6})
+    grey = nodes.math(
+        "MULTIPLY", crust, nodes("MapRange", {"Value": nodes.noise(where, 1.3, 2), 1: 0.35, 2: 0.55})
+    )
+    colour = nodes.mix(nodes.math("MULTIPLY", grey, 0.6 * lichen), colour, (0.5, 0.52, 0.42))
+    rust = nodes("MapRange", {"Value": nodes.noise(where, 11, 4, 0.7), 1: 0.64, 2: 0.68})
+    rust = nodes.math(
+        "MULTIPLY", rust, nodes("MapRange", {"Value": nodes.noise(where, 0.9, 2), 1: 0.55, 2: 0.7})
+    )
+    colour = nodes.mix(nodes.math("MULTIPLY", rust, 0.85 * lichen), colour, (0.42, 0.2, 0.05))
+    # Whatever faces the sky holds earth and moss.
+    normal = nodes("NewGeometry", output="Normal")
+    upward = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: normal}).node.outputs[2], 1: 0.45, 2: 0.85})
+    moss = nodes.math(
+        "MULTIPLY", upward, nodes("MapRange", {"Value": nodes.noise(where, 5, 3), 1: 0.35, 2: 0.55})
+    )
+    colour = nodes.mix(nodes.math("MULTIPLY", moss, lichen), colour, (0.06, 0.09, 0.025))
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    cracks = nodes("NewGeometry", output="Pointiness")
+    colour = nodes.mix(
+        1, colour, nodes.ramp(cracks, [(0.15, 0.14, 0.13), WHITE, (1.25, 1.22, 1.15)], 0.45, 0.56), "MULTIPLY"
+    )
+    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, 30, 3), 0.25))
+    relief = nodes("Bump", {"Height": height, "Distance": 0.04, "Strength": 1})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.9, "Specular": 0.25, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+def _beds(z, x, noise, grain, rng, z0, z1):
+    """The bedding of a crag: for each point its bed, how far up that bed it lies (0 to 1), the block of the
+    bed it falls in, and how near it is to a joint between blocks. Beds vary in thickness, and faults shift
+    them up or down across the face and tilt them each their own way, so no bed runs unbroken from end to
+    end; the joints between blocks wander as they go down."""
+    edges = [z0 - 3.0]
+    while edges[-1] < z1 + 3:
+        edges.append(edges[-1] + (rng.uniform(0.2, 0.45) if rng.uniform() < 0.3 else rng.uniform(0.6, 1.5)))
+    edges = np.array(edges)
+    lo, hi = x.min(), x.max()
+    faults = np.sort(rng.uniform(lo, hi, max(2, int((hi - lo) / 5))))
+    throw = np.zeros_like(x)
+    for where in faults:
+        slant = where + 0.25 * (z - z0)  # a fault leans as it climbs
+        throw = throw + rng.uniform(-0.5, 0.5) * np.clip((x - slant) / 0.1 + 0.5, 0, 1)
+        throw = throw + rng.uniform(-0.06, 0.06) * np.clip(x - slant, 0, None)  # the beds beyond it tilt
+    level = z + 0.04 * (x - lo) + throw + 0.35 * (noise - 0.5) + 0.08 * grain
+    bed = np.clip(np.searchsorted(edges, level) - 1, 0, len(edges) - 2)
+    up = (level - edges[bed]) / (edges[bed + 1] - edges[bed])
+    spacing = rng.uniform(1.4, 4.0, len(edges))
+    shift = rng.uniform(0, 1, len(edges))
+    along = (x - lo + 0.9 * noise + 0.5 * np.sin(z * 1.7 + noise * 3)) / spacing[bed] + shift[bed]
+    block = np.floor(along).astype(int)
+    joint = np.abs(along - np.round(along)) * spacing[bed]  # metres to the nearest joint
+    return bed, up, block, joint, edges[bed + 1] - edges[bed]
+
+
+def cliff_face(
+    x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True, strata=0.0, greenery=0.0, recess=None
+):
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
     pushes an opening back into it, a cave's mouth whose inside falls into shadow. `strata` (0 to 1) lays the
-    rock in beds that step back in ledges and splits it with fissures, and breaks its skyline: a weathered
-    crag rather than one smooth mass."""
+    rock in beds of uneven thickness, broken by faults and split by joints into blocks that each jut or have
+    weathered back on their own, the soft beds worn into overhung ledges, its skyline broken; `greenery` (0 to
+    1) grows tufts of grass on the ledges. `recess` = (x, z, radius) smooths the rock round a point flat, as a
+    mason dresses it for something to be set in. Returns the face and the grass (or None)."""
     rng = np.random.default_rng(seed)
-    fine = 2 if strata else 1
+    fine = 3 if strata else 1
     xs, zs = np.linspace(x0, x1, 90 * fine), np.linspace(z0, z1, 60 * fine)
     x, z = np.meshgrid(xs, zs)
     size = 128
@@ -437,17 +521,41 @@ def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True, st
     across = (x - (x0 + x1) / 2) / ((x1 - x0) / 2)
     ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (noise[-1 - iz // 4, ix] - 0.5)
     if strata:
+        # The finer mesh of a bedded face would show the bulges' cells as terraces: read between them.
+        fz, fx = (z - z0) / (z1 - z0) * (size - 1), (x - x0) / (x1 - x0) * (size - 1)
+        bulge = ndimage.map_coordinates(noise, [fz, fx], order=1, mode="nearest")
+        depth = y + 1.2 * (bulge - 0.5) + 0.4 * np.sin(x * 1.3) * np.cos(z * 0.9)
+        top = ndimage.map_coordinates(noise, [size - 1 - fz / 4, fx], order=1, mode="nearest")
+        ridge = 1 - 0.65 * np.abs(across) ** 2.5 + 0.12 * (top - 0.5)
         grain = ndimage.gaussian_filter(patterns.clouds(size, 6, rng=rng), 0.8, mode="wrap")
         grain = (grain - grain.min()) / (grain.max() - grain.min() + 1e-6) - 0.5
-        # Beds some 0.7 m deep, each jutting at its foot and weathered back at its top.
-        bed = (z - z0) / 0.7 + 1.5 * noise[iz, ix] + 0.4 * grain[iz, ix]
-        step = bed - np.floor(bed)
-        depth = depth + strata * 0.45 * step**1.5
-        # Joints down the face, opening into dark fissures.
-        joint = np.abs(np.sin(x * 1.4 + 4 * noise[ix % size, iz % size] + 0.6 * grain[iz, ix]))
-        depth = depth + strata * 0.35 * np.clip((0.12 - joint) / 0.12, 0, 1)
-        depth = depth + strata * 0.25 * grain[iz, ix]
-        ridge = ridge + strata * 0.18 * grain[-1 - iz // 3, ix] - strata * 0.1 * np.abs(np.sin(x * 0.9))
+        cells = (size - 1) / max(x1 - x0, z1 - z0)  # as many a metre up as across, or the grain streaks
+        where = [(z - z0) * cells, (x - x0) * cells]
+
+        def smooth(pattern):  # read between the pattern's cells, or the face comes out terraced
+            return ndimage.map_coordinates(pattern, where, order=1, mode="grid-wrap")
+
+        # The beds lie level whatever the skyline does, so the ridge cuts across them.
+        level = z0 + (z - z0) * ridge if ragged else z
+        bed, up, block, joint, thickness = _beds(level, x, smooth(noise), smooth(grain), rng, z0, z1)
+        # Each block of each bed has its own set-back, and the thin soft beds weather back under the thick
+        # hard ones, which round over at the top into ledges.
+        setback = rng.uniform(0, 1, (bed.max() + 1, block.max() - block.min() + 1))[bed, block - block.min()]
+        soft = np.where(thickness < 0.5, rng.uniform(0.4, 1, bed.max() + 1)[bed], 0)
+        hard = 1 - soft
+        rounding = 0.3 * np.clip((up - 0.6) / 0.4, 0, 1) ** 2 + 0.08 * np.clip((0.2 - up) / 0.2, 0, 1)
+        jut = 0.2 * setback + 0.45 * soft * (0.6 + 0.4 * np.sin(up * np.pi)) + hard * rounding
+        jut = jut + 0.3 * (setback > 0.93)  # a block gone from the face
+        # Joints open into cracks a hand wide, and finer cracks wander across the blocks.
+        # Some joints gape, some are all but closed.
+        opened = rng.uniform(0.1, 1, (bed.max() + 1, block.max() - block.min() + 2))[bed, block - block.min()]
+        crack = np.clip((0.06 - joint) / 0.06, 0, 1) ** 0.7 * 0.2 * hard * opened
+        hairline = ndimage.gaussian_filter(patterns.clouds(size, 10, rng=rng), 0.6, mode="wrap")
+        hairline = np.abs(hairline - np.median(hairline)) / (np.ptp(hairline) + 1e-6)
+        crack = crack + 0.1 * np.clip((0.015 - smooth(hairline)) / 0.015, 0, 1)
+        depth = depth - strata * 0.25 * (depth - y) + strata * (jut + crack + 0.15 * smooth(grain))
+        crest = ndimage.map_coordinates(grain, [size - 1 - fz / 3, fx], order=1, mode="nearest")
+        ridge = ridge + strata * 0.18 * crest - strata * 0.1 * np.abs(np.sin(x * 0.9))
     if ragged:
         z = z0 + (z - z0) * ridge
         depth = depth + 2.5 * np.abs(across) ** 3
@@ -457,7 +565,36 @@ def cliff_face(x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True, st
         v = (z - hz) / height
         inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
         depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
-    grid(np.dstack([x, depth, z]), material, smooth_angle=180)
+    if recess is not None:
+        rx, rz, radius = recess
+        near = np.clip((radius * 3.5 - np.hypot(x - rx, z - rz)) / (radius * 2), 0, 1)
+        near = near * near * (3 - 2 * near)
+        depth = depth + near * (y - depth)
+    points = np.dstack([x, depth, z])
+    face = grid(
+        points,
+        material,
+        smooth_angle=70 if strata else 180,
+        pattern=points.reshape(-1, 3) if strata else None,
+    )
+    grass = None
+    if greenery:
+        # Tufts root where the face turns up into a ledge top, a few where a crack holds some earth.
+        slope = np.gradient(depth, axis=0) / np.maximum(np.gradient(z, axis=0), 1e-4)
+        ledge = (slope > 1.2) & (z > z0 + 0.3)
+        rows, columns = np.nonzero(ledge)
+        keep = rng.uniform(size=len(rows)) < greenery * 0.2
+        rows, columns = rows[keep], columns[keep]
+        if len(rows):
+            spots = np.c_[x[rows, columns], depth[rows, columns]]
+            tops = z[rows, columns]
+            finder = spatial.cKDTree(spots)
+
+            def top(px, py):
+                return tops[finder.query(np.c_[np.ravel(px), np.ravel(py)])[1]].reshape(np.shape(px))
+
+            grass = island.grass(spots, top, 0.3, 40 * len(spots), lean=0.7)
+    return face, grass
 
 
 def edelweiss():
