@@ -3,8 +3,9 @@ door back inside, the stone ledge and the iron rail running round, and beyond th
 headland with the lighthouse; the sky is left clear for the clouds the game drifts past. On the rail ahead
 sits an empty nest of twigs in an iron basket, where the red bird comes once there is seed in it.
 
-The nest's close-up is the same balcony from a nearer camera. The bird's six poses at the nest are cut out
-centred where it perches; the seeds and the feather it leaves are patches over the nest."""
+The nest's close-up is the same balcony from a nearer camera. The bird is the one red bird of the acropolis
+nest: its six poses at the nest, looking about or pecking, are cut out centred where it perches; the seeds
+and the feather it leaves are patches over the nest."""
 
 from math import cos, radians, sin
 from types import SimpleNamespace
@@ -19,7 +20,7 @@ from kit.props import island_house as home
 from kit.props import island_interior as inside
 from kit.props import lighthouse as beacon
 from kit.recipe import job
-from kit.shapes import ball, box, frame, lathe, sculpt, tube
+from kit.shapes import ball, box, frame, lathe, tube
 from kit.view import at, camera, screen
 from kit.world import chance, placed
 
@@ -89,44 +90,6 @@ def seeds_model():
         )
         for _ in range(24)
     ]
-
-
-def red_bird(pose):
-    """The red bird, a songbird about 0.2 m long, at the origin facing -y; `pose` 1 to 6: looking about, or
-    pecking down into the nest."""
-    red = materials.surface([(0.45, 0.02, 0.01), (0.7, 0.05, 0.02)], 0.7, 60, 3, 0.002, specular=0.3)
-    dark = materials.surface((0.08, 0.02, 0.02), 0.6)
-    beak = materials.surface((0.75, 0.45, 0.1), 0.4)
-    look, peck = {1: (0, 0), 2: (35, 0), 3: (-35, 0), 4: (0, 50), 5: (20, 35), 6: (-60, 10)}[pose]
-    made = [
-        sculpt(
-            [
-                ((0, 0.02, 0.07), (0.05, 0.075, 0.05), 0.03),
-                ((0, 0.1, 0.08), (0, 0.17, 0.1), 0.03, 0.012, 0.02),
-            ],
-            red,
-            0.005,
-        )
-    ]
-    with placed((0, -0.04, 0.1), turn=look, tilt=-peck):
-        made.append(
-            sculpt(
-                [
-                    ((0, -0.025, 0.03), (0.035, 0.035, 0.035), 0.02),
-                    ((0, -0.03, 0.065), (0, -0.01, 0.08), 0.02, 0.012, 0.015),
-                ],
-                red,
-                0.004,
-            )
-        )
-        made.append(lathe([0.01, 0, 0.006, 0.015, 0, 0.026], beak, (0, -0.055, 0.03), tilt=95, sides=8))
-        made.append(ball((0, -0.05, 0.028), (0.022, 0.012, 0.016), dark))  # the black mask round the beak
-        for side in (-1, 1):
-            made.append(ball((side * 0.022, -0.045, 0.04), 0.005, dark))
-    for side in (-1, 1):
-        with placed((side * 0.04, 0.03, 0.08), roll=side * 10):
-            made.append(ball((0, 0, 0), (0.015, 0.06, 0.03), red, tint=(0.7, 0.7, 0.7)))
-    return made
 
 
 def build():
@@ -238,6 +201,10 @@ def build():
         (nest_at[0] - 0.1, nest_at[1], nest_at[2] + 0.09), 25, scale=NEST_SCALE, seed="feather"
     ) as feather:
         inside.feather()
+    # The one red bird, the same as at the acropolis nest. Brought in here rather than at the top: that recipe
+    # takes this one's nest and seeds, so the two cannot import each other before either has run.
+    from recipes.acr_ledge_2_bird_nest import red_bird
+
     birds = []
     for pose in range(1, 7):
         with placed(

@@ -151,7 +151,8 @@ def outside():
     base = shoot.background(
         "images/scenes/scene_island_mill_outside.jpg", hide=[model.opened, model.firewood]
     )
-    shoot.shimmer("images/objects/obj_island_mill_outside_water_{}.jpg", [model.water])
+    # The creek lies dark under its banks: its glints are drawn strong, or the loop would barely stir.
+    shoot.shimmer("images/objects/obj_island_mill_outside_water_{}.jpg", [model.water], strength=3.0)
     shoot.patch("images/objects/obj_island_mill_outside_dry_creek.jpg", hide=[model.water], reach=4)
     shoot.patch(
         "images/objects/obj_island_mill_outside_door_open.jpg",

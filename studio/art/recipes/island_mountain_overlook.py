@@ -285,7 +285,8 @@ def dial_pictures(shoot, background):
 
 def water_frames(shoot, background):
     """Four shimmer frames of the sea patch: the background's sea with its sun glints moved, fading to the
-    background at the patch's edges so it sits without a seam."""
+    background at the patch's edges so it sits without a seam. Returns the patch's corner in pixels and a
+    fifth scatter of glints, for the still picture that the loop fades back to."""
     k = shoot.output.pixels_per_unit
     w, h = WATER_SIZE
     left, top = WATER[0] - w / 2, WATER[1] - h / 2
@@ -301,17 +302,16 @@ def water_frames(shoot, background):
     # Glints are brightest in the sun's path on the water and shorten towards the horizon.
     path = np.exp(-(((xx - 0.55) / 0.45) ** 2)) * (0.5 + 0.5 * yy)
     rng = np.random.default_rng(21)
-    frames = []
-    for number in range(4):
+    for number in range(5):
         sparkle = rng.random((ph, pw)) ** 90
         sparkle = ndimage.gaussian_filter(sparkle, (0.35 * k, 1.1 * k)) * 22
         glint = np.clip(sparkle * path * sea * fade, 0, 1)[..., None]
-        picture = patch + (np.array([255, 250, 235]) - patch) * glint
-        frames.append(np.clip(picture + 0.5, 0, 255).astype("u1"))
+        picture = np.clip(patch + (np.array([255, 250, 235]) - patch) * glint + 0.5, 0, 255).astype("u1")
+        if number == 4:
+            return (x0, y0), picture
         name = f"images/objects/obj_island_mountain_overlook_water_{number + 1}.jpg"
-        shoot.output.save(name, frames[-1])
+        shoot.output.save(name, picture)
         shoot.place(name, (left, top, left + w, top + h))
-    return (x0, y0), frames[0]
 
 
 def horizon_haze(picture, alpha, k, reach=70):
@@ -354,8 +354,9 @@ def overlook():
     )
     recentre(shoot, "images/objects/obj_island_mountain_overlook_telescope.png", TELESCOPE)
     picture = base.picture.copy()
-    (x0, y0), first = water_frames(shoot, picture)
-    picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first  # the still form's sea is frame 1
+    # The still picture's sea has glints of its own, unlike every frame's, so the loop moves at each step.
+    (x0, y0), still = water_frames(shoot, picture)
+    picture[y0 : y0 + still.shape[0], x0 : x0 + still.shape[1]] = still
     alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
     picture, alpha = horizon_haze(picture, alpha, shoot.output.pixels_per_unit)
     shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))

@@ -218,7 +218,7 @@ class ShimmerTest(unittest.TestCase):
 
     ASSETS = ART.parent.parent / "assets"
     # Rooms whose frames are known to stand still for a step, until re-rendered.
-    KNOWN = {"island_mill_outside", "island_mountain_overlook"}
+    KNOWN: set = set()
 
     def test_every_step_of_every_loop_moves_the_water(self):
         from PIL import Image
