@@ -66,6 +66,23 @@ void Room::hide(engine::Phase phase) {
     game.message.hide();
 }
 
+void Room::onBackKey(std::function<void()> action) {
+    onKey([this, action = std::move(action)](const engine::KeyEvent& event) {
+        if (!isLive() || event.phase != engine::KeyPhase::down ||
+            (event.name != "back" && event.name != "escape"))
+            return false;
+        if (game.hintDialog.key(event))
+            return true;
+        // Acting under an open maker would change the room out of the card the player is making.
+        if (game.postcard.isMakerOpen()) {
+            game.postcard.closeMaker(Fade::gently);
+            return true;
+        }
+        action();
+        return true;
+    });
+}
+
 // --- Building ---
 
 engine::Picture& Room::background() {

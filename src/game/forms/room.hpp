@@ -117,6 +117,10 @@ protected:
     void onDrag(engine::DisplayObject& object, Drag drag);
     // On screen and not being left: touches and keys act.
     bool isLive() const { return live_; }
+    // The back or escape key going down while the room is live. What stands open over the room takes
+    // the key first and closes (the hint dialog, the postcard maker, which holds the room's own view
+    // while it is up); only then does the room act.
+    void onBackKey(std::function<void()> action);
 
     // --- The shared idioms ---
     // Opens on the first tap and saves its step; later taps walk through.

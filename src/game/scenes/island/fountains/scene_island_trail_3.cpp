@@ -129,20 +129,10 @@ private:
         backButton = &pictureAt("images/hud/hud_btn_back.png", {}, Start::hidden);
         backButton->name = "backButton";
         backButton->xScale = backButton->yScale = game.device.isWide ? 0.7 : 0.8;
-        onTouch(*backButton, [this] {
-            sound(Sound::menuButtonClick);
-            hideContinue();
-            close();
-        });
+        onTouch(*backButton, [this] { pressBack(); });
         placeControls();
         onResize([this] { placeControls(); });
-        onKey([this](const engine::KeyEvent& event) {
-            if (!isLive() || event.phase != engine::KeyPhase::down ||
-                (event.name != "back" && event.name != "escape"))
-                return false;
-            pressBack();
-            return true;
-        });
+        onBackKey([this] { pressBack(); });
     }
 
     void placeControls() {
