@@ -138,6 +138,8 @@ protected:
     // The same for an item that can be taken only at times (still falling, not yet in reach): a
     // touch at any other time is swallowed and does nothing.
     void pickupWhen(std::function<bool()> takeable, engine::Picture& itemPicture, bool& step, Text text);
+    // What every pickup does: the text, the item into the satchel (saved), then its step (saved).
+    void take(engine::Picture& itemPicture, bool& step, Text text);
     // The right item gives the effect; others give the wrong-item line or the place's text;
     // nothing in hand gives the place's text.
     void useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
@@ -239,7 +241,6 @@ private:
     engine::Size naturalSize(std::string_view path) const;
     // This room's soundtrack fades out, the other starts after its usual delay.
     void swapSoundtrack(Soundtrack soundtrack);
-    void take(engine::Picture& itemPicture, bool& step, Text text);
     void setAreasLive(bool live);
 
     SceneInfo info_;
