@@ -52,6 +52,19 @@ enum class Floor { up, down };
 // crystal ball only switches the touch areas off: the display stays as the conversation left it.
 enum class LinkLock { lockRoom, liveRoom, lockAreas };
 
+// The Continue of a conversation in a room: the picture with its English lettering and, at the same
+// place, the embossed word for every other language. Both start hidden; only the one the language
+// shows is ever faded in, so only that one takes touches.
+struct ContinueControl {
+    engine::Picture* picture = nullptr;
+    engine::Text* label = nullptr;
+    bool english = true;
+
+    engine::DisplayObject& shown() const;
+    void hide();
+    void place(engine::Point at);
+};
+
 class Room : public engine::Scene {
 public:
     Room(Game& owner, SceneInfo info);
@@ -100,6 +113,8 @@ protected:
     // A frame animation where the studio placed its sheet (or its box of that name), not yet playing.
     engine::Sprite& sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
                            engine::FrameSequence sequence, Start start = Start::shown);
+    // A conversation's Continue at a fixed point, answering a touch on either of its two with the action.
+    ContinueControl continueControl(engine::Point at, std::function<void()> action);
     // An invisible touch area over the studio's box of that name, or over a fixed box.
     engine::Rectangle& area(std::string_view boxName, std::function<void()> onTouch);
     engine::Rectangle& areaAt(engine::Box box, std::function<void()> onTouch, double tilt = 0);
