@@ -40,15 +40,8 @@ protected:
 
     Game& game() { return player.game(); }
 
-    // The middle of an object as it stands on screen.
-    static engine::Point centreOf(const engine::DisplayObject& object) {
-        const engine::Box box = object.localBox();
-        return object.toContent({box.x + box.width / 2, box.y + box.height / 2});
-    }
-    void tapOn(const engine::DisplayObject& object) {
-        const engine::Point centre = centreOf(object);
-        player.tap(centre.x, centre.y);
-    }
+    static engine::Point centreOf(const engine::DisplayObject& object) { return Player::middleOf(object); }
+    void tapOn(const engine::DisplayObject& object) { player.tapOn(object); }
     engine::DisplayObject& named(std::string_view name) {
         engine::DisplayObject* found = player.engine().stage().find(name);
         EXPECT_NE(found, nullptr) << name;
