@@ -203,4 +203,10 @@ void TestRoom::create(const engine::Parameters&) {
     });
 }
 
+void defineTestRooms(game::Game& game, const std::vector<std::string>& names, int& touches) {
+    for (const auto& name : names)
+        game.engine.scenes().define(
+            name, [&game, &touches] { return std::make_unique<TestRoom>(game.engine, touches); });
+}
+
 }  // namespace velmoria::testing

@@ -111,4 +111,8 @@ private:
     int& touches_;
 };
 
+// A TestRoom under each of the names, over the game's own scene of that name, all counting into
+// `touches`.
+void defineTestRooms(game::Game& game, const std::vector<std::string>& names, int& touches);
+
 }  // namespace velmoria::testing

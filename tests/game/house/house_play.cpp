@@ -14,10 +14,11 @@ Player::Options withStandIns(std::vector<std::string> scenes, StandIn when, std:
     Player::Options options;
     options.folder = std::move(folder);
     options.defineScenes = [scenes = std::move(scenes), when, touches](game::Game& made) {
+        std::vector<std::string> standing;
         for (const auto& name : scenes)
             if (when == StandIn::always || !made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(
-                    name, [&made, touches] { return std::make_unique<TestRoom>(made.engine, *touches); });
+                standing.push_back(name);
+        defineTestRooms(made, standing, *touches);
     };
     return options;
 }

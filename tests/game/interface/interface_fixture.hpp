@@ -13,7 +13,6 @@ namespace velmoria::game {
 
 using namespace std::chrono_literals;
 using testing::Player;
-using testing::TestRoom;
 
 class InRoom : public ::testing::Test {
 protected:
@@ -21,10 +20,10 @@ protected:
 
     Player::Options withRoom(Player::Options options) {
         options.defineScenes = [this](Game& game) {
-            for (const char* name : {"scene_house_study", "scene_house_hallway", "scene_map",
-                                     "scene_main_menu", "scene_maze_left_right", "scene_maze_left_right_2"})
-                game.engine.scenes().define(
-                    name, [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
+            testing::defineTestRooms(game,
+                                     {"scene_house_study", "scene_house_hallway", "scene_map",
+                                      "scene_main_menu", "scene_maze_left_right", "scene_maze_left_right_2"},
+                                     touches);
         };
         return options;
     }
