@@ -101,9 +101,13 @@ TEST(Languages, EveryFileHasEnglishsKeysAndNoneTheGameNeverLooksUp) {
         EXPECT_EQ(check.unknownTexts, std::vector<std::string>{});
         EXPECT_EQ(check.unknownHints, std::vector<std::string>{});
         EXPECT_EQ(check.unknownItems, std::vector<std::string>{});
-        // Hints and item names are complete in every file; texts follow English, which grows with the rooms.
+        // Hints and item names are complete in every file, and texts too: English has a line for
+        // every key the game looks up (one without would show an empty line), and the others follow it.
         EXPECT_EQ(check.missingHints, std::vector<std::string>{});
         EXPECT_EQ(check.missingItems, std::vector<std::string>{});
+        if (file.key == "english") {
+            EXPECT_EQ(check.missingTexts, std::vector<std::string>{});
+        }
         EXPECT_EQ(lacking(englishFile().texts, file.texts), std::vector<std::string>{});
         for (Text text : frameTexts())
             EXPECT_TRUE(file.texts.contains(keyOf(text))) << "lacks " << keyOf(text);

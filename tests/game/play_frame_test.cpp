@@ -9,18 +9,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Player;
-using testing::TestRoom;
 
 // Rooms and popups that count their touches, so a test can see which one is on screen and reached.
 // The splash is one of them: the real one plays the main theme and moves on to the menu by itself.
 struct Rooms {
     int touches = 0;
     void define(Game& game) {
-        for (const char* name :
-             {"scene_launch", "scene_house_study", "scene_house_hallway", "scene_house_library", "scene_map",
-              "scene_island_trail_3", "overlays.postcards_introduction", "overlays.rate_app"})
-            game.engine.scenes().define(
-                name, [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
+        testing::defineTestRooms(
+            game,
+            {"scene_launch", "scene_house_study", "scene_house_hallway", "scene_house_library", "scene_map",
+             "scene_island_trail_3", "overlays.postcards_introduction", "overlays.rate_app"},
+            touches);
     }
 };
 

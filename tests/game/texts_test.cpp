@@ -133,7 +133,7 @@ TEST(Texts, TheCheckNamesMissingAndUnknownKeys) {
     for (const char* retired : {"camera", "hints"})
         EXPECT_TRUE(std::find(items.missingItems.begin(), items.missingItems.end(), retired) ==
                     items.missingItems.end());
-    EXPECT_EQ(allTexts().size(), 228u);
+    EXPECT_EQ(allTexts().size(), 224u);
     EXPECT_EQ(keyOf(Text::wrongItemMessage3), "wrongItemMessage3");
 }
 

@@ -119,6 +119,16 @@ void Player::tap(double x, double y) {
     engine_->touch({touch, engine::TouchPhase::ended, {x, y}});
 }
 
+void Player::tapOn(const engine::DisplayObject& object) {
+    const engine::Point middle = middleOf(object);
+    tap(middle.x, middle.y);
+}
+
+engine::Point Player::middleOf(const engine::DisplayObject& object) {
+    const engine::Box box = object.localBox();
+    return object.toContent({box.x + box.width / 2, box.y + box.height / 2});
+}
+
 void Player::drag(engine::Point from, engine::Point to, int steps) {
     const engine::TouchId touch = nextTouch_++;
     engine_->touch({touch, engine::TouchPhase::began, from});
@@ -191,6 +201,12 @@ void TestRoom::create(const engine::Parameters&) {
             ++touches_;
         return true;
     });
+}
+
+void defineTestRooms(game::Game& game, const std::vector<std::string>& names, int& touches) {
+    for (const auto& name : names)
+        game.engine.scenes().define(
+            name, [&game, &touches] { return std::make_unique<TestRoom>(game.engine, touches); });
 }
 
 }  // namespace velmoria::testing

@@ -52,6 +52,9 @@ public:
 
     // --- Doing ---
     void tap(double x, double y);
+    // A tap on the middle of the object as it stands on screen, where the player would tap it:
+    // through the real hit-testing, so a covered or misplaced thing fails.
+    void tapOn(const engine::DisplayObject& object);
     void drag(engine::Point from, engine::Point to, int steps = 8);
     void pressKey(const std::string& name);
     // Passes one key event on; true when the game consumed it.
@@ -66,6 +69,8 @@ public:
     std::string overlayName() const { return engine_->scenes().overlayName(); }
     // An object of the screen by its name, anywhere on the stage; nullptr when there is none.
     engine::DisplayObject* find(std::string_view name) const { return engine_->find(name); }
+    // The middle of the object as it stands on screen, in content units.
+    static engine::Point middleOf(const engine::DisplayObject& object);
     // The topmost object the point reaches that takes touches, by name ("" for none or unnamed).
     std::string topObjectAt(double x, double y) const;
     // The files of the effects played since the game started, in order.
@@ -105,5 +110,9 @@ public:
 private:
     int& touches_;
 };
+
+// A TestRoom under each of the names, over the game's own scene of that name, all counting into
+// `touches`.
+void defineTestRooms(game::Game& game, const std::vector<std::string>& names, int& touches);
 
 }  // namespace velmoria::testing

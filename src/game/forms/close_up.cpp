@@ -20,22 +20,7 @@ void CloseUp::addBackButton() {
     backButton_ = button;
     placeBackButton(game.device.isWide ? backButtonInsetWide : backButtonInsetNarrow);
     onTouch(button, [this] { goBack(); });
-    onKey([this](const engine::KeyEvent& event) {
-        if (!isLive() || event.phase != engine::KeyPhase::down ||
-            (event.name != "back" && event.name != "escape"))
-            return false;
-        // An open hint dialog takes the key: it closes, and the player stays in the close-up.
-        if (game.hintDialog.key(event))
-            return true;
-        // So does an open postcard maker, which holds the close-up's own view while it is up: leaving
-        // under it would take the room out of the card.
-        if (game.postcard.isMakerOpen()) {
-            game.postcard.closeMaker(Fade::gently);
-            return true;
-        }
-        goBack();
-        return true;
-    });
+    onBackKey([this] { goBack(); });
     onResize([this] { placeBackButton(backButtonInset()); });
 }
 

@@ -66,6 +66,39 @@ void Room::hide(engine::Phase phase) {
     game.message.hide();
 }
 
+void Room::onBackKey(std::function<void()> action) {
+    onKey([this, action = std::move(action)](const engine::KeyEvent& event) {
+        if (!isLive() || event.phase != engine::KeyPhase::down ||
+            (event.name != "back" && event.name != "escape"))
+            return false;
+        if (game.hintDialog.key(event))
+            return true;
+        // Acting under an open maker would change the room out of the card the player is making.
+        if (game.postcard.isMakerOpen()) {
+            game.postcard.closeMaker(Fade::gently);
+            return true;
+        }
+        action();
+        return true;
+    });
+}
+
+engine::DisplayObject& ContinueControl::shown() const {
+    if (english)
+        return *picture;
+    return *label;
+}
+
+void ContinueControl::hide() {
+    picture->alpha = 0;
+    label->alpha = 0;
+}
+
+void ContinueControl::place(engine::Point at) {
+    picture->x = label->x = at.x;
+    picture->y = label->y = at.y;
+}
+
 // --- Building ---
 
 engine::Picture& Room::background() {
@@ -118,6 +151,27 @@ std::string itemPicturePath(const engine::Assets& assets, std::string_view id) {
 }
 
 }  // namespace
+
+ContinueControl Room::continueControl(engine::Point at, std::function<void()> action) {
+    ContinueControl made;
+    made.english = !game.core.langNotEnglish();
+    made.picture = &pictureAt("images/buttons/btn_continue_story.png", at, Start::hidden);
+    made.picture->name = "btnContinueStory";
+    made.label =
+        &engine().newText(*room_, game.core.getLangText(Text::btnContinue),
+                          {.font = "GeorgiaBold.ttf",
+                           .fontSize = 50,
+                           .fill = engine::Color::bytes(148, 56, 4),
+                           .align = engine::TextAlign::center,
+                           .emboss = engine::Emboss{.highlight = engine::Color{1, 0.95F, 0.85F, 0.8F},
+                                                    .shadow = engine::Color{0, 0, 0, 0.6F}}});
+    made.label->name = "btnContinue";
+    made.label->alpha = 0;
+    made.place(at);
+    onTouch(*made.picture, action);
+    onTouch(*made.label, std::move(action));
+    return made;
+}
 
 engine::Picture& Room::item(std::string id, Start start) {
     auto& made = picture(itemPicturePath(engine().assets(), id), start);

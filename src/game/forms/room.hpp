@@ -52,6 +52,19 @@ enum class Floor { up, down };
 // crystal ball only switches the touch areas off: the display stays as the conversation left it.
 enum class LinkLock { lockRoom, liveRoom, lockAreas };
 
+// The Continue of a conversation in a room: the picture with its English lettering and, at the same
+// place, the embossed word for every other language. Both start hidden; only the one the language
+// shows is ever faded in, so only that one takes touches.
+struct ContinueControl {
+    engine::Picture* picture = nullptr;
+    engine::Text* label = nullptr;
+    bool english = true;
+
+    engine::DisplayObject& shown() const;
+    void hide();
+    void place(engine::Point at);
+};
+
 class Room : public engine::Scene {
 public:
     Room(Game& owner, SceneInfo info);
@@ -100,6 +113,8 @@ protected:
     // A frame animation where the studio placed its sheet (or its box of that name), not yet playing.
     engine::Sprite& sprite(const std::string& sheet, engine::Size frameSize, int frameCount,
                            engine::FrameSequence sequence, Start start = Start::shown);
+    // A conversation's Continue at a fixed point, answering a touch on either of its two with the action.
+    ContinueControl continueControl(engine::Point at, std::function<void()> action);
     // An invisible touch area over the studio's box of that name, or over a fixed box.
     engine::Rectangle& area(std::string_view boxName, std::function<void()> onTouch);
     engine::Rectangle& areaAt(engine::Box box, std::function<void()> onTouch, double tilt = 0);
@@ -117,6 +132,10 @@ protected:
     void onDrag(engine::DisplayObject& object, Drag drag);
     // On screen and not being left: touches and keys act.
     bool isLive() const { return live_; }
+    // The back or escape key going down while the room is live. What stands open over the room takes
+    // the key first and closes (the hint dialog, the postcard maker, which holds the room's own view
+    // while it is up); only then does the room act.
+    void onBackKey(std::function<void()> action);
 
     // --- The shared idioms ---
     // Opens on the first tap and saves its step; later taps walk through.
@@ -134,6 +153,8 @@ protected:
     // The same for an item that can be taken only at times (still falling, not yet in reach): a
     // touch at any other time is swallowed and does nothing.
     void pickupWhen(std::function<bool()> takeable, engine::Picture& itemPicture, bool& step, Text text);
+    // What every pickup does: the text, the item into the satchel (saved), then its step (saved).
+    void take(engine::Picture& itemPicture, bool& step, Text text);
     // The right item gives the effect; others give the wrong-item line or the place's text;
     // nothing in hand gives the place's text.
     void useItem(std::string_view id, const std::function<void()>& effect, Text placeText,
@@ -235,7 +256,6 @@ private:
     engine::Size naturalSize(std::string_view path) const;
     // This room's soundtrack fades out, the other starts after its usual delay.
     void swapSoundtrack(Soundtrack soundtrack);
-    void take(engine::Picture& itemPicture, bool& step, Text text);
     void setAreasLive(bool live);
 
     SceneInfo info_;

@@ -6,7 +6,6 @@
     X(accessFromMainMenu)                    \
     X(acrLedge1Cliff)                        \
     X(acrLedge1Hook)                         \
-    X(acrLedge2WallClue)                     \
     X(acrTrail2Cave1BridgeOutOfReach)        \
     X(acrTrail2Cave1Counterweight)           \
     X(acrTrail2Cave2PotsEmpty)               \
@@ -143,7 +142,6 @@
     X(postcardGreeting4)                     \
     X(postcardGreeting5)                     \
     X(postcardGreeting6)                     \
-    X(postcardNewPostcardEvent)              \
     X(postcardNoPostcards)                   \
     X(postcardShareWithFriends)              \
     X(postcardTapToChangeGreeting)           \
@@ -169,7 +167,6 @@
     X(takeBlueLiquid)                        \
     X(takeBrassDial)                         \
     X(takeBrassDisc)                         \
-    X(takeBrassHandle)                       \
     X(takeBrassKey)                          \
     X(takeBrassTablet)                       \
     X(takeBronzeKey)                         \
@@ -222,7 +219,6 @@
     X(titleHint)                             \
     X(touchAqueduct)                         \
     X(touchCameraImage)                      \
-    X(touchLighthouseLit)                    \
     X(vinesBlockingCave)                     \
     X(whatKindOfBirdNest)                    \
     X(wonderWhatMachineIsFor)                \

@@ -599,3 +599,21 @@ def crop_above(shoot, name, bottom):
     picture = np.asarray(Image.open(shoot.output.path(name)).convert("RGB"))
     shoot.output.save(name, np.ascontiguousarray(picture[: int(round((bottom - y0) * k))]))
     shoot.pictures[name] = Rectangle((x0, y0, x1, bottom))
+
+
+# The camera photo viewer's glass, in content units: a clue's photo fills it.
+PHOTO_GLASS = (464, 340)
+
+
+def clue_photos(shoot, photo, glass=PHOTO_GLASS):
+    """Save a clue close-up's background as its camera photos: full size as the viewfinder's picture, and
+    cut to the glass's shape from its middle and brought to the glass's size as the photo viewer's."""
+    clue = Image.fromarray(shoot.base.picture)
+    shoot.output.save(f"images/camera/viewfinder/{photo}.jpg", np.asarray(clue))
+    k = shoot.output.pixels_per_unit
+    size = (int(round(glass[0] * k)), int(round(glass[1] * k)))
+    width, height = clue.size
+    crop_height = int(width * glass[1] / glass[0])
+    top = (height - crop_height) // 2
+    picture = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
+    shoot.output.save(f"images/camera/slideshow/{photo}.jpg", np.asarray(picture))

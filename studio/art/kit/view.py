@@ -89,6 +89,21 @@ def screen(point):
     )
 
 
+def aim_at(position, focal, target):
+    """Make the camera at `position` with that focal length, turned and its lens shifted so that the world
+    point `target` lands in the middle of the screen: how a close-up sees what its room shows round a
+    point, nearer."""
+    turn, horizon = 0.0, CONTENT_HEIGHT / 2
+    for _ in range(6):
+        camera(position, turn, focal, horizon)
+        sx, sy = screen(target)
+        camera(position, turn + 0.5, focal, horizon)
+        moved = (screen(target)[0] - sx) / 0.5  # screen units per degree of turn
+        turn -= (sx - CONTENT_WIDTH / 2) / moved
+        horizon += CONTENT_HEIGHT / 2 - sy
+    return camera(position, turn, focal, horizon)
+
+
 def bounds(objects, hidden_too=False):
     """Screen box (left, top, right, bottom) of the meshes among `objects` (the rendered ones, unless
     `hidden_too`)."""

@@ -9,15 +9,14 @@ is made from the wall's own picture.
 """
 
 import numpy as np
-from PIL import Image
 
 from kit import materials
 from kit.lights import light
-from kit.output import Shoot, clean_cutout
+from kit.output import Shoot, clean_cutout, clue_photos
 from kit.props import fountains, house, island, island_interior, mill
 from kit.recipe import job
 from kit.shapes import ball, box, ring, tube
-from kit.view import at, camera, screen
+from kit.view import aim_at, at, camera
 from kit.world import placed, seeded
 
 # The game's fixed points, in the room's view.
@@ -48,16 +47,7 @@ def zoomed_camera(focus, zoom):
     and its lens shifted so that the point lands in the middle of the screen."""
     room_camera()
     target = at(*focus, y=BACK_WALL - 0.2)
-    focal = FOCAL * zoom
-    turn, horizon = 0.0, 384.0
-    for _ in range(6):
-        camera(EYE, turn, focal, horizon)
-        sx, sy = screen(target)
-        camera(EYE, turn + 0.5, focal, horizon)
-        moved = (screen(target)[0] - sx) / 0.5  # screen units per degree of turn
-        turn -= (sx - 512) / moved
-        horizon += 384 - sy
-    camera(EYE, turn, focal, horizon)
+    aim_at(EYE, FOCAL * zoom, target)
     return target
 
 
@@ -543,14 +533,5 @@ def wall():
         tuple(at(512, 300, y=BACK_WALL - 1.2)), 4, (1.0, 0.85, 0.65), 0.3
     )  # a raking light over the carving
     shoot.background("images/scenes/scene_island_house_cave_wall_clue.jpg", hide=[model["door"]])
-    # The photo is the clue's own picture: full size in the viewfinder, the viewer's glass size on the camera.
-    clue = Image.fromarray(shoot.base.picture)
-    shoot.output.save("images/camera/viewfinder/island_house_cave_wall.jpg", np.asarray(clue))
-    k = shoot.output.pixels_per_unit
-    size = (int(round(464 * k)), int(round(340 * k)))
-    width, height = clue.size
-    crop_height = int(width * 340 / 464)
-    top = (height - crop_height) // 2
-    photo = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
-    shoot.output.save("images/camera/slideshow/island_house_cave_wall.jpg", np.asarray(photo))
+    clue_photos(shoot, "island_house_cave_wall")
     shoot.write_places()

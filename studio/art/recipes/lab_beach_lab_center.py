@@ -8,16 +8,15 @@ the camera's photo too.
 from types import SimpleNamespace
 
 import numpy as np
-from PIL import Image
 
 from kit import materials as finish
-from kit.output import Shoot, centred_patch
+from kit.output import Shoot, centred_patch, clue_photos
 from kit.props import lab
 from kit.props import lab_beach_lab as beach
 from kit.props import lab_hall as rooms
 from kit.recipe import job
 from kit.shapes import box, disc, lathe, ring, sheet, tube
-from kit.view import at, camera, screen
+from kit.view import aim_at, at, camera
 from kit.world import placed
 
 # Fixed by the game, in content units.
@@ -44,16 +43,7 @@ def zoomed_camera(focus, zoom):
     """The room's eye turned and its lens lengthened so that `focus` lands in the middle of the screen."""
     room_camera()
     target = at(*focus, y=-0.05)
-    focal = FOCAL * zoom
-    turn, horizon = 0.0, 384.0
-    for _ in range(6):
-        camera(EYE, turn, focal, horizon)
-        sx, sy = screen(target)
-        camera(EYE, turn + 0.5, focal, horizon)
-        moved = (screen(target)[0] - sx) / 0.5
-        turn -= (sx - 512) / moved
-        horizon += 384 - sy
-    camera(EYE, turn, focal, horizon)
+    aim_at(EYE, FOCAL * zoom, target)
     return target
 
 
@@ -202,14 +192,5 @@ def wall_clue():
     zoomed_camera(CLUE_FOCUS, CLUE_RENDER_ZOOM)
     shoot = Shoot("lab_beach_lab_center_wall_clue", samples=16, **lab.CLOSE_LOOK)
     shoot.background("images/scenes/scene_lab_beach_lab_center_wall_clue.jpg")
-    # The photo is the close-up's own picture: full size in the viewfinder, the viewer's glass size there.
-    clue = Image.fromarray(shoot.base.picture)
-    shoot.output.save("images/camera/viewfinder/lab_beach_lab_center_wall.jpg", np.asarray(clue))
-    k = shoot.output.pixels_per_unit
-    size = (int(round(464 * k)), int(round(340 * k)))
-    width, height = clue.size
-    crop_height = int(width * 340 / 464)
-    top = (height - crop_height) // 2
-    photo = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
-    shoot.output.save("images/camera/slideshow/lab_beach_lab_center_wall.jpg", np.asarray(photo))
+    clue_photos(shoot, "lab_beach_lab_center_wall")
     shoot.write_places()

@@ -101,18 +101,6 @@ public:
         touch("tile" + std::to_string(first));
         touch("tile" + std::to_string(second));
     }
-    // A line in the message bar lies over the menu button: the first tap puts it away.
-    void tapMenu() {
-        auto& button = *game.hud.btnSettings;
-        const auto box = button.localBox();
-        const auto middle = button.toContent({box.x + box.width / 2, box.y + box.height / 2});
-        if (player.topObjectAt(middle.x, middle.y) != "btnSettings") {
-            player.tap(middle.x, middle.y);
-            wait(300ms);
-        }
-        ASSERT_EQ(player.topObjectAt(middle.x, middle.y), "btnSettings");
-        player.tap(middle.x, middle.y);
-    }
 };
 
 TEST(AcropolisTemple2, BeforeTheWeightTheCageCoversThePedestalAndTheHookWantsTheWeight) {

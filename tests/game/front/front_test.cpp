@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "support/player.hpp"
 
@@ -126,6 +127,42 @@ TEST(FrontEnd, TheEndingRunsFromTheLastDialThroughTheLetterAndTheOtherGamesBackT
     EXPECT_EQ(player.sceneName(), "scene_main_menu");
     player.wait(1000ms);
     EXPECT_TRUE(playing(player, 1, "soundtrack_main"));
+}
+
+// The closing letter's Continue acts once however quickly it is tapped again: one click, and
+// the play time ended and reported once. The next visit's Continue reports again.
+TEST(FrontEnd, TheClosingLettersContinueActsOnceAVisit) {
+    struct Reports final : game::CategoryEventService, game::NamedEventService {
+        int hours = 0;
+        void start(std::string_view, std::string_view) override {}
+        void logEvent(std::string_view category, std::string_view) override {
+            hours += category == "Gameplay Hours";
+        }
+        void start(std::string_view) override {}
+        void logEvent(std::string_view, const std::map<std::string, std::string>&) override {}
+    } reports;
+    Player::Options options;
+    options.build.store = game::Store::google;
+    options.build.desktop = false;  // a desktop build reports nothing
+    options.analytics = {&reports, &reports};
+    Player player(options);
+    reachMenu(player);
+    auto clicks = [&player] {
+        const auto sounds = player.soundsPlayed();
+        return std::count(sounds.begin(), sounds.end(), game::fileOf(game::Sound::menuButtonClick));
+    };
+    for (int visit = 1; visit <= 2; ++visit) {
+        player.game().core.fadeWhiteToScene("scene_story_exit", 800ms);
+        player.wait(2000ms + 7500ms);
+        ASSERT_EQ(player.sceneName(), "scene_story_exit");
+        const auto clicksBefore = clicks();
+        player.tap(806, player.game().geometry.screenBottom - 70);
+        player.tap(806, player.game().geometry.screenBottom - 70);  // before the fade covers the button
+        EXPECT_EQ(reports.hours, visit);
+        EXPECT_EQ(clicks(), clicksBefore + 1);
+        player.wait(400ms);
+        EXPECT_EQ(player.sceneName(), "scene_related_games") << "visit " << visit;
+    }
 }
 
 TEST(FrontEnd, LanguageVolumesAndResetOutliveARestart) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "game/house/house_play.hpp"
 #include "game/scenes/house/house.hpp"
@@ -118,37 +119,61 @@ TEST(HouseForms, ARoomBeingLeftStartsNoSecondChangeOfScene) {
     EXPECT_EQ(play.timesPlayed(Sound::menuButtonClick), 1);
 }
 
-// What stands open over a close-up takes the back key first: it closes, and the player stays. The
-// postcard maker holds the close-up's own view while it is up.
-TEST(HouseForms, TheBackKeyClosesAnOpenDialogOrPostcardMakerBeforeItLeavesACloseUp) {
-    struct Case {
+// What stands open over a scene with a back key of its own takes the key first: it closes, and the
+// scene stays as it was; the next press is the scene's. The postcard maker holds the scene's own view
+// while it is up, so acting under it would change the card.
+TEST(HouseForms, TheBackKeyClosesWhatStandsOpenBeforeTheSceneActsOnIt) {
+    struct Overlay {
         const char* what;
         std::function<void(game::Game&)> open;
         std::function<bool(game::Game&)> isUp;
     };
-    const Case cases[] = {
+    const Overlay overlays[] = {
         {"hint dialog", [](game::Game& game) { game.hintDialog.open(); },
          [](game::Game& game) { return game.hud.groupHelpDialog->alpha > 0; }},
         {"postcard maker",
          [](game::Game& game) { game.postcard.newPostcard(game.engine.scenes().current()->view()); },
          [](game::Game& game) { return game.postcard.isMakerOpen(); }},
     };
-    for (const Case& each : cases) {
-        HousePlay play;
-        play.enter("scene_house_office_desk_lock");
-        play.game.inventory.showItemsHolder();
-        play.wait(1000ms);
-        each.open(play.game);
-        play.wait(600ms);
-        ASSERT_TRUE(each.isUp(play.game)) << each.what;
-        play.pressKey("escape");
-        play.wait(1000ms);
-        EXPECT_EQ(play.scene(), "scene_house_office_desk_lock") << each.what;
-        EXPECT_FALSE(each.isUp(play.game)) << each.what;
-        play.pressKey("escape");
-        play.wait(1000ms);
-        EXPECT_EQ(play.scene(), "scene_house_office") << each.what;
-    }
+    struct Scene {
+        const char* name;
+        std::function<void(HousePlay&)> setUp;  // brings up what the scene's back key ends
+        std::function<bool(HousePlay&)> isAsItWas;
+    };
+    auto stillIn = [](const char* scene) {
+        return [scene](HousePlay& play) { return play.scene() == scene; };
+    };
+    const Scene scenes[] = {
+        {"scene_house_office_desk_lock", {}, stillIn("scene_house_office_desk_lock")},
+        {"scene_house_office_bookcase_puzzle", {}, stillIn("scene_house_office_bookcase_puzzle")},
+        {"scene_island_trail_3",
+         [](HousePlay& play) {
+             ASSERT_TRUE(play.touch("bridge"));
+             play.wait(1600ms);
+         },
+         [](HousePlay& play) { return play.alphaOf("troll") == 1; }},
+    };
+    for (const Scene& scene : scenes)
+        for (const Overlay& overlay : overlays) {
+            SCOPED_TRACE(std::string(scene.name) + " under the " + overlay.what);
+            HousePlay play;
+            play.enter(scene.name);
+            if (scene.setUp)
+                scene.setUp(play);
+            play.game.inventory.showItemsHolder();
+            play.wait(1000ms);
+            overlay.open(play.game);
+            play.wait(600ms);
+            ASSERT_TRUE(overlay.isUp(play.game));
+            ASSERT_TRUE(scene.isAsItWas(play));
+            play.pressKey("escape");
+            play.wait(1000ms);
+            EXPECT_FALSE(overlay.isUp(play.game));
+            EXPECT_TRUE(scene.isAsItWas(play));
+            play.pressKey("escape");
+            play.wait(1000ms);
+            EXPECT_FALSE(scene.isAsItWas(play));
+        }
 }
 
 TEST(HouseForms, TheNextRoomBringsBackTheSatchelAndTheMapAndLiftsABarOnPopups) {

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
-
-#include "game/scenes/house/house.hpp"
+#include <utility>
 
 namespace velmoria::testing {
 
@@ -15,27 +14,17 @@ Player::Options withStandIns(std::vector<std::string> scenes, StandIn when, std:
     Player::Options options;
     options.folder = std::move(folder);
     options.defineScenes = [scenes = std::move(scenes), when, touches](game::Game& made) {
+        std::vector<std::string> standing;
         for (const auto& name : scenes)
             if (when == StandIn::always || !made.engine.scenes().isDefined(name))
-                made.engine.scenes().define(
-                    name, [&made, touches] { return std::make_unique<TestRoom>(made.engine, *touches); });
+                standing.push_back(name);
+        defineTestRooms(made, standing, *touches);
     };
     return options;
 }
 
 HousePlay::HousePlay(Player::Options options)
-    : player([&options] {
-          auto defineOthers = options.defineScenes;
-          options.defineScenes = [defineOthers](game::Game& made) {
-              if (!made.engine.scenes().isDefined("scene_house_study"))
-                  game::defineHouseScenes(made.engine.scenes(), made);
-              if (defineOthers)
-                  defineOthers(made);
-          };
-          return options;
-      }()),
-      game(player.game()),
-      steps(player.game().steps) {}
+    : player(std::move(options)), game(player.game()), steps(player.game().steps) {}
 
 HousePlay::~HousePlay() {
     player.engine().scenes().go("scene_launch");
@@ -66,10 +55,18 @@ bool HousePlay::touch(std::string_view name) {
     auto* object = find(name);
     if (object == nullptr)
         return false;
-    const auto box = object->localBox();
-    const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    player.tap(middle.x, middle.y);
+    player.tapOn(*object);
     return true;
+}
+
+void HousePlay::tapMenu() {
+    const auto middle = Player::middleOf(*game.hud.btnSettings);
+    if (player.topObjectAt(middle.x, middle.y) != "btnSettings") {
+        player.tap(middle.x, middle.y);
+        wait(300ms);
+    }
+    ASSERT_EQ(player.topObjectAt(middle.x, middle.y), "btnSettings");
+    player.tap(middle.x, middle.y);
 }
 
 bool HousePlay::select(std::string_view item) {
@@ -80,9 +77,7 @@ bool HousePlay::select(std::string_view item) {
         return true;
     auto& inventory = game.inventory;
     auto tapObject = [this](engine::DisplayObject& object) {
-        const auto box = object.localBox();
-        const auto middle = object.toContent({box.x + box.width / 2, box.y + box.height / 2});
-        player.tap(middle.x, middle.y);
+        player.tapOn(object);
         player.wait(500ms);
     };
     if (!inventory.itemsHolderOpen)

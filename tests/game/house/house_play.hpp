@@ -55,6 +55,9 @@ public:
     bool touch(std::string_view name);
     // A tap on a fixed point of the content area.
     void touchAt(double x, double y) { player.tap(x, y); }
+    // A tap on the display's menu button. A line in the message bar may lie over it: the first tap
+    // puts the line away.
+    void tapMenu();
 
     // Chooses the item in the satchel bar by touch, opening the bar and turning its pages as a
     // player would. False when the item is not in the satchel.

@@ -13,7 +13,6 @@ namespace velmoria::game {
 
 using namespace std::chrono_literals;
 using testing::Player;
-using testing::TestRoom;
 
 class InRoom : public ::testing::Test {
 protected:
@@ -21,10 +20,10 @@ protected:
 
     Player::Options withRoom(Player::Options options) {
         options.defineScenes = [this](Game& game) {
-            for (const char* name : {"scene_house_study", "scene_house_hallway", "scene_map",
-                                     "scene_main_menu", "scene_maze_left_right", "scene_maze_left_right_2"})
-                game.engine.scenes().define(
-                    name, [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
+            testing::defineTestRooms(game,
+                                     {"scene_house_study", "scene_house_hallway", "scene_map",
+                                      "scene_main_menu", "scene_maze_left_right", "scene_maze_left_right_2"},
+                                     touches);
         };
         return options;
     }
@@ -40,15 +39,8 @@ protected:
 
     Game& game() { return player.game(); }
 
-    // The middle of an object as it stands on screen.
-    static engine::Point centreOf(const engine::DisplayObject& object) {
-        const engine::Box box = object.localBox();
-        return object.toContent({box.x + box.width / 2, box.y + box.height / 2});
-    }
-    void tapOn(const engine::DisplayObject& object) {
-        const engine::Point centre = centreOf(object);
-        player.tap(centre.x, centre.y);
-    }
+    static engine::Point centreOf(const engine::DisplayObject& object) { return Player::middleOf(object); }
+    void tapOn(const engine::DisplayObject& object) { player.tapOn(object); }
     engine::DisplayObject& named(std::string_view name) {
         engine::DisplayObject* found = player.engine().stage().find(name);
         EXPECT_NE(found, nullptr) << name;

@@ -173,9 +173,7 @@ constexpr engine::Point outerGrip{512, 384 - 190};
 void tapDial(MountainPlay& play, int dial) {
     auto* grip = play.find(dial == 1 ? "dial1Grip" : "dial2Grip");
     ASSERT_NE(grip, nullptr);
-    const auto box = grip->localBox();
-    const auto middle = grip->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    play.touchAt(middle.x, middle.y);
+    play.player.tapOn(*grip);
 }
 
 void setDials(MountainPlay& play, int dial, int taps) {
@@ -394,9 +392,7 @@ TEST(MountainOverlookSculpture, ThreeDragsLineTheRingsUpAndTheyFallAwayForThePho
     EXPECT_TRUE(play.game.inventory.itemsHolderOpen);
     // The camera button puts it away and opens the photos.
     auto* camera = play.game.hud.btnHUDCamera;
-    const auto box = camera->localBox();
-    const auto middle = camera->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    play.touchAt(middle.x, middle.y);
+    play.player.tapOn(*camera);
     EXPECT_EQ(tooltip->alpha, 0);
     play.wait(1000ms);
     EXPECT_EQ(play.scene(), "scene_camera_slideshow");

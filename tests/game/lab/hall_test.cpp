@@ -70,9 +70,7 @@ public:
         auto* object = player.find(name);
         if (object == nullptr)
             return false;
-        const auto box = object->localBox();
-        const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
-        player.tap(middle.x, middle.y);
+        player.tapOn(*object);
         return true;
     }
 };

@@ -12,17 +12,15 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Player;
-using testing::TestRoom;
 
 // Stand-ins for the rooms the map leaves to, so that the map can be played before their areas are.
 struct Rooms {
     int touches = 0;
     void define(Game& game) {
-        for (const char* name : {"scene_house_study", "scene_house_office_desk_lock", "scene_house_hallway",
-                                 "scene_house_library_hidden_room", "scene_main_menu"})
-            game.engine.scenes().define(
-                name, [this, &game] { return std::make_unique<TestRoom>(game.engine, touches); });
-        defineMapScenes(game);
+        testing::defineTestRooms(game,
+                                 {"scene_house_study", "scene_house_office_desk_lock", "scene_house_hallway",
+                                  "scene_house_library_hidden_room", "scene_main_menu"},
+                                 touches);
     }
 };
 

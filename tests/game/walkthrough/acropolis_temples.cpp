@@ -28,9 +28,7 @@ void lookAtClue(Walk& walk, std::string_view clue, std::string_view room) {
 // A button of the display, touched where it shows: straight through, since the walk's own touches
 // close the satchel bar the camera's button stands on.
 void touchHud(Walk& walk, engine::DisplayObject& button, engine::Milliseconds time) {
-    const auto box = button.localBox();
-    const auto middle = button.toContent({box.x + box.width / 2, box.y + box.height / 2});
-    walk.play.touchAt(middle.x, middle.y);
+    walk.play.player.tapOn(button);
     walk.wait(time);
 }
 

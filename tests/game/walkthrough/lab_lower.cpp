@@ -80,11 +80,6 @@ void findEveryPair(Walk& walk) {
                 walk.touch("tile" + std::to_string(tile + 1), 700ms);
 }
 
-engine::Point middleOf(const engine::DisplayObject& button) {
-    const auto box = button.localBox();
-    return button.toContent({box.x + box.width / 2, box.y + box.height / 2});
-}
-
 // The clue in the satchel, looked at in the clue viewer, and back.
 void lookAtClue(Walk& walk, std::string_view clue, std::string_view from) {
     walk.wait(500ms);
@@ -99,10 +94,10 @@ void lookAtClue(Walk& walk, std::string_view clue, std::string_view from) {
 void lookAtPhotos(Walk& walk, std::string_view from) {
     auto& hud = walk.play.game.hud;
     if (walk.play.game.inventory.itemsHolderOpen)
-        walk.touchAt(middleOf(*hud.satchelOpen), 500ms);
-    walk.touchAt(middleOf(*hud.satchelClosed), 500ms);
+        walk.touchAt(Player::middleOf(*hud.satchelOpen), 500ms);
+    walk.touchAt(Player::middleOf(*hud.satchelClosed), 500ms);
     // On the open bar, which a move of the walk's own would close first.
-    const auto camera = middleOf(*hud.btnHUDCamera);
+    const auto camera = Player::middleOf(*hud.btnHUDCamera);
     walk.play.touchAt(camera.x, camera.y);
     walk.wait(1500ms);
     ASSERT_TRUE(walk.in("scene_camera_slideshow"));

@@ -36,9 +36,7 @@ bool answerPopup(HousePlay& play) {
     if (button == nullptr)
         return false;
     play.wait(1000ms);  // its fade-in
-    const auto box = button->localBox();
-    const auto middle = button->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    play.touchAt(middle.x, middle.y);
+    play.player.tapOn(*button);
     play.wait(1000ms);
     return play.player.overlayName().empty();
 }
@@ -172,9 +170,7 @@ bool Walk::underTheSatchelBar(engine::Point point) const {
 // The satchel button closes the bar, and the item in hand stays chosen.
 void Walk::closeTheSatchelBar() {
     auto* satchel = play.game.hud.satchelOpen;
-    const auto box = satchel->localBox();
-    const auto middle = satchel->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    play.touchAt(middle.x, middle.y);
+    play.player.tapOn(*satchel);
     play.wait(500ms);
 }
 
@@ -184,8 +180,7 @@ std::optional<engine::Point> Walk::visibleOrMiddle(std::string_view thing) const
     auto* object = play.find(thing);
     if (object == nullptr)
         return std::nullopt;
-    const auto box = object->localBox();
-    return object->toContent({box.x + box.width / 2, box.y + box.height / 2});
+    return Player::middleOf(*object);
 }
 
 std::optional<engine::Point> Walk::pointShowing(std::string_view thing) const {
@@ -222,8 +217,7 @@ std::string Walk::topObjectOver(std::string_view thing) const {
     auto* object = play.find(thing);
     if (object == nullptr)
         return "";
-    const auto box = object->localBox();
-    const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
+    const auto middle = Player::middleOf(*object);
     return play.player.topObjectAt(middle.x, middle.y);
 }
 
@@ -236,9 +230,7 @@ void Walk::travel(std::string_view mapKey) {
          slice < 100 && (!hud.isVisible() || hud.group->alpha < 1 || hud.groupHUDBtnMap->alpha < 1); ++slice)
         wait(100ms);
     auto* button = play.game.hud.groupHUDBtnMap;
-    const auto box = button->localBox();
-    const auto middle = button->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    play.touchAt(middle.x, middle.y);
+    play.player.tapOn(*button);
     wait(1000ms);
     ASSERT_TRUE(in(game::mapSceneName));
     const auto* room = game::mapRoomOfKey(mapKey);
@@ -302,9 +294,7 @@ void Walk::touchInterface(std::string_view name, engine::Milliseconds time) {
     EXPECT_NE(object, nullptr) << "no " << name << " over " << scene();
     if (object == nullptr)
         return;
-    const auto box = object->localBox();
-    const auto middle = object->toContent({box.x + box.width / 2, box.y + box.height / 2});
-    play.touchAt(middle.x, middle.y);
+    play.player.tapOn(*object);
     wait(time);
 }
 

@@ -131,16 +131,17 @@ public:
 
 private:
     void pressContinue() {
+        // One Continue is enough: a second touch while the first is under way would start the zoom
+        // twice, or end the play time and report it twice.
+        if (leaving_)
+            return;
+        leaving_ = true;
         if (letter_ == Letter::closing) {
             game.core.endGameplayTimer();
             click();
             game.core.fadeToScene("scene_related_games");
             return;
         }
-        if (leaving_)
-            return;
-        // One Continue is enough: a second touch on the fading button would start the zoom twice.
-        leaving_ = true;
         click();
         if (panel_->alpha == 1)
             tween(*panel_, {.alpha = 0}, 1000ms);

@@ -39,8 +39,7 @@ private:
     engine::Picture* eyebrows = nullptr;
     engine::Picture* mouth = nullptr;
     engine::Rectangle* giveArea = nullptr;
-    engine::Picture* continuePicture = nullptr;
-    engine::Text* continueLabel = nullptr;
+    ContinueControl continueButton;
     engine::Picture* backButton = nullptr;
 
     bool trollShown = false;
@@ -112,42 +111,18 @@ private:
         giveArea = &areaAt({0, 0, 1024, 768}, [this] { touchTroll(); });
         giveArea->name = "give";
         setLive(*giveArea, false);
-        continuePicture = &pictureAt("images/buttons/btn_continue_story.png", {}, Start::hidden);
-        continuePicture->name = "btnContinueStory";
-        continueLabel =
-            &engine().newText(room(), game.core.getLangText(Text::btnContinue),
-                              {.font = "GeorgiaBold.ttf",
-                               .fontSize = 50,
-                               .fill = engine::Color::bytes(148, 56, 4),
-                               .align = engine::TextAlign::center,
-                               .emboss = engine::Emboss{.highlight = engine::Color{1, 0.95F, 0.85F, 0.8F},
-                                                        .shadow = engine::Color{0, 0, 0, 0.6F}}});
-        continueLabel->name = "btnContinue";
-        continueLabel->alpha = 0;
-        onTouch(*continuePicture, [this] { touchContinue(); });
-        onTouch(*continueLabel, [this] { touchContinue(); });
+        continueButton = continueControl({}, [this] { touchContinue(); });
         backButton = &pictureAt("images/hud/hud_btn_back.png", {}, Start::hidden);
         backButton->name = "backButton";
         backButton->xScale = backButton->yScale = game.device.isWide ? 0.7 : 0.8;
-        onTouch(*backButton, [this] {
-            sound(Sound::menuButtonClick);
-            hideContinue();
-            close();
-        });
+        onTouch(*backButton, [this] { pressBack(); });
         placeControls();
         onResize([this] { placeControls(); });
-        onKey([this](const engine::KeyEvent& event) {
-            if (!isLive() || event.phase != engine::KeyPhase::down ||
-                (event.name != "back" && event.name != "escape"))
-                return false;
-            pressBack();
-            return true;
-        });
+        onBackKey([this] { pressBack(); });
     }
 
     void placeControls() {
-        continuePicture->x = continueLabel->x = continueX;
-        continuePicture->y = continueLabel->y = game.geometry.screenBottom - continueAboveBottom;
+        continueButton.place({continueX, game.geometry.screenBottom - continueAboveBottom});
         backButton->x = game.geometry.screenLeft + (game.device.isWide ? 85 : 60);
         backButton->y = game.geometry.screenBottom - 175;
     }
@@ -206,7 +181,7 @@ private:
         talkPending.push_back(after(1500ms, [this, talk] {
             if (talk == TrollTalk::firstMeeting)
                 fadeIn(*backButton, 300ms);
-            fadeIn(continueControl(), 300ms);
+            fadeIn(continueButton.shown(), 300ms);
         }));
     }
 
@@ -221,17 +196,6 @@ private:
         face->talk(mouthOpenings);
     }
 
-    engine::DisplayObject& continueControl() {
-        if (game.core.langNotEnglish())
-            return *continueLabel;
-        return *continuePicture;
-    }
-
-    void hideContinue() {
-        setShown(*continuePicture, false);
-        setShown(*continueLabel, false);
-    }
-
     void touchContinue() {
         const auto step = continueFrom(steps);
         if (!step)
@@ -243,10 +207,10 @@ private:
                 sound(Sound::chime3);
                 return speak(*step->line, step->mouthOpenings, Expand::yes);
             case ContinueStep::Kind::endTalk:
-                hideContinue();
+                continueButton.hide();
                 return close();
             case ContinueStep::Kind::endThanks:
-                hideContinue();
+                continueButton.hide();
                 setShown(*backButton, false);
                 setLive(*giveArea, false);
                 talkPending.push_back(after(300ms, [this] {
@@ -290,7 +254,7 @@ private:
             game.message.hide();
             return;
         }
-        hideContinue();
+        continueButton.hide();
         close();
     }
 

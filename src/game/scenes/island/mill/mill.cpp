@@ -67,10 +67,7 @@ void WorkingRoom::pickupArea(engine::Rectangle& area, engine::Picture& itemPictu
     onTouch(area, [this, &itemPicture, &step, text] {
         if (step)
             return say(Text::doNotNeedMoreOfThese);
-        say(text);
-        // Into the satchel before the step, as every pickup: a stop between keeps the item.
-        game.inventory.addItemToInventory(itemPicture);
-        reach(step);
+        take(itemPicture, step, text);
     });
 }
 

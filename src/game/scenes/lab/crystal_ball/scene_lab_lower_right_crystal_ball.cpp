@@ -41,8 +41,7 @@ private:
     std::optional<TalkingFace> face;
     std::array<engine::Group*, 2> spinnerGroups{};
     std::array<engine::Picture*, 2> spinners{};
-    engine::Picture* continuePicture = nullptr;
-    engine::Text* continueLabel = nullptr;
+    ContinueControl continueButton;
 
     Visit visit = Visit::first;
     // The opening's steps still to come: the hop and the leaving cancel them.
@@ -84,32 +83,9 @@ private:
                      TalkingFace::Manner{.blink = 25ms, .sway = engine::Easing::outQuad});
     }
 
-    // The picture in English, the embossed word in every other language; only the one that is ever
-    // faded in can be touched.
     void buildContinue() {
-        const engine::Point at{continueX, game.geometry.screenBottom - continueAboveBottom};
-        continuePicture = &pictureAt("images/buttons/btn_continue_story.png", at, Start::hidden);
-        continuePicture->name = "btnContinueStory";
-        continueLabel =
-            &engine().newText(room(), game.core.getLangText(Text::btnContinue),
-                              {.font = "GeorgiaBold.ttf",
-                               .fontSize = 50,
-                               .fill = engine::Color::bytes(148, 56, 4),
-                               .align = engine::TextAlign::center,
-                               .emboss = engine::Emboss{.highlight = engine::Color{1, 0.95F, 0.85F, 0.8F},
-                                                        .shadow = engine::Color{0, 0, 0, 0.6F}}});
-        continueLabel->name = "btnContinue";
-        continueLabel->x = at.x;
-        continueLabel->y = at.y;
-        continueLabel->alpha = 0;
-        onTouch(*continuePicture, [this] { touchContinue(); });
-        onTouch(*continueLabel, [this] { touchContinue(); });
-    }
-
-    engine::DisplayObject& continueButton() const {
-        if (game.core.langNotEnglish())
-            return *continueLabel;
-        return *continuePicture;
+        continueButton = continueControl({continueX, game.geometry.screenBottom - continueAboveBottom},
+                                         [this] { touchContinue(); });
     }
 
     // --- Showing ---
@@ -144,7 +120,7 @@ private:
             if (visit == Visit::first)
                 fadeIn(*backButton(), 300ms);
             if (visit == Visit::first || visit == Visit::second)
-                continueFade = fadeIn(continueButton(), 300ms);
+                continueFade = fadeIn(continueButton.shown(), 300ms);
         });
     }
 
@@ -234,8 +210,7 @@ private:
         engine::Scope::onTouch(*game.hud.btnSettings, [](const engine::TouchEvent&) { return true; });
         game.message.hide();
         continueFade.cancel();
-        setShown(*continuePicture, false);
-        setShown(*continueLabel, false);
+        continueButton.hide();
         face->stop();
         fadeOut(*figure, 500ms);
         sound(Sound::flash4);
