@@ -40,6 +40,9 @@ SYMBOL_X = 838  # each symbol engraved between its switch and its lamp
 DEFAULT_BOARD = ["sym_3", "1", "2", "3", "1", "1", "3", "2", "3", "1", "sym_1", "2", "", "1", "3"]
 DEFAULT_BOARD += ["2", "2", "3", "1", "2", "sym_2", "3", "1", "2", "2"]
 PITCH = 0.063  # metres between slot centres: 6.5 units from the hall's eye
+# The back wall's portholes (x, z, radius in metres): the great pair flanking the arch, and a small pair high
+# up, clear of the ribs and of the pipe runs under the vault.
+PORTHOLES = ((-1.55, 1.75, 0.42), (1.55, 1.75, 0.42), (-2.3, 2.9, 0.28), (2.3, 2.9, 0.28))
 
 
 def hall_camera():
@@ -161,9 +164,19 @@ def floor_with_hatch(opening):
                                (x0 - 0.06, x0, y0, y1), (x1, x1 + 0.06, y0, y1)):  # fmt: skip
         box(bx0, bx1, by0, by1, -0.02, 0.025, lab.bright_brass(), 0.006)
     dark = finish.surface((0.004, 0.008, 0.008), 0.9)
-    box(x0, x1, y0, y1, -2.5, -2.4, dark, 0)
-    for bx0, bx1, by0, by1 in ((x0 - 0.05, x0, y0, y1), (x1, x1 + 0.05, y0, y1), (x0, x1, y1, y1 + 0.05)):
-        box(bx0, bx1, by0, by1, -2.4, -0.02, iron, 0.004)
+    box(x0 - 0.05, x1 + 0.05, y0 - 0.05, y1 + 0.05, -2.5, -2.4, dark, 0)
+    # the shaft's four walls lap over each other at the corners and up into the floor, so no seam opens
+    wide = (x0 - 0.05, x1 + 0.05)
+    long = (y0 - 0.05, y1 + 0.05)
+    for bx0, bx1, by0, by1 in (
+        (x0 - 0.05, x0, *long),
+        (x1, x1 + 0.05, *long),
+        (*wide, y1, y1 + 0.05),
+        (*wide, *long[:1], y0),
+    ):
+        box(bx0, bx1, by0, by1, -2.42, -0.01, iron, 0.004)
+    with placed((0, 0, -0.024), tilt=-90, seed="floor backing"):  # the sheet's face turned up
+        wall_art.sealed_backing(-5.4, 5.4, -6.0, 0.0, 0.0, [lab.window_opening(x0, x1, y0, y1)])
     for z in np.arange(-2.2, -0.1, 0.28):
         box(-0.3, 0.3, y1 - 0.09, y1 - 0.06, z, z + 0.025, lab.bright_brass(), 0.004)
     with placed(seed="floor door") as lid:
@@ -192,6 +205,9 @@ def stairwell(x0, x1, top):
         along = (0, depth) if side < 0 else (-depth, 0)  # the wall's own x runs into the stairwell
         with placed((x, 0, 0), turn=-90 * side):
             lab.plated_wall(*along, -2.2, top, 0.0, (0.7, 0.6), seed=f"stair wall {side}")
+            far = (along[0], along[1] + 0.1) if side < 0 else (along[0] - 0.1, along[1])  # not past the arch
+            with placed(seed=f"stair wall backing {side}"):
+                wall_art.sealed_backing(*far, -2.6, top + 0.2, 0.012)
         rail = x - side * 0.06
         lab.pipe([(rail, 0.05, 0.9), (rail, depth - 0.2, 0.9 - (depth - 0.25) / run * rise)], 0.025,
                  lab.bright_brass(), flanges=False)  # fmt: skip
@@ -201,6 +217,8 @@ def stairwell(x0, x1, top):
     # The landing wall at the foot of the flight.
     with placed((0, depth, 0)):
         lab.plated_wall(x0, x1, -2.3, top, 0.0, (0.7, 0.6), seed="stair landing wall")
+        with placed(seed="stair landing backing"):
+            wall_art.sealed_backing(x0 - 0.1, x1 + 0.1, -2.6, top + 0.2, 0.012)
     # The ceiling comes down in steps with the flight, a lamp at every other one.
     for step in range(7):
         y = 0.35 * step
@@ -218,11 +236,13 @@ def doorway(left, right, seed):
     """A sliding door in the back wall between screen x `left` and `right`: the corridor dark behind it, a
     lamp over it and its two leaves, returned."""
     x0, x1 = world_x(left), world_x(right)
-    box(x0 - 0.05, x1 + 0.05, 0.0, 1.6, -0.02, 0.0, lab.tread_plate(), 0.004)
-    box(x0 - 0.05, x1 + 0.05, 1.6, 1.7, 0, 2.4, finish.surface((0.02, 0.03, 0.03), 0.8), 0)
-    for x in (x0 - 0.05, x1 + 0.05):
-        box(x - 0.05, x, 0.0, 1.6, 0, 2.1, lab.hull_iron(), 0.004)
-    box(x0 - 0.05, x1 + 0.05, 0.0, 1.6, 2.0, 2.1, lab.hull_iron(), 0.004)
+    # The corridor is a closed shell whose floor, walls, ceiling and end lap over one another, so no seam
+    # between them opens onto the sea.
+    box(x0 - 0.1, x1 + 0.1, 0.0, 1.65, -0.02, 0.0, lab.tread_plate(), 0)
+    box(x0 - 0.1, x1 + 0.1, 1.6, 1.7, -0.05, 2.4, finish.surface((0.02, 0.03, 0.03), 0.8), 0)
+    for wx0, wx1 in ((x0 - 0.1, x0 - 0.05), (x1 + 0.05, x1 + 0.1)):
+        box(wx0, wx1, 0.01, 1.65, -0.05, 2.15, lab.hull_iron(), 0)
+    box(x0 - 0.1, x1 + 0.1, 0.01, 1.65, 2.0, 2.1, lab.hull_iron(), 0)
     lab.lamp_light(((x0 + x1) / 2, 1.2, 1.9), 6)
     # the frame round the opening on the room's side, and the lamp over it
     for bx0, bx1, bz0, bz1 in (
@@ -260,13 +280,12 @@ def build():
         lab.window_opening(lx0, lx1, 0, 2.0),
         lab.window_opening(rx0, rx1, 0, 2.0),
         lab.window_opening(arch[0], arch[1], 0, arch[2]),
-        lab.round_opening(-1.55, 1.75, 0.42),
-        lab.round_opening(1.55, 1.75, 0.42),
-        lab.round_opening(-3.0, 3.05, 0.28),
-        lab.round_opening(3.0, 3.05, 0.28),
+        *(lab.round_opening(*porthole) for porthole in PORTHOLES),
     ]
     lab.plated_wall(-5.4, 5.4, 0, 3.8, 0, openings=openings)
-    for x, z, r in ((-1.55, 1.75, 0.42), (1.55, 1.75, 0.42), (-3.0, 3.05, 0.28), (3.0, 3.05, 0.28)):
+    with placed(seed="back wall backing"):
+        wall_art.sealed_backing(-5.4, 5.4, -0.05, 3.9, 0.012, openings)
+    for x, z, r in PORTHOLES:
         with placed((x, 0, z), seed=f"porthole {x}"):
             lab.porthole(r)
         lab.water_light((x, -0.15, z), (x * 0.5, -5, 0.2), 70 * r * 2, r * 2)
@@ -274,8 +293,12 @@ def build():
         lab.rib(x, 0, 3.8, 0, 0)
     with placed((-5.4, 0, 0), turn=90):
         lab.plated_wall(-6.5, 0, 0, 3.8, 0, seed="left side wall")
+        with placed(seed="left side wall backing"):
+            wall_art.sealed_backing(-6.6, 0.1, -0.05, 3.9, 0.012)
     with placed((5.4, 0, 0), turn=-90):
         lab.plated_wall(0, 6.5, 0, 3.8, 0, seed="right side wall")
+        with placed(seed="right side wall backing"):
+            wall_art.sealed_backing(-0.1, 6.6, -0.05, 3.9, 0.012)
     lab.vault(-5.4, 5.4, -6.5, 0, 3.8, 1.4)
     # the arch: a brass surround, the stairs down beyond, and a lamp on each side
     stairwell(arch[0], arch[1], arch[2])

@@ -2,8 +2,12 @@
 the symbols engraved beside its switches, so the board, the switches and the hall's miniature all show the
 same three shapes. The symbols differ by shape (a ring, a triangle, a four-pointed star), never by
 colour alone.
+
+And the shell of the hall and of the plainer rooms round it: `chamber`, and `sealed_backing`, the iron sheet
+behind a plated wall or floor that keeps the sea from showing through the seams between its plates.
 """
 
+import zlib
 from math import cos, pi, sin
 
 import numpy as np
@@ -46,7 +50,8 @@ def draw_symbol(draw, number, size, centre=None, scale=0.34, fill=255):
 def tile_face(kind, size, seed=0):
     """A tile's face as 8-bit RGB, `size` pixels square: bevelled metal lit from the top left, a symbol tile
     with its symbol inlaid."""
-    rng = np.random.default_rng(abs(hash(kind)) % 1000 + seed)
+    # crc32, not hash(): a string's hash changes from run to run, and so would every tile's grain
+    rng = np.random.default_rng(zlib.crc32(kind.encode()) % 1000 + seed)
     y, x = np.mgrid[0:size, 0:size] / size
     base = np.array(ENAMEL if kind.startswith("sym") else PLAIN[kind])
     noise = Image.fromarray((rng.random((size // 6 + 1, size // 6 + 1)) * 255).astype("u1"))
@@ -90,6 +95,54 @@ def panel_picture(width, height, symbols_at):
     return picture
 
 
+def backing_polygons(x0, x1, z0, z1, openings=(), around=96):
+    """The sheet behind a wall from (x0, z0) to (x1, z1) less its openings, as convex polygons of (x, z)
+    corners that meet edge to edge: rectangles between the openings, and round each round opening a square
+    ring whose inner edge is the circle (a true circle of `around` sides)."""
+    squares, circles = [], []
+    for opening in openings:
+        if opening[0] == "round":
+            _, cx, cz, radius = opening
+            half = radius * 1.08
+            squares.append((cx - half, cx + half, cz - half, cz + half))
+            circles.append((cx, cz, radius, half))
+        else:
+            squares.append(tuple(opening[1:]))
+    xs = sorted({x0, x1, *(min(max(v, x0), x1) for square in squares for v in square[:2])})
+    zs = sorted({z0, z1, *(min(max(v, z0), z1) for square in squares for v in square[2:])})
+    polygons = []
+    for ax, bx in zip(xs, xs[1:]):
+        for az, bz in zip(zs, zs[1:]):
+            mx, mz = (ax + bx) / 2, (az + bz) / 2
+            if not any(s[0] < mx < s[1] and s[2] < mz < s[3] for s in squares):
+                polygons.append([(ax, az), (bx, az), (bx, bz), (ax, bz)])
+    # The circle's points joined to its square's edge along the same rays: a ray every eighth of a turn meets
+    # a corner, so each piece's outer edge lies along one side.
+    rays = 2 * pi * np.arange(around) / around
+    for cx, cz, radius, half in circles:
+        reach = half / np.maximum(np.abs(np.cos(rays)), np.abs(np.sin(rays)))
+        inner = [(cx + radius * cos(t), cz + radius * sin(t)) for t in rays]
+        outer = [(cx + r * cos(t), cz + r * sin(t)) for t, r in zip(rays, reach)]
+        for number in range(around):
+            following = (number + 1) % around
+            polygons.append([inner[number], outer[number], outer[following], inner[following]])
+    return polygons
+
+
+def sealed_backing(x0, x1, z0, z1, y, openings=(), material=None):
+    """The hull behind a plated wall: a plain dark iron sheet in the plane y, facing -y, with the wall's
+    openings cut through it (`backing_polygons`), so the seams between the plates show iron, not the sea."""
+    from kit import materials as finish
+    from kit.shapes import mesh
+
+    material = material or finish.surface((0.008, 0.01, 0.01), 0.8)
+    points, faces = [], []
+    for polygon in backing_polygons(x0, x1, z0, z1, openings):
+        faces.append(list(range(len(points), len(points) + len(polygon))))
+        points.extend((x, y, z) for x, z in polygon)
+    return mesh(points, faces, material, smooth_angle=0)
+
+
 def chamber(half_width, depth, height, portholes=(), openings=(), ribs=(), lamps=(), seed="chamber"):
     """A riveted room of the lab seen from y = -depth: back wall in the plane y = 0 from x = -half_width to
     half_width, side walls, a barrel vault and a tread floor; `portholes` (x, z, radius) open to the sea
@@ -106,6 +159,15 @@ def chamber(half_width, depth, height, portholes=(), openings=(), ribs=(), lamps
         lab.plated_wall(0, depth, 0, height, 0, seed=f"{seed} right")
     lab.vault(-half_width, half_width, -depth, 0, height, 1.2)
     lab.tread_floor(-half_width, half_width, -depth, 0)
+    # The hull behind the plates and under the floor, a little larger than the room, so no seam opens.
+    with placed(seed=f"{seed} backing"):
+        sealed_backing(-half_width - 0.1, half_width + 0.1, -0.05, height + 0.1, 0.012, holes)
+        with placed((-half_width, 0, 0), turn=90):
+            sealed_backing(-depth - 0.1, 0.1, -0.05, height + 0.1, 0.012)
+        with placed((half_width, 0, 0), turn=-90):
+            sealed_backing(-0.1, depth + 0.1, -0.05, height + 0.1, 0.012)
+        with placed((0, 0, -0.024), tilt=-90):  # the floor's, its face turned up
+            sealed_backing(-half_width, half_width, -depth, 0.0, 0.0)
     for x, z, r in portholes:
         with placed((x, 0, z), seed=f"{seed} porthole {x}"):
             lab.porthole(r)
