@@ -245,5 +245,75 @@ TEST_F(Offscreen, AHalfTransparentShapeDimsWhatLiesBeneath) {
     SDL_FreeSurface(read);
 }
 
+// A picture the budget had to let go leaves its texture to the next of its size: that one must show
+// its own pixels and its own transparency, and the picture let go comes back as it was.
+TEST_F(Offscreen, ATextureLetGoForANewScreenShowsOnlyTheNewPicture) {
+    auto save = [&](const std::string& name, SDL_Color left, SDL_Color right) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect leftHalf{0, 0, 20, 20};
+        SDL_Rect rightHalf{20, 0, 20, 20};
+        SDL_FillRect(surface, &leftHalf, SDL_MapRGBA(surface->format, left.r, left.g, left.b, left.a));
+        SDL_FillRect(surface, &rightHalf, SDL_MapRGBA(surface->format, right.r, right.g, right.b, right.a));
+        if (name.ends_with(".jpg")) {
+            SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+            IMG_SaveJPG(opaque, (assetsRoot / name).c_str(), 95);
+            SDL_FreeSurface(opaque);
+        } else {
+            IMG_SavePNG(surface, (assetsRoot / name).c_str());
+        }
+        SDL_FreeSurface(surface);
+    };
+    const SDL_Color red{220, 0, 0, 255};
+    const SDL_Color blue{0, 0, 220, 255};
+    const SDL_Color clear{0, 0, 0, 0};
+    save("images/old_photo.jpg", red, red);
+    save("images/old_other.jpg", red, red);
+    save("images/new_cutout.png", blue, clear);
+    save("images/new_photo.jpg", blue, blue);
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    // Room for two of these pictures: the second screen lets the first screen's go.
+    SdlRenderer renderer(sdl, assets, headless.files(), text, 2 * 40 * 20 * 4);
+    const std::string oldScreen[] = {"images/old_photo.jpg", "images/old_other.jpg"};
+    const std::string newScreen[] = {"images/new_cutout.png", "images/new_photo.jpg"};
+    for (const auto& screen : {oldScreen, newScreen}) {
+        renderer.beginFrame();
+        const std::string* asked[] = {&screen[0], &screen[1]};
+        renderer.prepare(asked);
+        renderer.endFrame();
+    }
+
+    engine::Group card;
+    auto& ground = card.add<engine::Rectangle>(120, 20);
+    ground.x = 60;
+    ground.y = 10;
+    ground.fill = engine::Color{0, 1, 0, 1};
+    const std::string shown[] = {"images/new_cutout.png", "images/new_photo.jpg", "images/old_photo.jpg"};
+    for (int index = 0; index < 3; ++index) {
+        auto& picture = card.add<engine::Picture>(shown[index], engine::Size{40, 20});
+        picture.x = 20 + 40 * index;
+        picture.y = 10;
+    }
+    const std::string path = (headless.filesRoot() / "spares.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const SDL_Color cutout = pixelAt(read, 10, 10);
+    const SDL_Color throughCutout = pixelAt(read, 30, 10);
+    const SDL_Color photo = pixelAt(read, 60, 10);
+    const SDL_Color comeBack = pixelAt(read, 100, 10);
+    EXPECT_GT(cutout.b, 190);
+    EXPECT_LT(cutout.r, 40);
+    EXPECT_GT(throughCutout.g, 200) << "the ground shows where the new picture is clear";
+    EXPECT_LT(throughCutout.r, 40);
+    EXPECT_GT(photo.b, 190);
+    EXPECT_LT(photo.r, 40);
+    EXPECT_GT(comeBack.r, 190) << "a picture let go is read again when shown";
+    EXPECT_LT(comeBack.b, 40);
+    SDL_FreeSurface(read);
+}
+
 }  // namespace
 }  // namespace velmoria::platform
