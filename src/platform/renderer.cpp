@@ -192,7 +192,9 @@ SDL_Texture* SdlRenderer::textureOf(SDL_Surface& surface) {
 }
 
 void SdlRenderer::trimSpares(std::size_t budget) {
-    while (!spares_.empty() && pictureBytes_ + spareBytes_ > budget) {
+    // A quarter of the budget keeps a new screen's largest pictures (a room and an overlay) in
+    // spares, and no more memory than that is held beyond what the pictures need.
+    while (!spares_.empty() && (pictureBytes_ + spareBytes_ > budget || spareBytes_ > budget / 4)) {
         spareBytes_ -= bytesOf(spares_.front());
         SDL_DestroyTexture(spares_.front());
         spares_.erase(spares_.begin());

@@ -69,7 +69,8 @@ private:
     Picture& store(const std::string& path, Decoded decoded);
     // A texture holding the surface's pixels: a spare of its size and layout if there is one.
     SDL_Texture* textureOf(SDL_Surface& surface);
-    // Destroys the longest kept spares while pictures and spares together take more than `budget`.
+    // Destroys the longest kept spares while pictures and spares together take more than `budget`,
+    // or the spares alone more than a quarter of it.
     void trimSpares(std::size_t budget);
     // Drops the longest unused pictures, never one of this frame's, while they take more than `budget`.
     void evictBeyondBudget(std::size_t budget);
@@ -88,8 +89,8 @@ private:
     std::size_t pictureBudget_;
     std::size_t pictureBytes_ = 0;
     // Textures of pictures let go, kept within the budget to be filled again by a new picture of
-    // their size and layout: several times faster than a texture made anew, whose memory is first
-    // cleared page by page.
+    // their size: several times faster than a texture made anew, whose memory is first cleared
+    // page by page.
     std::vector<SDL_Texture*> spares_;
     std::size_t spareBytes_ = 0;
     SDL_BlendMode premultiplied_;

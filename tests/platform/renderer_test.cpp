@@ -266,19 +266,21 @@ TEST_F(Offscreen, ATextureLetGoForANewScreenShowsOnlyTheNewPicture) {
     const SDL_Color red{220, 0, 0, 255};
     const SDL_Color blue{0, 0, 220, 255};
     const SDL_Color clear{0, 0, 0, 0};
-    save("images/old_photo.jpg", red, red);
-    save("images/old_other.jpg", red, red);
+    const std::vector<std::string> oldScreen = {"images/old_photo.jpg", "images/old_other.jpg",
+                                                "images/old_third.jpg", "images/old_fourth.jpg"};
+    for (const std::string& name : oldScreen) save(name, red, red);
     save("images/new_cutout.png", blue, clear);
     save("images/new_photo.jpg", blue, blue);
     FolderAssets assets(assetsRoot);
     PangoText text;
-    // Room for two of these pictures: the second screen lets the first screen's go.
-    SdlRenderer renderer(sdl, assets, headless.files(), text, 2 * 40 * 20 * 4);
-    const std::string oldScreen[] = {"images/old_photo.jpg", "images/old_other.jpg"};
-    const std::string newScreen[] = {"images/new_cutout.png", "images/new_photo.jpg"};
-    for (const auto& screen : {oldScreen, newScreen}) {
+    // Room for four of these pictures, a spare among them: the second screen lets the first
+    // screen's go.
+    SdlRenderer renderer(sdl, assets, headless.files(), text, 4 * 40 * 20 * 4);
+    const std::vector<std::string> newScreen = {"images/new_cutout.png", "images/new_photo.jpg"};
+    for (const auto* screen : {&oldScreen, &newScreen}) {
         renderer.beginFrame();
-        const std::string* asked[] = {&screen[0], &screen[1]};
+        std::vector<const std::string*> asked;
+        for (const std::string& name : *screen) asked.push_back(&name);
         renderer.prepare(asked);
         renderer.endFrame();
     }
