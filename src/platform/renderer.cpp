@@ -388,9 +388,12 @@ void SdlRenderer::applyClip() {
 void SdlRenderer::pushClip(engine::Box box) {
     SDL_FPoint topLeft = toPixels({box.x, box.y});
     SDL_FPoint bottomRight = toPixels({box.x + box.width, box.y + box.height});
-    SDL_Rect rectangle{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                       static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
-                       static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+    // Every pixel the box touches, so that a picture clipped to what a cover leaves meets the
+    // cover with no row between them.
+    const int left = static_cast<int>(std::floor(topLeft.x));
+    const int top = static_cast<int>(std::floor(topLeft.y));
+    SDL_Rect rectangle{left, top, static_cast<int>(std::ceil(bottomRight.x)) - left,
+                       static_cast<int>(std::ceil(bottomRight.y)) - top};
     if (!clips_.empty()) {
         SDL_Rect both;
         if (SDL_IntersectRect(&rectangle, &clips_.back(), &both) == SDL_FALSE)

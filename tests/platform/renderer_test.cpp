@@ -317,5 +317,30 @@ TEST_F(Offscreen, ATextureLetGoForANewScreenShowsOnlyTheNewPicture) {
     SDL_FreeSurface(read);
 }
 
+// A clip between pixels takes in every pixel it touches: what a cover leaves of a picture below
+// is drawn to the cover's edge, with no row of the ground showing between them.
+TEST_F(Offscreen, AClipBetweenPixelsTakesInEveryPixelItTouches) {
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    renderer.beginFrame();
+    renderer.pushClip({0.95, 0.95, 1.65, 1.65});  // up to 2.6: the pixel from 2 to 3 is touched
+    const engine::Color white{1, 1, 1, 1};
+    const engine::Vertex square[] = {{{0, 0}, white}, {{64, 0}, white},  {{64, 64}, white},
+                                     {{0, 0}, white}, {{64, 64}, white}, {{0, 64}, white}};
+    renderer.triangles(square);
+    renderer.popClip();
+    auto lit = [&](int x, int y) {
+        Uint32 pixel = 0;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return (pixel & 0xFFFFFF) == 0xFFFFFF;
+    };
+    EXPECT_TRUE(lit(0, 0));
+    EXPECT_TRUE(lit(2, 2)) << "the last pixel the clip reaches into";
+    EXPECT_FALSE(lit(3, 3));
+    EXPECT_FALSE(lit(2, 3));
+}
+
 }  // namespace
 }  // namespace velmoria::platform
