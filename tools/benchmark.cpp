@@ -130,9 +130,11 @@ std::multimap<std::string, Figure> runChild(const std::string& mode, const std::
     return figures;
 }
 
-// Turns until a frame has been drawn (or the game stops).
+// Turns until a frame has been drawn (or the game stops). No turn waits for events: a turn that
+// draws would otherwise go on to sleep until the next timer or tween frame, and that sleep, up to
+// the whole wait, would be counted as the time to the frame.
 void untilDrawn(platform::Desktop& desktop) {
-    while (desktop.isRunning() && !desktop.turn(std::chrono::milliseconds(50))) {
+    while (desktop.isRunning() && !desktop.turn(std::chrono::milliseconds(0))) {
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/picture_size.hpp"
@@ -187,12 +188,8 @@ ScrollView& Engine::newScrollView(Group& parent, Size size) {
 }
 
 void Engine::draw(Renderer& renderer) {
-    std::vector<const std::string*> pictures;
-    collectPictures(*stage_, pictures);
-    collectPictures(*alertLayer_, pictures);
-    renderer.prepare(pictures);
-    drawObject(renderer, *stage_, Transform{}, 1);
-    drawObject(renderer, *alertLayer_, Transform{}, 1);
+    const std::array<const DisplayObject*, 2> layers{stage_.get(), alertLayer_.get()};
+    drawScreen(renderer, layers, viewport_.visible);
     needsDraw_ = false;
 }
 

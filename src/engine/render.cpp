@@ -127,43 +127,27 @@ std::vector<std::array<Point, 3>> triangulate(const std::vector<Point>& outline)
     return triangles;
 }
 
-void collectPictures(const DisplayObject& object, std::vector<const std::string*>& paths) {
-    if (!object.isVisible || object.alpha <= 0)
-        return;
-    switch (object.kind()) {
-        case Kind::group: {
-            const auto& group = static_cast<const Group&>(object);
-            for (std::size_t i = 0; i < group.count(); ++i) collectPictures(group.at(i), paths);
-            break;
-        }
-        case Kind::picture:
-            paths.push_back(&static_cast<const Picture&>(object).path());
-            break;
-        case Kind::sprite:
-            paths.push_back(&static_cast<const Sprite&>(object).sheet().path);
-            break;
-        default:
-            break;
-    }
+namespace {
+
+// One object's part of drawing: a leaf as placed and faded, or the start or end of a group's clip.
+struct Step {
+    enum class Action { draw, pushClip, popClip };
+    Action action = Action::draw;
+    const DisplayObject* object = nullptr;
+    Transform toContent;
+    double alpha = 1;
+    // A clip's box; for a picture or sprite, the part of the screen it may show on (content units).
+    Box box;
+    bool culled = false;
+    bool trimmed = false;
+};
+
+bool isPictureLike(const DisplayObject& object) {
+    return object.kind() == Kind::picture || object.kind() == Kind::sprite;
 }
 
-void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,
-                double parentAlpha) {
-    if (!object.isVisible || object.alpha <= 0)
-        return;
-    double alpha = parentAlpha * std::min(1.0, object.alpha);
-    Transform toContent = parentToContent * object.transform();
+void drawLeaf(Renderer& renderer, const DisplayObject& object, const Transform& toContent, double alpha) {
     switch (object.kind()) {
-        case Kind::group: {
-            const auto& group = static_cast<const Group&>(object);
-            if (group.clip)
-                renderer.pushClip(boundsInContent(*group.clip, toContent));
-            for (std::size_t i = 0; i < group.count(); ++i)
-                drawObject(renderer, group.at(i), toContent, alpha);
-            if (group.clip)
-                renderer.popClip();
-            break;
-        }
         case Kind::picture:
         case Kind::sprite: {
             Box box = object.localBox();
@@ -189,7 +173,164 @@ void drawObject(Renderer& renderer, const DisplayObject& object, const Transform
         case Kind::polygon:
             fillShape(renderer, static_cast<const Shape&>(object), toContent, alpha);
             break;
+        case Kind::group:
+            break;
     }
+}
+
+std::optional<Box> overlap(const Box& one, const Box& other) {
+    double left = std::max(one.x, other.x);
+    double top = std::max(one.y, other.y);
+    double right = std::min(one.x + one.width, other.x + other.width);
+    double bottom = std::min(one.y + one.height, other.y + other.height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return Box{left, top, right - left, bottom - top};
+}
+
+// The display list in drawing order, each picture and sprite with the part of the screen it may
+// show on: its box within the screen and its groups' clips; none at all marks it culled.
+void plan(const DisplayObject& object, const Transform& parentToContent, double parentAlpha,
+          std::vector<std::optional<Box>>& clips, std::vector<Step>& steps) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    const double alpha = parentAlpha * std::min(1.0, object.alpha);
+    const Transform toContent = parentToContent * object.transform();
+    if (object.kind() != Kind::group) {
+        Step step{.object = &object, .toContent = toContent, .alpha = alpha};
+        if (isPictureLike(object)) {
+            std::optional<Box> shown;
+            if (clips.back())
+                shown = overlap(boundsInContent(object.localBox(), toContent), *clips.back());
+            step.culled = !shown;
+            step.box = shown.value_or(Box{});
+        }
+        steps.push_back(step);
+        return;
+    }
+    const auto& group = static_cast<const Group&>(object);
+    if (group.clip) {
+        const Box clip = boundsInContent(*group.clip, toContent);
+        steps.push_back({.action = Step::Action::pushClip, .box = clip});
+        clips.push_back(clips.back() ? overlap(*clips.back(), clip) : std::nullopt);
+    }
+    for (std::size_t i = 0; i < group.count(); ++i) plan(group.at(i), toContent, alpha, clips, steps);
+    if (group.clip) {
+        clips.pop_back();
+        steps.push_back({.action = Step::Action::popClip});
+    }
+}
+
+// Takes from `shown` what the cover hides of it, where what is left is still a box: all of it, or
+// a band along one side that the cover spans. False when nothing is left.
+bool uncovered(Box& shown, const Box& cover) {
+    const double left = shown.x;
+    const double top = shown.y;
+    const double right = shown.x + shown.width;
+    const double bottom = shown.y + shown.height;
+    const double coverRight = cover.x + cover.width;
+    const double coverBottom = cover.y + cover.height;
+    const bool spansAcross = cover.x <= left && coverRight >= right;
+    const bool spansDown = cover.y <= top && coverBottom >= bottom;
+    if (spansAcross && spansDown)
+        return false;
+    if (spansAcross && cover.y <= top && coverBottom > top)
+        shown = {left, coverBottom, right - left, bottom - coverBottom};
+    else if (spansAcross && coverBottom >= bottom && cover.y < bottom)
+        shown = {left, top, right - left, cover.y - top};
+    else if (spansDown && cover.x <= left && coverRight > left)
+        shown = {coverRight, top, right - coverRight, bottom - top};
+    else if (spansDown && coverRight >= right && cover.x < right)
+        shown = {left, top, cover.x - left, bottom - top};
+    return shown.width > 0 && shown.height > 0;
+}
+
+bool isUpright(const Transform& transform) {
+    return transform.b == 0 && transform.c == 0 && transform.a != 0 && transform.d != 0;
+}
+
+// From the top down, each picture and sprite loses what the opaque pictures above it cover.
+void hideCovered(Renderer& renderer, std::vector<Step>& steps) {
+    std::vector<Box> covers;
+    for (std::size_t index = steps.size(); index-- > 0;) {
+        Step& step = steps[index];
+        if (step.action != Step::Action::draw || step.culled || !isPictureLike(*step.object))
+            continue;
+        const Box whole = step.box;
+        // One cover may span what another has left, so the covers are taken again while any takes.
+        for (bool changed = true; changed && !step.culled;) {
+            changed = false;
+            for (const Box& cover : covers) {
+                const Box before = step.box;
+                if (!uncovered(step.box, cover)) {
+                    step.culled = true;
+                    break;
+                }
+                changed = changed || step.box.x != before.x || step.box.y != before.y ||
+                          step.box.width != before.width || step.box.height != before.height;
+            }
+        }
+        if (step.culled)
+            continue;
+        step.trimmed = step.box.width < whole.width || step.box.height < whole.height;
+        if (step.object->kind() == Kind::picture && step.alpha >= 1 && isUpright(step.toContent) &&
+            renderer.isOpaque(static_cast<const Picture&>(*step.object).path()))
+            covers.push_back(whole);
+    }
+}
+
+}  // namespace
+
+void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots, Box visible) {
+    std::vector<Step> steps;
+    std::vector<std::optional<Box>> clips{visible};
+    for (const DisplayObject* root : roots) plan(*root, Transform{}, 1, clips, steps);
+    std::vector<const std::string*> pictures;
+    for (const Step& step : steps) {
+        if (step.action != Step::Action::draw || step.culled)
+            continue;
+        if (step.object->kind() == Kind::picture)
+            pictures.push_back(&static_cast<const Picture&>(*step.object).path());
+        else if (step.object->kind() == Kind::sprite)
+            pictures.push_back(&static_cast<const Sprite&>(*step.object).sheet().path);
+    }
+    renderer.prepare(pictures);
+    hideCovered(renderer, steps);
+    for (const Step& step : steps) {
+        switch (step.action) {
+            case Step::Action::pushClip:
+                renderer.pushClip(step.box);
+                break;
+            case Step::Action::popClip:
+                renderer.popClip();
+                break;
+            case Step::Action::draw:
+                if (step.culled)
+                    break;
+                if (step.trimmed)
+                    renderer.pushClip(step.box);
+                drawLeaf(renderer, *step.object, step.toContent, step.alpha);
+                if (step.trimmed)
+                    renderer.popClip();
+                break;
+        }
+    }
+}
+
+void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,
+                double parentAlpha) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    double alpha = parentAlpha * std::min(1.0, object.alpha);
+    Transform toContent = parentToContent * object.transform();
+    if (object.kind() != Kind::group)
+        return drawLeaf(renderer, object, toContent, alpha);
+    const auto& group = static_cast<const Group&>(object);
+    if (group.clip)
+        renderer.pushClip(boundsInContent(*group.clip, toContent));
+    for (std::size_t i = 0; i < group.count(); ++i) drawObject(renderer, group.at(i), toContent, alpha);
+    if (group.clip)
+        renderer.popClip();
 }
 
 }  // namespace velmoria::engine

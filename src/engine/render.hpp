@@ -32,14 +32,22 @@ public:
     // The pictures the frame about to be drawn shows, before it is drawn: a renderer may load the
     // ones it lacks all together (a map of large pieces, a new room's patches).
     virtual void prepare(std::span<const std::string* const> paths) { (void)paths; }
+    // Whether every pixel of a prepared picture is opaque; a renderer that cannot tell says no.
+    virtual bool isOpaque(const std::string& path) const {
+        (void)path;
+        return false;
+    }
 };
-
-// The paths of the pictures and sheets that drawing `object` would draw, in drawing order.
-void collectPictures(const DisplayObject& object, std::vector<const std::string*>& paths);
 
 // Draws an object and everything in it, as placed by `toContent` (its parent's transform to content).
 void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,
                 double parentAlpha);
+
+// Draws a screen: the roots one over the other, of which `visible` (content units) is on screen.
+// Only what shows is drawn, and only its pictures are prepared: a picture or sprite wholly off
+// the screen is left out, and one that an opaque picture above it covers is left out or drawn
+// only where it is uncovered.
+void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots, Box visible);
 
 // Triangles covering a closed outline, concave or not (ear clipping).
 std::vector<std::array<Point, 3>> triangulate(const std::vector<Point>& outline);

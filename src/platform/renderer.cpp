@@ -18,26 +18,32 @@ namespace {
 
 // Whether every pixel of the surface is opaque by its layout: no alpha channel, no colour key, no
 // palette (a palette may hold transparent entries).
-bool isOpaque(const SDL_Surface& surface) {
+bool isOpaqueSurface(const SDL_Surface& surface) {
     return surface.format->Amask == 0 && surface.format->palette == nullptr &&
            SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == SDL_FALSE;
 }
 
+}  // namespace
+
 // A picture file decoded into the layout textures are made from, so that making the texture is a
-// plain copy; null if it cannot be read.
-// A picture without an alpha channel (a room's photograph) keeps none, so that it can be drawn
-// without blending.
-SDL_Surface* decodeForTexture(const std::filesystem::path& file) {
+// plain copy; no surface if it cannot be read. Every picture has the one layout, bytes red, green,
+// blue, alpha, the order OpenGL keeps textures in: any other order is rearranged pixel by pixel on
+// the game's thread as the texture is made, which costs several times the copy, and each layout
+// more is one more way of drawing for the software rasteriser to compile. A picture without an
+// alpha channel (a room's photograph) is marked opaque, so that it can be drawn without blending.
+SdlRenderer::Decoded SdlRenderer::decode(const std::filesystem::path& file) {
     SDL_Surface* decoded = IMG_Load(file.c_str());
     if (decoded == nullptr)
-        return decoded;
-    const Uint32 layout = isOpaque(*decoded) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    if (decoded->format->format == layout)
-        return decoded;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, layout, 0);
+        return {};
+    const bool opaque = isOpaqueSurface(*decoded);
+    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888)
+        return {decoded, opaque};
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(decoded);
-    return converted;
+    return {converted, opaque};
 }
+
+namespace {
 
 // Blending onto the capture's transparent ground leaves every colour multiplied by its coverage;
 // a PNG wants the colour itself.
@@ -57,6 +63,14 @@ void unpremultiply(SDL_Surface& surface) {
         }
     }
 }
+
+std::size_t bytesOf(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return static_cast<std::size_t>(width) * height * 4;
+}
+
 Uint8 toByte(double value) {
     return static_cast<Uint8>(std::clamp(std::lround(value * 255.0), 0L, 255L));
 }
@@ -81,14 +95,15 @@ std::string textKey(const engine::Text& text, double scale) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, const DesktopFiles& files,
-                         const PangoText& text)
-    : renderer_(renderer), assets_(assets), files_(files), text_(text) {
+                         const PangoText& text, std::size_t pictureBudget)
+    : renderer_(renderer), assets_(assets), files_(files), text_(text), pictureBudget_(pictureBudget) {
     premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (SDL_Texture* spare : spares_) SDL_DestroyTexture(spare);
     for (auto& [path, picture] : pictures_)
         if (picture.texture != nullptr)
             SDL_DestroyTexture(picture.texture);
@@ -103,13 +118,8 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
-namespace {
-// Pictures stay loaded while they fit in this; beyond it the longest unused go first.
-constexpr std::size_t pictureBudget = std::size_t{64} << 20;
-}  // namespace
-
 void SdlRenderer::endFrame() {
-    evictBeyondBudget(pictureBudget);
+    evictBeyondBudget(pictureBudget_);
     // Texts unused for a few seconds give their textures back.
     for (auto entry = texts_.begin(); entry != texts_.end();) {
         if (frame_ - entry->second.lastFrame > 300) {
@@ -131,9 +141,11 @@ void SdlRenderer::evictBeyondBudget(std::size_t budget) {
         if (oldest == pictures_.end())
             break;  // everything is on screen now
         pictureBytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
-        SDL_DestroyTexture(oldest->second.texture);
+        spares_.push_back(oldest->second.texture);
+        spareBytes_ += bytesOf(oldest->second.texture);
         pictures_.erase(oldest);
     }
+    trimSpares(pictureBudget_);
 }
 
 SDL_FPoint SdlRenderer::toPixels(engine::Point point) const {
@@ -160,16 +172,46 @@ std::optional<std::filesystem::path> SdlRenderer::fileOf(const std::string& path
     return assets_.locate(path);
 }
 
-SdlRenderer::Picture& SdlRenderer::store(const std::string& path, SDL_Surface* surface) {
+SDL_Texture* SdlRenderer::textureOf(SDL_Surface& surface) {
+    for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+        Uint32 layout = 0;
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(*spare, &layout, nullptr, &width, &height);
+        if (layout != surface.format->format || width != surface.w || height != surface.h)
+            continue;
+        SDL_Texture* texture = *spare;
+        spares_.erase(spare);
+        spareBytes_ -= bytesOf(texture);
+        if (SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0)
+            return texture;
+        SDL_DestroyTexture(texture);
+        break;
+    }
+    return SDL_CreateTextureFromSurface(renderer_, &surface);
+}
+
+void SdlRenderer::trimSpares(std::size_t budget) {
+    // A quarter of the budget keeps a new screen's largest pictures (a room and an overlay) in
+    // spares, and no more memory than that is held beyond what the pictures need.
+    while (!spares_.empty() && (pictureBytes_ + spareBytes_ > budget || spareBytes_ > budget / 4)) {
+        spareBytes_ -= bytesOf(spares_.front());
+        SDL_DestroyTexture(spares_.front());
+        spares_.erase(spares_.begin());
+    }
+}
+
+SdlRenderer::Picture& SdlRenderer::store(const std::string& path, Decoded decoded) {
     Picture picture;
-    if (surface != nullptr) {
-        picture.opaque = isOpaque(*surface);
-        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+    if (decoded.surface != nullptr) {
+        picture.opaque = decoded.opaque;
+        picture.texture = textureOf(*decoded.surface);
+        SDL_FreeSurface(decoded.surface);
     }
     if (picture.texture != nullptr) {
         SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
         pictureBytes_ += static_cast<std::size_t>(picture.width) * picture.height * 4;
+        trimSpares(pictureBudget_);
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
     } else {
@@ -186,7 +228,7 @@ const SdlRenderer::Picture* SdlRenderer::loadPicture(const std::string& path) {
         return found->second.texture != nullptr ? &found->second : nullptr;
     }
     const std::optional<std::filesystem::path> file = fileOf(path);
-    const Picture& stored = store(path, file ? IMG_Load(file->c_str()) : nullptr);
+    const Picture& stored = store(path, file ? decode(*file) : Decoded{});
     return stored.texture != nullptr ? &stored : nullptr;
 }
 
@@ -206,14 +248,15 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
     if (lacking.size() < 2)
         return;  // one picture is read where it is drawn
     // Many new pictures are a new screen: half the budget is cleared for it first, of pictures it
-    // does not show, so that the last screen's and this one's are never all held at once.
-    evictBeyondBudget(pictureBudget / 2);
+    // does not show, so that the last screen's and this one's are never all held at once; their
+    // textures stay as spares, within the budget, for new pictures of their size.
+    evictBeyondBudget(pictureBudget_ / 2);
     // Decoding is most of the cost of a new picture and needs nothing of the renderer's, so
     // workers take the pictures in turn, and this thread, which owns the renderer, makes each
     // texture as soon as its picture is ready, while the others are still being decoded.
     const std::size_t workers = std::min<std::size_t>(
         lacking.size(), std::max(1U, std::min(4U, std::thread::hardware_concurrency())));
-    std::vector<SDL_Surface*> surfaces(lacking.size(), nullptr);
+    std::vector<Decoded> surfaces(lacking.size());
     std::vector<std::size_t> ready;
     std::size_t next = 0;
     std::mutex mutex;
@@ -234,7 +277,7 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
                     return;
                 mine = next++;
             }
-            SDL_Surface* surface = decodeForTexture(lacking[mine].second);
+            Decoded surface = decode(lacking[mine].second);
             const std::scoped_lock lock(mutex);
             surfaces[mine] = surface;
             ready.push_back(mine);
@@ -260,9 +303,14 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
         }
         taken.notify_all();  // every worker waiting may go on, or find nothing left and end
         store(*lacking[index].first, surfaces[index]);
-        evictBeyondBudget(pictureBudget);  // the last screen's pictures make way as these arrive
+        evictBeyondBudget(pictureBudget_);  // the last screen's pictures make way as these arrive
     }
     for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
+}
+
+bool SdlRenderer::isOpaque(const std::string& path) const {
+    auto found = pictures_.find(path);
+    return found != pictures_.end() && found->second.texture != nullptr && found->second.opaque;
 }
 
 void SdlRenderer::picture(const std::string& path, engine::Box source,
@@ -340,9 +388,12 @@ void SdlRenderer::applyClip() {
 void SdlRenderer::pushClip(engine::Box box) {
     SDL_FPoint topLeft = toPixels({box.x, box.y});
     SDL_FPoint bottomRight = toPixels({box.x + box.width, box.y + box.height});
-    SDL_Rect rectangle{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                       static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
-                       static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+    // Every pixel the box touches, so that a picture clipped to what a cover leaves meets the
+    // cover with no row between them.
+    const int left = static_cast<int>(std::floor(topLeft.x));
+    const int top = static_cast<int>(std::floor(topLeft.y));
+    SDL_Rect rectangle{left, top, static_cast<int>(std::ceil(bottomRight.x)) - left,
+                       static_cast<int>(std::ceil(bottomRight.y)) - top};
     if (!clips_.empty()) {
         SDL_Rect both;
         if (SDL_IntersectRect(&rectangle, &clips_.back(), &both) == SDL_FALSE)

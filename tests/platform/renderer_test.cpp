@@ -245,5 +245,102 @@ TEST_F(Offscreen, AHalfTransparentShapeDimsWhatLiesBeneath) {
     SDL_FreeSurface(read);
 }
 
+// A picture the budget had to let go leaves its texture to the next of its size: that one must show
+// its own pixels and its own transparency, and the picture let go comes back as it was.
+TEST_F(Offscreen, ATextureLetGoForANewScreenShowsOnlyTheNewPicture) {
+    auto save = [&](const std::string& name, SDL_Color left, SDL_Color right) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect leftHalf{0, 0, 20, 20};
+        SDL_Rect rightHalf{20, 0, 20, 20};
+        SDL_FillRect(surface, &leftHalf, SDL_MapRGBA(surface->format, left.r, left.g, left.b, left.a));
+        SDL_FillRect(surface, &rightHalf, SDL_MapRGBA(surface->format, right.r, right.g, right.b, right.a));
+        if (name.ends_with(".jpg")) {
+            SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+            IMG_SaveJPG(opaque, (assetsRoot / name).c_str(), 95);
+            SDL_FreeSurface(opaque);
+        } else {
+            IMG_SavePNG(surface, (assetsRoot / name).c_str());
+        }
+        SDL_FreeSurface(surface);
+    };
+    const SDL_Color red{220, 0, 0, 255};
+    const SDL_Color blue{0, 0, 220, 255};
+    const SDL_Color clear{0, 0, 0, 0};
+    const std::vector<std::string> oldScreen = {"images/old_photo.jpg", "images/old_other.jpg",
+                                                "images/old_third.jpg", "images/old_fourth.jpg"};
+    for (const std::string& name : oldScreen) save(name, red, red);
+    save("images/new_cutout.png", blue, clear);
+    save("images/new_photo.jpg", blue, blue);
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    // Room for four of these pictures, a spare among them: the second screen lets the first
+    // screen's go.
+    SdlRenderer renderer(sdl, assets, headless.files(), text, 4 * 40 * 20 * 4);
+    const std::vector<std::string> newScreen = {"images/new_cutout.png", "images/new_photo.jpg"};
+    for (const auto* screen : {&oldScreen, &newScreen}) {
+        renderer.beginFrame();
+        std::vector<const std::string*> asked;
+        for (const std::string& name : *screen) asked.push_back(&name);
+        renderer.prepare(asked);
+        renderer.endFrame();
+    }
+
+    engine::Group card;
+    auto& ground = card.add<engine::Rectangle>(120, 20);
+    ground.x = 60;
+    ground.y = 10;
+    ground.fill = engine::Color{0, 1, 0, 1};
+    const std::string shown[] = {"images/new_cutout.png", "images/new_photo.jpg", "images/old_photo.jpg"};
+    for (int index = 0; index < 3; ++index) {
+        auto& picture = card.add<engine::Picture>(shown[index], engine::Size{40, 20});
+        picture.x = 20 + 40 * index;
+        picture.y = 10;
+    }
+    const std::string path = (headless.filesRoot() / "spares.png").string();
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const SDL_Color cutout = pixelAt(read, 10, 10);
+    const SDL_Color throughCutout = pixelAt(read, 30, 10);
+    const SDL_Color photo = pixelAt(read, 60, 10);
+    const SDL_Color comeBack = pixelAt(read, 100, 10);
+    EXPECT_GT(cutout.b, 190);
+    EXPECT_LT(cutout.r, 40);
+    EXPECT_GT(throughCutout.g, 200) << "the ground shows where the new picture is clear";
+    EXPECT_LT(throughCutout.r, 40);
+    EXPECT_GT(photo.b, 190);
+    EXPECT_LT(photo.r, 40);
+    EXPECT_GT(comeBack.r, 190) << "a picture let go is read again when shown";
+    EXPECT_LT(comeBack.b, 40);
+    SDL_FreeSurface(read);
+}
+
+// A clip between pixels takes in every pixel it touches: what a cover leaves of a picture below
+// is drawn to the cover's edge, with no row of the ground showing between them.
+TEST_F(Offscreen, AClipBetweenPixelsTakesInEveryPixelItTouches) {
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    renderer.beginFrame();
+    renderer.pushClip({0.95, 0.95, 1.65, 1.65});  // up to 2.6: the pixel from 2 to 3 is touched
+    const engine::Color white{1, 1, 1, 1};
+    const engine::Vertex square[] = {{{0, 0}, white}, {{64, 0}, white},  {{64, 64}, white},
+                                     {{0, 0}, white}, {{64, 64}, white}, {{0, 64}, white}};
+    renderer.triangles(square);
+    renderer.popClip();
+    auto lit = [&](int x, int y) {
+        Uint32 pixel = 0;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return (pixel & 0xFFFFFF) == 0xFFFFFF;
+    };
+    EXPECT_TRUE(lit(0, 0));
+    EXPECT_TRUE(lit(2, 2)) << "the last pixel the clip reaches into";
+    EXPECT_FALSE(lit(3, 3));
+    EXPECT_FALSE(lit(2, 3));
+}
+
 }  // namespace
 }  // namespace velmoria::platform
