@@ -96,10 +96,15 @@ def tile_face(face, pixels):
     head = np.zeros((pixels, pixels), "f")
     head[offset : offset + inner, offset : offset + inner] = carving.face_mask(face, inner)
     raised = ndimage.gaussian_filter(head, pixels / 110)
+    # Modelled, not cut flat: each shape swells from its edges, so the light rounds it.
+    dome = np.sqrt(np.clip(ndimage.distance_transform_edt(head > 0.5) / (0.05 * pixels), 0, 1))
+    dome = ndimage.gaussian_filter(dome, pixels / 150)
     edge = np.minimum.reduce([xx, yy, 1 - xx, 1 - yy])
     rim = np.clip(1 - np.abs(edge - 0.055) / 0.02, 0, 1)
-    height = TILE_RISE * slab(pixels, 0.07) + 1.6 * raised + 0.7 * rim
-    gilt = patterns.blend(np.array((0.5, 0.32, 0.1)), np.array((0.9, 0.66, 0.28)), raised)
+    height = TILE_RISE * slab(pixels, 0.07) + 1.0 * raised + 2.2 * dome + 0.7 * rim
+    gilt = patterns.blend(
+        np.array((0.45, 0.28, 0.08)), np.array((0.92, 0.7, 0.32)), 0.3 * raised + 0.7 * dome
+    )
     colours = patterns.blend(colours * 0.5, gilt, head)
     colours = patterns.blend(colours, np.array((0.78, 0.55, 0.2)), rim)
     return colours * lit(height, pixels / FACE_UNITS)[..., None]
