@@ -126,8 +126,8 @@ def build():
         acropolis.fragments([(chance.uniform(-4, 4), chance.uniform(1.5, 3)) for _ in range(5)], height, 0.2)
     light((bench.x - 1, bench.y - 2, 2.5), 40, (1, 0.85, 0.65), 1, (bench.x, bench.y, 0.3))  # catch the bench
     light(
-        (bench.x + 0.1, bench.y - 0.2, 1.1), 12, (1, 0.82, 0.6), 0.4, (bench.x, bench.y, 0.35)
-    )  # and inside it
+        (bench.x + 0.15, bench.y - 0.25, 1.9), 30, (1, 0.82, 0.6), 0.25, (bench.x, bench.y, 0.35)
+    )  # and inside it, from high, so that what lies there throws short shadows
     return SimpleNamespace(
         bench=bench,
         lid_shut=lid_shut,
@@ -140,36 +140,156 @@ def build():
     )
 
 
-def stone_bench():
-    """A hollow marble chest-bench on low feet; its seat is a lid, shut or lifted back on its hinges."""
-    marble = acropolis.marble()
-    w, d, h, t = 1.4, 0.5, 0.5, 0.06
-    box(-w / 2 + t / 2, w / 2 - t / 2, -d / 2 + t / 2, d / 2 - t / 2, 0.08, 0.2, marble, 0.01)  # its floor
-    box(
-        -w / 2 + t,
-        w / 2 - t,
-        -d / 2 + t,
-        d / 2 - t,
-        0.2,
-        0.205,
-        materials.surface((0.09, 0.07, 0.05), 0.9),
-        0,
+def weathered_marble():
+    """The bench's marble, out in the court for centuries: warm cream gone grey and ochre in streaks run down
+    by the rain, crusts of pale lichen, grime in the hollows, its edges rubbed smooth."""
+    from kit.materials import Nodes
+
+    material = materials.surface(
+        [(0.42, 0.37, 0.29), (0.56, 0.5, 0.4), (0.62, 0.56, 0.46), (0.48, 0.43, 0.34)],
+        0.65,
+        (3, 3, 6),
+        6,
+        0.006,
+        worn=True,
     )
-    for x0, x1, y0, y1 in [
+    nodes = Nodes.__new__(Nodes)
+    nodes.tree = material.node_tree
+    shader = next(node for node in nodes.tree.nodes if node.type == "BSDF_PRINCIPLED")
+    colour = shader.inputs["Base Color"].links[0].from_socket
+    where = nodes("NewGeometry")
+    streaks = nodes.noise(nodes("VectorMath", {0: where, 1: (9, 9, 0.8)}, operation="MULTIPLY"), 1, 4, 0.6)
+    runs = nodes("MapRange", {"Value": streaks, 1: 0.4, 2: 0.62, 3: 0.7, 4: 1.0})
+    colour = nodes.mix(1, colour, nodes("CombineXYZ", {0: runs, 1: runs, 2: runs}), "MULTIPLY")
+    crust = nodes("MapRange", {"Value": nodes.noise(where, 14, 4, 0.7), 1: 0.58, 2: 0.64})
+    colour = nodes.mix(nodes.math("MULTIPLY", crust, 0.75), colour, (0.4, 0.41, 0.32))
+    ochre = nodes("MapRange", {"Value": nodes.noise(where, 22, 3, 0.7), 1: 0.6, 2: 0.66})
+    colour = nodes.mix(nodes.math("MULTIPLY", ochre, 0.7), colour, (0.48, 0.27, 0.07))
+    nodes.tree.links.new(colour, shader.inputs["Base Color"])
+    return material
+
+
+def key_band(length, width, pixels_per_metre=900):
+    """A running key cut into a strip `length` by `width`, as a picture material: the key's grooves dark with
+    old grime, the stone between them raised."""
+    columns, rows = int(length * pixels_per_metre), max(8, int(width * pixels_per_metre))
+    rows_at, columns_at = np.mgrid[0:rows, 0:columns] + 0.5
+    v, u = rows_at / rows, columns_at / rows  # u in band widths along it
+    inner = (v > 0.18) & (v < 0.82)
+    key = inner & carving.meander(u, (v - 0.18) / 0.64, 1.0)
+    border = (np.abs(v - 0.09) < 0.03) | (np.abs(v - 0.91) < 0.03)
+    groove = (key | border).astype("f")
+    rng = np.random.default_rng(int(length * 1000))
+    stone = carving.stone(rows, columns, int(length * 100), (0.4, 0.35, 0.27), (0.6, 0.54, 0.43))
+    stone = stone * np.clip(0.9 + 0.08 * rng.normal(size=(rows, columns, 1)), 0.6, 1.2)
+    colours = stone * (1 - 0.65 * groove[..., None])
+    return carving.picture_material(np.ascontiguousarray(colours[::-1]), -groove[::-1], 0.65, 0.004)
+
+
+def stone_bench():
+    """A hollow marble chest-bench on lion's-paw feet, its rim cut with a running key, its floor lined with
+    an old cloth; its seat is a lid carved with a rosette underneath, shut or lifted back on its hinges."""
+    from kit.shapes import sheet
+
+    marble = weathered_marble()
+    inner_w, inner_d, h, t = 1.28, 0.38, 0.5, 0.09  # the hollow, as it always was; thicker walls outside it
+    w, d = inner_w + 2 * t, inner_d + 2 * t
+    box(-w / 2 + t / 2, w / 2 - t / 2, -d / 2 + t / 2, d / 2 - t / 2, 0.08, 0.2, marble, 0.01)  # its floor
+    # The lining: a faded madder cloth, frayed, dusted; seeds spilt on it.
+    cloth = materials.surface(
+        [(0.2, 0.09, 0.055), (0.27, 0.13, 0.08), (0.33, 0.2, 0.13), (0.24, 0.16, 0.11)], 0.95, 12, 6, 0.004
+    )
+    box(
+        -inner_w / 2 + 0.01,
+        inner_w / 2 - 0.01,
+        -inner_d / 2 + 0.01,
+        inner_d / 2 - 0.01,
+        0.2,
+        0.206,
+        cloth,
+        0.003,
+    )
+    husk = materials.surface([(0.35, 0.24, 0.1), (0.62, 0.48, 0.24)], 0.7, 30, 4)
+    rng = np.random.default_rng(17)
+    for _ in range(14):
+        x, y = rng.uniform(-0.55, -0.15), rng.uniform(-0.15, 0.15)
+        with placed((x, y, 0.209), rng.uniform(0, 360), tilt=90):
+            lathe(
+                [0.0, -0.008, 0.007, -0.004, 0.008, 0.003, 0.004, 0.009, 0.0, 0.011], husk, sides=8, smooth=1
+            )
+    walls = [
         (-w / 2, w / 2, -d / 2, -d / 2 + t),
         (-w / 2, w / 2, d / 2 - t, d / 2),
         (-w / 2, -w / 2 + t, -d / 2 + t, d / 2 - t),
         (w / 2 - t, w / 2, -d / 2 + t, d / 2 - t),
-    ]:
-        box(x0, x1, y0, y1, 0.08, h - 0.02, marble, 0.01)
+    ]
+    for x0, x1, y0, y1 in walls:
+        box(x0, x1, y0, y1, 0.1, h - 0.02, marble, 0.012)
+    # A moulding round the foot and a raised panel on the front, for the court to see.
+    box(-w / 2 - 0.025, w / 2 + 0.025, -d / 2 - 0.025, d / 2 + 0.025, 0.08, 0.14, marble, 0.015)
+    box(-w / 2 + 0.12, w / 2 - 0.12, -d / 2 - 0.012, -d / 2 + 0.01, 0.19, h - 0.09, marble, 0.01)
+    # The running key round the rim, on the walls' tops.
+    top = h - 0.02 + 0.0015
+    for y0, y1 in ((-d / 2, -d / 2 + t), (d / 2 - t, d / 2)):
+        with placed((0, y0, top), tilt=-90):
+            sheet(-w / 2 + 0.01, w / 2 - 0.01, 0.012, t - 0.012, 0, key_band(w - 0.02, t - 0.024))
+    for x in (-w / 2 + t / 2, w / 2 - t / 2):
+        with placed((x, -d / 2 + t, top), 90, tilt=-90):
+            sheet(
+                0.012, inner_d - 0.012, -t / 2 + 0.012, t / 2 - 0.012, 0, key_band(inner_d - 0.024, t - 0.024)
+            )
+    # Lion's-paw feet: a pad and four rounded toes at each corner.
     for sx in (-1, 1):
         for sy in (-1, 1):
-            x, y = sx * (w / 2 - 0.08), sy * (d / 2 - 0.08)
-            box(x - 0.08, x + 0.08, y - 0.08, y + 0.08, 0, 0.1, marble, 0.02)
+            x, y = sx * (w / 2 - 0.07), sy * (d / 2 - 0.07)
+            box(x - 0.07, x + 0.07, y - 0.07, y + 0.07, 0, 0.09, marble, 0.025)
+            for index in range(4):
+                tx = x + (index - 1.5) * 0.032
+                with placed((tx, y + sy * 0.07, 0.03)):
+                    lathe(
+                        [0.0, -0.03, 0.022, -0.015, 0.022, 0.015, 0.0, 0.03],
+                        marble,
+                        tilt=90 * sy,
+                        sides=12,
+                        smooth=1,
+                    )
     with placed(seed="lid shut") as shut:
         box(-w / 2 - 0.03, w / 2 + 0.03, -d / 2 - 0.03, d / 2 + 0.03, h - 0.02, h + 0.06, marble, 0.015)
     with placed((0, d / 2 + 0.03, h - 0.02), tilt=-100, seed="lid open") as opened:
         box(-w / 2 - 0.03, w / 2 + 0.03, -d - 0.06, 0, 0, 0.08, marble, 0.015)
+        # Its underside, now turned to the light: a sunken field framed by a fillet, a rosette in the middle.
+        middle = -(d + 0.06) / 2
+        for x0, x1, y0, y1 in (
+            (-w / 2 + 0.03, w / 2 - 0.03, -d - 0.03, -d),
+            (-w / 2 + 0.03, w / 2 - 0.03, -0.06, -0.03),
+            (-w / 2 + 0.03, -w / 2 + 0.06, -d, -0.06),
+            (w / 2 - 0.06, w / 2 - 0.03, -d, -0.06),
+        ):
+            box(x0, x1, y0, y1, -0.012, 0.001, marble, 0.004)
+        with placed((0, middle, 0.0), tilt=180):
+            lathe(
+                [
+                    0.0,
+                    0.0,
+                    0.16,
+                    0.0,
+                    0.16,
+                    0.008,
+                    0.13,
+                    0.01,
+                    0.12,
+                    0.004,
+                    0.06,
+                    0.004,
+                    0.05,
+                    0.016,
+                    0.0,
+                    0.02,
+                ],
+                marble,
+                sides=16,
+                smooth=1,
+            )
     return shut, opened
 
 
@@ -177,15 +297,15 @@ def seed_bowl():
     """A shallow clay bowl holding a heap of dry seeds, standing on z=0."""
     clay = materials.surface([(0.42, 0.22, 0.11), (0.56, 0.33, 0.18)], 0.8, 8, 5)
     lathe(
-        [0.02, 0, 0.05, 0.0, 0.075, 0.03, 0.08, 0.045, 0.074, 0.045, 0.068, 0.012, 0.02, 0.012],
+        [0.0, 0, 0.05, 0.0, 0.075, 0.03, 0.08, 0.045, 0.074, 0.045, 0.068, 0.012, 0.0, 0.012],
         clay,
         sides=40,
     )
     husk = materials.surface([(0.35, 0.24, 0.1), (0.62, 0.48, 0.24)], 0.7, 30, 4)
     rng = np.random.default_rng(5)
-    for _ in range(26):
-        r, a = 0.055 * np.sqrt(rng.uniform()), rng.uniform(0, 2 * np.pi)
-        z = 0.02 + 0.03 * (1 - r / 0.055) + rng.uniform(0, 0.008)
+    for _ in range(70):
+        r, a = 0.058 * np.sqrt(rng.uniform()), rng.uniform(0, 2 * np.pi)
+        z = 0.02 + 0.03 * (1 - r / 0.058) + rng.uniform(0, 0.008)
         with placed((r * np.cos(a), r * np.sin(a), z), rng.uniform(0, 360), tilt=rng.uniform(-30, 30)):
             lathe(
                 [0.0, -0.008, 0.007, -0.004, 0.008, 0.003, 0.004, 0.009, 0.0, 0.011], husk, sides=10, smooth=1
@@ -262,9 +382,9 @@ def bench():
     shoot = Shoot("acr_courtyard_2_bench", samples=16, **acropolis.LOOK)
     shoot.background("images/scenes/scene_acr_courtyard_2_bench.jpg", hide=[model.disc, model.seed])
     centred_patch(
-        shoot, "images/items/item_acr_temple_door_brass_disc_2.jpg", DISC, show=[model.disc], reach=2
+        shoot, "images/items/item_acr_temple_door_brass_disc_2.jpg", DISC, show=[model.disc], reach=6
     )
-    centred_patch(shoot, "images/items/item_seed.jpg", SEED, show=[model.seed], reach=2)
+    centred_patch(shoot, "images/items/item_seed.jpg", SEED, show=[model.seed], reach=6)
     shoot.write_places()
 
 

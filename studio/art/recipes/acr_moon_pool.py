@@ -6,16 +6,18 @@ either side.
 
 The water is a see-through cut-out the game sinks behind the basin's front (the mask, the room's own pixels of
 the rim and the outer wall). The drained basin's far inner face holds a low niche shut by two marble doors,
-each carved with a crescent.
+each carved with a wave scroll round its field, a gilt crescent and an arc of stars, the two mirrored.
 
 The close-up is the same basin from inside it, square on to the niche: the doors (patches the game slides
-apart), the niche behind them with its shelf for the cherub tablet and brass disc 4, and the front, the
-basin's face round the opening, which the doors slide away behind.
+apart), the niche behind them with its shelf for the cherub tablet and brass disc 4 on its pedestal, and the
+front, the basin's face round the opening, which the doors slide away behind. Daylight falls into the pit from
+above; its stone is darker and damper low down.
 """
 
 from types import SimpleNamespace
 
 import numpy as np
+from scipy import ndimage
 
 from kit import materials
 from kit.lights import light
@@ -79,7 +81,7 @@ def tide_marked(material, centre):
     under = nodes("MapRange", {"Value": ragged, 1: WATERLINE + 0.02, 2: WATERLINE - 0.02, 3: 0, 4: 1})
     under = nodes.math("MULTIPLY", under, inside)
     # Under water: darker and greener, mottled with slime, and crusted with white lime in specks.
-    mottle = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.65), 1: 0.35, 2: 0.65, 3: 0.52, 4: 0.82})
+    mottle = nodes("MapRange", {"Value": nodes.noise(where, 4, 5, 0.6), 1: 0.35, 2: 0.65, 3: 0.42, 4: 0.86})
     wet = nodes.mix(
         1,
         colour,
@@ -89,16 +91,20 @@ def tide_marked(material, centre):
         ),
         "MULTIPLY",
     )
-    lime = nodes("MapRange", {"Value": nodes.noise(where, 70, 2, 0.7), 1: 0.68, 2: 0.72})
+    lime = nodes("MapRange", {"Value": nodes.noise(where, 70, 2, 0.7), 1: 0.72, 2: 0.75})
     wet = nodes.mix(nodes.math("MULTIPLY", lime, 0.45), wet, (0.55, 0.53, 0.46))
     colour = nodes.mix(under, colour, wet)
+    # Low down in the pit the stone stays damp, and the daylight reaches it less.
+    damp = nodes("MapRange", {"Value": height, 1: FLOOR, 2: WATERLINE, 3: 0.55, 4: 1.0})
+    damp = nodes.math("ADD", nodes.math("MULTIPLY", nodes.math("SUBTRACT", damp, 1), inside), 1)
+    colour = nodes.mix(1, colour, nodes("CombineXYZ", {0: damp, 1: damp, 2: damp}), "MULTIPLY")
     weed = nodes.math(
         "MULTIPLY",
         nodes("MapRange", {"Value": ragged, 1: WATERLINE - 0.16, 2: WATERLINE - 0.04, 3: 0, 4: 1}),
         nodes("MapRange", {"Value": ragged, 1: WATERLINE, 2: WATERLINE - 0.03, 3: 0, 4: 1}),
     )
     weed = nodes.math(
-        "MULTIPLY", weed, nodes("MapRange", {"Value": nodes.noise(where, 30, 3, 0.7), 1: 0.4, 2: 0.6})
+        "MULTIPLY", weed, nodes("MapRange", {"Value": nodes.noise(where, 30, 3, 0.7), 1: 0.47, 2: 0.53})
     )
     weed = nodes.math("MULTIPLY", weed, inside)
     colour = nodes.mix(nodes.math("MULTIPLY", weed, 0.95), colour, (0.05, 0.07, 0.02))
@@ -212,13 +218,14 @@ def build():
     face = (centre.x, centre.y + INRADIUS)
     niche_z = FLOOR + 0.6
     width, tall = NICHE_WIDTH, 0.45
+    # Coursed blocks, each its own shade, with deep joints that the water has scoured.
     stone = tide_marked(
         materials.ashlar(
-            [(0.44, 0.39, 0.3), (0.56, 0.5, 0.4), (0.6, 0.55, 0.45)],
+            [(0.36, 0.32, 0.24), (0.5, 0.45, 0.35), (0.6, 0.55, 0.45), (0.44, 0.41, 0.31)],
             (0.9, 0.45),
-            (0.3, 0.26, 0.2),
-            0.008,
+            (0.14, 0.12, 0.09),
             0.012,
+            0.03,
             0.12,
         ),
         (centre.x, centre.y),
@@ -262,19 +269,32 @@ def build():
         with placed(seed="doors") as doors:
             for side in (-1, 1):
                 with placed((side * width / 4, -0.03, 0), seed=f"door {side}"):
-                    crescent_door(width / 2 - 0.006, tall - 0.006)
-        # Disc 4 stands on a little stand at the right, where the close-up shows it.
+                    crescent_door(width / 2 - 0.006, tall - 0.006, side)
+        # Disc 4 stands on a little turned pedestal at the right, where the close-up shows it.
         disc_at = (0.336, 0.3, 0.043)
-        box(
-            disc_at[0] - 0.05,
-            disc_at[0] + 0.05,
-            disc_at[1] - 0.03,
-            disc_at[1] + 0.05,
-            -tall / 2 + 0.05,
-            disc_at[2] - 0.07,
-            acropolis.marble(),
-            0.004,
-        )
+        foot, top = -tall / 2 + 0.05, disc_at[2] - 0.07
+        rise = top - foot
+        with placed((disc_at[0], disc_at[1] + 0.01, foot), seed="disc stand"):
+            lathe(
+                [
+                    0.05,
+                    0,
+                    0.05,
+                    0.02,
+                    0.036,
+                    0.03,
+                    0.03,
+                    rise - 0.035,
+                    0.042,
+                    rise - 0.02,
+                    0.052,
+                    rise - 0.012,
+                ]
+                + [0.052, rise, 0, rise],
+                door_stone(),
+                sides=32,
+                smooth=1,
+            )
         with placed(disc_at, -8, seed="disc 4") as disc:
             carving.temple_disc(4, 0.075, 0.012)
     # Coins on the basin's floor, glinting through the water.
@@ -464,23 +484,87 @@ def crescent(radius, thickness, material):
     prism([(p[0], p[1]) for p in points], -thickness / 2, thickness / 2, material)
 
 
-def crescent_door(width, tall):
-    """A marble door slab `width` by `tall`, its face towards -y, centred on its middle: a raised border and a
-    crescent carved in its field."""
-    marble = acropolis.marble()
-    box(-width / 2, width / 2, 0, 0.06, -tall / 2, tall / 2, marble, 0.008)
-    box(
-        -width / 2 + 0.03,
-        width / 2 - 0.03,
-        -0.012,
-        0,
-        -tall / 2 + 0.03,
-        tall / 2 - 0.03,
-        acropolis.stained_marble(),
-        0.004,
+def door_stone():
+    """The doors' marble, long under water: cream gone grey-green, mottled with old slime."""
+    return materials.surface(
+        [(0.22, 0.21, 0.16), (0.32, 0.3, 0.23), (0.27, 0.27, 0.2), (0.36, 0.33, 0.26)], 0.7, 5, 6, 0.006
     )
-    with placed((0, -0.016, 0), 90, tilt=0):
-        crescent(tall * 0.3, 0.01, acropolis.bronze())
+
+
+def door_carving(width, tall, side, pixels_per_metre=1400):
+    """The field of a niche door, `width` by `tall`, as colour (linear) and relief: a wave scroll framing it,
+    seven stars round where the crescent stands (left of the middle on the left door, mirrored on the right),
+    everything stained by the water it lay under, darkest low down and spotted with lime."""
+    from kit import patterns
+
+    columns, rows = int(width * pixels_per_metre), int(tall * pixels_per_metre)
+    yy, xx = (np.mgrid[0:rows, 0:columns] + 0.5) / pixels_per_metre
+    if side > 0:
+        xx = width - xx
+    rng = np.random.default_rng(40 + side)
+    colours = carving.stone(rows, columns, 60 + side, (0.28, 0.27, 0.2), (0.5, 0.47, 0.37), 1.3)
+    size = int(2 ** np.ceil(np.log2(max(rows, columns))))
+    slime = patterns.clouds(size, 1.5, rng=rng)[:rows, :columns]
+    colours = colours * np.clip(0.82 + 0.1 * slime, 0.6, 1.05)[..., None] * np.array((0.96, 1.0, 0.9))
+    colours = colours * (0.75 + 0.25 * (1 - yy / tall))[..., None]
+    lime = np.clip((patterns.clouds(size, 0.3, rng=rng)[:rows, :columns] - 2.0) / 0.4, 0, 1)
+    colours = patterns.blend(colours, np.array((0.6, 0.58, 0.5)), 0.6 * lime)
+    height = np.zeros((rows, columns), "f")
+    # The wave scroll round the field: a band of running spirals between two fillets.
+    edge = np.minimum.reduce([xx, yy, width - xx, tall - yy])
+    band = (edge > 0.012) & (edge < 0.05)
+    along = np.where(np.minimum(yy, tall - yy) < np.minimum(xx, width - xx), xx, yy)
+    wave = np.sin(along / 0.038 * 2 * np.pi + np.sin(along / 0.038 * 2 * np.pi) * 1.2) * 0.5 + 0.5
+    scroll = band & (np.abs((edge - 0.012) / 0.038 - wave) < 0.22)
+    fillets = (np.abs(edge - 0.01) < 0.004) | (np.abs(edge - 0.052) < 0.004)
+    height += 1.0 * (scroll | fillets)
+    height -= 0.6 * band * ~scroll
+    # Seven stars in an arc before the crescent's horns; it stands in bronze at (0.45, 0.5) of the field.
+    cx, cy = 0.45 * width, 0.5 * tall
+    for angle in np.radians(np.linspace(-100, 100, 7)):
+        sx, sy = cx + 0.35 * tall * np.cos(angle), cy + 0.35 * tall * np.sin(angle)
+        radius = np.hypot(xx - sx, yy - sy)
+        spokes = np.abs(np.cos(2.5 * np.arctan2(yy - sy, xx - sx)))
+        star = radius < (0.008 + 0.014 * spokes**3)
+        height += 1.0 * star
+        colours = np.where(star[..., None], colours * 0.5 + np.array((0.3, 0.22, 0.09)), colours)
+    colours = colours * (1 - 0.35 * (band & ~scroll))[..., None]
+    # The crescent, inlaid in gilt bronze greened at its edges and standing proud: a disc with a smaller
+    # one taken out of it towards the stars.
+    radius = 0.25 * tall
+    outer = np.hypot(xx - cx, yy - cy) < radius
+    bite = np.hypot(xx - cx - 0.38 * radius, yy - cy) < 0.8 * radius
+    moon = (outer & ~bite).astype("f")
+    soft = ndimage.gaussian_filter(moon, pixels_per_metre * 0.003)
+    green = np.clip(1 - np.abs(soft - 0.5) / 0.35, 0, 1) * np.clip(slime + 0.5, 0, 1)
+    gilt = patterns.blend(np.array((0.42, 0.28, 0.09)), np.array((0.72, 0.53, 0.22)), soft)
+    gilt = patterns.blend(gilt, np.array((0.18, 0.28, 0.2)), 0.6 * green)
+    colours = patterns.blend(colours, gilt, np.clip(soft * 1.6, 0, 1))
+    height += 2.0 * soft
+    height = ndimage.gaussian_filter(height, pixels_per_metre * 0.0015)
+    return colours, height
+
+
+def crescent_door(width, tall, side):
+    """A marble door slab `width` by `tall`, its face towards -y, centred on its middle: a raised border, its
+    field carved with a wave scroll, stars and a gilt crescent; `side` -1 for the left door (horns to the
+    right), 1 for the right one (mirrored)."""
+    from kit.shapes import sheet
+
+    stone = door_stone()
+    box(-width / 2, width / 2, 0, 0.06, -tall / 2, tall / 2, stone, 0.008)
+    rim = 0.03
+    for x0, x1, z0, z1 in (
+        (-width / 2, width / 2, tall / 2 - rim, tall / 2),
+        (-width / 2, width / 2, -tall / 2, -tall / 2 + rim),
+        (-width / 2, -width / 2 + rim, -tall / 2 + rim, tall / 2 - rim),
+        (width / 2 - rim, width / 2, -tall / 2 + rim, tall / 2 - rim),
+    ):
+        box(x0, x1, -0.014, 0.001, z0, z1, stone, 0.005)
+    inner_w, inner_t = width - 2 * rim, tall - 2 * rim
+    colours, height = door_carving(inner_w, inner_t, side)
+    field = carving.picture_material(np.ascontiguousarray(colours), height, roughness=0.75, strength=0.006)
+    sheet(-inner_w / 2, inner_w / 2, -inner_t / 2, inner_t / 2, -0.0005, field)
 
 
 def inside_camera(model):
@@ -509,7 +593,15 @@ def inside():
     model = build()
     model.water.hide()
     inside_camera(model)
-    shoot = Shoot("acr_moon_pool_inside", samples=16, **acropolis.SHADE_LOOK)
+    # Daylight falls into the drained basin from above, grazing down the far face so that its stone shows.
+    light(
+        (model.face[0], model.face[1] - 0.25, RIM + 0.3),
+        70,
+        (1, 0.9, 0.74),
+        2.0,
+        (model.face[0], model.face[1] - 0.05, model.niche_z - 0.6),
+    )
+    shoot = Shoot("acr_moon_pool_inside", samples=16, **dict(acropolis.SHADE_LOOK, exposure=0.7))
     base = shoot.background("images/scenes/scene_acr_moon_pool_inside.jpg", hide=[model.doors, model.disc])
     centred_patch(
         shoot, "images/items/item_acr_temple_door_brass_disc_4.jpg", DISC, show=[model.disc], reach=2
