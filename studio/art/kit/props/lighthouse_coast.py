@@ -11,7 +11,7 @@ from scipy import ndimage, spatial
 
 from kit import materials as finish
 from kit import patterns, world
-from kit.materials import WHITE, Nodes
+from kit.materials import Nodes
 from kit.props import island
 from kit.materials import surface
 from kit.shapes import ball, box, grid, lathe, sheet, tube
@@ -450,24 +450,22 @@ def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
         "MULTIPLY", rust, nodes("MapRange", {"Value": nodes.noise(where, 0.9, 2), 1: 0.55, 2: 0.7})
     )
     colour = nodes.mix(nodes.math("MULTIPLY", rust, 0.85 * lichen), colour, (0.42, 0.2, 0.05))
-    # Whatever faces the sky holds earth and moss.
-    normal = nodes("NewGeometry", output="Normal")
-    upward = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: normal}).node.outputs[2], 1: 0.45, 2: 0.85})
-    moss = nodes.math(
-        "MULTIPLY", upward, nodes("MapRange", {"Value": nodes.noise(where, 5, 3), 1: 0.35, 2: 0.55})
+    # Whatever faces the sky holds earth and moss; the cracks are black.
+    finish.rock_surface(
+        nodes,
+        where,
+        colour,
+        figure,
+        moss=lichen,
+        moss_colour=(0.06, 0.09, 0.025),
+        facing_up=(0.45, 0.85),
+        patches=(5, 0.35, 0.55),
+        crevices=((0.15, 0.14, 0.13), (1.25, 1.22, 1.15), 0.45, 0.56),
+        grain=(30, 0.25),
+        bump=0.04,
+        roughness=0.9,
+        specular=0.25,
     )
-    colour = nodes.mix(nodes.math("MULTIPLY", moss, lichen), colour, (0.06, 0.09, 0.025))
-    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
-    cracks = nodes("NewGeometry", output="Pointiness")
-    colour = nodes.mix(
-        1, colour, nodes.ramp(cracks, [(0.15, 0.14, 0.13), WHITE, (1.25, 1.22, 1.15)], 0.45, 0.56), "MULTIPLY"
-    )
-    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, 30, 3), 0.25))
-    relief = nodes("Bump", {"Height": height, "Distance": 0.04, "Strength": 1})
-    shader = nodes(
-        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.9, "Specular": 0.25, "Normal": relief}
-    )
-    nodes("OutputMaterial", {0: shader})
     return material
 
 
