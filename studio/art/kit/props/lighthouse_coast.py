@@ -427,12 +427,17 @@ CRAG = ((0.1, 0.085, 0.065), (0.28, 0.23, 0.17), (0.19, 0.16, 0.12), (0.34, 0.29
 def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
     """Sea-weathered rock for the shore's crags: grain and relief from `colours`, grey-green and rusty lichen
     in rosettes (`lichen` of it: little in a cave), dark rain streaks down from the ledges (`rain` of them),
-    earth and moss on what faces up, black cracks."""
+    earth and moss on what faces up, dark cracks."""
     material = bpy.data.materials.new("weathered rock")
     nodes = Nodes(material)
     where = nodes("Attribute", output=1, attribute_name="P")
     figure = nodes.noise(where, 4, 7, 0.7)
     colour = nodes.ramp(figure, list(colours), 0.3, 0.7)
+    # The beds differ a little in colour, some greyer, some warmer.
+    bands = nodes.noise(nodes("VectorMath", {0: where, 1: (0.2, 0.2, 2.2)}, operation="MULTIPLY"), 1, 2, 0.5)
+    colour = nodes.mix(
+        1, colour, nodes.ramp(bands, [(0.78, 0.78, 0.8), (1.12, 1.05, 0.94)], 0.35, 0.65), "MULTIPLY"
+    )
     # Rain runs down from every lip: streaks long in z, darker where they are thickest.
     streaks = nodes.noise(
         nodes("VectorMath", {0: where, 1: (3.0, 3.0, 0.25)}, operation="MULTIPLY"), 1, 4, 0.6
@@ -450,7 +455,7 @@ def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
         "MULTIPLY", rust, nodes("MapRange", {"Value": nodes.noise(where, 0.9, 2), 1: 0.55, 2: 0.7})
     )
     colour = nodes.mix(nodes.math("MULTIPLY", rust, 0.85 * lichen), colour, (0.42, 0.2, 0.05))
-    # Whatever faces the sky holds earth and moss; the cracks are black.
+    # Whatever faces the sky holds earth and moss; the cracks are dark.
     finish.rock_surface(
         nodes,
         where,
@@ -460,7 +465,7 @@ def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
         moss_colour=(0.06, 0.09, 0.025),
         facing_up=(0.45, 0.85),
         patches=(5, 0.35, 0.55),
-        crevices=((0.15, 0.14, 0.13), (1.25, 1.22, 1.15), 0.45, 0.56),
+        crevices=((0.3, 0.28, 0.26), (1.25, 1.22, 1.15), 0.45, 0.56),
         grain=(30, 0.25),
         bump=0.04,
         roughness=0.9,
@@ -471,9 +476,11 @@ def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
 
 def _beds(z, x, noise, grain, rng, z0, z1):
     """The bedding of a crag: for each point its bed, how far up that bed it lies (0 to 1), the block of the
-    bed it falls in, and how near it is to a joint between blocks. Beds vary in thickness, and faults shift
-    them up or down across the face and tilt them each their own way, so no bed runs unbroken from end to
-    end; the joints between blocks wander as they go down."""
+    bed it falls in (a number of its own), how far across that block it lies (0 to 1), how near it is to a
+    joint between blocks (metres), and the bed's thickness. Beds vary in thickness, and faults shift them up
+    or down across the face and tilt them each their own way, so no bed runs unbroken from end to end. The
+    joints come in a set that runs down through several beds, each bed stopping some of them and adding
+    its own; they wander as they go down."""
     edges = [z0 - 3.0]
     while edges[-1] < z1 + 3:
         edges.append(edges[-1] + (rng.uniform(0.2, 0.45) if rng.uniform() < 0.3 else rng.uniform(0.6, 1.5)))
@@ -485,15 +492,35 @@ def _beds(z, x, noise, grain, rng, z0, z1):
         slant = where + 0.25 * (z - z0)  # a fault leans as it climbs
         throw = throw + rng.uniform(-0.5, 0.5) * np.clip((x - slant) / 0.1 + 0.5, 0, 1)
         throw = throw + rng.uniform(-0.06, 0.06) * np.clip(x - slant, 0, None)  # the beds beyond it tilt
-    level = z + 0.04 * (x - lo) + throw + 0.35 * (noise - 0.5) + 0.08 * grain
+    level = z + 0.04 * (x - lo) + throw + 0.35 * (noise - 0.5) + 0.12 * grain
     bed = np.clip(np.searchsorted(edges, level) - 1, 0, len(edges) - 2)
     up = (level - edges[bed]) / (edges[bed + 1] - edges[bed])
-    spacing = rng.uniform(1.4, 4.0, len(edges))
-    shift = rng.uniform(0, 1, len(edges))
-    along = (x - lo + 0.9 * noise + 0.5 * np.sin(z * 1.7 + noise * 3)) / spacing[bed] + shift[bed]
-    block = np.floor(along).astype(int)
-    joint = np.abs(along - np.round(along)) * spacing[bed]  # metres to the nearest joint
-    return bed, up, block, joint, edges[bed + 1] - edges[bed]
+    through = np.sort(rng.uniform(lo - 2, hi + 2, int((hi - lo) / 2.6) + 3))
+    wander = x + 0.9 * noise + 0.5 * np.sin(z * 1.7 + noise * 3) + 0.25 * grain
+    block = np.zeros(x.shape, int)
+    across = np.zeros(x.shape)
+    joint = np.zeros(x.shape)
+    for number in range(len(edges) - 1):
+        inside = bed == number
+        if not inside.any():
+            continue
+        kept = through[rng.uniform(size=len(through)) < 0.7]
+        own = rng.uniform(lo - 2, hi + 2, rng.integers(1, max(2, int((hi - lo) / 4))))
+        cuts = np.unique(np.r_[lo - 30, kept, own, hi + 30])
+        along = wander[inside]
+        index = np.clip(np.searchsorted(cuts, along) - 1, 0, len(cuts) - 2)
+        left, right = cuts[index], cuts[index + 1]
+        block[inside] = number * 1000 + index
+        across[inside] = (along - left) / (right - left)
+        joint[inside] = np.minimum(along - left, right - along)
+    return (
+        bed,
+        up,
+        np.unique(block, return_inverse=True)[1].reshape(x.shape),
+        across,
+        joint,
+        edges[bed + 1] - edges[bed],
+    )
 
 
 def cliff_face(
@@ -506,7 +533,7 @@ def cliff_face(
     1) grows tufts of grass on the ledges. `recess` = (x, z, radius) smooths the rock round a point flat, as a
     mason dresses it for something to be set in. Returns the face and the grass (or None)."""
     rng = np.random.default_rng(seed)
-    fine = 3 if strata else 1
+    fine = 4 if strata else 1
     xs, zs = np.linspace(x0, x1, 90 * fine), np.linspace(z0, z1, 60 * fine)
     x, z = np.meshgrid(xs, zs)
     size = 128
@@ -533,34 +560,87 @@ def cliff_face(
         def smooth(pattern):  # read between the pattern's cells, or the face comes out terraced
             return ndimage.map_coordinates(pattern, where, order=1, mode="grid-wrap")
 
-        # The beds lie level whatever the skyline does, so the ridge cuts across them.
-        level = z0 + (z - z0) * ridge if ragged else z
-        bed, up, block, joint, thickness = _beds(level, x, smooth(noise), smooth(grain), rng, z0, z1)
-        # Each block of each bed has its own set-back, and the thin soft beds weather back under the thick
-        # hard ones, which round over at the top into ledges.
-        setback = rng.uniform(0, 1, (bed.max() + 1, block.max() - block.min() + 1))[bed, block - block.min()]
-        soft = np.where(thickness < 0.5, rng.uniform(0.4, 1, bed.max() + 1)[bed], 0)
-        hard = 1 - soft
-        rounding = 0.3 * np.clip((up - 0.6) / 0.4, 0, 1) ** 2 + 0.08 * np.clip((0.2 - up) / 0.2, 0, 1)
-        jut = 0.2 * setback + 0.45 * soft * (0.6 + 0.4 * np.sin(up * np.pi)) + hard * rounding
-        jut = jut + 0.3 * (setback > 0.93)  # a block gone from the face
-        # Joints open into cracks a hand wide, and finer cracks wander across the blocks.
-        # Some joints gape, some are all but closed.
-        opened = rng.uniform(0.1, 1, (bed.max() + 1, block.max() - block.min() + 2))[bed, block - block.min()]
-        crack = np.clip((0.06 - joint) / 0.06, 0, 1) ** 0.7 * 0.2 * hard * opened
-        hairline = ndimage.gaussian_filter(patterns.clouds(size, 10, rng=rng), 0.6, mode="wrap")
-        hairline = np.abs(hairline - np.median(hairline)) / (np.ptp(hairline) + 1e-6)
-        crack = crack + 0.1 * np.clip((0.015 - smooth(hairline)) / 0.015, 0, 1)
-        depth = depth - strata * 0.25 * (depth - y) + strata * (jut + crack + 0.15 * smooth(grain))
         crest = ndimage.map_coordinates(grain, [size - 1 - fz / 3, fx], order=1, mode="nearest")
         ridge = ridge + strata * 0.18 * crest - strata * 0.1 * np.abs(np.sin(x * 0.9))
+        # The crag stands in buttresses, each set back and topped out its own way, with gullies worn down the
+        # joints between them that notch the skyline.
+        gullies = np.sort(rng.uniform(x0, x1, max(2, int((x1 - x0) / 3.5))))
+        wander = x + 0.6 * smooth(noise) + 0.3 * np.sin(z * 0.8 + 2 * smooth(noise))
+        column = np.searchsorted(gullies, wander)
+        nearest = np.argmin(np.abs(wander[..., None] - gullies), axis=-1)
+        gully = np.exp(-(((wander - gullies[nearest]) / 0.7) ** 2))
+        worn = 0.55 * gully * rng.uniform(0.4, 1, len(gullies))[nearest]
+        buttress = rng.uniform(0, 1, len(gullies) + 1)[column]
+        topped = rng.uniform(-1, 1, len(gullies) + 1)[column]
+        ridge = ridge + strata * (0.07 * topped * (1 - gully) - 0.05 * gully)
+        # The beds lie level whatever the skyline does, so the ridge cuts across them (the skyline is settled
+        # first, or the beds bow to it).
+        level = z0 + (z - z0) * ridge if ragged else z
+        bed, up, block, along, joint, thickness = _beds(level, x, smooth(noise), smooth(grain), rng, z0, z1)
+        beds, blocks = bed.max() + 1, block.max() + 1
+
+        def wavy(falloff, blur):  # a field of unit spread over the face, for what varies along a bed
+            field = ndimage.gaussian_filter(patterns.clouds(size, falloff, rng=rng), blur, mode="wrap")
+            return smooth(field / (field.std() + 1e-6))
+
+        # Each block stands out or has weathered back on its own, its face turned a little across and up.
+        setback = rng.uniform(0, 1, blocks)[block]
+        turned = rng.uniform(-1, 1, blocks)[block] * (along - 0.5) + rng.uniform(-1, 1, blocks)[block] * (
+            up - 0.5
+        )
+        face = 0.22 * setback + 0.16 * turned
+        face = face + 0.35 * (rng.uniform(size=blocks)[block] > 0.94)  # a block fallen from the face
+        # The thin soft beds weather back under the hard ones, deepest mid-bed, and deeper in some reaches
+        # than others, so a groove swells, pinches out and opens again along the crag.
+        soft = np.where(thickness < 0.5, rng.uniform(0.5, 1, beds)[bed], 0.0)
+        reach = np.clip(0.55 + 0.45 * wavy(1.6, 2.0), 0, 1)
+        hollowed = soft * reach * 0.7 * np.sin(np.clip(up, 0, 1) * np.pi)
+        hard = 1 - soft
+        # The hard beds round over at the top into ledges and under at their foot, and round off at the
+        # joints, each block by its own radius; where the rock is weaker the edges have broken away in
+        # chips.
+        radius = np.minimum(0.45 * thickness, 0.15 + 0.3 * rng.uniform(0, 1, blocks)[block])
+        chipped = np.clip(wavy(0.9, 0.8) - 0.3, 0, 1.2)
+
+        def rounded(distance, radius):  # how far a quarter-round of `radius` has fallen back at `distance`
+            inside = np.clip(1 - distance / np.maximum(radius, 1e-3), 0, 1)
+            return radius * (1 - np.sqrt(1 - inside**2))
+
+        # Some partings between beds have opened into grooves, others have all but healed, and each comes
+        # and goes along the crag, so the beds do not read as lines drawn round it.
+        parting = rng.uniform(0, 1, beds + 1) ** 1.5
+        fading = np.clip(0.5 + 0.6 * wavy(1.4, 1.5), 0.1, 1)
+        edges = rounded(
+            (1 - up) * thickness, radius * (1 + 0.6 * chipped) * (0.2 + parting[bed + 1]) * fading
+        )
+        edges = edges + rounded(up * thickness, 0.45 * radius * (0.2 + parting[bed]) * fading)
+        edges = edges + rounded(joint, 0.5 * radius * (1 + chipped))
+        # Joints open into cracks a hand wide, some gaping, some all but closed, and finer cracks wander
+        # across the blocks.
+        opened = rng.uniform(0.05, 1, blocks)[block]
+        crack = np.clip((0.05 - joint) / 0.05, 0, 1) ** 0.7 * 0.22 * hard * opened
+        hairline = ndimage.gaussian_filter(patterns.clouds(size, 10, rng=rng), 0.6, mode="wrap")
+        hairline = np.abs(hairline - np.median(hairline)) / (np.ptp(hairline) + 1e-6)
+        crack = crack + 0.08 * np.clip((0.012 - smooth(hairline)) / 0.012, 0, 1)
+        # Pitted and knobbly at a hand's scale, as weathered rock is.
+        rough = 0.08 * wavy(0.6, 0.5) + 0.03 * smooth(grain)
+        jut = hollowed + hard * (face + edges) + crack + rough + 0.45 * buttress + worn
+        if ragged:
+            # Out in the weather the weakest rock has worn out into deep hollows, most under the foot of a
+            # bed, leaving the beds above overhung; none reach the skyline.
+            weak = 0.12 * wavy(1.2, 1.3) + 0.06 * np.clip(bed % 2 - up, -1, 1)
+            below_top = np.clip((z1 - z) / (0.15 * (z1 - z0)), 0, 1)
+            jut = jut + 0.2 * (z1 - z0) * np.clip(3 * weak, 0, 1) ** 0.5 * below_top
+        depth = depth - strata * 0.25 * (depth - y) + strata * (jut + 0.12 * smooth(grain))
     if ragged:
         z = z0 + (z - z0) * ridge
         depth = depth + 2.5 * np.abs(across) ** 3
     if hollow is not None:
         hx, hz, width, height, back = hollow
-        u = (x - hx) / (width / 2)
         v = (z - hz) / height
+        # A mouth in bedded rock has broken back unevenly, bed by bed.
+        wobble = strata * (0.1 * np.sin(z * 4.3 + 1) + 0.06 * np.sin(z * 9.1 + x * 2))
+        u = (x - hx) / (width / 2 * (1 + wobble))
         inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
         depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
     if recess is not None:
@@ -579,7 +659,7 @@ def cliff_face(
     if greenery:
         # Tufts root where the face turns up into a ledge top, a few where a crack holds some earth.
         slope = np.gradient(depth, axis=0) / np.maximum(np.gradient(z, axis=0), 1e-4)
-        ledge = (slope > 1.2) & (z > z0 + 0.3)
+        ledge = (slope > 1.2) & (z > z0 + 0.3) & (z < z.max(axis=0) - 0.5)  # not on the skyline
         rows, columns = np.nonzero(ledge)
         keep = rng.uniform(size=len(rows)) < greenery * 0.2
         rows, columns = rows[keep], columns[keep]
@@ -592,6 +672,10 @@ def cliff_face(
                 return tops[finder.query(np.c_[np.ravel(px), np.ravel(py)])[1]].reshape(np.shape(px))
 
             grass = island.grass(spots, top, 0.3, 40 * len(spots), lean=0.7)
+            # Scree the weather has broken off lies in the ledges among the grass.
+            fallen = rng.uniform(size=len(spots)) < 0.35
+            with world.placed(seed="scree"):
+                island.rocks(spots[fallen] + rng.normal(0, 0.1, (fallen.sum(), 2)), top, 0.13, material)
     return face, grass
 
 
