@@ -166,10 +166,45 @@ def shed_door_picture(pixels_per_metre=600, seed=12):
     four rows (tile 1 at the top left), with the door's size in metres. RGB, linear colour."""
     width, height = DOOR_SIZE
     w, h = int(width * pixels_per_metre), int(height * pixels_per_metre)
+    rng = np.random.default_rng(seed)
     colours = wood(max(w, h), seed, ((0.05, 0.1, 0.13), (0.14, 0.24, 0.28)))[:h, :w]  # old blue paint
+    # The paint has flaked off to the grey wood in patches, most along the planks' edges and the foot.
+    bare = wood(max(w, h), seed + 3, ((0.12, 0.11, 0.09), (0.3, 0.28, 0.24)))[:h, :w]
+    size = int(2 ** np.ceil(np.log2(max(w, h))))
+    flakes = ndimage.gaussian_filter(patterns.clouds(size, 1.1, rng=rng), 1.5)[:h, :w]
     xx = np.arange(w) / pixels_per_metre
-    seams = np.abs(((xx / (width / 5)) % 1) - 0) < 0.012
+    yy = np.arange(h)[:, None] / pixels_per_metre
+    to_seam = np.abs(((xx / (width / 5)) + 0.5) % 1 - 0.5) * width / 5  # metres to the nearest seam
+    worn = flakes + 1.2 * np.clip(1 - to_seam / 0.03, 0, 1) + 1.5 * np.clip((yy - height + 0.25) / 0.25, 0, 1)
+    peeled = np.clip((worn - 1.3) / 0.15, 0, 1)[..., None]
+    colours = colours * (1 - peeled) + bare * peeled
+    seams = to_seam < 0.012 * width / 5
     colours[:, seams] *= 0.35
+    # Two strap hinges of black iron from the hinge side, spear-pointed, each held by a row of nails, and
+    # clenched nails down each plank where the ledges behind hold the door together.
+    ink = Image.new("L", (w, h), 0)
+    pen = ImageDraw.Draw(ink)
+    for top in (0.09, height - 0.17):
+        y0, y1 = int(top * pixels_per_metre), int((top + 0.055) * pixels_per_metre)
+        tip = int(0.62 * w)
+        pen.rectangle([0, y0, tip, y1], fill=255)
+        pen.polygon(
+            [(tip, y0 - (y1 - y0) // 3), (tip + (y1 - y0) * 1.6, (y0 + y1) // 2), (tip, y1 + (y1 - y0) // 3)],
+            fill=255,
+        )
+    iron = np.asarray(ink, "f")[..., None] / 255
+    nails = Image.new("L", (w, h), 0)
+    pen = ImageDraw.Draw(nails)
+    dot = max(2, int(0.008 * pixels_per_metre))
+    rows = [0.09 + 0.0275, height - 0.17 + 0.0275, 0.15, height - 0.28]
+    for row in rows:
+        for x in np.arange(0.06, 0.6, 0.11):
+            cx, cy = int(x * pixels_per_metre), int(row * pixels_per_metre)
+            pen.ellipse([cx - dot, cy - dot, cx + dot, cy + dot], fill=255)
+    studs = np.asarray(nails, "f")[..., None] / 255
+    lit = relief(ndimage.gaussian_filter(np.asarray(ink, "f") / 255, 2) * 6, strength=0.6)[..., None]
+    colours = colours * (1 - iron) + np.array((0.025, 0.022, 0.02)) * lit * iron
+    colours = colours * (1 - studs) + np.array((0.05, 0.045, 0.04)) * studs
     tile = int(TILE_SIZE * pixels_per_metre)
     left = int((width / 2 - 2 * TILE_SIZE) * pixels_per_metre)
     top = int(PANEL_TOP * pixels_per_metre)
@@ -252,7 +287,17 @@ def oars():
 def shed():
     """A small stone shed with a pantiled lean-to roof, its door in the front wall (facing -y), the door's
     foot at the origin. Returns the door's group (the picture of planks and tiles) and the room inside."""
-    stone = surface([(0.5, 0.48, 0.43), (0.66, 0.64, 0.58), (0.58, 0.56, 0.5)], 0.92, 5, 5, bump=0.008)
+    # Rubble walls under many coats of lime, the stones' shapes showing through, grimed low down.
+    stone = finish.ashlar(
+        [(0.44, 0.42, 0.37), (0.58, 0.56, 0.5), (0.53, 0.51, 0.45)],
+        (0.34, 0.2),
+        (0.5, 0.48, 0.43),  # the lime fills the joints as it covers the stones: they show by their relief
+        0.06,
+        0.012,
+        0.25,
+        wander=0.05,
+        rubble=0.22,
+    )
     roof = surface([(0.28, 0.1, 0.05), (0.4, 0.16, 0.08)], 0.85, (8, 1, 8), 3, bump=0.005)
     dark = surface((0.03, 0.025, 0.02), 0.95)
     door_width, door_height = DOOR_SIZE
