@@ -180,8 +180,8 @@ def shed_door_picture(pixels_per_metre=600, seed=12):
     colours = colours * (1 - peeled) + bare * peeled
     seams = to_seam < 0.012 * width / 5
     colours[:, seams] *= 0.35
-    # Two strap hinges of black iron from the hinge side, spear-pointed, each held by a row of nails, and
-    # clenched nails down each plank where the ledges behind hold the door together.
+    # Two strap hinges of black iron from the hinge side, spear-pointed, each held by a row of nails, and a
+    # row of clenched nails across the door inside each, where the ledges behind hold the planks together.
     ink = Image.new("L", (w, h), 0)
     pen = ImageDraw.Draw(ink)
     for top in (0.09, height - 0.17):
@@ -574,9 +574,11 @@ def cliff_face(
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
     pushes an opening back into it, a cave's mouth whose inside falls into shadow. `strata` (0 to 1) lays the
     rock in beds of uneven thickness, broken by faults and split by joints into blocks that each jut or have
-    weathered back on their own, the soft beds worn into overhung ledges, its skyline broken; `greenery` (0 to
-    1) grows tufts of grass on the ledges. `recess` = (x, z, radius) smooths the rock round a point flat, as a
-    mason dresses it for something to be set in. Returns the face and the grass (or None)."""
+    weathered back on their own, the soft beds worn into overhung ledges, the crag standing in buttresses
+    between gullies; out of doors (`ragged`) its skyline is broken and hollows are worn under its beds.
+    `greenery` (0 to 1) grows tufts of grass on the ledges, with scree among them. `recess` = (x, z, radius)
+    smooths the rock round a point flat, as a mason dresses it for something to be set in. Returns the face
+    and the grass (or None)."""
     rng = np.random.default_rng(seed)
     fine = 4 if strata else 1
     xs, zs = np.linspace(x0, x1, 90 * fine), np.linspace(z0, z1, 60 * fine)
