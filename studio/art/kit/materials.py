@@ -607,24 +607,48 @@ def rock():
     colour = nodes.mix(0.15, colour, nodes.ramp(strata, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.0)]), "MULTIPLY")
     lichen = nodes("MapRange", {"Value": nodes.noise(where, 9, 4, 0.7), 1: 0.6, 2: 0.66})
     colour = nodes.mix(nodes.math("MULTIPLY", lichen, 0.5), colour, (0.3, 0.3, 0.2))
+    rock_surface(nodes, where, colour, figure)
+    return material
+
+
+def rock_surface(
+    nodes,
+    where,
+    colour,
+    figure,
+    moss=1.0,
+    moss_colour=(0.05, 0.09, 0.02),
+    facing_up=(0.55, 0.9),
+    patches=(2, 0.45, 0.6),
+    crevices=((0.35, 0.33, 0.3), (1.15, 1.15, 1.1), 0.44, 0.56),
+    grain=(25, 0.3),
+    bump=0.03,
+    roughness=0.85,
+    specular=0.3,
+):
+    """Finishes a weathered rock's node tree from its `colour` and `figure` over the points `where`: earth and
+    moss (`moss` of it) in `patches` (noise scale and the range they grow in) on what faces the sky, each
+    object's tint, dark `crevices` and pale edges (their colours and the pointiness they span), and a relief
+    of the figure roughened by a fine `grain` (scale, share) raised `bump` metres."""
     normal = nodes("NewGeometry", output="Normal")
-    upward = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: normal}).node.outputs[2], 1: 0.55, 2: 0.9})
-    moss = nodes.math(
-        "MULTIPLY", upward, nodes("MapRange", {"Value": nodes.noise(where, 2, 3), 1: 0.45, 2: 0.6})
+    up = nodes("SeparateXYZ", {0: normal}).node.outputs[2]
+    upward = nodes("MapRange", {"Value": up, 1: facing_up[0], 2: facing_up[1]})
+    scale, low, high = patches
+    growth = nodes.math(
+        "MULTIPLY", upward, nodes("MapRange", {"Value": nodes.noise(where, scale, 3), 1: low, 2: high})
     )
-    colour = nodes.mix(moss, colour, (0.05, 0.09, 0.02))
+    colour = nodes.mix(nodes.math("MULTIPLY", growth, moss), colour, moss_colour)
     colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
-    crevices = nodes("NewGeometry", output="Pointiness")
-    colour = nodes.mix(
-        1, colour, nodes.ramp(crevices, [(0.35, 0.33, 0.3), WHITE, (1.15, 1.15, 1.1)], 0.44, 0.56), "MULTIPLY"
-    )
-    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, 25, 3), 0.3))
-    relief = nodes("Bump", {"Height": height, "Distance": 0.03, "Strength": 1})
+    dark, pale, start, end = crevices
+    pointiness = nodes("NewGeometry", output="Pointiness")
+    colour = nodes.mix(1, colour, nodes.ramp(pointiness, [dark, WHITE, pale], start, end), "MULTIPLY")
+    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, grain[0], 3), grain[1]))
+    relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 1})
     shader = nodes(
-        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.85, "Specular": 0.3, "Normal": relief}
+        "BsdfPrincipled",
+        {"Base Color": colour, "Roughness": roughness, "Specular": specular, "Normal": relief},
     )
     nodes("OutputMaterial", {0: shader})
-    return material
 
 
 @finish

@@ -41,7 +41,7 @@ def build():
     drop = np.degrees(np.arctan((boss_row - 384) / FOCAL)) + pitch  # the bosses' depression below level
     eye = 1.0 + DISTANCE * np.tan(np.radians(drop))
     camera((0, 0, eye), turn=0, focal=FOCAL, horizon=384, pitch=-pitch)
-    island.painted_sky()
+    island.painted_sky(cover=0.7)
     island.morning_sun(azimuth=-35, elevation=40)
     edge = DISTANCE + 14
 
@@ -58,6 +58,12 @@ def build():
         island.sea(0, 0, 0, 0, -150, far=True)
         with placed((900, 2600, -150), turn=20, seed="far headland"):
             island.islet(900, 60)
+        # Out on the sea, in the eyepiece as the view comes into focus: a long rocky island in the haze and
+        # a fainter one beyond it.
+        with placed((-160, 2300, -150), turn=-6, seed="far island"):
+            island.islet(650, 28, rocky=0.5)
+        with placed((330, 4200, -150), turn=10, seed="farther island"):
+            island.islet(800, 40, rocky=0.3)
     stones = []
     for trail, (sx, row), angles in SCULPTURES:
         face = at(sx, row - ROWS_ABOVE, DISTANCE)
@@ -82,6 +88,31 @@ def build():
     for number, (x, y) in enumerate(((-7.5, DISTANCE + 3), (6.8, DISTANCE + 5), (-3.5, DISTANCE + 9))):
         with placed((x, y, float(height(x, y))), seed=f"far shrub {number}"):
             island.shrub(0.8, flowers=(0.95, 0.8, 0.2) if number == 1 else None)
+    # The saddle's brink: an old dry-stone wall along it, fallen in places, gorse and broom grown over its
+    # gaps, and the last of the headland's rocks breaking out of the turf beyond.
+    with placed(seed="brink"):
+        for number, (start, end) in enumerate(((-9, -2.6), (-1.4, 3.2), (4.4, 9))):
+            xs = np.linspace(start, end, 5)
+            line = [(x, edge - 3 + 0.25 * np.sin(x * 0.7)) for x in xs]
+            with placed((0, 0, float(height(xs.mean(), edge - 3)) - 0.05), seed=f"wall {number}"):
+                island.dry_stone_wall(line, 0.75 + 0.1 * number, 0.5)
+        for number, (x, dy, radius, flowers) in enumerate(
+            [(-2.0, -2.6, 0.7, (0.95, 0.82, 0.15)), (3.8, -2.8, 0.6, None), (-5.6, -1.8, 0.9, None)]
+        ):
+            with placed((x, edge + dy, float(height(x, edge + dy))), seed=f"brink shrub {number}"):
+                island.shrub(radius, flowers=flowers)
+        rng = np.random.default_rng(21)
+        island.rocks([(rng.uniform(-9, 9), rng.uniform(edge - 1, edge + 3)) for _ in range(9)], height, 0.7)
+    # Wild flowers through the near grass, and ferns at the stones' feet.
+    with placed(seed="meadow"):
+        rng = np.random.default_rng(5)
+        for colour, count in (((0.8, 0.08, 0.05), 70), ((0.95, 0.93, 0.85), 90), ((0.95, 0.75, 0.1), 50)):
+            spots = [(rng.uniform(-6, 6), rng.uniform(DISTANCE - 9, DISTANCE + 6)) for _ in range(count)]
+            spots = [(x, y) for x, y in spots if abs(y - DISTANCE) > 1.2 or abs(abs(x) - 1.6) > 1.7]
+            island.flowers(spots, colour, height, size=0.04, stem=0.3)
+        for number, (x, dy) in enumerate(((-3.4, -0.6), (0.1, -0.7), (3.3, -0.4))):
+            with placed((x, DISTANCE + dy, float(height(x, DISTANCE + dy))), seed=f"fern {number}"):
+                island.fern(0.5)
     return stones
 
 

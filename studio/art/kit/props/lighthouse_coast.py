@@ -11,7 +11,7 @@ from scipy import ndimage, spatial
 
 from kit import materials as finish
 from kit import patterns, world
-from kit.materials import WHITE, Nodes
+from kit.materials import Nodes
 from kit.props import island
 from kit.materials import surface
 from kit.shapes import ball, box, grid, lathe, sheet, tube
@@ -166,10 +166,45 @@ def shed_door_picture(pixels_per_metre=600, seed=12):
     four rows (tile 1 at the top left), with the door's size in metres. RGB, linear colour."""
     width, height = DOOR_SIZE
     w, h = int(width * pixels_per_metre), int(height * pixels_per_metre)
+    rng = np.random.default_rng(seed)
     colours = wood(max(w, h), seed, ((0.05, 0.1, 0.13), (0.14, 0.24, 0.28)))[:h, :w]  # old blue paint
+    # The paint has flaked off to the grey wood in patches, most along the planks' edges and the foot.
+    bare = wood(max(w, h), seed + 3, ((0.12, 0.11, 0.09), (0.3, 0.28, 0.24)))[:h, :w]
+    size = int(2 ** np.ceil(np.log2(max(w, h))))
+    flakes = ndimage.gaussian_filter(patterns.clouds(size, 1.1, rng=rng), 1.5)[:h, :w]
     xx = np.arange(w) / pixels_per_metre
-    seams = np.abs(((xx / (width / 5)) % 1) - 0) < 0.012
+    yy = np.arange(h)[:, None] / pixels_per_metre
+    to_seam = np.abs(((xx / (width / 5)) + 0.5) % 1 - 0.5) * width / 5  # metres to the nearest seam
+    worn = flakes + 1.2 * np.clip(1 - to_seam / 0.03, 0, 1) + 1.5 * np.clip((yy - height + 0.25) / 0.25, 0, 1)
+    peeled = np.clip((worn - 1.3) / 0.15, 0, 1)[..., None]
+    colours = colours * (1 - peeled) + bare * peeled
+    seams = to_seam < 0.012 * width / 5
     colours[:, seams] *= 0.35
+    # Two strap hinges of black iron from the hinge side, spear-pointed, each held by a row of nails, and a
+    # row of clenched nails across the door inside each, where the ledges behind hold the planks together.
+    ink = Image.new("L", (w, h), 0)
+    pen = ImageDraw.Draw(ink)
+    for top in (0.09, height - 0.17):
+        y0, y1 = int(top * pixels_per_metre), int((top + 0.055) * pixels_per_metre)
+        tip = int(0.62 * w)
+        pen.rectangle([0, y0, tip, y1], fill=255)
+        pen.polygon(
+            [(tip, y0 - (y1 - y0) // 3), (tip + (y1 - y0) * 1.6, (y0 + y1) // 2), (tip, y1 + (y1 - y0) // 3)],
+            fill=255,
+        )
+    iron = np.asarray(ink, "f")[..., None] / 255
+    nails = Image.new("L", (w, h), 0)
+    pen = ImageDraw.Draw(nails)
+    dot = max(2, int(0.008 * pixels_per_metre))
+    rows = [0.09 + 0.0275, height - 0.17 + 0.0275, 0.15, height - 0.28]
+    for row in rows:
+        for x in np.arange(0.06, 0.6, 0.11):
+            cx, cy = int(x * pixels_per_metre), int(row * pixels_per_metre)
+            pen.ellipse([cx - dot, cy - dot, cx + dot, cy + dot], fill=255)
+    studs = np.asarray(nails, "f")[..., None] / 255
+    lit = relief(ndimage.gaussian_filter(np.asarray(ink, "f") / 255, 2) * 6, strength=0.6)[..., None]
+    colours = colours * (1 - iron) + np.array((0.025, 0.022, 0.02)) * lit * iron
+    colours = colours * (1 - studs) + np.array((0.05, 0.045, 0.04)) * studs
     tile = int(TILE_SIZE * pixels_per_metre)
     left = int((width / 2 - 2 * TILE_SIZE) * pixels_per_metre)
     top = int(PANEL_TOP * pixels_per_metre)
@@ -252,7 +287,17 @@ def oars():
 def shed():
     """A small stone shed with a pantiled lean-to roof, its door in the front wall (facing -y), the door's
     foot at the origin. Returns the door's group (the picture of planks and tiles) and the room inside."""
-    stone = surface([(0.5, 0.48, 0.43), (0.66, 0.64, 0.58), (0.58, 0.56, 0.5)], 0.92, 5, 5, bump=0.008)
+    # Rubble walls under many coats of lime, the stones' shapes showing through, grimed low down.
+    stone = finish.ashlar(
+        [(0.44, 0.42, 0.37), (0.58, 0.56, 0.5), (0.53, 0.51, 0.45)],
+        (0.34, 0.2),
+        (0.5, 0.48, 0.43),  # the lime fills the joints as it covers the stones: they show by their relief
+        0.06,
+        0.012,
+        0.25,
+        wander=0.05,
+        rubble=0.22,
+    )
     roof = surface([(0.28, 0.1, 0.05), (0.4, 0.16, 0.08)], 0.85, (8, 1, 8), 3, bump=0.005)
     dark = surface((0.03, 0.025, 0.02), 0.95)
     door_width, door_height = DOOR_SIZE
@@ -427,12 +472,17 @@ CRAG = ((0.1, 0.085, 0.065), (0.28, 0.23, 0.17), (0.19, 0.16, 0.12), (0.34, 0.29
 def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
     """Sea-weathered rock for the shore's crags: grain and relief from `colours`, grey-green and rusty lichen
     in rosettes (`lichen` of it: little in a cave), dark rain streaks down from the ledges (`rain` of them),
-    earth and moss on what faces up, black cracks."""
+    earth and moss on what faces up, dark cracks."""
     material = bpy.data.materials.new("weathered rock")
     nodes = Nodes(material)
     where = nodes("Attribute", output=1, attribute_name="P")
     figure = nodes.noise(where, 4, 7, 0.7)
     colour = nodes.ramp(figure, list(colours), 0.3, 0.7)
+    # The beds differ a little in colour, some greyer, some warmer.
+    bands = nodes.noise(nodes("VectorMath", {0: where, 1: (0.2, 0.2, 2.2)}, operation="MULTIPLY"), 1, 2, 0.5)
+    colour = nodes.mix(
+        1, colour, nodes.ramp(bands, [(0.78, 0.78, 0.8), (1.12, 1.05, 0.94)], 0.35, 0.65), "MULTIPLY"
+    )
     # Rain runs down from every lip: streaks long in z, darker where they are thickest.
     streaks = nodes.noise(
         nodes("VectorMath", {0: where, 1: (3.0, 3.0, 0.25)}, operation="MULTIPLY"), 1, 4, 0.6
@@ -450,32 +500,32 @@ def weathered_rock(colours=CRAG, lichen=1.0, rain=1.0):
         "MULTIPLY", rust, nodes("MapRange", {"Value": nodes.noise(where, 0.9, 2), 1: 0.55, 2: 0.7})
     )
     colour = nodes.mix(nodes.math("MULTIPLY", rust, 0.85 * lichen), colour, (0.42, 0.2, 0.05))
-    # Whatever faces the sky holds earth and moss.
-    normal = nodes("NewGeometry", output="Normal")
-    upward = nodes("MapRange", {"Value": nodes("SeparateXYZ", {0: normal}).node.outputs[2], 1: 0.45, 2: 0.85})
-    moss = nodes.math(
-        "MULTIPLY", upward, nodes("MapRange", {"Value": nodes.noise(where, 5, 3), 1: 0.35, 2: 0.55})
+    # Whatever faces the sky holds earth and moss; the cracks are dark.
+    finish.rock_surface(
+        nodes,
+        where,
+        colour,
+        figure,
+        moss=lichen,
+        moss_colour=(0.06, 0.09, 0.025),
+        facing_up=(0.45, 0.85),
+        patches=(5, 0.35, 0.55),
+        crevices=((0.3, 0.28, 0.26), (1.25, 1.22, 1.15), 0.45, 0.56),
+        grain=(30, 0.25),
+        bump=0.04,
+        roughness=0.9,
+        specular=0.25,
     )
-    colour = nodes.mix(nodes.math("MULTIPLY", moss, lichen), colour, (0.06, 0.09, 0.025))
-    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
-    cracks = nodes("NewGeometry", output="Pointiness")
-    colour = nodes.mix(
-        1, colour, nodes.ramp(cracks, [(0.15, 0.14, 0.13), WHITE, (1.25, 1.22, 1.15)], 0.45, 0.56), "MULTIPLY"
-    )
-    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, 30, 3), 0.25))
-    relief = nodes("Bump", {"Height": height, "Distance": 0.04, "Strength": 1})
-    shader = nodes(
-        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.9, "Specular": 0.25, "Normal": relief}
-    )
-    nodes("OutputMaterial", {0: shader})
     return material
 
 
 def _beds(z, x, noise, grain, rng, z0, z1):
     """The bedding of a crag: for each point its bed, how far up that bed it lies (0 to 1), the block of the
-    bed it falls in, and how near it is to a joint between blocks. Beds vary in thickness, and faults shift
-    them up or down across the face and tilt them each their own way, so no bed runs unbroken from end to
-    end; the joints between blocks wander as they go down."""
+    bed it falls in (a number of its own), how far across that block it lies (0 to 1), how near it is to a
+    joint between blocks (metres), and the bed's thickness. Beds vary in thickness, and faults shift them up
+    or down across the face and tilt them each their own way, so no bed runs unbroken from end to end. The
+    joints come in a set that runs down through several beds, each bed stopping some of them and adding
+    its own; they wander as they go down."""
     edges = [z0 - 3.0]
     while edges[-1] < z1 + 3:
         edges.append(edges[-1] + (rng.uniform(0.2, 0.45) if rng.uniform() < 0.3 else rng.uniform(0.6, 1.5)))
@@ -487,15 +537,35 @@ def _beds(z, x, noise, grain, rng, z0, z1):
         slant = where + 0.25 * (z - z0)  # a fault leans as it climbs
         throw = throw + rng.uniform(-0.5, 0.5) * np.clip((x - slant) / 0.1 + 0.5, 0, 1)
         throw = throw + rng.uniform(-0.06, 0.06) * np.clip(x - slant, 0, None)  # the beds beyond it tilt
-    level = z + 0.04 * (x - lo) + throw + 0.35 * (noise - 0.5) + 0.08 * grain
+    level = z + 0.04 * (x - lo) + throw + 0.35 * (noise - 0.5) + 0.12 * grain
     bed = np.clip(np.searchsorted(edges, level) - 1, 0, len(edges) - 2)
     up = (level - edges[bed]) / (edges[bed + 1] - edges[bed])
-    spacing = rng.uniform(1.4, 4.0, len(edges))
-    shift = rng.uniform(0, 1, len(edges))
-    along = (x - lo + 0.9 * noise + 0.5 * np.sin(z * 1.7 + noise * 3)) / spacing[bed] + shift[bed]
-    block = np.floor(along).astype(int)
-    joint = np.abs(along - np.round(along)) * spacing[bed]  # metres to the nearest joint
-    return bed, up, block, joint, edges[bed + 1] - edges[bed]
+    through = np.sort(rng.uniform(lo - 2, hi + 2, int((hi - lo) / 2.6) + 3))
+    wander = x + 0.9 * noise + 0.5 * np.sin(z * 1.7 + noise * 3) + 0.25 * grain
+    block = np.zeros(x.shape, int)
+    across = np.zeros(x.shape)
+    joint = np.zeros(x.shape)
+    for number in range(len(edges) - 1):
+        inside = bed == number
+        if not inside.any():
+            continue
+        kept = through[rng.uniform(size=len(through)) < 0.7]
+        own = rng.uniform(lo - 2, hi + 2, rng.integers(1, max(2, int((hi - lo) / 4))))
+        cuts = np.unique(np.r_[lo - 30, kept, own, hi + 30])
+        along = wander[inside]
+        index = np.clip(np.searchsorted(cuts, along) - 1, 0, len(cuts) - 2)
+        left, right = cuts[index], cuts[index + 1]
+        block[inside] = number * 1000 + index
+        across[inside] = (along - left) / (right - left)
+        joint[inside] = np.minimum(along - left, right - along)
+    return (
+        bed,
+        up,
+        np.unique(block, return_inverse=True)[1].reshape(x.shape),
+        across,
+        joint,
+        edges[bed + 1] - edges[bed],
+    )
 
 
 def cliff_face(
@@ -504,11 +574,13 @@ def cliff_face(
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
     pushes an opening back into it, a cave's mouth whose inside falls into shadow. `strata` (0 to 1) lays the
     rock in beds of uneven thickness, broken by faults and split by joints into blocks that each jut or have
-    weathered back on their own, the soft beds worn into overhung ledges, its skyline broken; `greenery` (0 to
-    1) grows tufts of grass on the ledges. `recess` = (x, z, radius) smooths the rock round a point flat, as a
-    mason dresses it for something to be set in. Returns the face and the grass (or None)."""
+    weathered back on their own, the soft beds worn into overhung ledges, the crag standing in buttresses
+    between gullies; out of doors (`ragged`) its skyline is broken and hollows are worn under its beds.
+    `greenery` (0 to 1) grows tufts of grass on the ledges, with scree among them. `recess` = (x, z, radius)
+    smooths the rock round a point flat, as a mason dresses it for something to be set in. Returns the face
+    and the grass (or None)."""
     rng = np.random.default_rng(seed)
-    fine = 3 if strata else 1
+    fine = 4 if strata else 1
     xs, zs = np.linspace(x0, x1, 90 * fine), np.linspace(z0, z1, 60 * fine)
     x, z = np.meshgrid(xs, zs)
     size = 128
@@ -535,34 +607,87 @@ def cliff_face(
         def smooth(pattern):  # read between the pattern's cells, or the face comes out terraced
             return ndimage.map_coordinates(pattern, where, order=1, mode="grid-wrap")
 
-        # The beds lie level whatever the skyline does, so the ridge cuts across them.
-        level = z0 + (z - z0) * ridge if ragged else z
-        bed, up, block, joint, thickness = _beds(level, x, smooth(noise), smooth(grain), rng, z0, z1)
-        # Each block of each bed has its own set-back, and the thin soft beds weather back under the thick
-        # hard ones, which round over at the top into ledges.
-        setback = rng.uniform(0, 1, (bed.max() + 1, block.max() - block.min() + 1))[bed, block - block.min()]
-        soft = np.where(thickness < 0.5, rng.uniform(0.4, 1, bed.max() + 1)[bed], 0)
-        hard = 1 - soft
-        rounding = 0.3 * np.clip((up - 0.6) / 0.4, 0, 1) ** 2 + 0.08 * np.clip((0.2 - up) / 0.2, 0, 1)
-        jut = 0.2 * setback + 0.45 * soft * (0.6 + 0.4 * np.sin(up * np.pi)) + hard * rounding
-        jut = jut + 0.3 * (setback > 0.93)  # a block gone from the face
-        # Joints open into cracks a hand wide, and finer cracks wander across the blocks.
-        # Some joints gape, some are all but closed.
-        opened = rng.uniform(0.1, 1, (bed.max() + 1, block.max() - block.min() + 2))[bed, block - block.min()]
-        crack = np.clip((0.06 - joint) / 0.06, 0, 1) ** 0.7 * 0.2 * hard * opened
-        hairline = ndimage.gaussian_filter(patterns.clouds(size, 10, rng=rng), 0.6, mode="wrap")
-        hairline = np.abs(hairline - np.median(hairline)) / (np.ptp(hairline) + 1e-6)
-        crack = crack + 0.1 * np.clip((0.015 - smooth(hairline)) / 0.015, 0, 1)
-        depth = depth - strata * 0.25 * (depth - y) + strata * (jut + crack + 0.15 * smooth(grain))
         crest = ndimage.map_coordinates(grain, [size - 1 - fz / 3, fx], order=1, mode="nearest")
         ridge = ridge + strata * 0.18 * crest - strata * 0.1 * np.abs(np.sin(x * 0.9))
+        # The crag stands in buttresses, each set back and topped out its own way, with gullies worn down the
+        # joints between them that notch the skyline.
+        gullies = np.sort(rng.uniform(x0, x1, max(2, int((x1 - x0) / 3.5))))
+        wander = x + 0.6 * smooth(noise) + 0.3 * np.sin(z * 0.8 + 2 * smooth(noise))
+        column = np.searchsorted(gullies, wander)
+        nearest = np.argmin(np.abs(wander[..., None] - gullies), axis=-1)
+        gully = np.exp(-(((wander - gullies[nearest]) / 0.7) ** 2))
+        worn = 0.55 * gully * rng.uniform(0.4, 1, len(gullies))[nearest]
+        buttress = rng.uniform(0, 1, len(gullies) + 1)[column]
+        topped = rng.uniform(-1, 1, len(gullies) + 1)[column]
+        ridge = ridge + strata * (0.07 * topped * (1 - gully) - 0.05 * gully)
+        # The beds lie level whatever the skyline does, so the ridge cuts across them (the skyline is settled
+        # first, or the beds bow to it).
+        level = z0 + (z - z0) * ridge if ragged else z
+        bed, up, block, along, joint, thickness = _beds(level, x, smooth(noise), smooth(grain), rng, z0, z1)
+        beds, blocks = bed.max() + 1, block.max() + 1
+
+        def wavy(falloff, blur):  # a field of unit spread over the face, for what varies along a bed
+            field = ndimage.gaussian_filter(patterns.clouds(size, falloff, rng=rng), blur, mode="wrap")
+            return smooth(field / (field.std() + 1e-6))
+
+        # Each block stands out or has weathered back on its own, its face turned a little across and up.
+        setback = rng.uniform(0, 1, blocks)[block]
+        turned = rng.uniform(-1, 1, blocks)[block] * (along - 0.5) + rng.uniform(-1, 1, blocks)[block] * (
+            up - 0.5
+        )
+        face = 0.22 * setback + 0.16 * turned
+        face = face + 0.35 * (rng.uniform(size=blocks)[block] > 0.94)  # a block fallen from the face
+        # The thin soft beds weather back under the hard ones, deepest mid-bed, and deeper in some reaches
+        # than others, so a groove swells, pinches out and opens again along the crag.
+        soft = np.where(thickness < 0.5, rng.uniform(0.5, 1, beds)[bed], 0.0)
+        reach = np.clip(0.55 + 0.45 * wavy(1.6, 2.0), 0, 1)
+        hollowed = soft * reach * 0.7 * np.sin(np.clip(up, 0, 1) * np.pi)
+        hard = 1 - soft
+        # The hard beds round over at the top into ledges and under at their foot, and round off at the
+        # joints, each block by its own radius; where the rock is weaker the edges have broken away in
+        # chips.
+        radius = np.minimum(0.45 * thickness, 0.15 + 0.3 * rng.uniform(0, 1, blocks)[block])
+        chipped = np.clip(wavy(0.9, 0.8) - 0.3, 0, 1.2)
+
+        def rounded(distance, radius):  # how far a quarter-round of `radius` has fallen back at `distance`
+            inside = np.clip(1 - distance / np.maximum(radius, 1e-3), 0, 1)
+            return radius * (1 - np.sqrt(1 - inside**2))
+
+        # Some partings between beds have opened into grooves, others have all but healed, and each comes
+        # and goes along the crag, so the beds do not read as lines drawn round it.
+        parting = rng.uniform(0, 1, beds + 1) ** 1.5
+        fading = np.clip(0.5 + 0.6 * wavy(1.4, 1.5), 0.1, 1)
+        edges = rounded(
+            (1 - up) * thickness, radius * (1 + 0.6 * chipped) * (0.2 + parting[bed + 1]) * fading
+        )
+        edges = edges + rounded(up * thickness, 0.45 * radius * (0.2 + parting[bed]) * fading)
+        edges = edges + rounded(joint, 0.5 * radius * (1 + chipped))
+        # Joints open into cracks a hand wide, some gaping, some all but closed, and finer cracks wander
+        # across the blocks.
+        opened = rng.uniform(0.05, 1, blocks)[block]
+        crack = np.clip((0.05 - joint) / 0.05, 0, 1) ** 0.7 * 0.22 * hard * opened
+        hairline = ndimage.gaussian_filter(patterns.clouds(size, 10, rng=rng), 0.6, mode="wrap")
+        hairline = np.abs(hairline - np.median(hairline)) / (np.ptp(hairline) + 1e-6)
+        crack = crack + 0.08 * np.clip((0.012 - smooth(hairline)) / 0.012, 0, 1)
+        # Pitted and knobbly at a hand's scale, as weathered rock is.
+        rough = 0.08 * wavy(0.6, 0.5) + 0.03 * smooth(grain)
+        jut = hollowed + hard * (face + edges) + crack + rough + 0.45 * buttress + worn
+        if ragged:
+            # Out in the weather the weakest rock has worn out into deep hollows, most under the foot of a
+            # bed, leaving the beds above overhung; none reach the skyline.
+            weak = 0.12 * wavy(1.2, 1.3) + 0.06 * np.clip(bed % 2 - up, -1, 1)
+            below_top = np.clip((z1 - z) / (0.15 * (z1 - z0)), 0, 1)
+            jut = jut + 0.2 * (z1 - z0) * np.clip(3 * weak, 0, 1) ** 0.5 * below_top
+        depth = depth - strata * 0.25 * (depth - y) + strata * (jut + 0.12 * smooth(grain))
     if ragged:
         z = z0 + (z - z0) * ridge
         depth = depth + 2.5 * np.abs(across) ** 3
     if hollow is not None:
         hx, hz, width, height, back = hollow
-        u = (x - hx) / (width / 2)
         v = (z - hz) / height
+        # A mouth in bedded rock has broken back unevenly, bed by bed.
+        wobble = strata * (0.1 * np.sin(z * 4.3 + 1) + 0.06 * np.sin(z * 9.1 + x * 2))
+        u = (x - hx) / (width / 2 * (1 + wobble))
         inside = np.clip(1 - u**2, 0, 1) * np.clip(1 - v**2 * 1.2, 0, 1) * (v > -0.9)
         depth = depth + back * np.clip(inside * 3, 0, 1) ** 0.5
     if recess is not None:
@@ -581,7 +706,7 @@ def cliff_face(
     if greenery:
         # Tufts root where the face turns up into a ledge top, a few where a crack holds some earth.
         slope = np.gradient(depth, axis=0) / np.maximum(np.gradient(z, axis=0), 1e-4)
-        ledge = (slope > 1.2) & (z > z0 + 0.3)
+        ledge = (slope > 1.2) & (z > z0 + 0.3) & (z < z.max(axis=0) - 0.5)  # not on the skyline
         rows, columns = np.nonzero(ledge)
         keep = rng.uniform(size=len(rows)) < greenery * 0.2
         rows, columns = rows[keep], columns[keep]
@@ -594,6 +719,10 @@ def cliff_face(
                 return tops[finder.query(np.c_[np.ravel(px), np.ravel(py)])[1]].reshape(np.shape(px))
 
             grass = island.grass(spots, top, 0.3, 40 * len(spots), lean=0.7)
+            # Scree the weather has broken off lies in the ledges among the grass.
+            fallen = rng.uniform(size=len(spots)) < 0.35
+            with world.placed(seed="scree"):
+                island.rocks(spots[fallen] + rng.normal(0, 0.1, (fallen.sum(), 2)), top, 0.13, material)
     return face, grass
 
 
