@@ -401,8 +401,8 @@ def lever_frame(px, bottom, top, slot_bottom, slot_top, front):
             box(-0.01, 0.01, -0.006, 0.006, -0.05, 0.0, iron, 0.004)
         ball((px + 0.07, front - 0.028, slot_top + 0.045), 0.012, materials.brass())
         box(px - 0.06, px + 0.06, front - 0.012, front, slot_bottom - 0.05, slot_bottom - 0.025, iron, 0.004)
-        # The pinion that the rack turns, on its boss, and the chain from the works up through an eye on the top
-        # rail into an iron collar let into the rock above the frame.
+        # The pinion that the rack turns, on its boss, and the chain from the works up through an eye on the
+        # top rail into an iron collar let into the rock above the frame.
         with placed((px + 0.107, front - 0.03, slot_top - 0.035)):
             gear(0.042, 12, iron)
             ball((0, -0.03, 0), 0.012, materials.brass())
@@ -435,8 +435,8 @@ def lever_handle():
         ball((x, -0.026, 0.0), 0.008, iron)
     tube([(0, 0.0, 0), (0, -0.08, 0), (0, -0.12, -0.005)], 0.015, iron, 0, 12)
     xs = np.linspace(-0.1, 0.1, 11)
-    tube([(x, -0.13, -0.005) for x in xs], [0.016, 0.02, 0.023, 0.024, 0.024, 0.024, 0.024, 0.024, 0.023, 0.02, 0.016],
-         grip, 0, 16)  # fmt: skip
+    swell = [0.016, 0.02, 0.023, 0.024, 0.024, 0.024, 0.024, 0.024, 0.023, 0.02, 0.016]
+    tube([(x, -0.13, -0.005) for x in xs], swell, grip, 0, 16)
     for x in (-0.1, 0.1):
         tube([(x - 0.012, -0.13, -0.005), (x + 0.012, -0.13, -0.005)], 0.021, materials.steel(), 0, 16)
     box(-0.012, 0.012, -0.142, -0.118, -0.03, 0.02, iron, 0.005)  # the boss joining shank and grip

@@ -7,7 +7,7 @@ poured on the crystal ball. The clue close-up is the same projector, seen into i
 from types import SimpleNamespace
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
 from scipy import ndimage
 
 from kit import materials as finish
@@ -78,16 +78,26 @@ def clue_picture(width=900, height=660):
         for rivet in np.arange(0.06, 1, 0.09):
             paint(np.exp(-(((xx - seam - 0.02) ** 2 + (yy - rivet) ** 2) / 0.00003)), 0.42, 0.8)
     paint(np.clip((yy - 0.86) / 0.01, 0, 1), 0.12)  # the shelf the cradle stands on
+
     # The cradle: three curved brass arms from a turned foot up round the ball, and its riveted ring.
     def cradle(draw, k):
         def p(x, y):
             return (x * h * k, y * h * k)
 
-        draw.polygon([p(cx - 0.16, 0.92), p(cx + 0.16, 0.92), p(cx + 0.08, 0.86), p(cx - 0.08, 0.86)], fill=255)
+        draw.polygon(
+            [p(cx - 0.16, 0.92), p(cx + 0.16, 0.92), p(cx + 0.08, 0.86), p(cx - 0.08, 0.86)], fill=255
+        )
         draw.rectangle((*p(cx - 0.035, 0.8), *p(cx + 0.035, 0.87)), fill=255)
         for side in (-1, 1):
-            draw.line([p(cx + side * 0.03, 0.8), p(cx + side * r * 0.95, cy + r * 0.35),
-                       p(cx + side * r * 1.08, cy - r * 0.05)], fill=255, width=int(0.018 * h * k))  # fmt: skip
+            draw.line(
+                [
+                    p(cx + side * 0.03, 0.8),
+                    p(cx + side * r * 0.95, cy + r * 0.35),
+                    p(cx + side * r * 1.08, cy - r * 0.05),
+                ],
+                fill=255,
+                width=int(0.018 * h * k),
+            )
         draw.ellipse((*p(cx - r * 0.98, cy + r * 0.5), *p(cx + r * 0.98, cy + r * 0.85)), outline=255,
                      width=int(0.022 * h * k))  # fmt: skip
 
@@ -109,7 +119,7 @@ def clue_picture(width=900, height=660):
     tone = tone * (1 - front_ring) + front_ring * shade * 1.1
     # The rays the ball throws off, as it lights.
     fan = np.arctan2(yy - cy, xx - cx)
-    rays = np.clip(np.cos(fan * 9) * 0.5 + 0.3, 0, 1) * np.exp(-((distance - 1.25) / 0.5) ** 2)
+    rays = np.clip(np.cos(fan * 9) * 0.5 + 0.3, 0, 1) * np.exp(-(((distance - 1.25) / 0.5) ** 2))
     glow += rays * 0.35 * (distance > 1.02)
     # The beaker, tipped over the ball from the upper left, its lip over the ball.
     lip = np.array((cx - 0.06, cy - r - 0.17))
@@ -136,8 +146,13 @@ def clue_picture(width=900, height=660):
 
     def beaker(half, length):
         mouth = lip + across * 0.0
-        return ("polygon", mouth + across * half, mouth - across * half, mouth - across * half + back * length,
-                mouth + across * half + back * length)  # fmt: skip
+        return (
+            "polygon",
+            mouth + across * half,
+            mouth - across * half,
+            mouth - across * half + back * length,
+            mouth + across * half + back * length,
+        )
 
     glass = mask(beaker(0.058, 0.22), ("line", lip - across * 0.062, lip + across * 0.062, 0.014))
     inside = mask(beaker(0.048, 0.21))
@@ -150,14 +165,18 @@ def clue_picture(width=900, height=660):
     paint(liquid, 0.6)
     shine = lip + back * 0.15 + across * 0.03
     paint(np.exp(-(((xx - shine[0]) ** 2 + (yy - shine[1]) ** 2) / 0.0003)), 1.0, 0.8)
-    # The hand that tips it, gripping the neck from above, out of a white cuff and a dark coat sleeve that come
-    # in from the upper left.
+    # The hand that tips it, gripping the beaker from above, out of a white cuff and a dark coat sleeve that
+    # come in from the upper left.
     grip = lip + back * 0.13
     knuckles = grip + across * 0.07
     wrist = knuckles + across * 0.06 + back * 0.06
     fingers = [
-        ("line", knuckles + back * (0.026 * (n - 1.5)), grip + back * (0.026 * (n - 1.5) - 0.012) - across * 0.05,
-         0.025)  # fmt: skip
+        (
+            "line",
+            knuckles + back * (0.026 * (n - 1.5)),
+            grip + back * (0.026 * (n - 1.5) - 0.012) - across * 0.05,
+            0.025,
+        )  # fmt: skip
         for n in range(4)
     ]
     thumb = ("line", wrist - across * 0.02, grip + back * 0.08 + across * 0.03, 0.026)
@@ -170,7 +189,9 @@ def clue_picture(width=900, height=660):
 
     def band(start, end, half):
         a, b = wrist + outward * start, wrist + outward * end
-        return mask(("polygon", a - side * half, b - side * half * 1.1, b + side * half * 1.1, a + side * half))
+        return mask(
+            ("polygon", a - side * half, b - side * half * 1.1, b + side * half * 1.1, a + side * half)
+        )
 
     cuff = band(0.03, 0.065, 0.042)
     sleeve = band(0.065, 0.6, 0.052)
@@ -180,7 +201,10 @@ def clue_picture(width=900, height=660):
     # The pour: a stream arcing from the lip onto the top of the ball, and the splash of light where it lands.
     t = np.linspace(0, 1, 40)
     top = np.array((cx, cy - r))
-    path = [(lip[0] + 0.02 + (top[0] - lip[0] - 0.02) * s**0.7, lip[1] + (top[1] - lip[1]) * s**1.4) for s in t]
+    path = [
+        (lip[0] + 0.02 + (top[0] - lip[0] - 0.02) * s**0.7, lip[1] + (top[1] - lip[1]) * s**1.4)
+        for s in t
+    ]
     stream = _shape((w, h), lambda draw, k: draw.line(
         [(x * h * k, y * h * k) for x, y in path], fill=255, width=int(0.022 * h * k)))  # fmt: skip
     paint(stream, 0.95)
@@ -199,7 +223,9 @@ def clue_picture(width=900, height=660):
     glow = _soft(glow, 2)
     colour = tone[..., None] * SEPIA + np.clip(glow, 0, 1.6)[..., None] * GLOW * 0.9
     # As thrown: the lamp's hot middle, softened focus, grain, dust and a scratch, and the gate's soft edge.
-    colour *= (0.72 + 0.38 * np.exp(-(((xx - 0.5 * w / h) / 0.75) ** 2 + ((yy - 0.5) / 0.55) ** 2)))[..., None]
+    colour *= (0.72 + 0.38 * np.exp(-(((xx - 0.5 * w / h) / 0.75) ** 2 + ((yy - 0.5) / 0.55) ** 2)))[
+        ..., None
+    ]
     colour = ndimage.gaussian_filter(colour, (0.8, 0.8, 0))
     grain = ndimage.gaussian_filter(rng.normal(0, 1, (h, w)), 0.7)
     colour *= (1 + 0.09 * grain)[..., None]
@@ -221,8 +247,9 @@ def clue_picture(width=900, height=660):
 
 
 def film_frame_picture(width=1200, height=880):
-    """The little ground-glass screen behind the hatch, where the lamp shows the operator the frame in the gate:
-    the picture as it is thrown, the dark of the mask round it and the lamp's light spilling past its edge."""
+    """The little ground-glass screen behind the hatch, where the lamp shows the operator the frame in the
+    gate: the picture as it is thrown, the dark of the mask round it and the lamp's light spilling past its
+    edge."""
     k = 60
     glass = np.zeros((height, width, 3))
     yy, xx = np.mgrid[0:height, 0:width]
