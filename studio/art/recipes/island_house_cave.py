@@ -16,7 +16,7 @@ from kit.lights import light
 from kit.output import Shoot, clean_cutout
 from kit.props import fountains, house, island, island_interior, mill
 from kit.recipe import job
-from kit.shapes import ball, box, gear, ring, tube
+from kit.shapes import ball, box, ring, tube
 from kit.view import at, camera, screen
 from kit.world import placed, seeded
 
@@ -352,8 +352,10 @@ def rusted_iron():
 def lever_frame(px, bottom, top, slot_bottom, slot_top, front):
     """The sluice lever's works, centred across on `px`, between the heights `bottom` and `top`, its plate's
     face at depth `front`: two oak posts and their rails pegged into a frame and bolted into the stone, a
-    riveted iron plate between them with the handle's slot, guides along it and a rack of teeth for its
-    pawl, a chain from the works over a pulley up into the rock, and the pipe that goes down to the water."""
+    riveted iron plate between them with the handle's slot, guides along it, a rack of teeth for its pawl and
+    the pinion it turns, a chain from the works up into the rock, and the pipe that goes down to the water."""
+    from kit.shapes import gear  # here, so that the recipe's imports stay as the other close-ups have them
+
     oak = materials.weathered_wood()
     iron = rusted_iron()
     black = surface_black()
