@@ -251,47 +251,21 @@ def build(furnished=False):
             px = centre_x + (pip - index / 2) * niche_width * 0.2
             ball((px, front - 0.004, slab_b.z + height * 0.1), niche_width * 0.05, surface_black())
 
-    # The lever plate below the slab: an iron plate with a slot, the handle at its foot.
+    # The sluice lever below the slab, built into an oak frame bolted to the dressed face.
     plate_top = at(LEVER_FOCUS[0], 276, y=BACK_WALL - 0.14)
     plate_bottom = at(LEVER_FOCUS[0], 384, y=BACK_WALL - 0.14)
     px = plate_top.x
-    plate_half = (plate_top.z - plate_bottom.z) * 0.28
     plate_front = BACK_WALL - 0.16
-    box(
-        px - plate_half,
-        px + plate_half,
-        plate_front,
-        BACK_WALL - 0.1,
-        plate_bottom.z,
-        plate_top.z,
-        materials.painted_iron(),
-        0.01,
-    )
-    for corner_x in (px - plate_half * 0.78, px + plate_half * 0.78):
-        for corner_z in (plate_bottom.z + plate_half * 0.22, plate_top.z - plate_half * 0.22):
-            ball((corner_x, plate_front, corner_z), 0.014, materials.iron())
-    box(
-        px - 0.022,
-        px + 0.022,
-        plate_front - 0.004,
-        plate_front + 0.03,
-        at(0, 372, y=plate_front).z,
-        at(0, 318, y=plate_front).z,
-        surface_black(),
-        0.004,
-    )
+    slot_bottom = at(0, 372, y=plate_front).z
+    slot_top = at(0, 318, y=plate_front).z
+    lever_frame(px, plate_bottom.z, plate_top.z, slot_bottom, slot_top, plate_front)
     # The handle's middle is drawn about five units below its pivot's.
-    rest = at(LEVER_FOCUS[0], 357, y=plate_front)
-    up = at(LEVER_FOCUS[0], 328.25, y=plate_front)
+    rest = at(LEVER_FOCUS[0], 358.75, y=plate_front)
+    up = at(LEVER_FOCUS[0], 330, y=plate_front)
 
     def handle(z, seed):
         with placed((px, plate_front, z), seed=seed) as made:
-            tube([(0, 0.02, 0), (0, -0.08, 0), (0, -0.13, 0)], 0.016, materials.iron(), 0)
-            tube(
-                [(-0.09, -0.14, 0), (0.09, -0.14, 0)], 0.022, materials.steel(), 0
-            )  # the grip, catching the light
-            ball((-0.095, -0.14, 0), 0.028, materials.brass())
-            ball((0.095, -0.14, 0), 0.028, materials.brass())
+            lever_handle()
         return made
 
     # A glint from the lamp's side so that the handle reads as the thing to pull.
@@ -350,6 +324,114 @@ def build(furnished=False):
         lamp_lit=lamp_lit,
         monkeys=monkeys,
     )
+
+
+def rusted_iron():
+    """Old wrought iron gone to rust in the damp: dark where it is handled, brown and orange in its pits."""
+    return materials.surface(
+        [(0.018, 0.015, 0.013), (0.035, 0.026, 0.02), (0.09, 0.04, 0.018), (0.16, 0.06, 0.02)],
+        0.72,
+        28,
+        5,
+        0.0025,
+        metal=0.35,
+        worn=True,
+    )
+
+
+def lever_frame(px, bottom, top, slot_bottom, slot_top, front):
+    """The sluice lever's works, centred across on `px`, between the heights `bottom` and `top`, its plate's
+    face at depth `front`: two oak posts and their rails pegged into a frame and bolted into the stone, a
+    riveted iron plate between them with the handle's slot, guides along it, a rack of teeth for its pawl and
+    the pinion it turns, a chain from the works up into the rock, and the pipe that goes down to the water."""
+    from kit.shapes import gear  # here, so that the recipe's imports stay as the other close-ups have them
+
+    oak = materials.weathered_wood()
+    iron = rusted_iron()
+    black = surface_black()
+    half = 0.22  # the frame's half width, inside the room's touch area
+    post = 0.06
+    timber_front = front - 0.05
+    wall = BACK_WALL - 0.12
+    with placed(seed="lever frame"):
+        for side in (-1, 1):
+            x0, x1 = sorted((px + side * half, px + side * (half - post)))
+            box(x0, x1, timber_front, wall, bottom - 0.06, top + 0.06, oak, 0.01)
+            for z in (bottom + 0.02, top - 0.02):  # the rails' pegs through the posts
+                ball(((x0 + x1) / 2, timber_front, z), 0.011, oak)
+            for z in (bottom + 0.16, top - 0.16):  # bolts into the stone, on square washers
+                box(
+                    (x0 + x1) / 2 - 0.022,
+                    (x0 + x1) / 2 + 0.022,
+                    timber_front - 0.006,
+                    timber_front + 0.002,
+                    z - 0.022,
+                    z + 0.022,
+                    iron,
+                    0.003,
+                )
+                ball(((x0 + x1) / 2, timber_front - 0.006, z), 0.013, iron)
+        for z0, z1 in ((top - 0.005, top + 0.06), (bottom - 0.06, bottom + 0.005)):  # the rails
+            box(px - half + post, px + half - post, timber_front + 0.01, wall, z0, z1, oak, 0.008)
+    with placed(seed="lever plate"):
+        inner = half - post
+        box(px - inner, px + inner, front, wall, bottom, top, iron, 0.006)
+        for x in (px - inner + 0.025, px + inner - 0.025):  # rivets down both edges
+            for z in np.linspace(bottom + 0.03, top - 0.03, 9):
+                ball((x, front, z), 0.0085, iron)
+        # The slot, its two guides, and the rack of teeth at its right that the pawl drops into.
+        box(px - 0.022, px + 0.022, front - 0.004, front + 0.03, slot_bottom, slot_top, black, 0.004)
+        for side in (-1, 1):
+            x = px + side * 0.032
+            box(x - 0.01, x + 0.01, front - 0.016, front, slot_bottom - 0.02, slot_top + 0.02, iron, 0.004)
+        for z in np.arange(slot_bottom, slot_top, 0.028):
+            with placed((px + 0.062, front - 0.008, z), roll=45):
+                box(-0.01, 0.01, -0.008, 0.008, -0.01, 0.01, iron, 0.002)
+        box(px + 0.064, px + 0.082, front - 0.02, front, slot_bottom - 0.02, slot_top + 0.01, iron, 0.003)
+        # The pawl on its pin above the rack, and the catch plate below the slot.
+        with placed((px + 0.07, front - 0.02, slot_top + 0.045), roll=-25):
+            box(-0.01, 0.01, -0.006, 0.006, -0.05, 0.0, iron, 0.004)
+        ball((px + 0.07, front - 0.028, slot_top + 0.045), 0.012, materials.brass())
+        box(px - 0.06, px + 0.06, front - 0.012, front, slot_bottom - 0.05, slot_bottom - 0.025, iron, 0.004)
+        # The pinion that the rack turns, on its boss, and the chain from the works up through an eye on the
+        # top rail into an iron collar let into the rock above the frame.
+        with placed((px + 0.107, front - 0.03, slot_top - 0.035)):
+            gear(0.042, 12, iron)
+            ball((0, -0.03, 0), 0.012, materials.brass())
+        links = np.arange(slot_top + 0.014, top + 0.2, 0.027)
+        for index, z in enumerate(links):
+            with placed((px, front - 0.03, z), turn=90 * (index % 2)):
+                ring(0.01, 0.0032, iron)
+        with placed((px, front - 0.03, top + 0.02), tilt=90):
+            ring(0.018, 0.006, iron)
+        with placed((px, wall - 0.005, top + 0.21)):
+            ring(0.022, 0.008, iron)
+        ball((px, wall + 0.01, top + 0.21), 0.018, black)
+    # The pipe from the works down the wall to the water under the floor, on its flanges and clamps.
+    with placed(seed="lever pipe"):
+        pipe_x = px + 0.11
+        tube([(pipe_x, front - 0.06, bottom - 0.05), (pipe_x, front - 0.06, -0.05)], 0.035, iron, 0, 16)
+        for z in (bottom - 0.1, 0.42, 0.05):
+            tube([(pipe_x, front - 0.06, z - 0.012), (pipe_x, front - 0.06, z + 0.012)], 0.05, iron, 0, 16)
+        for z in (0.6, 0.25):
+            box(pipe_x - 0.055, pipe_x + 0.055, front - 0.02, wall, z - 0.012, z + 0.012, iron, 0.003)
+
+
+def lever_handle():
+    """The handle about its shank's root in the slot, facing -y: a crosshead riding the guides, a short iron
+    shank, and a turned grip of oak worn smooth by hands, with iron ferrules, catching the light."""
+    iron = rusted_iron()
+    grip = materials.surface([(0.09, 0.04, 0.015), (0.22, 0.11, 0.045), (0.3, 0.16, 0.07)], 0.3, (2, 50, 50))
+    box(-0.05, 0.05, -0.026, -0.012, -0.03, 0.03, iron, 0.006)  # the crosshead
+    for x in (-0.036, 0.036):
+        ball((x, -0.026, 0.0), 0.008, iron)
+    tube([(0, 0.0, 0), (0, -0.08, 0), (0, -0.12, -0.005)], 0.015, iron, 0, 12)
+    xs = np.linspace(-0.1, 0.1, 11)
+    swell = [0.016, 0.02, 0.023, 0.024, 0.024, 0.024, 0.024, 0.024, 0.023, 0.02, 0.016]
+    tube([(x, -0.13, -0.005) for x in xs], swell, grip, 0, 16)
+    for x in (-0.1, 0.1):
+        tube([(x - 0.012, -0.13, -0.005), (x + 0.012, -0.13, -0.005)], 0.021, materials.steel(), 0, 16)
+    box(-0.012, 0.012, -0.142, -0.118, -0.03, 0.02, iron, 0.005)  # the boss joining shank and grip
 
 
 LANTERN = (0.42, 2.7, 1.9)  # the miner's lantern over the steps, the cave's warm light
@@ -516,7 +598,7 @@ def lever():
         "images/objects/obj_island_house_cave_lever_light.jpg",
         show=[model["lamp_lit"]],
         hide=[model["lamp_dark"]],
-        reach=170,
+        reach=340,
     )
     clean_cutout(shoot, "images/objects/obj_island_house_cave_lever_handle.png", show=[model["handle_rest"]])
     shoot.write_places()

@@ -9,13 +9,14 @@ The shut door is a patch over the open doorway, whose tunnel leads into the dark
 from types import SimpleNamespace
 
 import numpy as np
+from scipy import ndimage
 
 from kit import materials
 from kit.output import Shoot
 from kit.props import island
 from kit.props import island_house as home
 from kit.recipe import job
-from kit.shapes import box, lathe, tube
+from kit.shapes import box, lathe, sheet, tube
 from kit.view import at, camera
 from kit.world import chance, placed
 
@@ -91,13 +92,46 @@ def build():
     return SimpleNamespace(shut=shut)
 
 
+def tunnel_picture(width=340, height=520):
+    """The tunnel seen through the doorway, as far as the eye makes it out: its rock walls, vault and floor
+    drawing in to a point and darkening as they go, and the glow of the lantern hung far in at the right."""
+    rng = np.random.default_rng(19)
+    yy, xx = np.mgrid[0:height, 0:width] / height
+    vx, vy = 0.5 * width / height, 0.47  # where the tunnel's lines meet
+    # How far in each point lies: the walls come nearer towards the picture's edges.
+    nearness = np.maximum(np.abs(xx - vx) / (0.5 * width / height), np.abs(yy - vy) / 0.53)
+    rock = ndimage.zoom(rng.normal(0, 1, (height // 24 + 1, width // 24 + 1)), 24, order=1)[:height, :width]
+    tone = 0.02 * nearness**3 * (1 + 0.3 * rock)
+    floor = yy > vy + np.abs(xx - vx) * 1.5
+    tone = np.where(floor, tone * 1.5, tone)
+    glow = np.exp(-(((xx - vx - 0.06) / 0.07) ** 2 + ((yy - vy + 0.03) / 0.1) ** 2))
+    core = np.exp(-(((xx - vx - 0.06) / 0.008) ** 2 + ((yy - vy + 0.03) / 0.012) ** 2))
+    # the lantern's light on the walls and floor about it, falling off along the tunnel
+    lit = np.exp(-(((xx - vx - 0.06) / 0.25) ** 2 + ((yy - vy) / 0.3) ** 2)) * nearness * 0.04
+    colour = (tone + lit)[..., None] * np.array((0.9, 0.8, 0.7)) + (glow * 0.05 + core * 0.9)[
+        ..., None
+    ] * np.array((1.0, 0.62, 0.3))
+    return np.clip(colour, 0, 1)  # in linear light
+
+
 def cave_door():
     """The door in the rock: a dressed stone frame round the dark tunnel, the timber door that slides up into
     the rock, iron bands and studs, and the brass pulley and chain over it."""
     stone = materials.limestone()
-    dark = materials.surface((0.01, 0.01, 0.01), 0.95)
     width, tall = 1.7, 2.6
-    box(-width / 2, width / 2, 0.0, 3.0, 0, tall, dark, 0)
+    # The doorway's reveal, rough rock over worn flags, and beyond it the tunnel going back into the dark to
+    # the cave's lantern, whose warm light shows far in.
+    rock = materials.rock()
+    reveal = 0.6
+    with placed(seed="reveal"):
+        box(-width / 2, width / 2, 0.0, reveal, -0.05, 0.0, materials.flags(), 0.01)
+        for side in (-1, 1):
+            x = side * width / 2
+            box(min(x, x + side * 0.3), max(x, x + side * 0.3), 0.0, reveal + 0.05, 0, tall + 0.3, rock, 0.02)
+        box(-width / 2 - 0.2, width / 2 + 0.2, 0.0, reveal + 0.05, tall - 0.05, tall + 0.4, rock, 0.02)
+    beyond = materials.surface(picture=tunnel_picture(), roughness=1.0, emit=1.0)
+    sheet(-width / 2, width / 2, 0, tall, reveal, beyond)
+    box(-width / 2, width / 2, reveal + 0.01, 3.0, 0, tall, materials.surface((0.01, 0.01, 0.01), 0.95), 0)
     for side in (-1, 1):
         box(
             side * width / 2 - 0.3 * (side < 0),

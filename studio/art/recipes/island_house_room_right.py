@@ -10,6 +10,7 @@ from types import SimpleNamespace
 
 import numpy as np
 from PIL import Image, ImageDraw
+from scipy import ndimage
 
 from kit import materials as finish
 from kit import view
@@ -18,7 +19,7 @@ from kit.output import Shoot, clean_cutout
 from kit.props import house
 from kit.props import island_interior as inside
 from kit.recipe import job
-from kit.shapes import box, frame, gear, lathe, ring, tube
+from kit.shapes import ball, box, frame, gear, lathe, ring, sheet, tube
 from kit.view import at, camera, screen
 from kit.world import placed
 
@@ -48,8 +49,9 @@ def room_camera():
 
 
 def walnut():
+    """Dark French-polished walnut, its figure showing through the shine."""
     return finish.surface(
-        [(0.07, 0.035, 0.015), (0.16, 0.085, 0.04), (0.24, 0.14, 0.07)], 0.35, (1.6, 30, 30)
+        [(0.04, 0.018, 0.008), (0.1, 0.05, 0.022), (0.17, 0.09, 0.042)], 0.25, (1.6, 30, 30), 4
     )
 
 
@@ -81,6 +83,100 @@ def gold_record_picture(size=600):
     return picture
 
 
+def inlay_picture(width=640, height=300):
+    """The marquetry of the cabinet's front: pale boxwood stringing round a burr panel, a lyre in the middle
+    between two sprays of leaves, and a dark line inside the stringing."""
+    rng = np.random.default_rng(12)
+    figure = rng.normal(0, 1, (height // 4, width // 4))
+    figure = ndimage.zoom(ndimage.gaussian_filter(figure, 2), 4, order=1)[:height, :width]
+    burr = np.array((0.34, 0.18, 0.08)) * (0.85 + 0.25 * np.tanh(figure * 2))[..., None]
+    picture = Image.fromarray((np.clip(burr, 0, 1) * 255).astype("u1"))
+    draw = ImageDraw.Draw(picture)
+    pale, dark = (222, 190, 130), (40, 22, 12)
+    draw.rectangle((8, 8, width - 9, height - 9), outline=pale, width=6)
+    draw.rectangle((20, 20, width - 21, height - 21), outline=dark, width=3)
+    cx, cy = width / 2, height / 2
+    # the lyre: two horns curving up from a base, a crossbar, five strings
+    for side in (-1, 1):
+        points = [(cx + side * (20 + 38 * np.sin(t * 2.6)), cy + 80 - 150 * t) for t in np.linspace(0, 1, 20)]
+        draw.line(points, fill=pale, width=9, joint="curve")
+    draw.rectangle((cx - 34, cy + 76, cx + 34, cy + 88), fill=pale)
+    draw.rectangle((cx - 56, cy - 74, cx + 56, cy - 64), fill=pale)
+    for k in range(5):
+        x = cx - 20 + k * 10
+        draw.line([(x, cy - 64), (x, cy + 76)], fill=(200, 170, 110), width=2)
+    # the sprays of leaves to either side
+    for side in (-1, 1):
+        stem = [(cx + side * (80 + 150 * t), cy + 30 - 40 * np.sin(t * 3)) for t in np.linspace(0, 1, 16)]
+        draw.line(stem, fill=pale, width=4)
+        for n, (x, y) in enumerate(stem[2::2]):
+            up = -1 if n % 2 else 1
+            draw.ellipse((x - 14, y - 7 + up * 12, x + 14, y + 7 + up * 12), fill=pale)
+    return np.asarray(picture)
+
+
+def score_picture(width=420, height=560):
+    """A page of printed music, yellowed: a heading of ornament, nine staves of five lines, and the notes on
+    them, beamed in pairs and threes, with bar lines."""
+    rng = np.random.default_rng(31)
+    picture = Image.new("RGB", (width, height), (226, 212, 178))
+    draw = ImageDraw.Draw(picture)
+    ink = (46, 36, 28)
+    draw.line([(width * 0.3, 44), (width * 0.7, 44)], fill=ink, width=4)  # the heading's rule and flourish
+    for side in (-1, 1):
+        draw.arc((width / 2 + side * 70 - 24, 30, width / 2 + side * 70 + 24, 58), 0, 360, fill=ink, width=2)
+    top = 90
+    for staff in range(9):
+        y0 = top + staff * 50
+        for line in range(5):
+            draw.line([(30, y0 + line * 6), (width - 30, y0 + line * 6)], fill=ink, width=1)
+        for bar in np.linspace(30, width - 30, 5):
+            draw.line([(bar, y0), (bar, y0 + 24)], fill=ink, width=2)
+        x = 44
+        while x < width - 50:
+            group = int(rng.integers(1, 4))
+            heads = []
+            for _ in range(group):
+                y = y0 + int(rng.integers(-2, 10)) * 3
+                draw.ellipse((x - 4, y - 3, x + 4, y + 3), fill=ink)
+                heads.append((x + 3, y))
+                x += 12
+            for hx, hy in heads:
+                draw.line([(hx, hy), (hx, y0 - 10)], fill=ink, width=1)
+            if group > 1:
+                draw.line([(heads[0][0], y0 - 10), (heads[-1][0], y0 - 10)], fill=ink, width=3)
+            x += 10
+    age = ndimage.gaussian_filter(rng.normal(0, 1, (height, width)), 30)
+    pixels = np.asarray(picture, float) * (0.92 + 0.08 * np.tanh(age * 8))[..., None]
+    return np.clip(pixels, 0, 255).astype("u1")
+
+
+def cabinet(wood):
+    """The phonograph's walnut cabinet about the platter's axis: a moulded plinth and cornice, turned and
+    fluted columns at the front corners, the marquetry panel in a brass frame on the front, a framed panel on
+    each side with a brass rosette where the crank goes in, and the lid."""
+    brass = finish.brass()
+    box(-0.25, 0.25, -0.23, 0.23, 0.7, 0.725, wood, 0.01)  # the plinth
+    frame(-0.25, 0.25, 0.7, 0.73, -0.232, 0.012, wood, 0.01)
+    box(-0.24, 0.24, -0.22, 0.22, 0.725, 0.935, wood, 0.008)
+    box(-0.255, 0.255, -0.235, 0.235, 0.935, 0.95, wood, 0.01)  # the cornice
+    frame(-0.255, 0.255, 0.93, 0.952, -0.236, 0.012, wood, 0.012)
+    box(-0.25, 0.25, -0.23, 0.23, 0.95, 0.965, wood, 0.008)  # the lid
+    for x in (-0.225, 0.225):
+        lathe([0.022, 0.726, 0.016, 0.74, 0.018, 0.75, 0.015, 0.915, 0.019, 0.922, 0.022, 0.934],
+              wood, (x, -0.222, 0), sides=24, smooth=1, flutes=(10, 0.12))  # fmt: skip
+    inlay = finish.surface(picture=inlay_picture(), roughness=0.35)
+    sheet(-0.18, 0.18, 0.755, 0.905, -0.223, inlay)
+    frame(-0.19, 0.19, 0.745, 0.915, -0.222, 0.014, brass, 0.008)
+    with placed((0.24, 0, 0), turn=90):  # the right side, towards the crank
+        frame(-0.18, 0.18, 0.75, 0.91, -0.002, 0.016, wood, 0.01)
+        box(-0.16, 0.16, -0.004, 0.0, 0.77, 0.89, finish.surface([(0.2, 0.1, 0.04), (0.3, 0.16, 0.07)], 0.35,
+            (1.6, 30, 30)), 0.002)  # fmt: skip
+        lathe([0.03, 0, 0.026, 0.006, 0.012, 0.012, 0, 0.014], brass, (0, -0.003, 0.83), tilt=90, smooth=1)
+    for x in (-0.2, 0.2):  # brass feet under the plinth's corners
+        ball((x, -0.2, 0.702), 0.014, brass)
+
+
 def phonograph():
     """A horned phonograph on its turned stand: the cabinet, the felt platter and spindle, the tone arm
     (lowered, its needle on the record), the crank on the right side at rest and turned, and the great brass
@@ -97,9 +193,7 @@ def phonograph():
             box(-0.2 + i * 0.055, -0.2 + i * 0.055 + 0.012, -0.16, 0.16, 0.2, 0.5,
                 finish.surface([(0.35, 0.25, 0.12), (0.55, 0.42, 0.2)][i % 2], 0.8), 0.002)  # fmt: skip
     with placed(seed="cabinet"):
-        box(-0.24, 0.24, -0.22, 0.22, 0.7, 0.95, wood, 0.012)
-        frame(-0.2, 0.2, 0.74, 0.91, -0.222, 0.02, finish.brass(), 0.01)
-        box(-0.25, 0.25, -0.23, 0.23, 0.95, 0.965, wood, 0.008)
+        cabinet(wood)
     with placed((0, 0, 0.965), seed="platter"):
         lathe([PLATTER_RADIUS, 0, PLATTER_RADIUS, 0.02, 0.0, 0.02], felt_green(), sides=64)
         lathe(
@@ -221,6 +315,10 @@ def build():
     with placed(model.platter_at, turn=12, scale=PHONOGRAPH_SCALE, seed="phonograph"):
         machine = phonograph()
     model.machine = machine
+    # framed over it, the score of the waltz on its record
+    with placed((0, BACK - 0.01, 0), seed="score"):
+        music = finish.surface(picture=score_picture(), roughness=0.8)
+        house.painting(model.platter_at[0] + 0.5, 1.62, 0.34, 0.44, music, moulding=0.035)
     # the left wall and the doorway back to the foyer
     foyer_door = (2.3, 3.3)
     with placed((LEFT, 0, 0), 90, seed="left wall"):

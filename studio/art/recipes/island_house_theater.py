@@ -7,7 +7,7 @@ poured on the crystal ball. The clue close-up is the same projector, seen into i
 from types import SimpleNamespace
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
 from scipy import ndimage
 
 from kit import materials as finish
@@ -40,105 +40,226 @@ def room_camera():
     return camera(EYE, turn=0, focal=700, horizon=384)
 
 
+SEPIA = np.array((1.0, 0.82, 0.58))  # the film's warm monochrome, at full light
+GLOW = np.array((0.62, 1.0, 0.5))  # the liquid's pale green, hand-tinted on the film
+
+
+def _soft(mask, radius):
+    return ndimage.gaussian_filter(mask, radius) if radius else mask
+
+
+def _shape(size, draw):
+    """A mask of the shapes `draw(ImageDraw)` paints, drawn at twice the size and halved, so its edges are
+    smooth."""
+    width, height = size
+    canvas = Image.new("L", (width * 2, height * 2), 0)
+    draw(ImageDraw.Draw(canvas), 2)
+    return np.asarray(canvas.resize((width, height), Image.LANCZOS), float) / 255
+
+
 def clue_picture(width=900, height=660):
-    """The film's frame: a hand tips a flask, and its glowing green-gold liquid pours onto a crystal ball on
-    its stand, which lights up from within. In the film's warm sepia, the liquid and the ball's light in
-    colour."""
-    picture = Image.new("RGB", (width, height), (64, 46, 30))
-    draw = ImageDraw.Draw(picture)
-    for y in range(height):  # a lamplit backdrop, darker at the edges
-        shade = 0.55 + 0.45 * np.sin(np.pi * y / height)
-        draw.line([(0, y), (width, y)], fill=(int(96 * shade), int(72 * shade), int(48 * shade)))
-    cx, cy, r = width * 0.5, height * 0.6, height * 0.19
-    # the stand: a turned foot and a cup
-    draw.polygon([(cx - r * 0.9, cy + r * 1.55), (cx + r * 0.9, cy + r * 1.55), (cx + r * 0.45, cy + r * 1.1),
-                  (cx - r * 0.45, cy + r * 1.1)], fill=(50, 34, 20))  # fmt: skip
-    draw.rectangle((cx - r * 0.18, cy + r * 0.8, cx + r * 0.18, cy + r * 1.12), fill=(60, 42, 26))
-    draw.ellipse((cx - r * 0.7, cy + r * 0.62, cx + r * 0.7, cy + r * 1.0), fill=(74, 52, 32))
-    glow = Image.new("RGB", (width, height), (0, 0, 0))
-    glowing = ImageDraw.Draw(glow)
-    # the ball, lit green-gold from inside
-    glowing.ellipse((cx - r * 1.6, cy - r * 1.6, cx + r * 1.6, cy + r * 1.6), fill=(70, 110, 20))
-    draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(120, 190, 80), outline=(230, 250, 200), width=4)
-    draw.ellipse((cx - r * 0.7, cy - r * 0.9, cx + r * 0.6, cy + r * 0.3), fill=(170, 235, 100))
-    draw.ellipse((cx - r * 0.4, cy - r * 0.85, cx + r * 0.35, cy - r * 0.1), fill=(225, 255, 160))
-    draw.ellipse((cx - r * 0.55, cy - r * 0.75, cx - r * 0.2, cy - r * 0.45), fill=(250, 255, 235))
-    # the flask, a round-bottomed one, tipped over the ball from the upper left by a hand in a sleeve
-    size = int(r * 2.6)
-    flask = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    drawn = ImageDraw.Draw(flask)
-    bulb = (size * 0.5 - r * 0.75, size * 0.55 - r * 0.75, size * 0.5 + r * 0.75, size * 0.55 + r * 0.75)
-    glass = (190, 180, 160, 255)
-    drawn.rectangle((size * 0.5 - r * 0.2, size * 0.02, size * 0.5 + r * 0.2, size * 0.4), fill=glass)
-    drawn.ellipse(bulb, fill=(190, 180, 160, 255))
-    drawn.rectangle((size * 0.5 - r * 0.28, 0, size * 0.5 + r * 0.28, size * 0.05), fill=(215, 205, 185, 255))
-    # the liquid, run down into the neck towards the mouth
-    drawn.chord(bulb, 200, 340, fill=(150, 225, 70, 255))
-    drawn.rectangle(
-        (size * 0.5 - r * 0.14, size * 0.02, size * 0.5 + r * 0.14, size * 0.36), fill=(160, 235, 80, 255)
-    )
-    drawn.ellipse((bulb[0] + r * 0.25, bulb[1] + r * 0.55, bulb[0] + r * 0.55, bulb[1] + r * 0.85),
-                  fill=(245, 245, 230, 200))  # fmt: skip
-    flask = flask.rotate(-125, resample=Image.BICUBIC, expand=True)
-    fx, fy = int(cx - r * 3.0), int(cy - r * 3.55)
-    picture.paste(flask, (fx, fy), flask)
-    # the sleeve and the hand round the bulb
-    hand = (fx + flask.width * 0.28, fy + flask.height * 0.3)
-    draw.polygon([(hand[0] - r * 2.2, hand[1] - r * 0.9), (hand[0] - r * 0.3, hand[1] - r * 0.55),
-                  (hand[0] - r * 0.2, hand[1] + r * 0.45), (hand[0] - r * 2.0, hand[1] + r * 0.6)],
-                 fill=(36, 26, 18))  # fmt: skip
-    draw.ellipse(
-        (hand[0] - r * 0.5, hand[1] - r * 0.5, hand[0] + r * 0.35, hand[1] + r * 0.4), fill=(175, 135, 100)
-    )
-    for k in range(4):  # the fingers round the glass
-        y = hand[1] - r * 0.35 + k * r * 0.2
-        draw.ellipse((hand[0] + r * 0.1, y, hand[0] + r * 0.55, y + r * 0.18), fill=(180, 140, 104))
-    mouth = (fx + flask.width * 0.86, fy + flask.height * 0.8)
-    glowing.ellipse(
-        (mouth[0] - r * 0.4, mouth[1] - r * 0.4, mouth[0] + r * 0.4, mouth[1] + r * 0.4), fill=(50, 80, 10)
-    )
-    # the pour: a glowing stream from the lip down onto the top of the ball, splashing light
-    lip = mouth
-    stream = [
-        (lip[0] + (cx - lip[0]) * t**1.6, lip[1] + (cy - r - lip[1]) * t) for t in np.linspace(0, 1, 24)
+    """The film's frame, as the lamp throws it: a hand in a shirt cuff tips a beaker, and its glowing liquid
+    pours in a bright stream onto the crystal ball in its riveted brass cradle, which lights up from within.
+    The film is warm sepia, the liquid and the ball's light tinted the liquid's pale green; the picture is
+    brightest at its middle, grainy, flecked with dust, and framed by the soft edge of the gate."""
+    w, h = width, height
+    yy, xx = np.mgrid[0:h, 0:w] / h
+    cx, cy, r = 0.56 * w / h, 0.64, 0.16  # the ball, in heights of the picture
+    # The tone of the film (0 black, 1 full light) and the tinted glow laid over it.
+    tone = 0.13 + 0.1 * np.exp(-(((xx - cx) / 0.6) ** 2 + ((yy - 0.45) / 0.5) ** 2))
+
+    def paint(mask, value, alpha=1.0):
+        nonlocal tone
+        tone = tone * (1 - mask * alpha) + value * mask * alpha
+
+    # The wall behind: broad plates with their seams and rivets, as in the room where the ball stands.
+    for seam in np.arange(0.05, w / h, 0.36):
+        paint(np.exp(-(((xx - seam) / 0.004) ** 2)), 0.08)
+        for rivet in np.arange(0.06, 1, 0.09):
+            paint(np.exp(-(((xx - seam - 0.02) ** 2 + (yy - rivet) ** 2) / 0.00003)), 0.42, 0.8)
+    paint(np.clip((yy - 0.86) / 0.01, 0, 1), 0.12)  # the shelf the cradle stands on
+
+    # The cradle: three curved brass arms from a turned foot up round the ball, and its riveted ring.
+    def cradle(draw, k):
+        def p(x, y):
+            return (x * h * k, y * h * k)
+
+        draw.polygon(
+            [p(cx - 0.16, 0.92), p(cx + 0.16, 0.92), p(cx + 0.08, 0.86), p(cx - 0.08, 0.86)], fill=255
+        )
+        draw.rectangle((*p(cx - 0.035, 0.8), *p(cx + 0.035, 0.87)), fill=255)
+        for side in (-1, 1):
+            draw.line(
+                [
+                    p(cx + side * 0.03, 0.8),
+                    p(cx + side * r * 0.95, cy + r * 0.35),
+                    p(cx + side * r * 1.08, cy - r * 0.05),
+                ],
+                fill=255,
+                width=int(0.018 * h * k),
+            )
+        draw.ellipse((*p(cx - r * 0.98, cy + r * 0.5), *p(cx + r * 0.98, cy + r * 0.85)), outline=255,
+                     width=int(0.022 * h * k))  # fmt: skip
+
+    brass = _shape((w, h), cradle)
+    shade = 0.45 + 0.35 * np.clip((xx - cx + 0.15) / 0.3, 0, 1)  # lit from the ball and the left
+    tone = tone * (1 - brass) + brass * shade
+    for angle in np.linspace(0.15, np.pi - 0.15, 7):  # rivets round the ring
+        rx, ry = cx + np.cos(angle) * r * 0.95, cy + r * 0.675 + np.sin(angle) * r * 0.16
+        paint(np.exp(-(((xx - rx) ** 2 + (yy - ry) ** 2) / 0.00004)), 0.95)
+    # The ball: clear glass, dark at its rim, with the window's catch of light, filled with the glow.
+    distance = np.hypot(xx - cx, yy - cy) / r
+    ball = np.clip((1 - distance) * 120, 0, 1)
+    tone = tone * (1 - ball) + ball * (0.35 + 0.4 * np.clip(1 - distance, 0, 1))
+    paint(np.clip(1 - np.abs(distance - 0.97) * 30, 0, 1), 0.85, 0.9)  # the rim
+    paint(np.exp(-(((xx - cx + r * 0.42) ** 2 + (yy - cy + r * 0.45) ** 2) / (r * 0.13) ** 2)), 1.0, 0.9)
+    glow = np.clip(1.0 - distance * 0.8, 0, 1) ** 1.5 * 1.2 + np.exp(-((distance / 1.6) ** 2)) * 0.18
+    # The front of the cradle's ring, over the ball.
+    front_ring = brass * (yy > cy + r * 0.66) * (distance < 1.3)
+    tone = tone * (1 - front_ring) + front_ring * shade * 1.1
+    # The rays the ball throws off, as it lights.
+    fan = np.arctan2(yy - cy, xx - cx)
+    rays = np.clip(np.cos(fan * 9) * 0.5 + 0.3, 0, 1) * np.exp(-(((distance - 1.25) / 0.5) ** 2))
+    glow += rays * 0.35 * (distance > 1.02)
+    # The beaker, tipped over the ball from the upper left, its lip over the ball.
+    lip = np.array((cx - 0.06, cy - r - 0.17))
+    back = np.array((np.cos(np.radians(-150)), np.sin(np.radians(-150))))  # from the lip back to the base
+    across = np.array((-back[1], back[0]))  # square to the neck, towards its upper side
+    if across[1] > 0:
+        across = -across
+
+    def mask(*shapes):
+        def draw(canvas, k):
+            for kind, *points in shapes:
+                if kind == "line":
+                    a, b, width = points
+                    canvas.line([tuple(a * h * k), tuple(b * h * k)], fill=255, width=int(width * h * k))
+                    for end in (a, b):  # round ends
+                        canvas.ellipse((*((end - width / 2) * h * k), *((end + width / 2) * h * k)), fill=255)
+                elif kind == "ball":
+                    centre, radius = points
+                    canvas.ellipse((*((centre - radius) * h * k), *((centre + radius) * h * k)), fill=255)
+                else:
+                    canvas.polygon([tuple(point * h * k) for point in points], fill=255)
+
+        return _shape((w, h), draw)
+
+    def beaker(half, length):
+        mouth = lip + across * 0.0
+        return (
+            "polygon",
+            mouth + across * half,
+            mouth - across * half,
+            mouth - across * half + back * length,
+            mouth + across * half + back * length,
+        )
+
+    glass = mask(beaker(0.058, 0.22), ("line", lip - across * 0.062, lip + across * 0.062, 0.014))
+    inside = mask(beaker(0.048, 0.21))
+    tone = tone * (1 - glass * 0.55) + glass * 0.55 * 0.75  # thin glass, pale against the wall
+    outline = np.clip(glass - ndimage.grey_erosion(glass, size=(5, 5)), 0, 1)
+    paint(outline, 0.92)
+    # The liquid, lying level in the tipped beaker, up to its lip where it spills, glowing.
+    liquid = inside * (yy > lip[1] - 0.04)
+    glow += liquid * 0.9
+    paint(liquid, 0.6)
+    shine = lip + back * 0.15 + across * 0.03
+    paint(np.exp(-(((xx - shine[0]) ** 2 + (yy - shine[1]) ** 2) / 0.0003)), 1.0, 0.8)
+    # The hand that tips it, gripping the beaker from above, out of a white cuff and a dark coat sleeve that
+    # come in from the upper left.
+    grip = lip + back * 0.13
+    knuckles = grip + across * 0.07
+    wrist = knuckles + across * 0.06 + back * 0.06
+    fingers = [
+        (
+            "line",
+            knuckles + back * (0.026 * (n - 1.5)),
+            grip + back * (0.026 * (n - 1.5) - 0.012) - across * 0.05,
+            0.025,
+        )  # fmt: skip
+        for n in range(4)
     ]
-    glowing.line(stream, fill=(140, 200, 40), width=int(r * 0.5))
-    draw.line(stream, fill=(190, 250, 90), width=int(r * 0.16))
-    draw.line(stream, fill=(245, 255, 200), width=int(r * 0.06))
-    for k in range(9):
-        angle = np.pi * (0.1 + 0.8 * k / 8)
-        x0, y0 = cx + np.cos(angle) * r * 0.25, cy - r - np.sin(angle) * r * 0.05
-        draw.line([(x0, y0), (x0 + np.cos(angle) * r * 0.45, y0 - np.sin(angle) * r * 0.35)],
-                  fill=(220, 255, 150), width=3)  # fmt: skip
-    picture = Image.fromarray(
-        np.clip(np.asarray(picture, float) + np.asarray(glow.filter(ImageFilter.GaussianBlur(r / 2)), float),
-                0, 255).astype("u1")
-    )  # fmt: skip
-    # the film's grain, and its scratches
+    thumb = ("line", wrist - across * 0.02, grip + back * 0.08 + across * 0.03, 0.026)
+    for part in [("line", wrist, knuckles, 0.075), thumb, *fingers]:  # each drawn round, so the fingers part
+        skin = mask(part)
+        paint(skin, 0.72)
+        paint(np.clip(skin - ndimage.grey_erosion(skin, size=(4, 4)), 0, 1), 0.3)
+    outward = (wrist - knuckles) / np.linalg.norm(wrist - knuckles)
+    side = np.array((-outward[1], outward[0]))
+
+    def band(start, end, half):
+        a, b = wrist + outward * start, wrist + outward * end
+        return mask(
+            ("polygon", a - side * half, b - side * half * 1.1, b + side * half * 1.1, a + side * half)
+        )
+
+    cuff = band(0.03, 0.065, 0.042)
+    sleeve = band(0.065, 0.6, 0.052)
+    paint(sleeve, 0.06)
+    paint(cuff, 0.95)
+    paint(np.clip(cuff - ndimage.grey_erosion(cuff, size=(4, 4)), 0, 1) * (1 - sleeve), 0.4)
+    # The pour: a stream arcing from the lip onto the top of the ball, and the splash of light where it lands.
+    t = np.linspace(0, 1, 40)
+    top = np.array((cx, cy - r))
+    path = [
+        (lip[0] + 0.02 + (top[0] - lip[0] - 0.02) * s**0.7, lip[1] + (top[1] - lip[1]) * s**1.4)
+        for s in t
+    ]
+    stream = _shape((w, h), lambda draw, k: draw.line(
+        [(x * h * k, y * h * k) for x, y in path], fill=255, width=int(0.022 * h * k)))  # fmt: skip
+    paint(stream, 0.95)
+    glow += _soft(stream, 6) * 1.5
+    splash = np.exp(-(((xx - top[0]) ** 2 + ((yy - top[1]) * 1.8) ** 2) / 0.0012))
+    glow += splash * 1.2
     rng = np.random.default_rng(7)
-    grain = rng.normal(0, 6, (height, width, 1))
-    pixels = np.clip(np.asarray(picture, float) + grain, 0, 255)
-    for _ in range(5):
-        x = rng.integers(0, width)
-        pixels[:, x : x + 1] = np.clip(pixels[:, x : x + 1] + 30, 0, 255)
-    return pixels.astype("u1")
+    for _ in range(14):  # drops thrown up by the pour
+        angle = rng.uniform(0.2, np.pi - 0.2)
+        reach = rng.uniform(0.03, 0.08)
+        dx, dy = top[0] + np.cos(angle) * reach, top[1] - np.sin(angle) * reach * 0.8
+        drop = np.exp(-(((xx - dx) ** 2 + (yy - dy) ** 2) / 0.000025))
+        paint(drop, 1.0)
+        glow += drop * 0.8
+    # Into colour: the film's sepia, and the tinted glow added over it.
+    glow = _soft(glow, 2)
+    colour = tone[..., None] * SEPIA + np.clip(glow, 0, 1.6)[..., None] * GLOW * 0.9
+    # As thrown: the lamp's hot middle, softened focus, grain, dust and a scratch, and the gate's soft edge.
+    colour *= (0.72 + 0.38 * np.exp(-(((xx - 0.5 * w / h) / 0.75) ** 2 + ((yy - 0.5) / 0.55) ** 2)))[
+        ..., None
+    ]
+    colour = ndimage.gaussian_filter(colour, (0.8, 0.8, 0))
+    grain = ndimage.gaussian_filter(rng.normal(0, 1, (h, w)), 0.7)
+    colour *= (1 + 0.09 * grain)[..., None]
+    for _ in range(40):
+        x, y = rng.integers(0, w), rng.integers(0, h)
+        size = rng.uniform(0.6, 2.0)
+        fleck = np.exp(-(((np.arange(w)[None, :] - x) ** 2 + (np.arange(h)[:, None] - y) ** 2) / size**2))
+        colour *= (1 - 0.7 * fleck)[..., None] if rng.random() < 0.7 else 1
+        colour += (0.5 * fleck)[..., None] * (rng.random() >= 0.7)
+    for x in rng.integers(0, w, 2):
+        colour[:, x : x + 1] *= 1.18
+    edge = np.minimum.reduce([xx * h, (w / h - xx) * h, yy * h, (1 - yy) * h]) / (0.03 * h)
+    aperture = np.clip(edge, 0, 1) ** 0.8
+    corner = np.hypot(np.maximum(0, np.abs(xx - 0.5 * w / h) - (0.5 * w / h - 0.05)),
+                      np.maximum(0, np.abs(yy - 0.5) - 0.45)) / 0.05  # fmt: skip
+    aperture *= np.clip(1 - corner, 0, 1) ** 0.8  # the gate's rounded corners
+    colour *= _soft(aperture, 2)[..., None]
+    return (np.clip(colour, 0, 1) * 255 + 0.5).astype("u1")
 
 
 def film_frame_picture(width=1200, height=880):
-    """The clue's frame on its strip of film, sprocket holes down both sides, as it stands lit in the gate."""
-    strip = np.zeros((height, width, 3), "u1")
-    strip[:] = (26, 18, 12)
-    margin = int(width * 0.12)
-    holes = Image.new("L", (width, height), 0)
-    draw = ImageDraw.Draw(holes)
-    for y in range(-20, height, 70):
-        for x in (margin * 0.3, width - margin * 0.7):
-            draw.rounded_rectangle((x, y, x + margin * 0.4, y + 40), 6, fill=255)
-    hole = np.asarray(holes)[..., None] / 255.0
-    strip = (strip * (1 - hole) + np.array((255, 236, 200)) * hole).astype("u1")
-    frame = clue_picture(width - 2 * margin - 20, height - 60)
-    strip[30 : 30 + frame.shape[0], margin + 10 : margin + 10 + frame.shape[1]] = frame
-    return strip
+    """The little ground-glass screen behind the hatch, where the lamp shows the operator the frame in the
+    gate: the picture as it is thrown, the dark of the mask round it and the lamp's light spilling past its
+    edge."""
+    k = 60
+    glass = np.zeros((height, width, 3))
+    yy, xx = np.mgrid[0:height, 0:width]
+    spill = np.exp(-(((xx - width / 2) / (width * 0.55)) ** 2 + ((yy - height / 2) / (height * 0.55)) ** 2))
+    glass += spill[..., None] * np.array((0.16, 0.12, 0.07))
+    frame = clue_picture(width - 2 * k, height - 2 * k).astype(float) / 255
+    glass[k : height - k, k : width - k] = np.maximum(glass[k : height - k, k : width - k], frame)
+    halo = ndimage.gaussian_filter(glass, (18, 18, 0)) * 0.25
+    glass = np.clip(glass + halo * (1 - glass), 0, 1)
+    return (glass * 255 + 0.5).astype("u1")
 
 
 def spool(radius=0.13):
@@ -191,7 +312,7 @@ def projector():
         lathe([0.045, 0.248, 0.045, 0.252, 0, 0.252], finish.glass())
     picture = film_frame_picture()
     with placed((x1 - 0.02, 0, 0), turn=90, seed="gate frame") as gate_frame:
-        sheet(-0.07, 0.07, -0.05, 0.05, -0.002, finish.surface(picture=picture, emit=1.0))
+        sheet(-0.07, 0.07, -0.05, 0.05, -0.002, finish.surface(picture=picture, emit=0.7))
         for z in (-0.057, 0.057):
             box(-0.085, 0.085, 0, 0.01, z - 0.008, z + 0.008, brass, 0.002)
         for x in (-0.077, 0.077):
@@ -370,7 +491,7 @@ def beam_shine(shoot, model):
     right, bottom = int(max(c[0] for c in corners) * k), int(max(c[1] for c in corners) * k)
     thrown = np.asarray(frame.resize((right - left, bottom - top), Image.LANCZOS), float)
     region = picture[top:bottom, left:right]
-    picture[top:bottom, left:right] = region * 0.3 + thrown * 0.7 + 20
+    picture[top:bottom, left:right] = region * 0.45 + thrown * 0.85 + 10  # light adds to the lit cloth
     lens_glow = np.exp(-((near / 14) ** 2))[..., None] * np.array((255, 245, 220))
     picture = np.clip(picture + lens_glow, 0, 255).astype("u1")
     # the patch: the beam's whole reach
@@ -436,12 +557,12 @@ def room():
 
 
 def clue_camera(model):
-    """Square on to the open hatch, near enough for the frame in the gate to fill the view."""
+    """Square on to the open hatch, near enough for the glass behind it to fill the view."""
     from math import cos, radians, sin
 
     t = radians(model.turn)
     hx, hy, hz = model.hatch_at
-    distance = 0.3
+    distance = 0.22
     eye = (hx + distance * cos(t), hy + distance * sin(t), hz)
     return camera(eye, turn=90 + model.turn, focal=1250, horizon=384)
 

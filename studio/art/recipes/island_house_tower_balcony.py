@@ -7,7 +7,7 @@ The nest's close-up is the same balcony from a nearer camera. The bird is the on
 nest: its six poses at the nest, looking about or pecking, are cut out centred where it perches; the seeds
 and the feather it leaves are patches over the nest."""
 
-from math import cos, radians, sin
+from math import cos, pi, radians, sin
 from types import SimpleNamespace
 
 import numpy as np
@@ -20,7 +20,7 @@ from kit.props import island_house as home
 from kit.props import island_interior as inside
 from kit.props import lighthouse as beacon
 from kit.recipe import job
-from kit.shapes import ball, box, frame, lathe, tube
+from kit.shapes import ball, box, frame, grid, lathe, sculpt, tube
 from kit.view import at, camera, screen
 from kit.world import chance, placed
 
@@ -200,7 +200,7 @@ def build():
     with placed(
         (nest_at[0] - 0.1, nest_at[1], nest_at[2] + 0.09), 25, scale=NEST_SCALE, seed="feather"
     ) as feather:
-        inside.feather()
+        red_feather()
     # The one red bird, the same as at the acropolis nest. Brought in here rather than at the top: that recipe
     # takes this one's nest and seeds, so the two cannot import each other before either has run.
     from recipes.acr_ledge_2_bird_nest import red_bird
@@ -268,5 +268,134 @@ def items():
     from kit.items import still_life
 
     with placed(seed="feather") as feather:
-        inside.feather()
+        red_feather()
     still_life("images/item_thumbs/feather.jpg", feather, turn=-10, elevation=60)
+
+
+def red_feather():
+    """One of the red bird's wing feathers, the one it leaves in the nest, about 0.16 m along +x: a pale
+    quill, a vane of the bird's own deep red, wider behind the shaft than before it, split here and there
+    where its barbs have parted, and a tuft of down at its foot."""
+    from recipes.acr_ledge_2_bird_nest import DEEP_RED, plumage
+
+    vane = plumage(DEEP_RED, scallop=260)
+    quill = materials.surface([(0.55, 0.45, 0.35), (0.75, 0.66, 0.55)], 0.45, 30)
+    length = 0.16
+    with placed((0, 0, 0.01)):  # lying on what it is laid on, not sunk into it
+        tube(
+            [(0, 0, 0.002), (length * 0.5, 0.004, 0.004), (length, 0.012, 0.003)],
+            [0.0022, 0.0016, 0.0004],
+            quill,
+            1,
+        )
+        along = np.linspace(0.12, 1, 24)
+        for side, width in ((1, 0.022), (-1, 0.014)):
+            rows = []
+            for t in along:
+                half = width * np.sin(np.pi * min(1.0, (t - 0.1) / 0.9) ** 0.6) * (1 - 0.35 * t) + 0.0008
+                for split in (0.42, 0.7):  # where the barbs have parted, the vane's edge drawn in
+                    half *= 1 - 0.35 * np.exp(-(((t - split) / 0.025) ** 2))
+                centre = np.array((length * t, 0.012 * t**2, 0.004))
+                rows.append(
+                    [
+                        centre + np.array((-half * u * 0.35, side * half * u, 0.002 * u**2))
+                        for u in np.linspace(0, 1, 6)
+                    ]
+                )
+            grid(np.array(rows) if side > 0 else np.array(rows)[:, ::-1], vane, smooth_angle=60)
+        for k in range(7):  # the down at the foot of the shaft
+            angle = np.radians(-70 + k * 23)
+            tube(
+                [(0.012, 0, 0.003), (0.012 + 0.02 * cos(angle) * 0.5, 0.02 * sin(angle), 0.006)],
+                [0.0015, 0.0003],
+                vane,
+                0,
+                5,
+            )
+
+
+# About as big in the flying sheets as the gull's flight, so that the game's scales hold for both.
+FLIGHT_SCALE = 2.9
+
+
+def flying_red_bird(phase):
+    """The red bird in flight, at the origin facing -y as at the nest: the same body, head, feathers and bill,
+    its legs tucked away, its tail fanned, and its wings spread wide and beating, at `phase` (0 to 1) of a
+    beat: raised at 0, swept down at 0.5, the hand of the wing bent further into each stroke (kept within
+    the sheets' frame)."""
+    from recipes.acr_ledge_2_bird_nest import DEEP_RED, HEAD_AT, RED, bird_head, feather, fluffed, plumage
+
+    red = plumage(RED, scallop=130)
+    wing = plumage(DEEP_RED, scallop=90)
+    quill = plumage((0.2, 0.02, 0.012), scallop=50)
+    body = sculpt(
+        [
+            ((0, -0.02, 0.085), (0, 0.09, 0.08), 0.036, 0.02, 0.03),  # breast to rump, stretched out to fly
+            ((0, -0.005, 0.074), (0.03, 0.046, 0.026), 0.03),
+            ((0, -0.03, 0.094), (0, -0.04, 0.104), 0.026, 0.022, 0.02),
+        ],
+        red,
+        0.004,
+    )
+    fluffed(body, 0.0028, 40000, 5)
+    with placed(HEAD_AT, tilt=-8):
+        bird_head()
+    # The tail, fanned out behind as one sheet of long feathers, their tips scalloping its end.
+    fan = np.radians(np.linspace(-28, 28, 15))
+    length = 0.12 + 0.008 * np.abs(np.sin(np.linspace(0, 7 * np.pi, 15)))
+    root = np.array((0, 0.08, 0.078))
+    rows = [
+        [
+            root + np.array((np.sin(a) * length[n] * t, np.cos(a) * length[n] * t, -0.01 * t))
+            for n, a in enumerate(fan)
+        ]
+        for t in (0.02, 0.5, 1.0)
+    ]
+    grid(np.array(rows), quill, smooth_angle=70)
+    lift = cos(phase * 2 * pi)  # 1 raised, -1 swept down
+    for side in (-1, 1):
+        # The wing as one feathered sheet out from the shoulder: broad and rounded, as a songbird's is, its
+        # trailing edge scalloped by the tips of its flight feathers; the arm raised and the hand bent on.
+        spans = np.linspace(0, 1, 22)
+        angles = np.radians(22 * lift + 2 + 12 * lift * spans)
+        step = WING_SPAN / (len(spans) - 1)
+        out = side * (0.026 + np.r_[0, np.cumsum(np.cos(angles[1:]) * step)])
+        up = 0.098 + np.r_[0, np.cumsum(np.sin(angles[1:]) * step)]
+        chord = 0.11 * np.sqrt(np.clip(1 - spans**2.2, 0, 1)) * (1 - 0.2 * spans) + 0.012
+        scallop = 0.007 * np.abs(np.sin(spans * np.pi * 10))
+        leading = np.stack([out, -0.012 + 0.02 * spans**2, up], -1)
+        trailing = np.stack([out, -0.012 + 0.02 * spans**2 + chord - scallop, up - 0.004], -1)
+        middle = (leading + trailing) / 2 + np.array((0, 0, 0.006))  # a little arched, as a wing is
+        sheet = np.stack([leading, middle, trailing])
+        grid(sheet if side > 0 else sheet[::-1], wing, smooth_angle=70)
+        # The coverts over the arm, and the long primaries that part at the tip like fingers.
+        with placed(tuple(leading[5] * (1, 1, 1) + (0, 0.025, 0.004))):
+            ball((0, 0, 0), (0.04, 0.03, 0.007), wing)
+        tip = leading[-4]
+        for k in range(4):
+            angle = np.radians(-6 + 14 * k)
+            reach = 0.06 - 0.008 * k
+            root = tip + np.array((0, 0.012 * k, 0))
+            end = root + np.array(
+                (side * reach * np.cos(angle), reach * np.sin(angle), reach * np.sin(angles[-1]))
+            )
+            feather(root, end, 0.013, quill)
+
+
+WING_SPAN = 0.22  # from the shoulder to the wing's tip, before the primaries
+
+
+@job
+def flight():
+    """The red bird's wing beat, both ways, for its flight to the nest and away (and ledge 2's)."""
+    from recipes.island_skies import bird_camera, bird_light, flight_sheets
+
+    def frame(phase):
+        with placed((0, 0, -0.1), turn=-90, scale=FLIGHT_SCALE):  # the beating wings kept in the frame
+            flying_red_bird(phase)
+
+    bird_camera()
+    bird_light()
+    # Light thrown up off the sea, so that the red of the wings' undersides shows against the sky.
+    light((0, -2.0, -2.5), 90, (1.0, 0.95, 0.9), 2.0, towards=(0, 0, -0.15))
+    flight_sheets(frame, "_red", seed="red bird in flight")

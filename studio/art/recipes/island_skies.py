@@ -101,33 +101,14 @@ def bird_light():
     island.morning_sun(azimuth=-30, elevation=55, strength=4.5)
 
 
-def in_red_plumage(made):
-    """The flying bird (body, beak, then each wing and its tips) dressed in the perched red bird's own
-    feathers and bill, so that the bird that flies in is the one that lands."""
-    from recipes.acr_ledge_2_bird_nest import DEEP_RED, bill_material, plumage
-
-    # A shade deeper than perched: the open sky lights a bird in flight from all round.
-    body, wing, quill = (
-        plumage(DEEP_RED, scallop=130),
-        plumage(DEEP_RED, scallop=90),
-        plumage((0.2, 0.02, 0.012)),
-    )
-    for part, material in zip(made, [body, bill_material(), wing, quill, wing, quill]):
-        part.data.materials[0] = material
-        part.color = (1, 1, 1, 1)  # the plumage carries its own colour
-    return made
-
-
-def flight_sheets(plumage_name, suffix):
-    """The bird's wing beat, both ways, as the two sheets `bird_flying_left<suffix>` and
-    `bird_flying_right<suffix>`."""
+def flight_sheets(make, suffix, seed="gull in flight"):
+    """A bird's wing beat, both ways, as the two sheets `bird_flying_left<suffix>` and
+    `bird_flying_right<suffix>`; `make(phase)` builds the bird at that phase of its beat, heading to -x."""
     k_output = output_from_environment()
     frames = []
     for number in range(FRAMES):
-        with world.placed((0, 0, -0.15), turn=-40, tilt=-12, seed="gull in flight") as flying:
-            made = island.flying_bird(number / FRAMES, plumage_name)
-            if plumage_name == "red":
-                in_red_plumage(made)
+        with world.placed((0, 0, -0.15), turn=-40, tilt=-12, seed=seed) as flying:
+            make(number / FRAMES)
         frames.append(flying)
     for group in frames:
         group.hide()
@@ -147,20 +128,12 @@ def flight_sheets(plumage_name, suffix):
 
 
 @job
-def red_bird():
-    """The red bird's wing beat, both ways, for the tower balcony's nest."""
-    bird_camera()
-    bird_light()
-    flight_sheets("red", "_red")
-
-
-@job
 def birds():
     """The gull's wing beat, both ways, and the three perched gulls."""
     bird_camera()
     bird_light()
     k_output = output_from_environment()
-    flight_sheets("gull", "")
+    flight_sheets(lambda phase: island.flying_bird(phase, "gull"), "")
 
     # Perched: the same bird, the same lens, a smaller frame round it.
     for number, look in enumerate((-35, 0, 40), 1):
