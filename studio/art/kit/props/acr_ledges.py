@@ -368,7 +368,14 @@ def tablet(k, width=150, height=140):
     edge = np.minimum.reduce([xx, yy, width - xx, height - yy])
     relief += 0.6 * np.clip(edge / 8, 0, 1)
     colours *= even_light(relief * k * 2, 0.8)[..., None]
-    return colours
+    # Framed in the same bronze as the lock's plates, nailed at the corners, so the two are read together.
+    frame = edge < 5.5  # narrow enough to leave every pit clear
+    rise = 3 * np.clip(edge / 2, 0, 1) * frame + 1.2 * np.clip(1 - np.abs(edge - 3) / 1.2, 0, 1)
+    for nx in (3, width - 3):
+        for ny in (3, height - 3):
+            rise += 2 * np.sqrt(np.clip(1 - (np.hypot(xx - nx, yy - ny) / 2.2) ** 2, 0, 1))
+    bronze = lit_relief(rise, k, old_bronze(yy, xx, 320), np.full(yy.shape, 0.6))
+    return np.where(frame[..., None], bronze, colours)
 
 
 def flash(k, size=300):
