@@ -92,6 +92,22 @@ def doorway(half, tall):
     )  # a threshold standing clear of the dust
 
 
+def evening(horizon, tall):
+    """What the mouth looks out on, as a picture for a far backdrop `tall` metres high with the horizon
+    `horizon` up it: the sea dark under a sky gold at the horizon, paling to a violet blue overhead."""
+    rows = 256
+    v = 1 - (np.arange(rows)[:, None] + 0.5) / rows  # 1 at the top
+    up = np.clip((v - horizon / tall) / (1 - horizon / tall), 0, 1)
+    sky = acropolis.SKY_GOLD
+    colours = np.where(
+        (up > 0)[..., None],
+        (1 - up[..., None] ** 0.6) * np.array(sky[0]) + up[..., None] ** 0.6 * np.array(sky[2]) * 1.3,
+        np.array((0.22, 0.24, 0.3))
+        + 0.5 * np.exp(-(((horizon / tall - v) * 40) ** 2))[..., None] * np.array(sky[0]),
+    )
+    return np.repeat(colours, 16, 1)
+
+
 def build():
     cave_camera()
     acropolis.torchlit_sky()
@@ -172,7 +188,7 @@ def build():
     # The mouth: the ledge's gold evening beyond, a sun pouring in and vines hanging cut at its edge.
     with placed(seed="outside"):
         island.ground(MOUTH[0] - 0.5, MOUTH[1] + 2, wall_y, wall_y + 7, lumps, acropolis.baked_earth(), 0.1)
-        sheet(-4, 10, -2, 9, wall_y + 7, materials.surface((1.0, 0.62, 0.3), emit=0.45))
+        sheet(-4, 10, -2, 9, wall_y + 7, materials.surface(picture=evening(EYE + 2, 11), emit=0.5))
     light((mouth.x + 1, wall_y + 4, 3.5), 900, acropolis.SUN, 2.5, (mouth.x - 1.5, wall_y - 2, 0))
     with placed((MOUTH[0] + 0.3, wall_y + 0.1, 2.55), seed="vines"):
         for index in range(7):
