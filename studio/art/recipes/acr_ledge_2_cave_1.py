@@ -85,9 +85,27 @@ def doorway(half, tall):
             0.02,
         )
     box(-half - 0.4, half + 0.4, -0.3, 0.35, tall, tall + 0.45, marble, 0.02)
+    # A cornice over the lintel, so the frame is moulded and not a plain box.
+    box(-half - 0.5, half + 0.5, -0.4, 0.35, tall + 0.45, tall + 0.55, marble, 0.02)
     box(
         -half - 0.2, half + 0.2, -0.4, 0.2, -0.3, 0.07, marble, 0.02
     )  # a threshold standing clear of the dust
+
+
+def evening(horizon, tall):
+    """What the mouth looks out on, as a picture for a far backdrop `tall` metres high with the horizon
+    `horizon` up it: the sea dark under a sky gold at the horizon, paling to a violet blue overhead."""
+    rows = 256
+    v = 1 - (np.arange(rows)[:, None] + 0.5) / rows  # 1 at the top
+    up = np.clip((v - horizon / tall) / (1 - horizon / tall), 0, 1)
+    sky = acropolis.SKY_GOLD
+    colours = np.where(
+        (up > 0)[..., None],
+        (1 - up[..., None] ** 0.6) * np.array(sky[0]) + up[..., None] ** 0.6 * np.array(sky[2]) * 1.3,
+        np.array((0.22, 0.24, 0.3))
+        + 0.5 * np.exp(-(((horizon / tall - v) * 40) ** 2))[..., None] * np.array(sky[0]),
+    )
+    return np.repeat(colours, 16, 1)
 
 
 def build():
@@ -170,13 +188,14 @@ def build():
     # The mouth: the ledge's gold evening beyond, a sun pouring in and vines hanging cut at its edge.
     with placed(seed="outside"):
         island.ground(MOUTH[0] - 0.5, MOUTH[1] + 2, wall_y, wall_y + 7, lumps, acropolis.baked_earth(), 0.1)
-        sheet(-4, 10, -2, 9, wall_y + 7, materials.surface((1.0, 0.66, 0.32), emit=0.9))
+        sheet(-4, 10, -2, 9, wall_y + 7, materials.surface(picture=evening(EYE + 2, 11), emit=0.5))
     light((mouth.x + 1, wall_y + 4, 3.5), 900, acropolis.SUN, 2.5, (mouth.x - 1.5, wall_y - 2, 0))
     with placed((MOUTH[0] + 0.3, wall_y + 0.1, 2.55), seed="vines"):
         for index in range(7):
             with placed((chance.uniform(0, 1.8), chance.uniform(-0.2, 0.2), 0), seed=f"vine {index}"):
                 acropolis.scrub(0.22, 0.35, 0.7)
-    for index, (x, y, turn) in enumerate([(-3.8, 3.2, 90), (centre.x - half - 0.55, wall_y - 0.1, 180)]):
+    # A torch on the wall at the doorway's left, its flame out in the room lighting the door and the tablet.
+    for index, (x, y, turn) in enumerate([(-3.8, 3.2, 90), (centre.x - half - 0.55, wall_y - 0.05, 0)]):
         with placed((x, y, 1.9), turn, seed=f"torch {index}"):
             acropolis.torch(strength=90)
     light((centre.x + 0.2, centre.y - 2.5, 2.2), 25, (1.0, 0.7, 0.4), 0.6, (centre.x, wall_y, 1.2))

@@ -1,7 +1,8 @@
-"""The lock of ledge 2's first cave, close up: the stone door with the brass staff standing in its socket,
-four windows in two pairs either side of it, each with a wheel of carved numerals behind it and a bronze
-button above and below. Over each window its wheel's counting stones: two, four, seven and eight pits.
-Drawn flat and lit from the front, like the trail's door; the door in the cave wears the same face.
+"""The lock of ledge 2's first cave, close up: the carved marble door with the brass staff standing in its
+socket, rays cut round it; four bronze plates in two pairs either side, each with a window onto a marble
+drum of numerals between ribbed bronze rims, and a bronze push-button above and below. At each plate's head
+its wheel's counting stones, sunk in a marble inset: two, four, seven and eight pits. Drawn flat and lit by
+the torch at the upper left; the door in the cave wears the same face.
 """
 
 import numpy as np

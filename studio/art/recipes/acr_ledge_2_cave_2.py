@@ -1,6 +1,6 @@
 """Ledge 2's second cave, beyond the number-wheel door: a torchlit treasure store cut in the rock. Two old
-chests of dark timber bound in bronze stand on the floor; the nearer, at the left, has a heavy bronze lock
-on its hasp. At the right the doorway leads back to the first cave.
+oak chests bound in iron stand on the floor, lined with worn red cloth; the nearer, at the left, has a
+heavy bronze lock on its hasp. At the right the doorway leads back to the first cave.
 
 The open chests (and the left chest's lock jolted in its hasp) are patches. The two close-ups are the same
 cave from nearer, looking down into each open chest at what lies in it: a gold record, a brass disc of the
@@ -44,35 +44,143 @@ def close_camera(where):
     return camera((where[0], where[1] - 0.62, 1.85), turn=0, focal=1250, horizon=384, pitch=-68)
 
 
-def chest(open_lid):
-    """A timber chest bound in bronze, standing on z=0 with its front to -y; its lid hinged at the back."""
-    timber = materials.surface(
-        [(0.05, 0.022, 0.01), (0.095, 0.045, 0.02), (0.035, 0.017, 0.008)],
-        0.7,
-        (30, 4, 4),
-        4,
-        bump=0.01,
+def old_timber():
+    """Dark old oak, its grain running along each plank (the mesh gives a piece's pattern its longest side
+    first), dried and split at the ends, worn pale on the edges."""
+    return materials.surface(
+        [(0.045, 0.024, 0.012), (0.11, 0.062, 0.03), (0.16, 0.1, 0.05), (0.07, 0.038, 0.018)],
+        0.72,
+        (1.1, 38, 38),
+        5,
+        bump=0.004,
         worn=True,
     )
-    bronze = acropolis.bronze()
+
+
+def lining():
+    """The chest's lining: a deep red cloth, faded and rubbed bare in patches."""
+    return materials.surface(
+        [(0.05, 0.007, 0.006), (0.11, 0.018, 0.014), (0.16, 0.035, 0.024), (0.2, 0.1, 0.06)],
+        0.95,
+        (4, 4, 4),
+        6,
+        bump=0.004,
+        worn=True,
+    )
+
+
+def strapping():
+    """The chest's ironwork: dark iron, rusted brown at its edges and round its nails."""
+    return materials.surface(
+        [(0.02, 0.017, 0.015), (0.05, 0.04, 0.032), (0.14, 0.07, 0.03)],
+        0.55,
+        30,
+        4,
+        0.002,
+        metal=0.7,
+        worn=True,
+    )
+
+
+PLANKS = 3  # boards to a side, laid along it
+
+
+def chest(open_lid):
+    """An old oak chest standing on z=0 with its front to -y: each side three boards with a dark seam
+    between them, bound in iron with straps up the front and over the lid, iron corners and a row of nails;
+    lined with red cloth. Its lid is hinged at the back."""
+    timber, iron, cloth = old_timber(), strapping(), lining()
     made = []
     w, d = WIDTH / 2, DEPTH / 2
     t = 0.04
+    rng = chance.numbers()
+
+    def boards(x0, x1, y0, y1, z0, z1, lid=False):
+        """Boards across a side, seams between them; the longest side of a board is its grain."""
+        rows = np.linspace(z0, z1, PLANKS + 1) if not lid else np.linspace(y0, y1, PLANKS + 1)
+        for a, b in zip(rows[:-1], rows[1:]):
+            shade = (rng.uniform(0.75, 1.2),) * 3
+            if lid:
+                made.append(box(x0, x1, a + 0.002, b - 0.002, z0, z1, timber, 0.006, tint=shade))
+            else:
+                made.append(box(x0, x1, y0, y1, a + 0.002, b - 0.002, timber, 0.006, tint=shade))
+
     made.append(box(-w, w, -d, d, 0, 0.05, timber, 0.01))
-    for x0, x1, y0, y1 in ((-w, w, -d, -d + t), (-w, w, d - t, d), (-w, -w + t, -d, d), (w - t, w, -d, d)):
-        made.append(box(x0, x1, y0, y1, 0, BODY, timber, 0.008))
-    made.append(
-        box(-w + t, w - t, -d + t, d - t, 0.05, 0.09, materials.surface((0.05, 0.03, 0.02), 0.9), 0.004)
-    )
-    # Bronze bands up the front and the back (never across the open top).
-    for x in (-w + 0.12, 0, w - 0.12):
-        for y0, y1 in ((-d - 0.012, -d + 0.004), (d - 0.004, d + 0.012)):
-            made.append(box(x - 0.04, x + 0.04, y0, y1, -0.001, BODY + 0.002, bronze, 0.003))
-    with placed((0, d, BODY), tilt=-112 if open_lid else 0):
-        made.append(box(-w, w, -DEPTH, 0, 0, LID, timber, 0.01))
-        for x in (-w + 0.12, 0, w - 0.12):
+    boards(-w, w, -d, -d + t, 0, BODY)
+    boards(-w, w, d - t, d, 0, BODY)
+    for x0, x1 in ((-w, -w + t), (w - t, w)):
+        boards(x0, x1, -d + t, d - t, 0, BODY)
+    # The lining: a cloth floor, padded a little, and cloth up the inner walls.
+    made.append(box(-w + t, w - t, -d + t, d - t, 0.05, 0.09, cloth, 0.012, rounding=4))
+    for x0, x1, y0, y1 in (
+        (-w + t, w - t, -d + t, -d + t + 0.008),
+        (-w + t, w - t, d - t - 0.008, d - t),
+        (-w + t, -w + t + 0.008, -d + t, d - t),
+        (w - t - 0.008, w - t, -d + t, d - t),
+    ):
+        made.append(box(x0, x1, y0, y1, 0.09, BODY - 0.03, cloth, 0.003))
+    # Iron: straps up the front and the back, a band round the foot and the rim, corners, and nails.
+    straps = (-w + 0.16, w - 0.16)
+    for x in straps:
+        for y0, y1 in ((-d - 0.008, -d + 0.002), (d - 0.002, d + 0.008)):
+            made.append(box(x - 0.035, x + 0.035, y0, y1, -0.001, BODY + 0.002, iron, 0.003))
+            for z in np.linspace(0.05, BODY - 0.05, 4):
+                y = y0 if y0 < 0 else y1
+                made.append(
+                    lathe(
+                        [0.009, 0, 0.008, 0.004, 0, 0.006],
+                        iron,
+                        (x, y, z),
+                        tilt=90 if y < 0 else -90,
+                        sides=10,
+                    )
+                )
+    for z0, z1 in ((0.0, 0.05), (BODY - 0.045, BODY + 0.002)):  # bands round the foot and the rim
+        for x0, x1, y0, y1 in (
+            (-w - 0.006, w + 0.006, -d - 0.006, -d + 0.002),
+            (-w - 0.006, w + 0.006, d - 0.002, d + 0.006),
+            (-w - 0.006, -w + 0.002, -d, d),
+            (w - 0.002, w + 0.006, -d, d),
+        ):
+            made.append(box(x0, x1, y0, y1, z0, z1, iron, 0.003))
+    # Over the top of the walls: each strap's end bent over the rim, and a cap on each corner.
+    for x in straps:
+        for y0, y1 in ((-d - 0.008, -d + t), (d - t, d + 0.008)):
+            made.append(box(x - 0.035, x + 0.035, y0, y1, BODY - 0.001, BODY + 0.006, iron, 0.002))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            x, y = sx * w, sy * d
             made.append(
-                box(x - 0.04, x + 0.04, -DEPTH - 0.012, 0.012, LID - 0.004, LID + 0.012, bronze, 0.003)
+                box(
+                    x - sx * 0.09, x + sx * 0.008, y - sy * t, y + sy * 0.008, BODY, BODY + 0.006, iron, 0.002
+                )
+            )
+            made.append(
+                box(
+                    x - sx * t, x + sx * 0.008, y - sy * 0.09, y + sy * 0.008, BODY, BODY + 0.006, iron, 0.002
+                )
+            )
+            made.append(
+                box(x - sx * 0.11, x + sx * 0.008, y - sy * 0.004, y + sy * 0.008, 0.0, 0.14, iron, 0.003)
+            )
+            made.append(
+                box(x - sx * 0.004, x + sx * 0.008, y - sy * 0.11, y + sy * 0.008, 0.0, 0.14, iron, 0.003)
+            )
+    with placed((0, d, BODY), tilt=-112 if open_lid else 0):
+        made.append(box(-w, w, -DEPTH, 0, 0, 0.02, timber, 0.004))
+        boards(-w, w, -DEPTH, 0, 0.02, LID, lid=True)
+        made.append(box(-w + t, w - t, -DEPTH + t, -t, -0.004, 0.0, cloth, 0.002))
+        for x in straps:
+            made.append(box(x - 0.035, x + 0.035, -DEPTH - 0.01, 0.01, LID - 0.002, LID + 0.008, iron, 0.003))
+            made.append(
+                box(x - 0.035, x + 0.035, -DEPTH - 0.01, -DEPTH - 0.002, 0.0, LID + 0.008, iron, 0.003)
+            )
+            for y in np.linspace(-DEPTH + 0.06, -0.06, 4):
+                made.append(lathe([0.009, 0, 0.008, 0.004, 0, 0.006], iron, (x, y, LID + 0.008), sides=10))
+        made.append(box(-w - 0.006, w + 0.006, -DEPTH - 0.008, -DEPTH + 0.002, 0, LID, iron, 0.003))
+        for sx in (-1, 1):
+            made.append(
+                box(sx * (w + 0.006), sx * (w - 0.004), -DEPTH - 0.008, -DEPTH + 0.1, 0, LID, iron, 0.003)
             )
     return made
 
@@ -149,7 +257,8 @@ def parchment():
     return made
 
 
-def build():
+def build(close=False):
+    """The cave; `close` leaves out the glow the room gives each chest, for a close-up lights its own."""
     cave_camera()
     acropolis.torchlit_sky()
     rock = acropolis.cave_rock()
@@ -165,6 +274,7 @@ def build():
         for side in (-1, 1):
             box(side * 0.7 - 0.2, side * 0.7 + 0.2, -0.3, 0.3, 0, 2.4, marble, 0.02)
         box(-1.0, 1.0, -0.35, 0.35, 2.4, 2.85, marble, 0.02)
+        box(-1.1, 1.1, -0.42, 0.42, 2.85, 2.95, marble, 0.02)  # a cornice, as over the first cave's door
         box(-0.5, 0.5, 0.25, 3, 0, 2.4, materials.surface((0.01, 0.008, 0.006), 1), 0)
     chests = {}
     for number, foot, turn in ((1, CHEST_1_FOOT, -8), (2, CHEST_2_FOOT, 10)):
@@ -199,7 +309,7 @@ def build():
     for index, (x, y, turn) in enumerate([(-4.2, 4.0, 90), (4.3, 6.5, -90), (0.5, 10.3, 180)]):
         with placed((x, y, 1.9), turn, seed=f"torch {index}"):
             acropolis.torch(strength=80)
-    for number in (1, 2):  # a warm glow on each chest, and down into it once open
+    for number in () if close else (1, 2):  # a warm glow on each chest, and down into it once open
         at_chest = chests[number].where
         light(
             (at_chest[0] + 0.2, at_chest[1] - 0.5, 1.4),
@@ -269,7 +379,7 @@ def room():
 
 def close_up(number, names, pictures):
     """One chest close up, open, with a patch for each item it holds (the satchel's item pictures)."""
-    model = build()
+    model = build(close=True)
     chests = model.chests
     for other in (1, 2):
         chests[other].closed.hide()
@@ -278,8 +388,12 @@ def close_up(number, names, pictures):
     model.jolted.hide()
     where = chests[number].where
     close_camera(where)
-    # The torch's light falling over the player's shoulder into the chest.
-    light((where[0] - 0.5, where[1] - 1.1, 2.3), 12, (1.0, 0.8, 0.55), 0.5, (where[0], where[1], 0.1))
+    # The torch's light falling from the left into the chest, the left wall's shadow across its floor.
+    light((where[0] - 1.3, where[1] - 0.9, 2.1), 26, (1.0, 0.72, 0.42), 0.3, (where[0], where[1], 0.1))
+    light((where[0] + 0.6, where[1] - 1.2, 2.2), 7, (1.0, 0.85, 0.65), 0.8, (where[0], where[1], 0.1))
+    # A broad glow beyond the chest, where the camera's view of the gold's face is reflected, so the
+    # metal shines gold rather than mirroring the dark roof.
+    light((where[0], where[1] + 1.0, 2.3), 4, (1.0, 0.8, 0.5), 2.0, (where[0], where[1], 0.1))
     view = f"acr_ledge_2_cave_2_chest_{number}"
     shoot = Shoot(view, samples=16, **acropolis.TORCH_LOOK)
     shoot.background(f"images/scenes/scene_{view}.jpg", hide=[model.items[n] for n in names])

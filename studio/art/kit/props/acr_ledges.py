@@ -21,9 +21,11 @@ WHEEL_X = (165, 330, 695, 857)
 WINDOW_Y = 369  # a strip shows its digit here: its centre at 756 - 86 n
 UP_Y, DOWN_Y = 273, 464
 DIGIT_UNITS = 86
-WINDOW = (92, 76)  # width and height of a window
-STRIP_UNITS = 96  # the strip's width
-BUTTON = (72, 52)  # a button's plaque
+WINDOW = (112, 78)  # width and height of a window
+STRIP_UNITS = 120  # the strip's width, its rims in it
+RIM_INNER = 44  # from the strip's middle to its rims
+RIB_PITCH = 7.5
+BUTTON = (72, 52)  # a button's picture
 PIT_PITCH = 21  # between the centres of two counting pits
 PIT_RADIUS = 7.5
 PITS_TOP = 168  # the centre of the top row of each group of counting pits over the windows
@@ -94,62 +96,211 @@ def plain_door(k):
     return colours * WARM
 
 
+def lit_relief(height, k, colours, shine=None, key=(-0.42, -0.5, 0.76)):
+    """Light a relief (`height` in units) as the torch on the wall at the upper left lights it: the slopes
+    facing it bright, the others in shade, and a sheen on the metal where `shine` (0 to 1) says."""
+    gy, gx = np.gradient(height * k)
+    normal = np.dstack([-gx, -gy, np.ones_like(gx)])
+    normal /= np.linalg.norm(normal, axis=2, keepdims=True)
+    key = np.array(key) / np.linalg.norm(key)
+    facing = np.clip(normal @ key, 0, 1)
+    lit = colours * (0.42 + 0.78 * facing)[..., None]
+    if shine is not None:
+        halfway = key + np.array((0, 0, 1.0))
+        halfway /= np.linalg.norm(halfway)
+        gleam = np.clip(normal @ halfway, 0, 1) ** 40
+        lit = lit + (shine * gleam)[..., None] * np.array((1.0, 0.78, 0.48)) * 0.9
+    return lit
+
+
+def rounded_box(yy, xx, cx, cy, half_w, half_h, corner):
+    """Signed distance (units) to a rounded rectangle: negative inside."""
+    qx = np.abs(xx - cx) - (half_w - corner)
+    qy = np.abs(yy - cy) - (half_h - corner)
+    outside = np.hypot(np.maximum(qx, 0), np.maximum(qy, 0))
+    return outside + np.minimum(np.maximum(qx, qy), 0) - corner
+
+
+def bevel(distance, width):
+    """A rise from 0 at a shape's edge to 1 `width` units in."""
+    return np.clip(-distance / width, 0, 1)
+
+
+def old_bronze(yy, xx, seed):
+    """Cast bronze, linear colour: warm brown metal, greened in a blotchy bloom."""
+    rng = np.random.default_rng(seed)
+    size = int(2 ** np.ceil(np.log2(max(yy.shape))))
+    figure = patterns.clouds(size, 1.4, rng=rng)[: yy.shape[0], : yy.shape[1]]
+    bloom = np.clip((patterns.clouds(size, 1.1, rng=rng)[: yy.shape[0], : yy.shape[1]] - 0.25) * 3, 0, 1)
+    metal = patterns.blend(
+        np.array((0.22, 0.12, 0.045)), np.array((0.42, 0.26, 0.1)), np.clip(0.5 + figure, 0, 1)
+    )
+    return patterns.blend(metal, np.array((0.12, 0.16, 0.11)), bloom * 0.4)
+
+
+# Each wheel's bronze plate: the counting stones at its head, then the up button, the window and the down
+# button (units).
+PLATE_HALF_W = 66
+PLATE_TOP, PLATE_BOTTOM = 136, 500
+CLUE_BOTTOM = 244  # the marble inset with the counting stones, from the plate's head down to here
+
+
 def lock_face(k, windows_open=True, torchlit=True):
     """The door with the staff in it, as the close-up shows it over the whole screen (1024 by 768), linear
-    colour, and its alpha: open only in the four windows. The staff stands in the middle, its brass head
-    in the socket; over each window the counting stones of its wheel."""
+    colour, and its alpha: open only in the four windows, where the drum behind rounds away into shadow at
+    the top and bottom. A door of carved marble, a moulded border and a band of egg carving along its head
+    and foot; each wheel set in a bronze plate with its counting stones in a marble inset at the head, a
+    push-button above and below its window; the brass staff in the middle, its head a sun in the socket.
+    With the windows shut (the picture the cave's door wears) each window shows its wheel at 0."""
+    from scipy import ndimage
+
     yy, xx = grid(1024, 768, k)
-    colours = stone(*yy.shape, 312, (0.5, 0.42, 0.31), (0.74, 0.65, 0.52), 1.2)
-    relief = np.zeros(yy.shape, "f")
-    # The door's border and a band across the top and foot.
-    edge = np.minimum.reduce([xx - 20, yy - 10, 1004 - xx, 758 - yy])
-    relief += 0.8 * np.clip(edge / 14, 0, 1) - 0.5 * np.clip(1 - np.abs(edge - 30) / 4, 0, 1)
+    colours = stone(*yy.shape, 312, (0.4, 0.33, 0.24), (0.66, 0.57, 0.45), 1.2)
+    rng = np.random.default_rng(315)
+    size = int(2 ** np.ceil(np.log2(max(yy.shape))))
+    grime = patterns.clouds(size, 1.2, rng=rng)[: yy.shape[0], : yy.shape[1]]
+    height = np.zeros(yy.shape, "f")
+    shine = np.zeros(yy.shape, "f")
+    # The border: a raised frame, a sunk groove within it, then the field.
+    edge = np.minimum.reduce([xx - 8, yy - 6, 1016 - xx, 762 - yy])
+    height += 5 * np.clip(edge / 6, 0, 1) - 3 * np.clip(1 - np.abs(edge - 26) / 5, 0, 1)
+    height -= 2 * np.clip((edge - 40) / 6, 0, 1)
+    # Eggs carved along the head and foot, between the groove and the field.
+    for band in (52, 716):
+        phase = (xx - 512 + 20) % 40 - 20
+        reach = np.hypot(phase / 12, (yy - band) / 14)
+        egg = np.clip(1 - reach, 0, 1)
+        outline = np.clip(1 - np.abs(reach - 1.2) / 0.12, 0, 1)
+        inside = (xx > 60) & (xx < 964)
+        height += inside * (2.5 * np.sqrt(egg) - 2 * outline)
+        colours = np.where((inside & (egg > 0))[..., None], colours * (0.8 + 0.2 * egg)[..., None], colours)
+    # Grime in the carving and towards the door's foot.
+    colours *= (0.82 + 0.18 * np.clip(0.5 + grime, 0, 1))[..., None]
+    colours *= (1 - 0.25 * np.clip((yy - 520) / 250, 0, 1))[..., None]
     alpha = np.ones(yy.shape, "f")
     window_w, window_h = WINDOW
-    for x in WHEEL_X:
-        # A sunk frame round the window, the plain spots the buttons sit on, and the window itself.
-        frame = np.maximum(np.abs(xx - x) - window_w / 2, np.abs(yy - WINDOW_Y) - window_h / 2)
-        relief += 1.2 * np.clip(1 - np.abs(frame - 7) / 7, 0, 1)
-        colours = patterns.blend(
-            colours, np.array((0.42, 0.28, 0.11)), np.clip(1 - np.abs(frame - 7) / 5, 0, 1)
+    strip = digit_strip(k) if not windows_open else None
+    plates = np.zeros(yy.shape, "f")
+    for index, x in enumerate(WHEEL_X):
+        plate = rounded_box(
+            yy, xx, x, (PLATE_TOP + PLATE_BOTTOM) / 2, PLATE_HALF_W, (PLATE_BOTTOM - PLATE_TOP) / 2, 14
         )
+        plates = np.maximum(plates, plate < 0)
+    # The plates' shadow on the stone, away from the torch.
+    shadow = ndimage.gaussian_filter(ndimage.shift(plates, (7 * k, 6 * k), order=0), 4 * k)
+    colours *= (1 - 0.45 * shadow * (1 - plates))[..., None]
+    for index, x in enumerate(WHEEL_X):
+        plate = rounded_box(
+            yy, xx, x, (PLATE_TOP + PLATE_BOTTOM) / 2, PLATE_HALF_W, (PLATE_BOTTOM - PLATE_TOP) / 2, 14
+        )
+        on = plate < 0
+        bronze = old_bronze(yy, xx, 320)
+        colours = np.where(on[..., None], bronze, colours)
+        shine = np.where(on, 0.6, shine)
+        height += 4 * bevel(plate, 5)
+        # A bead just inside the plate's edge, and a nail head at each corner.
+        height += 1.2 * np.clip(1 - np.abs(plate + 10) / 2.2, 0, 1)
+        for nx in (x - PLATE_HALF_W + 16, x + PLATE_HALF_W - 16):
+            for ny in (PLATE_TOP + 16, PLATE_BOTTOM - 16):
+                r = np.hypot(xx - nx, yy - ny)
+                height += 3 * np.sqrt(np.clip(1 - (r / 6) ** 2, 0, 1))
+        # The marble inset at its head, the counting stones sunk in it.
+        inset = rounded_box(
+            yy,
+            xx,
+            x,
+            (PLATE_TOP + 10 + CLUE_BOTTOM) / 2,
+            PLATE_HALF_W - 16,
+            (CLUE_BOTTOM - PLATE_TOP - 14) / 2,
+            6,
+        )
+        inner = inset < 0
+        colours = np.where(
+            inner[..., None],
+            stone(*yy.shape, 330 + index, (0.55, 0.47, 0.36), (0.8, 0.72, 0.6), 1.0),
+            colours,
+        )
+        shine = np.where(inner, 0, shine)
+        height -= 2.5 * bevel(inset, 3)
+        # The window: a bronze lip standing round the opening.
+        frame = rounded_box(yy, xx, x, WINDOW_Y, window_w / 2, window_h / 2, 4)
+        height += 3 * np.clip(1 - np.abs(frame - 5) / 5, 0, 1)
         inside = frame < 0
-        alpha[inside] = 0 if windows_open else 1
-        colours[inside] = (0.05, 0.04, 0.03)
+        drum = np.clip(np.abs(yy - WINDOW_Y) / (window_h / 2), 0, 1) ** 2.2
+        if windows_open:
+            alpha[inside] = (0.88 * drum)[inside]
+            colours[inside] = 0
+        else:
+            rows = ((yy - WINDOW_Y + DIGIT_UNITS / 2) * k).astype(int).clip(0, strip.shape[0] - 1)
+            columns = ((xx - x + STRIP_UNITS / 2) * k).astype(int).clip(0, strip.shape[1] - 1)
+            seen = strip[rows, columns] * (1 - 0.88 * drum)[..., None]
+            colours = np.where(inside[..., None], seen, colours)
+        shine = np.where(inside, 0, shine)
+        height = np.where(inside, 0, height)
+        # The buttons' wells: the pictures of the buttons stand in them; with a button gone, the empty well.
         for y in (UP_Y, DOWN_Y):
-            spot = np.maximum(np.abs(xx - x) - BUTTON[0] / 2, np.abs(yy - y) - BUTTON[1] / 2)
-            relief -= 0.5 * np.clip(1 - np.abs(spot) / 3, 0, 1)
-            colours = np.where((spot < 0)[..., None], colours * 0.72, colours)
-    # Low enough over each window that the widest screens, which show y 148 to 620, still show every pit.
+            well = rounded_box(yy, xx, x, y, BUTTON[0] / 2 - 2, BUTTON[1] / 2 - 2, 10)
+            height -= 3 * bevel(well, 3)
+            colours = np.where((well < 0)[..., None], colours * 0.45, colours)
+    # The counting stones: the same dark inlay as the wheels' numerals.
     mark = counting_stones(yy, xx, [(x, PITS_TOP) for x in WHEEL_X], PIT_RADIUS * 1.25)
     colours, sunk = carve(colours, mark, 1.5 * k)
-    relief += sunk
-    # The staff: a brass shaft from the foot of the door up to a round head in the socket.
-    shaft = (np.abs(xx - 512) < 14) & (yy > 330)
-    head = np.hypot(xx - 512, yy - 300)
-    brass_light = 0.55 + 0.45 * np.cos(np.clip((xx - 505) / 14, -1.5, 1.5))
-    brass = np.array((0.62, 0.42, 0.14))
-    colours = np.where(shaft[..., None], brass * brass_light[..., None], colours)
-    socket_rim = np.clip(1 - np.abs(head - 58) / 6, 0, 1)
-    relief += 1.0 * socket_rim
-    dome = np.clip(1 - head / 46, 0, 1)
-    face = head < 46
-    colours = np.where(face[..., None], brass * (0.5 + 0.7 * dome**0.5)[..., None], colours)
-    ring = np.clip(1 - np.abs(head - 30) / 2.5, 0, 1)
-    colours = patterns.blend(colours, np.array((0.25, 0.15, 0.05)), ring)
-    colours *= even_light(relief * k * 2, 0.8)[..., None]
+    height += 3 * sunk
+    # The staff: a brass shaft ringed with bands, from the door's foot up to its head, a sun in the socket.
+    socket = np.hypot(xx - 512, yy - 300)
+    # Rays cut in the stone round the socket: the staff's sun, carved before the staff came back to it.
+    turn = np.arctan2(yy - 300, xx - 512)
+    across_ray = np.abs(((turn / (2 * np.pi) * 16 + 0.5) % 1) - 0.5) * (2 * np.pi / 16) * socket
+    ray = np.clip((2 + socket * 0.07 - across_ray) / 2, 0, 1)
+    ray *= (
+        np.clip((socket - 68) / 6, 0, 1)
+        * np.clip((150 - socket) / 30, 0, 1)
+        * (np.abs(xx - 512) > 24)
+        * (plates == 0)
+    )
+    height -= 3 * ray
+    colours *= (1 - 0.35 * ray)[..., None]
+    collar = (socket < 62) & (socket > 46)
+    colours = np.where(collar[..., None], old_bronze(yy, xx, 340), colours)
+    shine = np.where(collar, 0.6, shine)
+    height += 5 * np.clip(1 - np.abs(socket - 54) / 8, 0, 1) ** 0.5
+    height -= 3 * np.clip(1 - np.abs(socket - 66) / 4, 0, 1)
+    brass = np.array((0.66, 0.45, 0.15))
+    across = np.clip((xx - 512) / 16, -1, 1)
+    round_ = np.sqrt(np.clip(1 - across**2, 0, 1))
+    shaft = (np.abs(xx - 512) < 16) & (yy > 336)
+    bands = np.zeros(yy.shape, bool)
+    for y in (380, 520, 660):
+        bands |= (np.abs(yy - y) < 7) & (np.abs(xx - 512) < 20)
+    rod = shaft | bands
+    shaft_shadow = ndimage.gaussian_filter(ndimage.shift(rod.astype("f"), (0, 9 * k), order=0), 4 * k)
+    colours *= (1 - 0.5 * shaft_shadow * ~rod)[..., None]
+    colours = np.where(rod[..., None], brass * (0.4 + 0.8 * round_)[..., None], colours)
+    height = np.where(rod, 16 * round_ + 4 * bands, height)
+    shine = np.where(rod, 1.0, shine)
+    head = socket < 46
+    rays = 0.5 + 0.5 * np.cos(np.arctan2(yy - 300, xx - 512) * 12)
+    sun = np.where(socket < 18, 6 * np.sqrt(np.clip(1 - (socket / 18) ** 2, 0, 1)), 0)
+    sun += np.where((socket > 20) & (socket < 36), 2.5 * rays * np.clip((36 - socket) / 16, 0, 1), 0)
+    dome = 10 * np.sqrt(np.clip(1 - (socket / 46) ** 2, 0, 1)) ** 0.4
+    rim = 3 * np.clip(1 - np.abs(socket - 41) / 3, 0, 1)
+    colours = np.where(head[..., None], brass * (0.85 + 0.25 * rays * (socket > 20))[..., None], colours)
+    height = np.where(head, 8 + dome + rim + sun, height)
+    shine = np.where(head, 1.0, shine)
+    lit = lit_relief(height, k, colours, shine)
     # The torch's pool of light on the door, falling off into the cave's dark at the corners.
-    pool = np.clip(1.25 - np.hypot(xx - 512, (yy - 360) * 1.2) / 560, 0.28, 1.1) if torchlit else 1.0
-    return colours * 0.9 * np.asarray(pool)[..., None] * WARM, alpha
+    pool = np.clip(1.35 - np.hypot(xx - 470, (yy - 340) * 1.2) / 480, 0.22, 1.15) if torchlit else 1.0
+    return lit * 0.9 * np.asarray(pool)[..., None] * WARM, alpha
 
 
 def digit_strip(k):
-    """The wheels' strip: numerals 0 to 9 from the top down, 86 units apart, dark inlay in marble, on a
-    drum whose edges curve away into shadow. 96 by 860 units, linear colour."""
+    """The wheels' strip: numerals 0 to 9 from the top down, 86 units apart, dark inlay in a marble drum,
+    between two ribbed bronze rims that show at the window's sides and slide with it. 120 by 860 units,
+    linear colour."""
     width, height = STRIP_UNITS, DIGIT_UNITS * 10
     yy, xx = grid(width, height, k)
     colours = stone(*yy.shape, 313, (0.52, 0.44, 0.33), (0.76, 0.68, 0.55), 1.0)
-    size = int(round(60 * k))
+    size = int(round(58 * k))
     canvas = Image.new("L", (xx.shape[1], xx.shape[0]), 0)
     pen = ImageDraw.Draw(canvas)
     font = ImageFont.truetype(SERIF, size)
@@ -162,31 +313,46 @@ def digit_strip(k):
     groove = np.clip(1 - np.abs(((yy / DIGIT_UNITS) % 1) - 0) * DIGIT_UNITS / 2, 0, 1)
     relief -= 0.4 * groove
     colours *= even_light(relief * k * 2, 0.8)[..., None]
-    roll = np.cos(np.clip((xx - width / 2) / (width / 2), -1, 1) * 1.1) ** 0.6
-    return colours * roll[..., None] * WARM
+    # The rims: bronze with a rib every few units, each rib lit along its top, the rims' faces rounded.
+    rim = np.abs(xx - width / 2) > RIM_INNER
+    ribs = 0.55 + 0.45 * np.cos((yy % RIB_PITCH) / RIB_PITCH * 2 * np.pi)
+    outward = np.clip((np.abs(xx - width / 2) - RIM_INNER) / (width / 2 - RIM_INNER), 0, 1)
+    bronze = np.array((0.5, 0.32, 0.12)) * (0.35 + 0.75 * ribs * (1 - 0.5 * outward))[..., None]
+    colours = np.where(rim[..., None], bronze, colours)
+    # A dark line where the drum meets each rim.
+    seam = np.clip(1 - np.abs(np.abs(xx - width / 2) - RIM_INNER) / 1.5, 0, 1)
+    colours *= (1 - 0.7 * seam)[..., None]
+    return colours * WARM
 
 
 def button(face, k, x, y, up):
-    """A button over the lock's face: its plaque cut from the face beneath, with a raised bronze arrow."""
+    """A button over the lock's face: its well cut from the face beneath, and in it a bronze push-button,
+    domed a little, with a raised arrow; lit as the face is."""
     bw, bh = BUTTON
     left, top = int(round((x - bw / 2) * k)), int(round((y - bh / 2) * k))
-    plaque = face[top : top + int(round(bh * k)), left : left + int(round(bw * k))].copy()
     yy, xx = grid(bw, bh, k)
-    plaque = plaque[: yy.shape[0], : yy.shape[1]] / 0.72 * 0.95
-    u, v = (xx - bw / 2) / (bh * 0.42), (yy - bh / 2) / (bh * 0.42)
+    plaque = face[top : top + yy.shape[0], left : left + yy.shape[1]].copy()
+    key = rounded_box(yy, xx, bw / 2, bh / 2, bw / 2 - 7, bh / 2 - 6, 9)
+    on = key < 0
+    height = np.where(on, 4 + 3 * bevel(key, 5), 0)
+    u, v = (xx - bw / 2) / (bh * 0.36), (yy - bh / 2) / (bh * 0.36)
     if not up:
         v = -v
-    arrow = (v > -0.75) & (v < 0.55) & (np.abs(u) < (v + 0.75) * 0.8)
-    mark = arrow.astype("f")
+    arrow = ((v > -0.8) & (v < 0.1) & (np.abs(u) < (v + 0.8) * 1.0)) | (
+        (v >= 0.1) & (v < 0.75) & (np.abs(u) < 0.3)
+    )
     from scipy import ndimage
 
-    mark = ndimage.gaussian_filter(mark, 0.6 * k)
-    bronze = np.array((0.6, 0.4, 0.14))
-    plaque = patterns.blend(plaque, bronze, mark)
-    edge = np.minimum.reduce([xx, yy, bw - xx, bh - yy])
-    relief = 0.8 * np.clip(edge / 4, 0, 1) + 0.8 * mark
-    plaque *= even_light(relief * k * 2, 0.9)[..., None]
-    return plaque
+    mark = ndimage.gaussian_filter(arrow.astype("f"), 0.8 * k) * on
+    height = height + 3 * mark
+    bronze = old_bronze(yy, xx, 350 + int(x) + int(up))
+    bronze = patterns.blend(bronze, np.array((0.7, 0.5, 0.2)), mark * 0.8)  # the arrow rubbed bright by hands
+    pool = np.clip(1.35 - np.hypot(x - 470, (y - 340) * 1.2) / 480, 0.22, 1.15)
+    lit = lit_relief(height, k, bronze, np.where(on, 0.7, 0.0))
+    lit = np.where(on[..., None], lit * 0.9 * pool * WARM, plaque)
+    # The key's shadow in its well.
+    shade = ndimage.gaussian_filter(ndimage.shift(on.astype("f"), (3 * k, 3 * k), order=0), 2 * k)
+    return lit * (1 - 0.5 * shade * ~on)[..., None]
 
 
 def tablet(k, width=150, height=140):
@@ -202,7 +368,14 @@ def tablet(k, width=150, height=140):
     edge = np.minimum.reduce([xx, yy, width - xx, height - yy])
     relief += 0.6 * np.clip(edge / 8, 0, 1)
     colours *= even_light(relief * k * 2, 0.8)[..., None]
-    return colours
+    # Framed in the same bronze as the lock's plates, nailed at the corners, so the two are read together.
+    frame = edge < 5.5  # narrow enough to leave every pit clear
+    rise = 3 * np.clip(edge / 2, 0, 1) * frame + 1.2 * np.clip(1 - np.abs(edge - 3) / 1.2, 0, 1)
+    for nx in (3, width - 3):
+        for ny in (3, height - 3):
+            rise += 2 * np.sqrt(np.clip(1 - (np.hypot(xx - nx, yy - ny) / 2.2) ** 2, 0, 1))
+    bronze = lit_relief(rise, k, old_bronze(yy, xx, 320), np.full(yy.shape, 0.6))
+    return np.where(frame[..., None], bronze, colours)
 
 
 def flash(k, size=300):
@@ -275,8 +448,12 @@ def vine_curtain(
     )
     made = []
     stalks, axes, normals, sizes, shades = [], [], [], [], []
+    # The stems hang in bunches with thinner stretches between, not in an even row.
+    bunches = np.sort(rng.uniform(left, right, max(3, strands // 6)))
     for index in range(strands):
         x0 = left + (right - left) * (index + rng.uniform(0, 1)) / strands
+        if rng.uniform() < 0.65:
+            x0 = float(np.clip(bunches[index * len(bunches) // strands] + rng.normal(0, 0.12), left, right))
         # Most hang the whole way; one in three is a short end, thickening the curtain's head.
         start = top + rng.uniform(-0.15, 0.55) + 0.25 * np.sin(index * 0.7 + rng.uniform(0, 0.5))
         length = (start - bottom) * (rng.uniform(0.45, 1.05) if index % 3 else rng.uniform(0.15, 0.5))
@@ -295,7 +472,9 @@ def vine_curtain(
             1,
         )
         made.append(tube(path, [0.016, 0.011, 0.006] if woody else [0.01, 0.006, 0.003], stem, 2, 6))
-        count = int(leaves_per_metre * length)
+        # Some stems are in full leaf, some nearly bare; some sun-yellowed, some deep green.
+        count = int(leaves_per_metre * length * rng.uniform(0.35, 1.5))
+        tone = rng.uniform(-0.3, 0.25)
         for u in rng.uniform(0, 1, count) ** 0.8:
             point = np.array([np.interp(u, s, path[:, i]) for i in range(3)])
             facing = np.array([rng.normal(0.15, 0.5), -1.0, rng.uniform(0.2, 1.3)])
@@ -307,9 +486,83 @@ def vine_curtain(
             normals.append(facing)
             sizes.append(size)
             # Paler, sun-yellowed leaves outermost; deep green in the curtain's shade.
-            shades.append(np.clip(rng.beta(2, 1.6) * 0.85 + (y - out) / depth * 0.15, 0, 1))
+            shades.append(np.clip(rng.beta(2, 1.6) * 0.85 + (y - out) / depth * 0.15 + tone, 0, 1))
     points, faces, pattern = _vine_leaves(
         np.array(stalks), np.array(axes), np.array(normals), np.array(sizes), np.array(shades)
     )
     made.append(mesh(points, faces, leaf, smooth_angle=0, pattern=pattern))
     return made
+
+
+# ---- ledge 2's cliff
+def cliff_rock():
+    """The cliff of the ledges: honey limestone laid down in beds, split by a net of dark cracks that open
+    wider where the blocks part, streaked grey where rain runs down it, crusted with pale and orange lichen,
+    darker in its hollows. The cracks and beds are cut into the relief, so a low sun picks them out."""
+    import bpy
+
+    from kit.materials import Nodes
+
+    material = bpy.data.materials.new("cliff rock")
+    nodes = Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    figure = nodes.noise(where, 1.6, 6, 0.68)
+    colour = nodes.ramp(
+        figure,
+        [(0.2, 0.13, 0.075), (0.36, 0.25, 0.14), (0.5, 0.37, 0.22), (0.42, 0.3, 0.17), (0.3, 0.2, 0.11)],
+        0.3,
+        0.7,
+    )
+    # The beds: bands across the face, some paler and some rusty, warped a little by the figure.
+    beds = nodes.noise(where, (0.25, 0.25, 3.2), 3, 0.5)
+    colour = nodes.mix(
+        0.55, colour, nodes.ramp(beds, [(0.72, 0.66, 0.6), (1.1, 1.05, 0.95), (1.2, 0.95, 0.75)]), "MULTIPLY"
+    )
+    # Streaks where the rain runs down: long in z, narrow across.
+    streaks = nodes.noise(where, (4.5, 4.5, 0.35), 3, 0.6)
+    stain = nodes("MapRange", {"Value": streaks, 1: 0.52, 2: 0.7})
+    colour = nodes.mix(nodes.math("MULTIPLY", stain, 0.55), colour, (0.13, 0.11, 0.1))
+    # Lichen: pale grey-green crusts and a few rusty orange ones.
+    pale = nodes("MapRange", {"Value": nodes.noise(where, 6, 4, 0.7), 1: 0.6, 2: 0.64})
+    colour = nodes.mix(nodes.math("MULTIPLY", pale, 0.7), colour, (0.55, 0.53, 0.42))
+    orange = nodes("MapRange", {"Value": nodes.noise(where, 9.3, 4, 0.7), 1: 0.64, 2: 0.67})
+    colour = nodes.mix(nodes.math("MULTIPLY", orange, 0.8), colour, (0.6, 0.26, 0.05))
+    # The cracks: the edges of big cells, and a finer net between them, each pushed about by a noise.
+    wobble = nodes.math("MULTIPLY", nodes.math("SUBTRACT", nodes.noise(where, 2.5, 2), 0.5), 0.5)
+    warped = nodes("VectorMath", {0: where, 1: wobble}, operation="ADD")
+    cracks = []
+    for scale, width in (((0.7, 0.7, 1.2), 0.016), ((2.2, 2.2, 3.0), 0.01)):
+        scaled = nodes("VectorMath", {0: warped, 1: scale}, operation="MULTIPLY")
+        edge = nodes(
+            "TexVoronoi", {"Vector": scaled, "Scale": 1, "Randomness": 1}, feature="DISTANCE_TO_EDGE"
+        )
+        cracks.append(nodes("MapRange", {"Value": edge, 1: width, 2: 0.0}))
+    # Not every cell edge has opened: the cracks run in some stretches of the face and die out in others,
+    # and hardly show on the flat of the shelf, where dust fills them.
+    opened = nodes("MapRange", {"Value": nodes.noise(where, 0.9, 2), 1: 0.44, 2: 0.58})
+    fine = nodes("MapRange", {"Value": nodes.noise(where, 2.1, 2), 1: 0.5, 2: 0.62})
+    crack = nodes.math(
+        "MAXIMUM",
+        nodes.math("MULTIPLY", cracks[0], opened),
+        nodes.math("MULTIPLY", cracks[1], nodes.math("MULTIPLY", fine, 0.6)),
+    )
+    facing = nodes("SeparateXYZ", {0: nodes("NewGeometry", output="Normal")}).node.outputs[2]
+    crack = nodes.math("MULTIPLY", crack, nodes("MapRange", {"Value": facing, 1: 0.9, 2: 0.5}))
+    colour = nodes.mix(crack, colour, (0.035, 0.025, 0.018))
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    hollows = nodes("NewGeometry", output="Pointiness")
+    colour = nodes.mix(
+        1, colour, nodes.ramp(hollows, [(0.3, 0.27, 0.24), WHITE, (1.2, 1.15, 1.05)], 0.45, 0.55), "MULTIPLY"
+    )
+    height = nodes.math("ADD", figure, nodes.math("MULTIPLY", nodes.noise(where, 14, 3), 0.35))
+    height = nodes.math("ADD", height, nodes.math("MULTIPLY", beds, 0.4))
+    height = nodes.math("SUBTRACT", height, nodes.math("MULTIPLY", crack, 0.35))
+    relief = nodes("Bump", {"Height": height, "Distance": 0.06, "Strength": 1})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.88, "Specular": 0.25, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+WHITE = (1, 1, 1)
