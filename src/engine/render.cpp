@@ -178,7 +178,7 @@ void drawLeaf(Renderer& renderer, const DisplayObject& object, const Transform& 
     }
 }
 
-std::optional<Box> overlap(const Box& one, const Box& other) {
+std::optional<Box> intersected(const Box& one, const Box& other) {
     double left = std::max(one.x, other.x);
     double top = std::max(one.y, other.y);
     double right = std::min(one.x + one.width, other.x + other.width);
@@ -201,7 +201,7 @@ void plan(const DisplayObject& object, const Transform& parentToContent, double 
         if (isPictureLike(object)) {
             std::optional<Box> shown;
             if (clips.back())
-                shown = overlap(boundsInContent(object.localBox(), toContent), *clips.back());
+                shown = intersected(boundsInContent(object.localBox(), toContent), *clips.back());
             step.culled = !shown;
             step.box = shown.value_or(Box{});
         }
@@ -212,7 +212,7 @@ void plan(const DisplayObject& object, const Transform& parentToContent, double 
     if (group.clip) {
         const Box clip = boundsInContent(*group.clip, toContent);
         steps.push_back({.action = Step::Action::pushClip, .box = clip});
-        clips.push_back(clips.back() ? overlap(*clips.back(), clip) : std::nullopt);
+        clips.push_back(clips.back() ? intersected(*clips.back(), clip) : std::nullopt);
     }
     for (std::size_t i = 0; i < group.count(); ++i) plan(group.at(i), toContent, alpha, clips, steps);
     if (group.clip) {
@@ -345,16 +345,6 @@ std::optional<Box> united(const std::optional<Box>& one, const Box& other) {
     double top = std::min(one->y, other.y);
     double right = std::max(one->x + one->width, other.x + other.width);
     double bottom = std::max(one->y + one->height, other.y + other.height);
-    return Box{left, top, right - left, bottom - top};
-}
-
-std::optional<Box> intersected(const Box& one, const Box& other) {
-    double left = std::max(one.x, other.x);
-    double top = std::max(one.y, other.y);
-    double right = std::min(one.x + one.width, other.x + other.width);
-    double bottom = std::min(one.y + one.height, other.y + other.height);
-    if (right <= left || bottom <= top)
-        return std::nullopt;
     return Box{left, top, right - left, bottom - top};
 }
 

@@ -20,7 +20,7 @@ from scipy import ndimage
 from kit import materials as finish
 from kit import view
 from kit.lights import light, sky
-from kit.output import Shoot
+from kit.output import Shoot, clue_photos
 from kit.props import upstairs
 from kit.props import island_interior as inside
 from kit.props import lighthouse_coast as coast
@@ -471,20 +471,6 @@ def zoomed_camera(focus, zoom):
         turn -= (sx - 512) / moved
         horizon += 384 - sy
     return camera(base.position, turn, focal, horizon)
-
-
-def clue_photos(shoot, photo):
-    """The clue's photo is its own picture: full size in the viewfinder, the viewer's glass size on the
-    camera."""
-    clue = Image.fromarray(shoot.base.picture)
-    shoot.output.save(f"images/camera/viewfinder/{photo}.jpg", np.asarray(clue))
-    k = shoot.output.pixels_per_unit
-    size = (int(round(464 * k)), int(round(340 * k)))
-    width, height = clue.size
-    crop_height = int(width * 340 / 464)
-    top = (height - crop_height) // 2
-    picture = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
-    shoot.output.save(f"images/camera/slideshow/{photo}.jpg", np.asarray(picture))
 
 
 @job

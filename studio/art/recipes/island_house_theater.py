@@ -12,7 +12,7 @@ from scipy import ndimage
 
 from kit import materials as finish
 from kit.lights import light, sky
-from kit.output import Shoot, clean_cutout
+from kit.output import Shoot, clean_cutout, clue_photos
 from kit.props import house
 from kit.props import island_interior as inside
 from kit.recipe import job
@@ -575,14 +575,5 @@ def projector_clue():
     clue_camera(model)
     shoot = Shoot("island_house_theater_projector_clue", samples=16, **LOOK)
     shoot.background("images/scenes/scene_island_house_theater_projector_clue.jpg")
-    # the photo is the frame's own picture: full size in the viewfinder, the viewer's glass size on the camera
-    clue = Image.fromarray(shoot.base.picture)
-    shoot.output.save("images/camera/viewfinder/island_house_theater_projector.jpg", np.asarray(clue))
-    k = shoot.output.pixels_per_unit
-    size = (int(round(FRAME_UNITS[0] * k)), int(round(FRAME_UNITS[1] * k)))
-    width, height = clue.size
-    crop_height = int(width * FRAME_UNITS[1] / FRAME_UNITS[0])
-    top = (height - crop_height) // 2
-    photo = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
-    shoot.output.save("images/camera/slideshow/island_house_theater_projector.jpg", np.asarray(photo))
+    clue_photos(shoot, "island_house_theater_projector", glass=FRAME_UNITS)
     shoot.write_places()

@@ -19,7 +19,7 @@ from scipy import ndimage
 from kit import materials as finish
 from kit import patterns
 from kit.lights import light, sky
-from kit.output import Shoot
+from kit.output import Shoot, clue_photos
 from kit.props import island_interior as inside
 from kit.props import temple_discs as discs
 from kit.recipe import job
@@ -338,22 +338,8 @@ def corkboard():
     # Nearer the board's lamp than the room's eye: a darker exposure keeps the cards from burning out.
     shoot = Shoot("island_house_tower_corkboard_clue", samples=16, exposure=0.8)
     shoot.background("images/scenes/scene_island_house_tower_corkboard_clue.jpg")
-    camera_photos(shoot, "island_house_tower_corkboard")
+    clue_photos(shoot, "island_house_tower_corkboard")
     shoot.write_places()
-
-
-def camera_photos(shoot, photo):
-    """The clue's photo is its own picture: full size in the viewfinder, the viewer's glass size on the
-    camera."""
-    clue = Image.fromarray(shoot.base.picture)
-    shoot.output.save(f"images/camera/viewfinder/{photo}.jpg", np.asarray(clue))
-    k = shoot.output.pixels_per_unit
-    size = (int(round(464 * k)), int(round(340 * k)))
-    width, height = clue.size
-    crop_height = int(width * 340 / 464)
-    top = (height - crop_height) // 2
-    picture = clue.crop((0, top, width, top + crop_height)).resize(size, Image.LANCZOS)
-    shoot.output.save(f"images/camera/slideshow/{photo}.jpg", np.asarray(picture))
 
 
 @job
