@@ -109,18 +109,28 @@ def build():
     tower.board_floor(0, hole)
     dark = tower.surface((0.01, 0.009, 0.008), 0.95)
     tower.box(hole[0], hole[1], hole[2], hole[3], -2.5, -2.4, dark, 0)
-    rail_iron = tower.finish.iron()
+    rail_iron = tower.wrought_iron()
     for x in (hole[0], hole[1]):
         tower.tube(
             [(x, hole[2], 0), (x, hole[2], 0.95), (x, hole[3], 0.95), (x, hole[3], 0)], 0.02, rail_iron, 0
         )
-    stone = tower.surface([(0.3, 0.28, 0.24), (0.45, 0.42, 0.36)], 0.85, 5, 5, bump=0.01, worn=True)
-    for i in range(6):
+        for y in np.linspace(hole[2], hole[3], 5)[1:-1]:  # balusters between the rail's posts
+            tower.tube([(x, y, 0), (x, y, 0.95)], 0.009, rail_iron, 0, 6)
+    well = tower.limewash(tower.STONE, [(0.3, 0.28, 0.24), (0.36, 0.33, 0.28)])
+    for x0, x1, y0, y1 in (
+        (hole[0] - 0.05, hole[0], hole[2], hole[3]),
+        (hole[1], hole[1] + 0.05, hole[2], hole[3]),
+        (hole[0], hole[1], hole[2] - 0.05, hole[2]),
+        (hole[0], hole[1], hole[3], hole[3] + 0.05),
+    ):
+        tower.box(x0, x1, y0, y1, -2.4, -0.04, well, 0)
+    for i in range(6):  # the top treads of the iron stair from below
         z = -0.2 * (i + 1)
         y0 = hole[3] - 0.3 * (i + 1)
-        tower.box(
-            hole[0] + 0.05, hole[1] - 0.05, y0, y0 + 0.32, z - 0.2, z, stone, 0.015, tint=(1 - 0.12 * i,) * 3
-        )
+        width = hole[1] - hole[0] - 0.1
+        with placed(((hole[0] + hole[1]) / 2, y0 + 0.16, 0), 180):
+            tower.iron_tread(width, width, -0.16, 0.16, z, rail_iron, (1 - 0.12 * i,) * 3)
+    stone = tower.tower_stone()
     kerbs = [
         (hole[0] - 0.08, hole[0], hole[2], hole[3]),
         (hole[1], hole[1] + 0.08, hole[2], hole[3]),
