@@ -88,10 +88,31 @@ def build():
     # The low wall, the windows' iron above it, the cone of the roof.
     tower.tower_wall(0, 0.95, -150, 150)
     tower.lamp_room_glazing(0.95, 3.0, -150, 150, 26)
-    iron = tower.surface((0.07, 0.075, 0.075), 0.5, metal=0.7)
+    # The roof's underside: iron plates painted cream against the glare, ribbed from the eaves to the vent.
+    paint = tower.surface([(0.42, 0.4, 0.34), (0.55, 0.52, 0.45)], 0.55, 9, 3, worn=True)
     tower.lathe(
         [tower.RADIUS + 0.2, 3.0, tower.RADIUS + 0.2, 3.12, 0.4, 4.3, 0.1, 4.5],
-        iron,
+        paint,
+        (tower.AXIS.x, tower.AXIS.y, 0),
+        sides=48,
+    )
+    rib_iron = tower.wrought_iron()
+    for i in range(24):
+        a = np.radians(i * 15)
+        inward = [(tower.RADIUS + 0.18) * (1 - t) + 0.42 * t for t in (0, 1)]
+        tower.tube(
+            [
+                (tower.AXIS.x + r * np.sin(a), tower.AXIS.y + r * np.cos(a), z)
+                for r, z in ((inward[0], 3.1), (inward[1], 4.27))
+            ],
+            0.025,
+            rib_iron,
+            0,
+            6,
+        )
+    tower.lathe(
+        [tower.RADIUS + 0.22, 2.98, tower.RADIUS + 0.22, 3.14],
+        rib_iron,
         (tower.AXIS.x, tower.AXIS.y, 0),
         sides=48,
     )
