@@ -40,7 +40,7 @@ def room_camera():
 
 def build():
     room_camera()
-    sky([(0.6, 0.72, 0.86), (0.35, 0.55, 0.85)])
+    sky([(0.3, 0.27, 0.22), (0.22, 0.2, 0.17)])  # only the warm dusk of the tower above is seen
     stone_point, stone_angle = tower.on_wall(*STONE_CENTRE)
     distance = (stone_point - Vector(view.current().position)).length
     stone_radius = STONE_UNITS * MINIATURE_SCALE / FOCAL * distance
@@ -82,9 +82,13 @@ def build():
     tower.barrel(tower.wall_point(table_angle - 22, 0, tower.RADIUS - 0.35))
     tower.barrel(tower.wall_point(table_angle - 28, 0, tower.RADIUS - 0.4), 0.7, 0.24)
     tower.coil_of_rope(tower.wall_point(table_angle + 20, 0, tower.RADIUS - 0.35))
-    # Soft day from the door and a little from the stair well above.
-    light(tower.AXIS + Vector((0.8, 0, 3.9)), 60, (0.85, 0.9, 1.0), 1.2, tower.AXIS)
-    light(Vector((0, -0.5, 2.4)), 25, (1, 0.86, 0.68), 2.0, tower.AXIS + Vector((0, 1.5, 1)))
+    _, shelf_angle = tower.on_wall(590, 390)
+    tower.shelf(tower.wall_point(shelf_angle, 1.55, tower.RADIUS - 0.01), tower.facing(shelf_angle))
+    _, coat_angle = tower.on_wall(665, 330)
+    tower.peg_coat(tower.wall_point(coat_angle, 1.75, tower.RADIUS - 0.01), tower.facing(coat_angle))
+    # Soft day from the door and a little from the stair well above; the lantern warms the keeper's corner.
+    light(tower.AXIS + Vector((0.8, 0, 3.9)), 35, (0.85, 0.9, 1.0), 1.2, tower.AXIS)
+    light(Vector((0, -0.5, 2.4)), 18, (1, 0.84, 0.62), 2.0, tower.AXIS + Vector((0, 1.5, 1)))
     return SimpleNamespace(
         stone_point=stone_point, stone_angle=stone_angle, stone_radius=stone_radius, surround=surround
     )

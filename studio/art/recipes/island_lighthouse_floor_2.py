@@ -50,7 +50,7 @@ def frame_picture(size=768, units=2 * FRAME_UNITS):
 
 def build():
     room_camera()
-    sky([(0.6, 0.72, 0.86), (0.35, 0.55, 0.85)])
+    sky([(0.3, 0.27, 0.22), (0.22, 0.2, 0.17)])  # only the warm dusk of the tower above is seen
     dial_point, dial_angle = tower.on_wall(*DIAL_CENTRE)
     distance = (dial_point - Vector(view.current().position)).length
     frame_half = FRAME_UNITS * MINIATURE_SCALE / FOCAL * distance
@@ -87,13 +87,22 @@ def build():
     tower.board_floor(0, hole)
     dark = tower.surface((0.01, 0.009, 0.008), 0.95)
     tower.box(hole[0], hole[1], hole[2], hole[3], -3, -2.9, dark, 0)
-    stone = tower.surface([(0.3, 0.28, 0.24), (0.45, 0.42, 0.36)], 0.85, 5, 5, bump=0.01, worn=True)
-    for i in range(5):  # the top steps of the flight from below
+    # The well's sides below the boards, so the floor beneath is glimpsed only in shadow.
+    well = tower.limewash(tower.STONE, [(0.3, 0.28, 0.24), (0.36, 0.33, 0.28)])
+    for x0, x1, y0, y1 in (
+        (hole[0] - 0.05, hole[0], hole[2], hole[3]),
+        (hole[1], hole[1] + 0.05, hole[2], hole[3]),
+        (hole[0], hole[1], hole[2] - 0.05, hole[2]),
+        (hole[0], hole[1], hole[3], hole[3] + 0.05),
+    ):
+        tower.box(x0, x1, y0, y1, -2.9, -0.04, well, 0)
+    iron = tower.wrought_iron()
+    for i in range(5):  # the top treads of the flight from below
         z = -0.2 * (i + 1)
         y0 = hole[3] - 0.28 * (i + 1)
-        tower.box(
-            hole[0] + 0.05, hole[1] - 0.05, y0, y0 + 0.3, z - 0.2, z, stone, 0.015, tint=(1 - 0.15 * i,) * 3
-        )
+        width = hole[1] - hole[0] - 0.1
+        with tower.placed(((hole[0] + hole[1]) / 2, y0 + 0.15, 0), 180):
+            tower.iron_tread(width, width, -0.15, 0.15, z, iron, (1 - 0.15 * i,) * 3)
     tower.beams(3.6)
     tower.spiral_stair(38, 16, rise=0.225)
     # The dials' carved frame, set in a dressed slab.
@@ -117,8 +126,17 @@ def build():
     tower.storm_lantern(tower.wall_point(table_angle + 4, 0.76, tower.RADIUS - 0.55))
     tower.stool(tower.wall_point(table_angle - 8, 0, tower.RADIUS - 1.25))
     tower.coil_of_rope(tower.wall_point(dial_angle - 14, 0, tower.RADIUS - 0.3))
-    light(tower.AXIS + Vector((0.4, 0, 3.3)), 55, (0.9, 0.92, 1.0), 1.2, tower.AXIS)
-    light(Vector((0, -0.5, 2.2)), 22, (1, 0.86, 0.68), 2.0, tower.AXIS + Vector((0, 1.5, 1)))
+    _, shelf_angle = tower.on_wall(560, 380)
+    tower.shelf(
+        tower.wall_point(shelf_angle, 1.5, tower.RADIUS - 0.01),
+        tower.facing(shelf_angle),
+        0.7,
+        "keeper's shelf",
+    )
+    _, coat_angle = tower.on_wall(330, 330)
+    tower.peg_coat(tower.wall_point(coat_angle, 1.75, tower.RADIUS - 0.01), tower.facing(coat_angle))
+    light(tower.AXIS + Vector((0.4, 0, 3.3)), 32, (0.9, 0.92, 1.0), 1.2, tower.AXIS)
+    light(Vector((0, -0.5, 2.2)), 16, (1, 0.84, 0.62), 2.0, tower.AXIS + Vector((0, 1.5, 1)))
     return SimpleNamespace(
         dial_point=dial_point, dial_angle=dial_angle, frame_half=frame_half, face=face, door=door, staff=staff
     )

@@ -88,10 +88,31 @@ def build():
     # The low wall, the windows' iron above it, the cone of the roof.
     tower.tower_wall(0, 0.95, -150, 150)
     tower.lamp_room_glazing(0.95, 3.0, -150, 150, 26)
-    iron = tower.surface((0.07, 0.075, 0.075), 0.5, metal=0.7)
+    # The roof's underside: iron plates painted cream against the glare, ribbed from the eaves to the vent.
+    paint = tower.surface([(0.42, 0.4, 0.34), (0.55, 0.52, 0.45)], 0.55, 9, 3, worn=True)
     tower.lathe(
         [tower.RADIUS + 0.2, 3.0, tower.RADIUS + 0.2, 3.12, 0.4, 4.3, 0.1, 4.5],
-        iron,
+        paint,
+        (tower.AXIS.x, tower.AXIS.y, 0),
+        sides=48,
+    )
+    rib_iron = tower.wrought_iron()
+    for i in range(24):
+        a = np.radians(i * 15)
+        inward = [(tower.RADIUS + 0.18) * (1 - t) + 0.42 * t for t in (0, 1)]
+        tower.tube(
+            [
+                (tower.AXIS.x + r * np.sin(a), tower.AXIS.y + r * np.cos(a), z)
+                for r, z in ((inward[0], 3.1), (inward[1], 4.27))
+            ],
+            0.025,
+            rib_iron,
+            0,
+            6,
+        )
+    tower.lathe(
+        [tower.RADIUS + 0.22, 2.98, tower.RADIUS + 0.22, 3.14],
+        rib_iron,
         (tower.AXIS.x, tower.AXIS.y, 0),
         sides=48,
     )
@@ -109,18 +130,28 @@ def build():
     tower.board_floor(0, hole)
     dark = tower.surface((0.01, 0.009, 0.008), 0.95)
     tower.box(hole[0], hole[1], hole[2], hole[3], -2.5, -2.4, dark, 0)
-    rail_iron = tower.finish.iron()
+    rail_iron = tower.wrought_iron()
     for x in (hole[0], hole[1]):
         tower.tube(
             [(x, hole[2], 0), (x, hole[2], 0.95), (x, hole[3], 0.95), (x, hole[3], 0)], 0.02, rail_iron, 0
         )
-    stone = tower.surface([(0.3, 0.28, 0.24), (0.45, 0.42, 0.36)], 0.85, 5, 5, bump=0.01, worn=True)
-    for i in range(6):
+        for y in np.linspace(hole[2], hole[3], 5)[1:-1]:  # balusters between the rail's posts
+            tower.tube([(x, y, 0), (x, y, 0.95)], 0.009, rail_iron, 0, 6)
+    well = tower.limewash(tower.STONE, [(0.3, 0.28, 0.24), (0.36, 0.33, 0.28)])
+    for x0, x1, y0, y1 in (
+        (hole[0] - 0.05, hole[0], hole[2], hole[3]),
+        (hole[1], hole[1] + 0.05, hole[2], hole[3]),
+        (hole[0], hole[1], hole[2] - 0.05, hole[2]),
+        (hole[0], hole[1], hole[3], hole[3] + 0.05),
+    ):
+        tower.box(x0, x1, y0, y1, -2.4, -0.04, well, 0)
+    for i in range(6):  # the top treads of the iron stair from below
         z = -0.2 * (i + 1)
         y0 = hole[3] - 0.3 * (i + 1)
-        tower.box(
-            hole[0] + 0.05, hole[1] - 0.05, y0, y0 + 0.32, z - 0.2, z, stone, 0.015, tint=(1 - 0.12 * i,) * 3
-        )
+        width = hole[1] - hole[0] - 0.1
+        with placed(((hole[0] + hole[1]) / 2, y0 + 0.16, 0), 180):
+            tower.iron_tread(width, width, -0.16, 0.16, z, rail_iron, (1 - 0.12 * i,) * 3)
+    stone = tower.tower_stone()
     kerbs = [
         (hole[0] - 0.08, hole[0], hole[2], hole[3]),
         (hole[1], hole[1] + 0.08, hole[2], hole[3]),

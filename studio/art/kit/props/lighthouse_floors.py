@@ -7,7 +7,10 @@ block has its own shade. Things set in the wall stand where the game's fixed poi
 the wall point behind a screen position.
 """
 
+import functools
 from math import atan2, cos, degrees, radians, sin, sqrt
+
+import bpy
 
 import numpy as np
 from mathutils import Vector
@@ -27,32 +30,107 @@ COURSE = 0.34
 WALL_DEPTH = 0.9
 
 
+def limewash(stone, wash, damp_height=0.9, bump=0.02, dry=0.0):
+    """Lime-washed stone: the wash laid thick and cracked back in patches to the stone beneath, run with pale
+    lime streaks from above and greened by damp rising from the floor. Patterns follow the world, so block
+    after block and floor after floor agree; each block's tint shades it."""
+    material = bpy.data.materials.new("limewash")
+    nodes = finish.Nodes(material)
+    where = nodes("NewGeometry")
+    height = nodes("SeparateXYZ", {0: where}).node.outputs[2]
+    bare = nodes.ramp(nodes.noise(where, 5, 4, 0.6), stone, 0.3, 0.7)
+    coat = nodes.ramp(nodes.noise(where, 11, 3, 0.55), wash, 0.3, 0.7)
+    worn_back = nodes.noise(where, 1.6, 5, 0.68)
+    colour = nodes.mix(nodes.ramp(worn_back, [finish.WHITE, finish.BLACK], 0.36, 0.41), coat, bare)
+    # Streaks: a noise stretched tall, so its figure runs down the wall.
+    streak = nodes.noise(where, (7, 7, 0.45), 3, 0.5)
+    streaks = nodes.ramp(
+        streak, [(1.15, 1.14, 1.1), finish.WHITE, finish.WHITE, (0.66, 0.66, 0.58)], 0.28, 0.74
+    )
+    colour = nodes.mix(1, colour, streaks, "MULTIPLY")
+    # Damp: a tide mark rising unevenly from the floor, darker and greener at its foot.
+    tide = nodes.math(
+        "ADD",
+        nodes.math("DIVIDE", height, damp_height),
+        nodes.math("ADD", nodes.noise(where, (3, 3, 1.2), 3), dry),
+    )
+    damp = nodes.ramp(tide, [(0.45, 0.46, 0.36), (0.72, 0.72, 0.64), finish.WHITE], 0.45, 1.3)
+    colour = nodes.mix(1, colour, damp, "MULTIPLY")
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    edges = nodes("NewGeometry", output="Pointiness")
+    colour = nodes.mix(
+        1,
+        colour,
+        nodes.ramp(edges, [(0.5, 0.48, 0.44), finish.WHITE, (1.1, 1.1, 1.08)], 0.45, 0.55),
+        "MULTIPLY",
+    )
+    pits = nodes.noise(where, 38, 4, 0.7)
+    relief = nodes("Bump", {"Height": nodes.math("ADD", pits, worn_back), "Distance": bump, "Strength": 0.7})
+    nodes("OutputMaterial", {0: nodes("BsdfDiffuse", {0: colour, "Normal": relief})})
+    return material
+
+
+STONE = [(0.34, 0.29, 0.22), (0.5, 0.44, 0.34), (0.42, 0.36, 0.27), (0.56, 0.5, 0.4)]
+WASH = [(0.56, 0.53, 0.46), (0.68, 0.64, 0.56), (0.63, 0.59, 0.51)]
+
+
+@functools.cache
 def tower_stone():
-    """The tower's dressed stone: a warm grey limestone, limewashed long ago and worn back in patches."""
+    """The tower's dressed stone, limewashed long ago, the wash worn back to grey limestone in patches."""
+    with world.seeded("tower stone"):
+        return limewash(STONE, WASH)
+
+
+@functools.cache
+def mortar():
+    """Lime mortar, washed over with the blocks so the joints read as soft lines, not a dark grid."""
+    with world.seeded("mortar"):
+        return limewash(
+            [(0.3, 0.28, 0.23), (0.4, 0.37, 0.31)], [(0.46, 0.44, 0.39), (0.55, 0.53, 0.48)], bump=0.01
+        )
+
+
+def floorboards_finish():
+    """Old deal boards, the grain running along each board, scuffed pale where feet go."""
     return surface(
-        [(0.2, 0.18, 0.14), (0.36, 0.33, 0.26), (0.29, 0.26, 0.2), (0.44, 0.41, 0.34)],
-        0.88,
+        [(0.09, 0.055, 0.03), (0.2, 0.13, 0.07), (0.14, 0.085, 0.045), (0.26, 0.18, 0.1)],
+        0.62,
+        (1.4, 34, 34),
         4,
-        6,
-        bump=0.015,
+        bump=0.003,
         worn=True,
     )
 
 
-def mortar():
-    return surface([(0.22, 0.2, 0.17), (0.32, 0.3, 0.26)], 0.95, 20, 3)
-
-
-def floorboards_finish():
-    return surface([(0.1, 0.06, 0.035), (0.2, 0.13, 0.07), (0.15, 0.09, 0.05)], 0.6, (1.5, 1.5, 24), 4)
-
-
 def timber():
-    return surface([(0.08, 0.05, 0.03), (0.16, 0.1, 0.055)], 0.7, (2, 2, 18), 4, bump=0.004, worn=True)
+    return surface(
+        [(0.07, 0.045, 0.025), (0.16, 0.1, 0.055), (0.11, 0.07, 0.04)],
+        0.7,
+        (1.6, 26, 26),
+        4,
+        bump=0.004,
+        worn=True,
+    )
 
 
 def slate():
     return surface([(0.13, 0.13, 0.14), (0.22, 0.22, 0.23), (0.17, 0.17, 0.18)], 0.8, 3, 5, bump=0.008)
+
+
+@functools.cache
+def wrought_iron():
+    """Old painted iron: near black, its paint worn to grey-brown on every edge and tread and bloomed with
+    rust, with a soft sheen that picks out its shape against the whitewash."""
+    with world.seeded("wrought iron"):
+        return surface(
+            [(0.025, 0.025, 0.027), (0.06, 0.058, 0.056), (0.045, 0.04, 0.037), (0.16, 0.085, 0.045)],
+            0.42,
+            28,
+            4,
+            bump=0.004,
+            metal=0.55,
+            worn=True,
+        )
 
 
 def sea_view(size=256):
@@ -124,6 +202,12 @@ def tower_wall(z0, z1, start=-120, end=120, openings=(), seats=(), seed="tower w
                     shade = chance.uniform(0.62, 1.12)
                     warmth = chance.uniform(0.94, 1.04)
                     proud = chance.uniform(-0.012, 0.01)
+                    if any(
+                        a0 - width / 2 < middle < a1 + width / 2
+                        and b0 - height / 2 < z + height / 2 < b1 + height / 2
+                        for a0, a1, b0, b1 in seats
+                    ):
+                        proud = 0.012  # a block beside a seat stays behind the slab's face, never over it
                     with placed(wall_point(middle, z, RADIUS + proud), facing(middle)):
                         box(
                             -span / 2,
@@ -172,44 +256,54 @@ def opening_reveal(angle, width_degrees, bottom, top, arch=True):
     with placed(wall_point(angle, 0), facing(angle)):
         box(-span / 2 - 0.05, span / 2 + 0.05, -0.05, WALL_DEPTH, bottom - 0.08, bottom, stone, 0.02)
         if arch:
-            for i in range(9):  # voussoirs of a round head
+            # A ring of nine wedge-shaped voussoirs about the round head, a finger proud of the wall's face.
+            ring = 0.24
+            for i in range(9):
                 t0, t1 = np.pi * i / 9, np.pi * (i + 1) / 9
-                rise = span / 2
-                points = []
-                for t in (t0, t1):
-                    points.append((cos(t) * span / 2, top + sin(t) * rise))
-                x0 = min(p[0] for p in points)
-                x1 = max(p[0] for p in points)
-                z0 = min(p[1] for p in points)
-                box(
-                    x0 - 0.01,
-                    x1 + 0.01,
-                    0,
-                    WALL_DEPTH,
-                    z0,
-                    z0 + 0.1 + rise * 0.35,
+                corners = [
+                    (cos(t) * r, top + sin(t) * r)
+                    for t, r in ((t0, span / 2), (t1, span / 2), (t1, span / 2 + ring), (t0, span / 2 + ring))
+                ]
+                points = [(x, y, z) for y in (-0.025, WALL_DEPTH) for x, z in corners]
+                mesh(
+                    points,
+                    [(0, 1, 2, 3), (7, 6, 5, 4), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)],
                     stone,
-                    0.015,
-                    tint=(0.9 + 0.02 * i % 3,) * 3,
+                    tint=(chance.uniform(0.85, 1.05),) * 3,
+                    smooth_angle=0,
                 )
         else:
             box(-span / 2 - 0.05, span / 2 + 0.05, -0.03, WALL_DEPTH, top, top + 0.2, timber(), 0.01)
 
 
 def window(angle, bottom, top, width_degrees=11, sea_strength=5.0):
-    """A deep embrasure with a small-paned window at its outer end, the sea air bright beyond."""
+    """A deep embrasure with a small-paned window at its outer end, the sea air bright beyond and a shaft of
+    day falling in across the sill and floor."""
     opening_reveal(angle, width_degrees, bottom, top)
     span = 2 * RADIUS * sin(radians(width_degrees / 2))
     with placed(wall_point(angle, 0), facing(angle)):
-        frame = finish.surface((0.55, 0.55, 0.52), 0.6)
+        frame = finish.surface([(0.5, 0.5, 0.46), (0.62, 0.6, 0.55)], 0.6, 10, 3, worn=True)
         for x in np.linspace(-span / 2, span / 2, 3):
             box(x - 0.02, x + 0.02, WALL_DEPTH - 0.1, WALL_DEPTH - 0.06, bottom, top + span / 2, frame, 0.005)
         for z in np.linspace(bottom, top + span / 2, 4):
             box(-span / 2, span / 2, WALL_DEPTH - 0.1, WALL_DEPTH - 0.06, z - 0.02, z + 0.02, frame, 0.005)
+        box(
+            -span / 2,
+            span / 2,
+            WALL_DEPTH - 0.09,
+            WALL_DEPTH - 0.07,
+            bottom,
+            top + span / 2,
+            finish.clear(1.05),
+            0,
+        )
         sheet(-span, span, bottom - 0.2, top + span, WALL_DEPTH + 0.4, sea_light(sea_strength))
     outside = wall_point(angle, (bottom + top) / 2, RADIUS + WALL_DEPTH + 0.6)
     inside = wall_point(angle, bottom, RADIUS - 1.6)
     light(outside, 260, (0.85, 0.92, 1.0), span * 1.5, inside)
+    # The sun's shaft through the glass, steep, so its patch falls on the floor inside.
+    high = wall_point(angle + 6, top + 1.2, RADIUS + WALL_DEPTH + 1.4)
+    light(high, 1400, (1.0, 0.93, 0.8), span * 0.7, wall_point(angle - 4, 0, RADIUS - 1.4), spread=22)
 
 
 def doorway(angle, width_degrees, height, outside_strength=7.0):
@@ -249,8 +343,15 @@ def door_leaf(width, height):
 
 
 def flagstone_floor(radius=RADIUS + 0.2, z=0, seed="flags"):
-    """Big worn slabs in rows across the whole round floor."""
-    stone = surface([(0.2, 0.19, 0.16), (0.34, 0.32, 0.27), (0.27, 0.25, 0.21)], 0.85, 3, 5, bump=0.01)
+    """Big worn slabs in rows across the whole round floor, dished and polished where feet go, damp at the
+    wall's foot."""
+    stone = limewash(
+        [(0.2, 0.17, 0.13), (0.34, 0.29, 0.22), (0.27, 0.23, 0.18), (0.4, 0.34, 0.26)],
+        [(0.3, 0.27, 0.22), (0.38, 0.34, 0.28)],
+        damp_height=1,
+        bump=0.012,
+        dry=0.62,
+    )
     box(AXIS.x - radius, AXIS.x + radius, AXIS.y - radius, AXIS.y + radius, z - 0.3, z - 0.02, mortar(), 0)
     with world.seeded(seed):
         y = AXIS.y - radius
@@ -259,48 +360,65 @@ def flagstone_floor(radius=RADIUS + 0.2, z=0, seed="flags"):
             x = AXIS.x - radius + chance.uniform(-0.3, 0)
             while x < AXIS.x + radius:
                 width = chance.uniform(0.5, 0.9)
-                shade = chance.uniform(0.8, 1.15)
+                shade = chance.uniform(0.75, 1.15)
                 box(
-                    x + 0.008,
-                    x + width - 0.008,
-                    y + 0.008,
-                    y + depth - 0.008,
+                    x + 0.01,
+                    x + width - 0.01,
+                    y + 0.01,
+                    y + depth - 0.01,
                     z - 0.05,
-                    z + chance.uniform(-0.004, 0.004),
+                    z + chance.uniform(-0.006, 0.006),
                     stone,
-                    0.02,
-                    tint=(shade, shade, shade * 0.97),
+                    0.025,
+                    tint=(shade, shade * chance.uniform(0.97, 1.0), shade * chance.uniform(0.92, 0.99)),
                 )
                 x += width
             y += depth
 
 
 def board_floor(z, hole=None, radius=RADIUS + 0.2, seed="boards"):
-    """A timber floor on the tower's joists; `hole` = (x0, x1, y0, y1) is left open for the stair."""
+    """A timber floor on the tower's joists, boards of odd lengths butted end to end; `hole` = (x0, x1, y0,
+    y1) is left open for the stair, through the boards and the joists' underside alike."""
     wood = floorboards_finish()
+    iron = wrought_iron()
     with world.seeded(seed):
         x = AXIS.x - radius
         while x < AXIS.x + radius:
             width = chance.uniform(0.16, 0.22)
-            shade = chance.uniform(0.8, 1.2)
             parts = [(AXIS.y - radius, AXIS.y + radius)]
             if hole and hole[0] < x + width / 2 < hole[1]:
                 parts = [(AXIS.y - radius, hole[2]), (hole[3], AXIS.y + radius)]
             for y0, y1 in parts:
-                if y1 > y0:
+                y = y0
+                while y < y1 - 0.01:
+                    end = min(y1, y + chance.uniform(1.2, 3.0))
+                    shade = chance.uniform(0.75, 1.2)
                     box(
                         x + 0.003,
                         x + width - 0.003,
-                        y0,
-                        y1,
-                        z - 0.04,
+                        y + 0.002,
+                        end - 0.002,
+                        z - 0.04 + chance.uniform(-0.003, 0),
                         z,
                         wood,
                         0.004,
-                        tint=(shade, shade, shade),
+                        tint=(shade, shade * 0.97, shade * 0.93),
                     )
+                    for nail_y in (y + 0.05, end - 0.05):  # a nail at each end, into the joist below
+                        ball((x + width / 2, nail_y, z), (0.006, 0.006, 0.002), iron)
+                    y = end
             x += width
-    box(AXIS.x - radius, AXIS.x + radius, AXIS.y - radius, AXIS.y + radius, z - 0.3, z - 0.25, timber(), 0)
+    under = [(AXIS.y - radius, AXIS.y + radius, AXIS.x - radius, AXIS.x + radius)]
+    if hole:
+        under = [
+            (AXIS.y - radius, AXIS.y + radius, AXIS.x - radius, hole[0]),
+            (AXIS.y - radius, AXIS.y + radius, hole[1], AXIS.x + radius),
+            (AXIS.y - radius, hole[2], hole[0], hole[1]),
+            (hole[3], AXIS.y + radius, hole[0], hole[1]),
+        ]
+    for y0, y1, x0, x1 in under:
+        if x1 > x0 and y1 > y0:
+            box(x0, x1, y0, y1, z - 0.3, z - 0.25, timber(), 0)
 
 
 def beams(z, count=5, radius=RADIUS + 0.2, seed="beams"):
@@ -332,60 +450,146 @@ def beams(z, count=5, radius=RADIUS + 0.2, seed="beams"):
         )
 
 
+def iron_tread(inner_span, outer_span, inner, outer, z, iron, tint):
+    """One cast-iron tread, a wedge plate facing -y along its nosing: a raised rim all round, a grid of raised
+    studs for the foot, and a bracket under it into the wall."""
+    plate = 0.028
+    corners = [
+        (-inner_span / 2, inner),
+        (inner_span / 2, inner),
+        (outer_span / 2, outer),
+        (-outer_span / 2, outer),
+    ]
+    points = [(x, y, z - plate) for x, y in corners] + [(x, y, z) for x, y in corners]
+    faces = [(0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)]
+    mesh(points, faces, iron, tint=tint, smooth_angle=0)
+    # The nosing and back rim, proud of the plate, catch the light along each step's edges.
+    for (x0, y0), (x1, y1) in ((corners[0], corners[3]), (corners[1], corners[2])):
+        tube([(x0, y0, z + 0.006), (x1, y1, z + 0.006)], 0.011, iron, 0, 6, tint=tint)
+    for u in np.linspace(0.2, 0.8, 4):
+        y = inner + (outer - inner) * u
+        half = (inner_span + (outer_span - inner_span) * u) / 2
+        for v in np.linspace(-0.6, 0.6, 3):
+            box(
+                v * half - 0.018, v * half + 0.018, y - 0.018, y + 0.018, z, z + 0.008, iron, 0.003, tint=tint
+            )
+    # The bracket: a bar from the tread's underside near its inner end, down into the wall.
+    tube([(0, inner + 0.1, z - plate), (0, outer - 0.05, z - 0.42)], 0.014, iron, 0, 6, tint=tint)
+
+
 def spiral_stair(start, steps, rise=0.2, step_degrees=9.5, width=1.0, seed="stair"):
-    """Solid stone steps built out of the wall, winding up clockwise from an angle, with an iron rail on their
-    open side."""
-    stone = surface([(0.3, 0.28, 0.24), (0.45, 0.42, 0.36)], 0.85, 5, 5, bump=0.01, worn=True)
-    iron = finish.iron()
-    rail = []
+    """A wrought-iron stair winding up the wall clockwise from an angle: open cast treads on brackets let into
+    the masonry, a flat string under their inner ends, a baluster to every tread and a round rail above, a
+    newel at its foot."""
+    iron = wrought_iron()
+    inner = RADIUS - width
+    rail, string = [], []
     with world.seeded(seed):
         for i in range(steps):
             angle = start + i * step_degrees
             z = (i + 1) * rise
-            inner = RADIUS - width
             outer_span = 2 * RADIUS * sin(radians(step_degrees / 2 + 0.6))
             inner_span = 2 * inner * sin(radians(step_degrees / 2 + 0.6))
+            tint = (chance.uniform(0.9, 1.15),) * 3
             with placed(wall_point(angle, 0, 0), facing(angle)):
-                points = [
-                    (-inner_span / 2, inner, 0),
-                    (inner_span / 2, inner, 0),
-                    (outer_span / 2, RADIUS + 0.05, 0),
-                    (-outer_span / 2, RADIUS + 0.05, 0),
-                ]
-                top = [(x, y, z) for x, y, _ in points]
-                bottom = [(x, y, max(0.0, z - rise - 0.14)) for x, y, _ in points]
-                mesh(
-                    bottom + top,
-                    [(0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)],
-                    stone,
-                    tint=(chance.uniform(0.85, 1.1),) * 3,
-                    smooth_angle=0,
-                )
-            rail.append(wall_point(angle, z + 0.9, inner + 0.05))
-            if i % 3 == 0:
-                tube(
-                    [wall_point(angle, z, inner + 0.05), wall_point(angle, z + 0.9, inner + 0.05)],
-                    0.012,
-                    iron,
-                    0,
-                )
-    tube(rail, 0.02, iron, 1, 10)
+                iron_tread(inner_span, outer_span, inner, RADIUS + 0.04, z, iron, tint)
+            string += [wall_point(angle - step_degrees / 2, z - 0.1, inner + 0.02)]
+            rail.append(wall_point(angle, z + 0.92, inner + 0.04))
+            post = [wall_point(angle, z, inner + 0.04), wall_point(angle, z + 0.92, inner + 0.04)]
+            tube(post, 0.009, iron, 0, 6)
+            middle = post[0].lerp(post[1], 0.5)
+            ball(middle, (0.018, 0.018, 0.03), iron)  # a collar half way up each baluster
+    string.append(
+        wall_point(start + steps * step_degrees - step_degrees / 2, steps * rise - 0.1, inner + 0.02)
+    )
+    tube(string, 0.03, iron, 1, 6)
+    tube(rail, 0.022, iron, 1, 12)
+    foot = wall_point(start, 0, inner + 0.04)
+    tube([foot, foot + Vector((0, 0, rise + 1.0))], 0.028, iron, 0, 12)  # the newel
+    ball(foot + Vector((0, 0, rise + 1.02)), 0.045, iron)
+    lathe([0.07, 0, 0.06, 0.05, 0.03, 0.08], iron, foot, sides=16)
 
 
-def keeper_table(at, turn=0):
-    """A plain scrubbed deal table."""
-    wood = surface([(0.35, 0.26, 0.16), (0.48, 0.37, 0.24)], 0.7, (2, 2, 20), 4, worn=True)
-    with placed(at, turn):
-        box(-0.6, 0.6, -0.38, 0.38, 0.72, 0.76, wood, 0.01)
+def deal():
+    """Scrubbed pale deal, its grain along the piece, greyed and softened by years of scrubbing."""
+    return surface(
+        [(0.2, 0.14, 0.08), (0.36, 0.27, 0.17), (0.28, 0.2, 0.12), (0.42, 0.33, 0.21)],
+        0.72,
+        (1.5, 30, 30),
+        4,
+        bump=0.003,
+        worn=True,
+    )
+
+
+def keeper_table(at, turn=0, seed="keeper table"):
+    """A plain scrubbed deal table with a drawer in its apron, and the keeper's log, ink and mug upon it."""
+    wood = deal()
+    with placed(at, turn, seed=seed):
+        box(-0.62, 0.62, -0.4, 0.4, 0.72, 0.765, wood, 0.012)
+        box(-0.54, 0.54, -0.34, 0.34, 0.6, 0.72, wood, 0.006, tint=(0.8, 0.78, 0.75))  # the apron
+        box(-0.22, 0.22, -0.35, -0.33, 0.615, 0.705, wood, 0.006, tint=(0.9, 0.88, 0.85))  # the drawer front
+        ball((0, -0.36, 0.66), (0.016, 0.02, 0.016), finish.brass())
         for x in (-0.54, 0.54):
             for y in (-0.32, 0.32):
-                box(x - 0.03, x + 0.03, y - 0.03, y + 0.03, 0, 0.72, wood, 0.006)
+                lathe([0.028, 0, 0.022, 0.06, 0.028, 0.4, 0.032, 0.6, 0.032, 0.72], wood, (x, y, 0), sides=8)
+        # The log book lies open, a pen across it; an inkwell and a tin mug beside.
+        with placed((-0.12, -0.05, 0.765), 8):
+            cover = surface([(0.1, 0.03, 0.02), (0.16, 0.06, 0.03)], 0.6, 20, 3, worn=True)
+            box(-0.27, 0.27, -0.18, 0.18, 0, 0.012, cover, 0.004)
+            for side in (-1, 1):
+                page = surface(picture=log_page(), roughness=0.9)
+                with placed((side * 0.128, 0, 0.014), roll=side * 3):
+                    sheet_flat(-0.12, 0.12, -0.17, 0.17, page)
+            tube([(-0.05, -0.12, 0.03), (0.16, 0.1, 0.03)], 0.004, surface((0.05, 0.04, 0.03), 0.4), 0)
+        lathe(
+            [0.03, 0, 0.034, 0.03, 0.016, 0.05, 0.016, 0.06, 0, 0.06],
+            finish.glass(),
+            (0.3, 0.1, 0.765),
+            sides=16,
+        )
+        lathe(
+            [0.045, 0, 0.045, 0.1, 0.0, 0.1],
+            surface((0.3, 0.3, 0.28), 0.35, metal=0.8),
+            (0.42, -0.12, 0.765),
+            sides=20,
+        )
+        tube(
+            [(0.46, -0.12, 0.085), (0.5, -0.12, 0.07), (0.5, -0.12, 0.03), (0.46, -0.12, 0.02)],
+            0.006,
+            surface((0.3, 0.3, 0.28), 0.35, metal=0.8),
+            1,
+        )
+
+
+def log_page(size=128):
+    """A ruled page written close in faded ink, drawn flat."""
+    rows, cols = np.mgrid[0:size, 0:size]
+    paper = np.ones((size, size, 3)) * np.array([0.7, 0.64, 0.5])
+    ruled = (rows % 9 == 0) & (rows > 10)
+    paper[ruled] *= 0.85
+    with world.seeded("log page"):
+        for line in range(12, size - 6, 9):
+            end = chance.randint(size // 2, size - 8)
+            for col in range(8, end, 3):
+                if chance.random() < 0.75:
+                    height = chance.randint(2, 5)
+                    paper[line - height : line, col : col + 2] = (0.1, 0.09, 0.12)
+    return paper
+
+
+def sheet_flat(x0, x1, y0, y1, material):
+    """A flat sheet lying face up, its picture the right way round when seen from -y."""
+    points = [(x0, y0, 0), (x1, y0, 0), (x1, y1, 0), (x0, y1, 0)]
+    return mesh(
+        points, [(0, 1, 2, 3)], material, pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)], smooth_angle=0
+    )
 
 
 def stool(at):
-    wood = timber()
+    wood = deal()
     with placed(at):
-        lathe([0.17, 0.46, 0.17, 0.5, 0, 0.5], wood, sides=24)
+        lathe([0.17, 0.46, 0.175, 0.48, 0.17, 0.5, 0, 0.5], wood, sides=24)
         for a in (0, 120, 240):
             tube(
                 [
@@ -396,10 +600,58 @@ def stool(at):
                 wood,
                 0,
             )
+        ring_points = [(0.17 * cos(radians(t)), 0.17 * sin(radians(t)), 0.18) for t in range(0, 361, 15)]
+        tube(ring_points, 0.01, wood, 0)
+
+
+def shelf(at, turn, length=0.9, seed="shelf"):
+    """A plank shelf on two iron brackets in the wall, with the keeper's oil cans and jars."""
+    wood = timber()
+    iron = wrought_iron()
+    with placed(at, turn, seed=seed):
+        box(-length / 2, length / 2, -0.24, 0, 0, 0.03, wood, 0.006)
+        for x in (-length / 2 + 0.1, length / 2 - 0.1):
+            tube([(x, -0.02, -0.01), (x, -0.2, -0.01), (x, -0.02, -0.2)], 0.008, iron, 0, 6)
+        x = -length / 2 + 0.1
+        while x < length / 2 - 0.1:
+            kind = chance.choice(("can", "jar", "jar", "can"))
+            if kind == "can":
+                tin = surface([(0.12, 0.14, 0.1), (0.2, 0.18, 0.12)], 0.4, 20, 3, metal=0.6, worn=True)
+                lathe(
+                    [0.05, 0, 0.05, 0.16, 0.02, 0.19, 0.008, 0.25, 0, 0.25], tin, (x, -0.12, 0.03), sides=16
+                )
+            else:
+                glass = surface((0.25, 0.32, 0.22), 0.15, specular=0.8)
+                r = chance.uniform(0.035, 0.05)
+                lathe(
+                    [r, 0, r, 0.14, r * 0.6, 0.17, r * 0.6, 0.19, 0, 0.19], glass, (x, -0.12, 0.03), sides=16
+                )
+            x += chance.uniform(0.11, 0.16)
+
+
+def peg_coat(at, turn):
+    """An oilskin hung on a wall peg: stiff yellow folds."""
+    oilskin = surface([(0.22, 0.16, 0.04), (0.34, 0.26, 0.07)], 0.35, 6, 3, bump=0.01, worn=True)
+    with placed(at, turn):
+        tube([(0, 0, 0), (0, -0.12, 0.03)], 0.015, timber(), 0)
+        lathe(
+            [0.02, -0.95, 0.2, -0.9, 0.17, -0.45, 0.1, -0.1, 0.03, 0, 0, 0.02],
+            oilskin,
+            (0, -0.13, 0),
+            scale=(1, 0.45, 1),
+            sides=14,
+        )
 
 
 def barrel(at, height=0.8, radius=0.28):
-    wood = surface([(0.2, 0.12, 0.06), (0.3, 0.19, 0.1)], 0.7, (2, 2, 30), 4)
+    wood = surface(
+        [(0.2, 0.12, 0.06), (0.3, 0.19, 0.1), (0.14, 0.08, 0.04)],
+        0.7,
+        (1.5, 40, 40),
+        4,
+        bump=0.003,
+        worn=True,
+    )
     iron = finish.iron()
     with placed(at):
         profile = []
@@ -420,7 +672,7 @@ def storm_lantern(at, lit=True):
         lathe([0.03, 0.2, 0.07, 0.22, 0.02, 0.27], iron, sides=20)
         if lit:
             ball((0, 0, 0.11), (0.015, 0.015, 0.03), finish.wick_flame())
-            light((0, 0, 0.13), 6, (1, 0.7, 0.35), 0.03)
+            light((0, 0, 0.13), 45, (1, 0.64, 0.3), 0.03)
 
 
 def coil_of_rope(at):
@@ -566,6 +818,16 @@ def great_lamp(at, scale=1.0):
             r = 0.42 * sqrt(max(0.05, 1 - ((i - 4) / 5.2) ** 2))
             lathe([r, z, r + 0.02, z + 0.05, r, z + 0.1], finish.glass(), sides=40)
         lathe([0.3, 1.62, 0.32, 1.66, 0.1, 1.8, 0.02, 1.86], brass, sides=32)
+        # The lens's brass cage: upright astragals holding the prism rings, a band at its waist.
+        for i in range(8):
+            a = radians(i * 45 + 22.5)
+            path = []
+            for k in range(10):
+                z = 0.62 + k * 0.11
+                r = 0.42 * sqrt(max(0.05, 1 - ((k - 4) / 5.2) ** 2)) + 0.03
+                path.append((r * cos(a), r * sin(a), z))
+            tube(path, 0.012, brass, 1, 6)
+        lathe([0.455, 1.05, 0.465, 1.08, 0.455, 1.11], brass, sides=40)
         ball((0, 0, 1.1), (0.09, 0.09, 0.12), surface((1, 0.85, 0.6), 0.5, emit=1.2))
         light((0, 0, 1.1), 10, (1, 0.85, 0.6), 0.1)
 
