@@ -12,7 +12,7 @@ import numpy as np
 
 from kit import materials
 from kit.output import Shoot
-from kit.props import acropolis, island
+from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
 from kit.shapes import box, lathe, tube
 from kit.view import at, camera
@@ -51,7 +51,7 @@ def build():
         lip = np.clip(-beyond * 3, 0, 1)
         return rolling(x, y) - 0.15 * (1 - lip) + np.where(beyond > 0, -3.0 - 20 * beyond, 0)
 
-    rock = acropolis.cave_rock()
+    rock = acr_rock.cliff_rock()  # the ledges' limestone, as on ledge 2 below
     with placed(seed="shelf"):
         island.ground(-6, 6, 0.3, 26, height, rock, cell=0.06)
     # The sea far below, and the far shore of the bay.
@@ -63,7 +63,12 @@ def build():
     with placed(seed="wall"):
         # Run towards the viewer, so that the face looks across the shelf.
         island.cliff(
-            [(-0.5, 26), (-2.0, 16), (-2.4, 8), (-2.6, -1)], 30, base=-2, roughness=0.8, material=rock
+            [(-0.5, 26), (-2.0, 16), (-2.4, 8), (-2.6, -1)],
+            30,
+            base=-2,
+            roughness=0.8,
+            cell=0.09,
+            material=rock,
         )
     with placed((-1.9, 2.6, 0), 0, seed="steps"):
         # Cut in the cliff's own rock, worn by feet, with a landing at the top.

@@ -13,7 +13,7 @@ import numpy as np
 
 from kit import materials
 from kit.output import Shoot
-from kit.props import acr_ledges, acropolis, island
+from kit.props import acr_ledges, acr_rock, acropolis, island
 from kit.recipe import job
 from kit.shapes import box, lathe, tube
 from kit.view import at, camera
@@ -52,7 +52,7 @@ def build():
         beyond = x - 2.3 - 0.3 * rolling(y * 0.4, np.full_like(y, 3.0))
         return rolling(x, y) + np.where(beyond > 0, -2.5 - 15 * beyond, 0)
 
-    rock = acr_ledges.cliff_rock()
+    rock = acr_rock.cliff_rock()
     dark = acropolis.cave_rock()  # the cave's own rock, out of the sun
     with placed(seed="shelf"):
         island.ground(-9, 6, 0.3, WALL + 0.5, height, rock, cell=0.06)

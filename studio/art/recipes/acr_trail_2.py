@@ -15,7 +15,7 @@ import numpy as np
 from kit import materials
 from kit.output import Shoot, centred_cutout
 from kit.props import acr_trail2 as carving
-from kit.props import acropolis, island
+from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
 from kit.shapes import box, sheet
 from kit.view import at, camera, screen
@@ -56,8 +56,9 @@ def build():
         acropolis.land(height, 26, 2500, 80)
         way = [(centre.x + 0.3, wall_y - 0.6), (1.5, 4.5), (3.5, 2.2), (6.5, 0.3)]
         island.path(way, 1.6, height, acropolis.paving())
-        acropolis.dry_grass((-6, 9, 1.0, 16), height, 0.28, 26000, clear_of=[(way, 1.0)])
-    rock = acropolis.cave_rock()
+        inside = [(centre.x, wall_y + 0.4), (centre.x, wall_y + 10)]  # none grows in the passage
+        acropolis.dry_grass((-6, 9, 1.0, 16), height, 0.28, 26000, clear_of=[(way, 1.0), (inside, 3.2)])
+    rock = acr_rock.cliff_rock()  # the same limestone as the ledges', raked by the evening sun
     top = 2 * centre.z
     back = wall_y + 0.45  # the rock face, a little behind the door frame's front
     with placed(seed="cliff"):
@@ -68,6 +69,7 @@ def build():
             -0.5,
             0.4,
             lean=0.1,
+            cell=0.09,
             material=rock,
         )
         island.cliff(
@@ -81,10 +83,17 @@ def build():
             -0.5,
             0.4,
             lean=0.1,
+            cell=0.09,
             material=rock,
         )
         island.cliff(
-            [(centre.x - 1.4, back), (centre.x + 1.4, back)], 6, top + 0.6, 0.3, lean=0.1, material=rock
+            [(centre.x - 1.4, back), (centre.x + 1.4, back)],
+            6,
+            top + 0.6,
+            0.3,
+            lean=0.1,
+            cell=0.09,
+            material=rock,
         )
     with placed((centre.x, wall_y, 0), seed="doorway"):
         frame, opening = doorway(centre)
@@ -182,9 +191,10 @@ def stone_door(centre):
 
 
 def passage(centre, wall_y):
-    """Behind the doorway: a torchlit passage into the hill."""
-    with placed((centre.x, wall_y + 0.2, 0)):
-        acropolis.torchlit_cave(2.2, 2.9, 9, torches=((-1, 2.0), (1, 5.5)), strength=40)
+    """Behind the doorway: a torchlit passage into the hill, set back behind the rock's face and vaulted high
+    enough that its roof closes the whole opening, even seen aslant from the path."""
+    with placed((centre.x, wall_y + 0.75, 0)):
+        acropolis.torchlit_cave(3.0, 2 * centre.z + 2.0, 9, torches=((-1, 2.0), (1, 5.5)), strength=40)
         acropolis.ground(-1.5, 1.5, 0, 9, island.rolling(None, 0.03), acropolis.cave_rock())
 
 
