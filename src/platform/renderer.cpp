@@ -79,6 +79,8 @@ namespace {
 constexpr std::size_t aheadAtOnce = 2;
 // A turn makes one texture ahead, and more while it has taken less than this.
 constexpr Uint64 aheadMilliseconds = 4;
+// Decoding ahead starts this long after a new screen comes in.
+constexpr Uint64 aheadSettle = 500;
 
 // Blending onto the capture's transparent ground leaves every colour multiplied by its coverage;
 // a PNG wants the colour itself.
@@ -341,6 +343,7 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
         return;  // one picture is read where it is drawn
     // A new screen: what the last one expected is not wanted now, and its memory is.
     newScreen_ = true;
+    aheadFrom_ = SDL_GetTicks64() + aheadSettle;
     if (ahead_) {
         const std::scoped_lock lock(ahead_->mutex);
         for (const auto& [path, file] : ahead_->queue) aheadPending_.erase(path);
@@ -453,6 +456,10 @@ bool SdlRenderer::workAhead() {
         store(path, decoded);
         madeOne = true;
     }
+    // A new screen settles first: a scene left at once (passed through, or its own first frames
+    // still coming) would only have its next one's decoding slowed by these.
+    if (SDL_GetTicks64() < aheadFrom_)
+        return !expected_.empty();
     std::size_t underWay = aheadPending_.size() + aheadDecoded_.size();
     for (std::size_t index = 0; index < expected_.size() && underWay < aheadAtOnce; ++index) {
         const std::string& path = expected_[index];

@@ -124,6 +124,8 @@ private:
     std::map<std::string, std::size_t> knownBytes_;
     // Whether this frame loaded a new screen's pictures.
     bool newScreen_ = false;
+    // When decoding ahead may start: a little after the screen's first frame.
+    Uint64 aheadFrom_ = 0;
 };
 
 }  // namespace velmoria::platform
