@@ -140,6 +140,8 @@ struct Step {
     Box box;
     bool culled = false;
     bool trimmed = false;
+    // For a picture or sprite off the screen, how far it lies from the part it may show on.
+    double away = 0;
 };
 
 bool isPictureLike(const DisplayObject& object) {
@@ -188,6 +190,19 @@ std::optional<Box> intersected(const Box& one, const Box& other) {
     return Box{left, top, right - left, bottom - top};
 }
 
+// The gap between two boxes: nought when they touch or overlap.
+double distance(const Box& one, const Box& other) {
+    const double across = std::max({0.0, one.x - (other.x + other.width), other.x - (one.x + one.width)});
+    const double down = std::max({0.0, one.y - (other.y + other.height), other.y - (one.y + one.height)});
+    return std::hypot(across, down);
+}
+
+const std::string& pathOf(const DisplayObject& object) {
+    if (object.kind() == Kind::picture)
+        return static_cast<const Picture&>(object).path();
+    return static_cast<const Sprite&>(object).sheet().path;
+}
+
 // The display list in drawing order, each picture and sprite with the part of the screen it may
 // show on: its box within the screen and its groups' clips; none at all marks it culled.
 void plan(const DisplayObject& object, const Transform& parentToContent, double parentAlpha,
@@ -200,10 +215,13 @@ void plan(const DisplayObject& object, const Transform& parentToContent, double 
         Step step{.object = &object, .toContent = toContent, .alpha = alpha};
         if (isPictureLike(object)) {
             std::optional<Box> shown;
+            const Box bounds = boundsInContent(object.localBox(), toContent);
             if (clips.back())
-                shown = intersected(boundsInContent(object.localBox(), toContent), *clips.back());
+                shown = intersected(bounds, *clips.back());
             step.culled = !shown;
             step.box = shown.value_or(Box{});
+            if (step.culled)
+                step.away = distance(bounds, clips.back().value_or(*clips.front()));
         }
         steps.push_back(step);
         return;
@@ -286,13 +304,14 @@ void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots,
     std::vector<std::optional<Box>> clips{visible};
     for (const DisplayObject* root : roots) plan(*root, Transform{}, 1, clips, steps);
     std::vector<const std::string*> pictures;
+    std::vector<const Step*> offScreen;
     for (const Step& step : steps) {
-        if (step.action != Step::Action::draw || step.culled)
+        if (step.action != Step::Action::draw || !isPictureLike(*step.object))
             continue;
-        if (step.object->kind() == Kind::picture)
-            pictures.push_back(&static_cast<const Picture&>(*step.object).path());
-        else if (step.object->kind() == Kind::sprite)
-            pictures.push_back(&static_cast<const Sprite&>(*step.object).sheet().path);
+        if (step.culled)
+            offScreen.push_back(&step);
+        else
+            pictures.push_back(&pathOf(*step.object));
     }
     renderer.prepare(pictures);
     hideCovered(renderer, steps);
@@ -315,6 +334,11 @@ void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots,
                 break;
         }
     }
+    std::stable_sort(offScreen.begin(), offScreen.end(),
+                     [](const Step* one, const Step* other) { return one->away < other->away; });
+    std::vector<const std::string*> expected;
+    for (const Step* step : offScreen) expected.push_back(&pathOf(*step->object));
+    renderer.expect(expected);
 }
 
 void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,

@@ -32,6 +32,9 @@ public:
     // The pictures the frame about to be drawn shows, before it is drawn: a renderer may load the
     // ones it lacks all together (a map of large pieces, a new room's patches).
     virtual void prepare(std::span<const std::string* const> paths) { (void)paths; }
+    // The pictures the screen holds just off it (beyond the screen's edge or a clip), nearest
+    // first, after its frame is drawn: a renderer may load them ahead, before they slide into view.
+    virtual void expect(std::span<const std::string* const> paths) { (void)paths; }
     // Whether every pixel of a prepared picture is opaque; a renderer that cannot tell says no.
     virtual bool isOpaque(const std::string& path) const {
         (void)path;

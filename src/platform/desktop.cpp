@@ -324,6 +324,9 @@ bool Desktop::turn(std::chrono::milliseconds longest) {
         SDL_RenderPresent(parts.sdlRenderer);
         parts.lastFrame = ticks;
     }
+    // Pictures just off the screen are made ready between frames; while some are on their way
+    // the game looks again each frame interval, even when still.
+    const bool aheadLeft = parts.renderer->workAhead();
     // With nothing due, a still game sleeps until an event comes (or `longest` has passed).
     std::int64_t timeout = longest.count();
     if (auto wake = parts.engine->nextWake()) {
@@ -333,6 +336,8 @@ bool Desktop::turn(std::chrono::milliseconds longest) {
         const std::int64_t limit = longest < std::chrono::milliseconds::zero() ? 1000 : longest.count();
         timeout = std::clamp<std::int64_t>(due - static_cast<std::int64_t>(ticks), 0, limit);
     }
+    if (aheadLeft && (timeout < 0 || timeout > static_cast<std::int64_t>(frameInterval)))
+        timeout = static_cast<std::int64_t>(frameInterval);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) != 0) {
         parts.handle(event);

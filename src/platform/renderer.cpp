@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -43,7 +44,43 @@ SdlRenderer::Decoded SdlRenderer::decode(const std::filesystem::path& file) {
     return {converted, opaque};
 }
 
+// Workers that decode the pictures just off the screen while the game goes on; the textures are
+// made on the game's thread, which owns the renderer.
+struct SdlRenderer::Ahead {
+    std::mutex mutex;
+    std::condition_variable work;
+    std::deque<std::pair<std::string, std::filesystem::path>> queue;
+    std::vector<std::pair<std::string, Decoded>> done;
+    bool stopping = false;
+    std::vector<SDL_Thread*> threads;
+
+    void run() {
+        for (;;) {
+            std::pair<std::string, std::filesystem::path> job;
+            {
+                std::unique_lock lock(mutex);
+                work.wait(lock, [&] { return stopping || !queue.empty(); });
+                if (stopping)
+                    return;
+                job = std::move(queue.front());
+                queue.pop_front();
+            }
+            const Decoded decoded = decode(job.second);
+            const std::scoped_lock lock(mutex);
+            done.emplace_back(std::move(job.first), decoded);
+        }
+    }
+};
+
 namespace {
+
+// Pictures decoded ahead at once, each as much memory again as its texture: two of the map's
+// pieces are 30 MB.
+constexpr std::size_t aheadAtOnce = 2;
+// A turn makes one texture ahead, and more while it has taken less than this.
+constexpr Uint64 aheadMilliseconds = 4;
+// Decoding ahead starts this long after a new screen comes in.
+constexpr Uint64 aheadSettle = 500;
 
 // Blending onto the capture's transparent ground leaves every colour multiplied by its coverage;
 // a PNG wants the colour itself.
@@ -103,6 +140,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FolderAssets& assets, con
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (ahead_) {
+        {
+            const std::scoped_lock lock(ahead_->mutex);
+            ahead_->stopping = true;
+        }
+        ahead_->work.notify_all();
+        for (SDL_Thread* thread : ahead_->threads) SDL_WaitThread(thread, nullptr);
+        for (auto& [path, decoded] : ahead_->done) SDL_FreeSurface(decoded.surface);
+    }
+    for (auto& [path, decoded] : aheadDecoded_) SDL_FreeSurface(decoded.surface);
     for (SDL_Texture* spare : spares_) SDL_DestroyTexture(spare);
     for (auto& [path, picture] : pictures_)
         if (picture.texture != nullptr)
@@ -131,21 +178,68 @@ void SdlRenderer::endFrame() {
     }
 }
 
+namespace {
+
+std::size_t indexIn(const std::vector<std::string>& paths, const std::string& path) {
+    return static_cast<std::size_t>(std::find(paths.begin(), paths.end(), path) - paths.begin());
+}
+
+}  // namespace
+
+std::map<std::string, SdlRenderer::Picture>::iterator SdlRenderer::firstToGo(std::size_t nearer) {
+    auto first = pictures_.end();
+    std::size_t firstIndex = 0;
+    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+        if (entry->second.texture == nullptr || entry->second.lastFrame >= frame_)
+            continue;
+        const std::size_t index = indexIn(expected_, entry->first);
+        const bool isExpected = index < expected_.size();
+        if (isExpected && index < nearer)
+            continue;
+        if (first == pictures_.end())
+            first = entry, firstIndex = index;
+        else if (const bool firstExpected = firstIndex < expected_.size(); isExpected != firstExpected) {
+            if (!isExpected)
+                first = entry, firstIndex = index;
+        } else if (isExpected ? index > firstIndex : entry->second.lastFrame < first->second.lastFrame) {
+            first = entry, firstIndex = index;
+        }
+    }
+    return first;
+}
+
 void SdlRenderer::evictBeyondBudget(std::size_t budget) {
     while (pictureBytes_ > budget) {
-        auto oldest = pictures_.end();
-        for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry)
-            if (entry->second.texture != nullptr && entry->second.lastFrame < frame_ &&
-                (oldest == pictures_.end() || entry->second.lastFrame < oldest->second.lastFrame))
-                oldest = entry;
-        if (oldest == pictures_.end())
+        auto first = firstToGo(0);
+        if (first == pictures_.end())
             break;  // everything is on screen now
-        pictureBytes_ -= static_cast<std::size_t>(oldest->second.width) * oldest->second.height * 4;
-        spares_.push_back(oldest->second.texture);
-        spareBytes_ += bytesOf(oldest->second.texture);
-        pictures_.erase(oldest);
+        pictureBytes_ -= static_cast<std::size_t>(first->second.width) * first->second.height * 4;
+        spares_.push_back(first->second.texture);
+        spareBytes_ += bytesOf(first->second.texture);
+        pictures_.erase(first);
     }
     trimSpares(pictureBudget_);
+}
+
+std::size_t SdlRenderer::freeableFor(std::size_t index) const {
+    std::size_t freeable = 0;
+    for (const auto& [path, picture] : pictures_)
+        if (picture.texture != nullptr && picture.lastFrame < frame_ && indexIn(expected_, path) > index)
+            freeable += static_cast<std::size_t>(picture.width) * picture.height * 4;
+    return freeable;
+}
+
+bool SdlRenderer::makeRoom(std::size_t bytes, std::size_t index) {
+    if (pictureBytes_ + bytes > pictureBudget_ + freeableFor(index))
+        return false;
+    while (pictureBytes_ + bytes > pictureBudget_) {
+        auto first = firstToGo(index + 1);
+        pictureBytes_ -= static_cast<std::size_t>(first->second.width) * first->second.height * 4;
+        spares_.push_back(first->second.texture);
+        spareBytes_ += bytesOf(first->second.texture);
+        pictures_.erase(first);
+    }
+    return true;
 }
 
 SDL_FPoint SdlRenderer::toPixels(engine::Point point) const {
@@ -247,6 +341,21 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
     }
     if (lacking.size() < 2)
         return;  // one picture is read where it is drawn
+    // A new screen: what the last one expected is not wanted now, and its memory is.
+    newScreen_ = true;
+    aheadFrom_ = SDL_GetTicks64() + aheadSettle;
+    if (ahead_) {
+        const std::scoped_lock lock(ahead_->mutex);
+        for (const auto& [path, file] : ahead_->queue) aheadPending_.erase(path);
+        ahead_->queue.clear();
+        for (auto& [path, decoded] : ahead_->done) {
+            aheadPending_.erase(path);
+            SDL_FreeSurface(decoded.surface);
+        }
+        ahead_->done.clear();
+    }
+    for (auto& [path, decoded] : aheadDecoded_) SDL_FreeSurface(decoded.surface);
+    aheadDecoded_.clear();
     // Many new pictures are a new screen: half the budget is cleared for it first, of pictures it
     // does not show, so that the last screen's and this one's are never all held at once; their
     // textures stay as spares, within the budget, for new pictures of their size.
@@ -306,6 +415,89 @@ void SdlRenderer::prepare(std::span<const std::string* const> paths) {
         evictBeyondBudget(pictureBudget_);  // the last screen's pictures make way as these arrive
     }
     for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
+}
+
+void SdlRenderer::expect(std::span<const std::string* const> paths) {
+    expected_.clear();
+    for (const std::string* path : paths)
+        if (std::find(expected_.begin(), expected_.end(), *path) == expected_.end())
+            expected_.push_back(*path);
+}
+
+bool SdlRenderer::workAhead() {
+    if (ahead_) {
+        std::vector<std::pair<std::string, Decoded>> done;
+        {
+            const std::scoped_lock lock(ahead_->mutex);
+            done.swap(ahead_->done);
+        }
+        for (auto& entry : done) {
+            aheadPending_.erase(entry.first);
+            aheadDecoded_.push_back(std::move(entry));
+        }
+    }
+    // The turn that loaded a new screen has spent its time already.
+    const bool mayMake = !newScreen_;
+    newScreen_ = false;
+    const Uint64 begun = SDL_GetTicks64();
+    bool madeOne = false;
+    while (mayMake && !aheadDecoded_.empty() && (!madeOne || SDL_GetTicks64() - begun < aheadMilliseconds)) {
+        auto [path, decoded] = aheadDecoded_.front();
+        aheadDecoded_.erase(aheadDecoded_.begin());
+        const std::size_t index = indexIn(expected_, path);
+        std::size_t bytes = 0;
+        if (decoded.surface != nullptr)
+            bytes = knownBytes_[path] = static_cast<std::size_t>(decoded.surface->w) * decoded.surface->h * 4;
+        // One the screen no longer expects, or has loaded itself, or that has no room, goes unused.
+        if (index == expected_.size() || pictures_.contains(path) || !makeRoom(bytes, index)) {
+            SDL_FreeSurface(decoded.surface);
+            continue;
+        }
+        store(path, decoded);
+        madeOne = true;
+    }
+    // A new screen settles first: a scene left at once (passed through, or its own first frames
+    // still coming) would only have its next one's decoding slowed by these.
+    if (SDL_GetTicks64() < aheadFrom_)
+        return !expected_.empty();
+    std::size_t underWay = aheadPending_.size() + aheadDecoded_.size();
+    for (std::size_t index = 0; index < expected_.size() && underWay < aheadAtOnce; ++index) {
+        const std::string& path = expected_[index];
+        if (pictures_.contains(path) || aheadPending_.contains(path) ||
+            std::any_of(aheadDecoded_.begin(), aheadDecoded_.end(),
+                        [&](const auto& entry) { return entry.first == path; }))
+            continue;
+        // One known to be too large for the room there is is not decoded again while that lasts.
+        if (auto known = knownBytes_.find(path);
+            known != knownBytes_.end() && pictureBytes_ + known->second > pictureBudget_ + freeableFor(index))
+            continue;
+        std::optional<std::filesystem::path> file = fileOf(path);
+        if (!file)
+            continue;
+        if (!ahead_) {
+            ahead_ = std::make_unique<Ahead>();
+            for (std::size_t worker = 0; worker < aheadAtOnce; ++worker)
+                if (SDL_Thread* thread =
+                        SDL_CreateThread([](void* ahead) { return static_cast<Ahead*>(ahead)->run(), 0; },
+                                         "ahead", ahead_.get()))
+                    ahead_->threads.push_back(thread);
+        }
+        if (ahead_->threads.empty())
+            break;  // no thread to be had: pictures are loaded as they come into view
+        {
+            const std::scoped_lock lock(ahead_->mutex);
+            ahead_->queue.emplace_back(path, std::move(*file));
+        }
+        ahead_->work.notify_one();
+        aheadPending_.insert(path);
+        ++underWay;
+    }
+    return underWay > 0;
+}
+
+bool SdlRenderer::holds(const std::string& path) const {
+    auto found = pictures_.find(path);
+    return found != pictures_.end() && found->second.texture != nullptr;
 }
 
 bool SdlRenderer::isOpaque(const std::string& path) const {

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,14 @@ public:
     // Decodes the pictures it lacks on worker threads, several at once; the textures are made here.
     void prepare(std::span<const std::string* const> paths) override;
     bool isOpaque(const std::string& path) const override;
+    // Notes the pictures just off the screen, to be decoded ahead by `workAhead`.
+    void expect(std::span<const std::string* const> paths) override;
+    // Between frames, once the frame is shown: sends the expected pictures it lacks to the decode
+    // workers, a couple at a time, and makes the textures of those decoded, a few a turn, while
+    // they fit in the budget beside what the screen shows. True while any is still on its way.
+    bool workAhead();
+    // Whether the picture is loaded, its texture made.
+    bool holds(const std::string& path) const;
 
     // Draws one object alone into a picture of its on-screen box, at one pixel per content unit.
     bool savePng(const engine::DisplayObject& object, const std::string& path);
@@ -72,8 +82,16 @@ private:
     // Destroys the longest kept spares while pictures and spares together take more than `budget`,
     // or the spares alone more than a quarter of it.
     void trimSpares(std::size_t budget);
-    // Drops the longest unused pictures, never one of this frame's, while they take more than `budget`.
+    // Drops the longest unused pictures, never one of this frame's, while they take more than `budget`:
+    // first those the screen does not hold, then those it expects, the farthest first.
     void evictBeyondBudget(std::size_t budget);
+    // The picture that goes first of those, keeping the expected ones before `nearer`.
+    std::map<std::string, Picture>::iterator firstToGo(std::size_t nearer);
+    // Frees pictures for one of `bytes`, the expected one at `index`; false, freeing none, if
+    // only pictures of this frame or nearer ones would make the room.
+    bool makeRoom(std::size_t bytes, std::size_t index);
+    // The bytes of the pictures that may go to make room for the expected one at `index`.
+    std::size_t freeableFor(std::size_t index) const;
     SDL_FPoint toPixels(engine::Point point) const;
     void applyClip();
 
@@ -94,6 +112,20 @@ private:
     std::vector<SDL_Texture*> spares_;
     std::size_t spareBytes_ = 0;
     SDL_BlendMode premultiplied_;
+    // Pictures just off the screen at its last frame, nearest first.
+    std::vector<std::string> expected_;
+    // Decoding ahead: the workers, started when first needed, and what they have been given.
+    struct Ahead;
+    std::unique_ptr<Ahead> ahead_;
+    // Pictures given to the workers and not yet taken back, and those decoded waiting for textures.
+    std::set<std::string> aheadPending_;
+    std::vector<std::pair<std::string, Decoded>> aheadDecoded_;
+    // Each picture's bytes once decoded, so that one too large for the budget is not decoded again.
+    std::map<std::string, std::size_t> knownBytes_;
+    // Whether this frame loaded a new screen's pictures.
+    bool newScreen_ = false;
+    // When decoding ahead may start: a little after the screen's first frame.
+    Uint64 aheadFrom_ = 0;
 };
 
 }  // namespace velmoria::platform

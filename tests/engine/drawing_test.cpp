@@ -17,11 +17,15 @@ namespace {
 class ScreenRecorder final : public Renderer {
 public:
     std::vector<std::string> prepared;
+    std::vector<std::string> expected;
     std::vector<std::string> drawn;
     std::vector<std::optional<Box>> clipOfDrawn;
 
     void prepare(std::span<const std::string* const> paths) override {
         for (const std::string* path : paths) prepared.push_back(*path);
+    }
+    void expect(std::span<const std::string* const> paths) override {
+        for (const std::string* path : paths) expected.push_back(*path);
     }
     bool isOpaque(const std::string& path) const override { return path.find("photo") != std::string::npos; }
     void picture(const std::string& path, Box, const std::array<Point, 4>&, float) override {
@@ -143,9 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, Box{0, 400, 500, 368}}));
 
-TEST(Drawing, APictureOffTheScreenIsNeitherLoadedNorDrawnAndOnePartlyOnIsBoth) {
+// Those off the screen are expected instead, nearest first, for loading ahead; a hidden one is not.
+TEST(Drawing, APictureOffTheScreenIsNeitherLoadedNorDrawnButExpectedAndOnePartlyOnIsBoth) {
     Group screen;
+    pictureAt(screen, "images/far.png", -2000, 384, {500, 500});
     pictureAt(screen, "images/off.png", 1024 + 300, 384, {500, 500});
+    pictureAt(screen, "images/hidden.png", 1024 + 300, 384, {500, 500}).isVisible = false;
     pictureAt(screen, "images/edge.png", 1024 + 200, 384, {500, 500});
     auto& slid = screen.add<Group>();
     slid.x = -1024;  // a scene sliding out
@@ -155,6 +162,8 @@ TEST(Drawing, APictureOffTheScreenIsNeitherLoadedNorDrawnAndOnePartlyOnIsBoth) {
     drawScreen(recorder, roots, Box{0, 0, 1024, 768});
     EXPECT_EQ(recorder.prepared, std::vector<std::string>{"images/edge.png"});
     EXPECT_EQ(recorder.drawn, std::vector<std::string>{"images/edge.png"});
+    EXPECT_EQ(recorder.expected,
+              (std::vector<std::string>{"images/gone.png", "images/off.png", "images/far.png"}));
 }
 
 TEST(Drawing, APhotographCoversOnlyWhatLiesBelowItAndTheScreenIsTheOneOnTheWindow) {

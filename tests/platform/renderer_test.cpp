@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -181,6 +183,98 @@ TEST_F(Offscreen, ManyPicturesDecodedTogetherAllArriveAndAFadedPhotographStillBl
     EXPECT_GT(mixed.b, 90);
     SDL_FreeSurface(read);
 }
+
+// Pictures just off a 64 by 64 screen, as a map's pieces lie beyond its edges: the first frame
+// waits for none of them, and between the frames after it they are loaded ahead, the nearest
+// first, while they fit in the budget beside what the screen shows.
+struct AheadCase {
+    const char* what;
+    std::size_t budget;
+    bool nearHeld;
+    bool farHeld;
+};
+
+void PrintTo(const AheadCase& aheadCase, std::ostream* out) {
+    *out << aheadCase.what;
+}
+
+struct LoadedAhead : Offscreen, ::testing::WithParamInterface<AheadCase> {};
+
+constexpr std::size_t shownBytes = 40 * 20 * 4;
+constexpr std::size_t sideBytes = 100 * 100 * 4;
+
+TEST_P(LoadedAhead, AfterTheFirstFrame) {
+    const AheadCase& aheadCase = GetParam();
+    for (const char* name : {"near", "far"}) {
+        SDL_Surface* side = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(side, nullptr, SDL_MapRGB(side->format, 0, 200, 0));
+        IMG_SavePNG(side, (assetsRoot / ("images/" + std::string(name) + ".png")).c_str());
+        SDL_FreeSurface(side);
+    }
+    std::ofstream(assetsRoot / "images/broken.png") << "not a picture";
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text, aheadCase.budget);
+    engine::Viewport viewport;
+    viewport.visible = {0, 0, 64, 64};
+    renderer.setViewport(viewport);
+
+    engine::Group screen;
+    auto place = [&](const std::string& path, double x, engine::Size size = {100, 100}) -> engine::Picture& {
+        auto& picture = screen.add<engine::Picture>(path, size);
+        picture.x = x;
+        picture.y = 32;
+        return picture;
+    };
+    place("images/far.png", 64 + 400);
+    place("images/broken.png", -100);
+    place("images/missing.png", -200);
+    place("images/near.png", 64 + 60);
+    place("images/halves.png", 32, {40, 20});
+    const engine::DisplayObject* roots[] = {&screen};
+    auto frame = [&] {
+        renderer.beginFrame();
+        engine::drawScreen(renderer, roots, viewport.visible);
+        renderer.endFrame();
+    };
+    frame();
+    EXPECT_TRUE(renderer.holds("images/halves.png"));
+    EXPECT_FALSE(renderer.holds("images/near.png")) << "the first frame loads only what it shows";
+    EXPECT_FALSE(renderer.holds("images/far.png"));
+
+    // Frames as a still screen has them, until nothing more is on its way.
+    const Uint64 deadline = SDL_GetTicks64() + 5000;
+    while (renderer.workAhead() && SDL_GetTicks64() < deadline) {
+        SDL_Delay(1);
+        frame();
+    }
+    ASSERT_LT(SDL_GetTicks64(), deadline) << "loading ahead comes to an end";
+    EXPECT_TRUE(renderer.holds("images/halves.png")) << "what shows is never let go for what may";
+    EXPECT_EQ(renderer.holds("images/near.png"), aheadCase.nearHeld);
+    EXPECT_EQ(renderer.holds("images/far.png"), aheadCase.farHeld);
+
+    if (!aheadCase.nearHeld)
+        return;
+    // What was loaded ahead is the picture itself, as it will draw when it slides into view.
+    const std::string path = (headless.filesRoot() / "slid.png").string();
+    engine::Group card;
+    card.add<engine::Picture>("images/near.png", engine::Size{100, 100});
+    ASSERT_TRUE(renderer.savePng(card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_GT(pixelAt(read, 50, 50).g, 150);
+    SDL_FreeSurface(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offscreen, LoadedAhead,
+                         ::testing::Values(AheadCase{"room for all", SdlRenderer::defaultPictureBudget, true,
+                                                     true},
+                                           AheadCase{"room for the nearer alone",
+                                                     shownBytes + sideBytes + sideBytes / 2, true, false},
+                                           AheadCase{"room for none beside what shows",
+                                                     shownBytes + sideBytes / 2, false, false}));
 
 TEST_F(Offscreen, ACaptureIsAtTheScreensDensity) {
     FolderAssets assets(assetsRoot);
