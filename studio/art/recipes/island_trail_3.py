@@ -10,10 +10,12 @@ head, and his brows.
 """
 
 import numpy as np
+from scipy import ndimage
 
-from kit import materials, world
+from kit import materials, sheets, world
 from kit.lights import light, sky
 from kit.output import Shoot
+from kit.places import Rectangle
 from kit.props import fountains as kit
 from kit.props import island
 from kit.props.lighthouse import lighthouse
@@ -27,6 +29,7 @@ BROWS_ABOVE = 110  # his brows' middle, above the head's middle
 LIGHTHOUSE_FOOT = (895, 348)  # the bridge leads on to here
 TROLL_DEPTH = 4.2
 WATER_BOX = (330, 420, 1024, 560)  # the shimmering sea below the bridge
+SHIMMER_STEPS = 5  # the still picture and the four shimmer frames
 LOOK = dict(haze=((0.58, 0.7, 0.86), 2400), bloom=0.05)
 
 
@@ -290,6 +293,43 @@ def build_troll():
     return parts
 
 
+def water_frames(shoot, water, beneath_picture):
+    """The sea's shimmer below the bridge: sun glints drifting over the water as five steps of one loop.
+
+    The game shows the still picture, then fades each of the four frames in over the one before and the last
+    one out again, so the still picture carries the loop's first step and the frames its other four. The
+    glints are short streaks lying along the water, larger and brighter nearer the eye, and only where the
+    sea itself shows. Returns the frames' corner in pixels and the first step, for the background to carry.
+    """
+    k = shoot.output.pixels_per_unit
+    rectangle = Rectangle(WATER_BOX)
+    left, top, right, bottom = rectangle.pixels(k)
+    mask = ndimage.gaussian_filter(kit.coverage_alone(shoot, list(water), rectangle).astype("f"), 0.6 * k)
+    beneath = beneath_picture[top:bottom, left:right, :3].astype("f")
+    height, width = mask.shape
+    streak = 6
+    motion = sheets.looping_noise(SHIMMER_STEPS, height // 2 + 1, width // (2 * streak) + 1, 1.05, seed=43)
+    swell = sheets.looping_noise(SHIMMER_STEPS, height // 6 + 1, width // 18 + 1, 1.6, seed=44)
+    nearness = np.linspace(0.5, 1.0, height)[:, None]
+    edge = np.minimum(np.arange(width), width - 1 - np.arange(width))[None, :] / (30 * k)
+    rows = np.minimum(np.arange(height), height - 1 - np.arange(height))[:, None] / (8 * k)
+    fade = np.clip(edge, 0, 1) * np.clip(rows, 0, 1)
+    brightness = np.clip(beneath.mean(2) / 200, 0.4, 1.1)
+    steps = []
+    for step in range(SHIMMER_STEPS):
+        glint = ndimage.zoom(motion[step], (2, 2 * streak), order=1)[:height, :width]
+        glint = np.clip(glint - 1.0, 0, None) ** 1.3
+        wave = ndimage.zoom(swell[step], (6, 18), order=1)[:height, :width]
+        lift = (1.1 * glint * nearness + 0.06 * wave) * brightness * mask * fade
+        shine = beneath + (np.float32([255, 252, 238]) - beneath) * np.clip(lift, -0.2, 1)[..., None]
+        steps.append(np.clip(shine + 0.5, 0, 255).astype("u1"))
+    for number, frame in enumerate(steps[1:], start=1):
+        name = f"images/objects/obj_island_trail_3_water_{number}.jpg"
+        shoot.output.save(name, frame)
+        shoot.place(name, rectangle)
+    return (left, top), steps[0]
+
+
 @job
 def trail():
     model = build()
@@ -297,27 +337,17 @@ def trail():
     shoot = Shoot("island_trail_3", samples=16, exposure=0.9, **LOOK)
     name = "images/scenes/scene_island_trail_3.png"
     base = shoot.background(name, hide=[model["door_open"], *troll])
-    alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
-    shoot.output.save(name, np.dstack([base.picture, (alpha * 255 + 0.5).astype("u1")]))
     shoot.patch(
         "images/objects/obj_island_trail_3_lighthouse_door_open.jpg",
         show=[model["door_open"]],
         hide=[model["door_shut"]],
         reach=2,
     )
-    # The sea's shimmer: four frames of the water below the bridge with moving glints.
-    from kit.places import Rectangle
-
-    rectangle = Rectangle(WATER_BOX)
-    water_mask = kit.coverage_alone(shoot, list(model["water"]), rectangle) > 0.5
-    kit.shimmer_frames(
-        shoot,
-        lambda frame: f"images/objects/obj_island_trail_3_water_{frame - 1}.jpg",
-        base.picture,
-        water_mask,
-        rectangle,
-        3,
-    )
+    picture = base.picture.copy()
+    (x0, y0), first = water_frames(shoot, model["water"], base.picture)
+    picture[y0 : y0 + first.shape[0], x0 : x0 + first.shape[1]] = first
+    alpha = np.clip(base.passes["Alpha"][..., 0], 0, 1)
+    shoot.output.save(name, np.dstack([picture, (alpha * 255 + 0.5).astype("u1")]))
     # The troll's pieces, shot with the room put away: he is an overlay in front of everything, so
     # nothing of the room may cut into him.
     keep = set(id(made) for group in troll for made in group)
