@@ -80,7 +80,7 @@ class PlatedWallTest(unittest.TestCase):
         self.assertFalse(all(hits(self.seams(), (0, 1, 0))))
 
 
-class TreadFloorTest(unittest.TestCase):
+class FloorTest(unittest.TestCase):
     def test_the_floor_is_whole_between_its_plates_and_open_where_no_floor_is_laid(self):
         clear()
         # two floors with a hatch's hole between them, each of two plates across
@@ -91,6 +91,16 @@ class TreadFloorTest(unittest.TestCase):
         hole = [(x, y, 1.0) for x in (0.05, 0.3, 0.55) for y in np.linspace(-1.1, 1.1, 6)]
         self.assertTrue(all(hits(seams, (0, 0, -1))), "seams open to the sea")
         self.assertFalse(any(hits(hole, (0, 0, -1))), "the hatch's hole is closed")
+
+    def test_between_a_gratings_bars_lies_dark_iron_not_the_sea(self):
+        clear()
+        lab.grating(-1.0, 1.0, -1.0, 1.0)
+        between = [(x + 0.031, y, 1.0) for x in np.arange(-1.0, 0.95, 0.05)[::4] for y in (-0.5, 0.2, 0.7)]
+        self.assertTrue(all(hits(between, (0, 0, -1))), "seen from above")
+        # and from a low eye looking along the gaps, into the far end of the bay
+        low = [(x, y, z) for x, y, z in between if y < 0]
+        slant = [hits([(x, -3.0, 0.3)], (0, 3.9, -0.3))[0] for x, _, _ in low]
+        self.assertTrue(all(slant), "seen from low down")
 
 
 if __name__ == "__main__":

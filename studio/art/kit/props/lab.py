@@ -368,10 +368,22 @@ def tread_floor(x0, x1, y0, y1, z=0.0, backing=True):
     return made
 
 
-def grating(x0, x1, y0, y1, z=0.0, pitch=0.05, material=None):
-    """An iron walkway grating: bars across on bearers, the dark showing between."""
+def grating(x0, x1, y0, y1, z=0.0, pitch=0.05, material=None, backing=True):
+    """An iron walkway grating: bars across on bearers, the dark showing between (the iron bay under it,
+    half a metre deep, so the sea never shows through, however low the eye looks across it)."""
     material = material or hull_iron()
     with world.placed() as made:
+        if backing:
+            low = z - 0.5
+            with world.placed((0, 0, low), tilt=-90):  # its floor, the face turned up
+                sealed_backing(x0, x1, y0, y1, 0.0)
+            sealed_backing(x0, x1, low, z, y1)  # its sides, each facing in
+            with world.placed((0, y0, 0), turn=180):
+                sealed_backing(-x1, -x0, low, z, 0.0)
+            with world.placed((x0, 0, 0), turn=90):
+                sealed_backing(y0, y1, low, z, 0.0)
+            with world.placed((x1, 0, 0), turn=-90):
+                sealed_backing(-y1, -y0, low, z, 0.0)
         for x in np.arange(x0, x1, pitch):
             box(x, x + 0.012, y0, y1, z - 0.03, z, material, 0.002)
         for y in np.arange(y0, y1, 0.6):
