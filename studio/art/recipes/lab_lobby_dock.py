@@ -148,8 +148,8 @@ def build():
     for x0, x1, y0, y1 in (
         (px0, px1, py0 - 0.08, py0),
         (px0, px1, py1, py1 + 0.08),
-        (px0 - 0.08, px0, py0, py1),
-        (px1, px1 + 0.08, py0, py1),
+        (px0 - 0.08, px0, py0 - 0.08, py1 + 0.08),  # the sides take in the corners, so no crack opens there
+        (px1, px1 + 0.08, py0 - 0.08, py1 + 0.08),
     ):
         box(x0, x1, y0, y1, -0.8, 0.02, lab.brass_plate(), 0.01)
     with placed(seed="pool water"):

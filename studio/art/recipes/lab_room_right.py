@@ -126,7 +126,12 @@ def build():
     for step in range(0, steps, 2):
         x, z = w0 + 0.05 + (step + 0.5) * run, -rise * (step + 1)
         tube([(x, front + 0.04, z), (x, front + 0.04, z + 0.85 + rise * 0.5)], 0.018, brass, 0, 10)
-    for bx0, bx1, by0, by1 in ((w0 - 0.05, w0, d0, d1), (w1, w1 + 0.05, d0, d1), (w0, w1, d1, d1 + 0.05)):
+    # the well's sides take in its back corners, so no crack opens there
+    for bx0, bx1, by0, by1 in (
+        (w0 - 0.05, w0, d0, d1 + 0.05),
+        (w1, w1 + 0.05, d0, d1 + 0.05),
+        (w0, w1, d1, d1 + 0.05),
+    ):
         box(bx0, bx1, by0, by1, -2.9, 0.02, lab.hull_iron(), 0.004)
     for x in np.linspace(w0, w1, 5):
         tube([(x, d1, 0.0), (x, d1, 0.8)], 0.022, brass, 0, 10)

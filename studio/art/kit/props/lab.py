@@ -30,6 +30,7 @@ from PIL import Image, ImageDraw, ImageFilter
 from kit import lights
 from kit import materials as finish
 from kit import patterns, world
+from kit.props.lab_hall import backing_polygons
 from kit.shapes import ball, box, disc, grid, lathe, mesh, ring, tube
 
 chance = world.chance
@@ -186,6 +187,21 @@ def window_opening(x0, x1, z0, z1):
     return ("square", x0, x1, z0, z1)
 
 
+# The hull sheet behind a plated wall: how far behind the wall's plane, and how far beyond its edges.
+HULL_BEHIND, HULL_MARGIN = 0.012, 0.05
+
+
+def sealed_backing(x0, x1, z0, z1, y, openings=(), material=None):
+    """The hull behind a plated wall: a plain dark iron sheet in the plane y, facing -y, with the wall's
+    openings cut through it (`backing_polygons`), so the seams between the plates show iron, not the sea."""
+    material = material or finish.surface((0.008, 0.01, 0.01), 0.8)
+    points, faces = [], []
+    for polygon in backing_polygons(x0, x1, z0, z1, openings):
+        faces.append(list(range(len(points), len(points) + len(polygon))))
+        points.extend((x, y, z) for x, z in polygon)
+    return mesh(points, faces, material, smooth_angle=0)
+
+
 def _plate_cut(x0, x1, z0, z1, openings):
     """The parts of plate (x0..x1, z0..z1) that an opening leaves: whole, or none when it lies in one."""
     for opening in openings:
@@ -199,11 +215,24 @@ def _plate_cut(x0, x1, z0, z1, openings):
     return None
 
 
-def plated_wall(x0, x1, z0, z1, y=0.0, plate=(1.1, 0.8), material=None, openings=(), seed="plated wall"):
+def plated_wall(
+    x0,
+    x1,
+    z0,
+    z1,
+    y=0.0,
+    plate=(1.1, 0.8),
+    material=None,
+    openings=(),
+    seed="plated wall",
+    backing=HULL_MARGIN,
+):
     """A wall of riveted plates in the plane y, facing -y, with holes for portholes and windows.
 
     Plates overlap like a hull's: each one stands a little proud of its neighbour, rivets along its edges.
     An opening's plates are cut around it in a ring of small plates, so the hole stays open to the water.
+    The hull behind them (`sealed_backing`) reaches `backing` beyond the wall's edges, so that where two
+    walls meet in a corner the seams show iron too; None leaves it out, for a recipe that lays its own.
     """
     material = material or hull_iron()
     columns = max(1, round((x1 - x0) / plate[0]))
@@ -246,6 +275,8 @@ def plated_wall(x0, x1, z0, z1, y=0.0, plate=(1.1, 0.8), material=None, openings
                         if _plate_cut(px - 0.01, px + 0.01, pz - 0.01, pz + 0.01, openings) is None:
                             heads.append((px, y - 0.03 - proud, pz))
         rivets(heads, 0.01, material)
+        if backing is not None:
+            sealed_backing(x0 - backing, x1 + backing, z0 - backing, z1 + backing, y + HULL_BEHIND, openings)
     return made
 
 
@@ -315,9 +346,13 @@ def vault(x0, x1, y0, y1, spring, rise, material=None, ribs=1.2):
     return made
 
 
-def tread_floor(x0, x1, y0, y1, z=0.0):
-    """The floor: chequer plates in a riveted iron frame."""
+def tread_floor(x0, x1, y0, y1, z=0.0, backing=True):
+    """The floor: chequer plates in a riveted iron frame, on a dark iron sheet cut to the floor's own edges
+    (so a hatch's hole beside it stays open), that the sea never shows between the plates."""
     with world.placed() as made:
+        if backing:
+            with world.placed((0, 0, z - 0.024), tilt=-90):  # the sheet's face turned up
+                sealed_backing(x0, x1, y0, y1, 0.0)
         for x in np.arange(x0, x1, 1.2):
             for y in np.arange(y0, y1, 1.2):
                 box(
@@ -333,10 +368,22 @@ def tread_floor(x0, x1, y0, y1, z=0.0):
     return made
 
 
-def grating(x0, x1, y0, y1, z=0.0, pitch=0.05, material=None):
-    """An iron walkway grating: bars across on bearers, the dark showing between."""
+def grating(x0, x1, y0, y1, z=0.0, pitch=0.05, material=None, backing=True):
+    """An iron walkway grating: bars across on bearers, the dark showing between (the iron bay under it,
+    half a metre deep, so the sea never shows through, however low the eye looks across it)."""
     material = material or hull_iron()
     with world.placed() as made:
+        if backing:
+            low = z - 0.5
+            with world.placed((0, 0, low), tilt=-90):  # its floor, the face turned up
+                sealed_backing(x0, x1, y0, y1, 0.0)
+            sealed_backing(x0, x1, low, z, y1)  # its sides, each facing in
+            with world.placed((0, y0, 0), turn=180):
+                sealed_backing(-x1, -x0, low, z, 0.0)
+            with world.placed((x0, 0, 0), turn=90):
+                sealed_backing(y0, y1, low, z, 0.0)
+            with world.placed((x1, 0, 0), turn=-90):
+                sealed_backing(-y1, -y0, low, z, 0.0)
         for x in np.arange(x0, x1, pitch):
             box(x, x + 0.012, y0, y1, z - 0.03, z, material, 0.002)
         for y in np.arange(y0, y1, 0.6):

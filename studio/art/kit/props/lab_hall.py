@@ -3,8 +3,9 @@ the symbols engraved beside its switches, so the board, the switches and the hal
 same three shapes. The symbols differ by shape (a ring, a triangle, a four-pointed star), never by
 colour alone.
 
-And the shell of the hall and of the plainer rooms round it: `chamber`, and `sealed_backing`, the iron sheet
-behind a plated wall or floor that keeps the sea from showing through the seams between its plates.
+And the shell of the hall and of the plainer rooms round it: `chamber`, and `backing_polygons`, the shape of
+the iron sheet behind a plated wall or floor (less its openings) that keeps the sea from showing through the
+seams between its plates; the lab's walls and floors lay that sheet themselves.
 """
 
 import zlib
@@ -130,17 +131,10 @@ def backing_polygons(x0, x1, z0, z1, openings=(), around=96):
 
 
 def sealed_backing(x0, x1, z0, z1, y, openings=(), material=None):
-    """The hull behind a plated wall: a plain dark iron sheet in the plane y, facing -y, with the wall's
-    openings cut through it (`backing_polygons`), so the seams between the plates show iron, not the sea."""
-    from kit import materials as finish
-    from kit.shapes import mesh
+    """The hull sheet behind a plated wall, as the lab's own walls lay it (`lab.sealed_backing`)."""
+    from kit.props import lab
 
-    material = material or finish.surface((0.008, 0.01, 0.01), 0.8)
-    points, faces = [], []
-    for polygon in backing_polygons(x0, x1, z0, z1, openings):
-        faces.append(list(range(len(points), len(points) + len(polygon))))
-        points.extend((x, y, z) for x, z in polygon)
-    return mesh(points, faces, material, smooth_angle=0)
+    return lab.sealed_backing(x0, x1, z0, z1, y, openings, material)
 
 
 def chamber(half_width, depth, height, portholes=(), openings=(), ribs=(), lamps=(), seed="chamber"):
@@ -152,14 +146,15 @@ def chamber(half_width, depth, height, portholes=(), openings=(), ribs=(), lamps
     from kit.world import placed
 
     holes = [lab.round_opening(x, z, r) for x, z, r in portholes] + list(openings)
-    lab.plated_wall(-half_width, half_width, 0, height, 0, openings=holes, seed=f"{seed} back")
+    lab.plated_wall(-half_width, half_width, 0, height, 0, openings=holes, seed=f"{seed} back", backing=None)
     with placed((-half_width, 0, 0), turn=90):
-        lab.plated_wall(-depth, 0, 0, height, 0, seed=f"{seed} left")
+        lab.plated_wall(-depth, 0, 0, height, 0, seed=f"{seed} left", backing=None)
     with placed((half_width, 0, 0), turn=-90):
-        lab.plated_wall(0, depth, 0, height, 0, seed=f"{seed} right")
+        lab.plated_wall(0, depth, 0, height, 0, seed=f"{seed} right", backing=None)
     lab.vault(-half_width, half_width, -depth, 0, height, 1.2)
-    lab.tread_floor(-half_width, half_width, -depth, 0)
-    # The hull behind the plates and under the floor, a little larger than the room, so no seam opens.
+    lab.tread_floor(-half_width, half_width, -depth, 0, backing=False)
+    # The hull behind the plates and under the floor, a little larger than the room, so no seam opens (laid
+    # here as it always was, so the rooms already drawn from this come out the same).
     with placed(seed=f"{seed} backing"):
         sealed_backing(-half_width - 0.1, half_width + 0.1, -0.05, height + 0.1, 0.012, holes)
         with placed((-half_width, 0, 0), turn=90):
