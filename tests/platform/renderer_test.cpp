@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -15,6 +16,12 @@
 
 namespace velmoria::platform {
 namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+// A drawn card as saved and read back, in one pixel layout: empty if either failed.
+using Capture = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 struct Offscreen : ::testing::Test {
     testing::HeadlessEngine headless;
@@ -46,6 +53,15 @@ struct Offscreen : ::testing::Test {
         IMG_SavePNG(surface, (assetsRoot / "images/halves.png").c_str());
         SDL_FreeSurface(surface);
     }
+    Capture capture(SdlRenderer& renderer, const engine::Group& card, const std::string& name) {
+        const std::string path = (headless.filesRoot() / name).string();
+        if (!renderer.savePng(card, path))
+            return nullptr;
+        Capture loaded(IMG_Load(path.c_str()));
+        if (!loaded)
+            return nullptr;
+        return Capture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     void TearDown() override {
         if (sdl != nullptr)
             SDL_DestroyRenderer(sdl);
@@ -58,7 +74,7 @@ struct Offscreen : ::testing::Test {
     }
 };
 
-SDL_Color pixelAt(SDL_Surface* surface, int x, int y) {
+SDL_Color pixelAt(const Capture& surface, int x, int y) {
     SDL_Color color{};
     Uint32 value = 0;
     std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
@@ -79,13 +95,8 @@ TEST_F(Offscreen, ATurnedPictureAndAShapeAreCapturedAsDrawn) {
     dot.x = 100;
     dot.y = 100;
     dot.fill = engine::Color{0, 1, 0, 1};
-    std::string path = (headless.filesRoot() / "card.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "card.png");
+    ASSERT_TRUE(read);
     EXPECT_EQ(read->w, 20);
     EXPECT_EQ(read->h, 40);
     SDL_Color top = pixelAt(read, 10, 5);
@@ -96,7 +107,6 @@ TEST_F(Offscreen, ATurnedPictureAndAShapeAreCapturedAsDrawn) {
     EXPECT_GT(bottom.b, 200);
     EXPECT_LT(bottom.r, 50);
     EXPECT_GT(centre.g, 200) << "the circle is drawn over the picture";
-    SDL_FreeSurface(read);
 }
 
 TEST_F(Offscreen, PicturesDecodedTogetherBeforeAFrameDrawAsTheyWouldAlone) {
@@ -120,12 +130,8 @@ TEST_F(Offscreen, PicturesDecodedTogetherBeforeAFrameDrawAsTheyWouldAlone) {
     auto& patch = card.add<engine::Picture>("images/green.jpg", engine::Size{16, 16});
     patch.x = 48;
     patch.y = 10;
-    std::string path = (headless.filesRoot() / "prepared.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "prepared.png");
+    ASSERT_TRUE(read);
     const SDL_Color red = pixelAt(read, 5, 10);
     const SDL_Color blue = pixelAt(read, 35, 10);
     const SDL_Color jpeg = pixelAt(read, 48, 10);
@@ -135,7 +141,6 @@ TEST_F(Offscreen, PicturesDecodedTogetherBeforeAFrameDrawAsTheyWouldAlone) {
     EXPECT_GT(jpeg.g, 150);
     EXPECT_LT(jpeg.r, 50);
     EXPECT_LT(jpeg.b, 50);
-    SDL_FreeSurface(read);
 }
 
 // More pictures than there are decoders, so that decoders wait for each other and must all be let
@@ -168,12 +173,8 @@ TEST_F(Offscreen, ManyPicturesDecodedTogetherAllArriveAndAFadedPhotographStillBl
     faded.x = 30;
     faded.y = 10;
     faded.alpha = 0.5;
-    const std::string path = (headless.filesRoot() / "photographs.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "photographs.png");
+    ASSERT_TRUE(read);
     const SDL_Color covered = pixelAt(read, 10, 10);
     const SDL_Color mixed = pixelAt(read, 30, 10);
     EXPECT_LT(covered.r, 30);
@@ -181,7 +182,6 @@ TEST_F(Offscreen, ManyPicturesDecodedTogetherAllArriveAndAFadedPhotographStillBl
     EXPECT_EQ(covered.a, 255);
     EXPECT_GT(mixed.r, 90) << "the red ground shows through the faded photograph";
     EXPECT_GT(mixed.b, 90);
-    SDL_FreeSurface(read);
 }
 
 // Pictures just off a 64 by 64 screen, as a map's pieces lie beyond its edges: the first frame
@@ -256,16 +256,11 @@ TEST_P(LoadedAhead, AfterTheFirstFrame) {
     if (!aheadCase.nearHeld)
         return;
     // What was loaded ahead is the picture itself, as it will draw when it slides into view.
-    const std::string path = (headless.filesRoot() / "slid.png").string();
     engine::Group card;
     card.add<engine::Picture>("images/near.png", engine::Size{100, 100});
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "slid.png");
+    ASSERT_TRUE(read);
     EXPECT_GT(pixelAt(read, 50, 50).g, 150);
-    SDL_FreeSurface(read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offscreen, LoadedAhead,
@@ -285,17 +280,12 @@ TEST_F(Offscreen, ACaptureIsAtTheScreensDensity) {
     renderer.setViewport(sharp);
     engine::Group card;
     card.add<engine::Picture>("images/halves.png", engine::Size{40, 20});
-    std::string path = (headless.filesRoot() / "sharp.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "sharp.png");
+    ASSERT_TRUE(read);
     EXPECT_EQ(read->w, 80);
     EXPECT_EQ(read->h, 40);
     EXPECT_GT(pixelAt(read, 30, 20).r, 200) << "the whole picture, drawn twice as large";
     EXPECT_GT(pixelAt(read, 50, 20).b, 200);
-    SDL_FreeSurface(read);
 }
 
 TEST_F(Offscreen, AHalfTransparentShapeKeepsItsColourInTheCapture) {
@@ -305,17 +295,12 @@ TEST_F(Offscreen, AHalfTransparentShapeKeepsItsColourInTheCapture) {
     engine::Group card;
     auto& glass = card.add<engine::Rectangle>(10, 10);
     glass.fill = engine::Color{1, 0.5F, 0, 0.5F};
-    std::string path = (headless.filesRoot() / "glass.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "glass.png");
+    ASSERT_TRUE(read);
     SDL_Color middle = pixelAt(read, 5, 5);
     EXPECT_NEAR(middle.a, 128, 2);
     EXPECT_NEAR(middle.r, 255, 3) << "not darkened by the transparent background";
     EXPECT_NEAR(middle.g, 128, 3);
-    SDL_FreeSurface(read);
 }
 
 TEST_F(Offscreen, AHalfTransparentShapeDimsWhatLiesBeneath) {
@@ -327,16 +312,11 @@ TEST_F(Offscreen, AHalfTransparentShapeDimsWhatLiesBeneath) {
     card.add<engine::Picture>("images/halves.png", engine::Size{40, 20});
     auto& veil = card.add<engine::Rectangle>(40, 20);
     veil.fill = engine::Color{0, 0, 0, 0.5F};
-    std::string path = (headless.filesRoot() / "veiled.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "veiled.png");
+    ASSERT_TRUE(read);
     SDL_Color left = pixelAt(read, 5, 10);
     EXPECT_NEAR(left.r, 128, 4) << "the red half shows through the veil, dimmed";
     EXPECT_NEAR(left.a, 255, 2);
-    SDL_FreeSurface(read);
 }
 
 // A picture the budget had to let go leaves its texture to the next of its size: that one must show
@@ -390,12 +370,8 @@ TEST_F(Offscreen, ATextureLetGoForANewScreenShowsOnlyTheNewPicture) {
         picture.x = 20 + 40 * index;
         picture.y = 10;
     }
-    const std::string path = (headless.filesRoot() / "spares.png").string();
-    ASSERT_TRUE(renderer.savePng(card, path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* read = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const Capture read = capture(renderer, card, "spares.png");
+    ASSERT_TRUE(read);
     const SDL_Color cutout = pixelAt(read, 10, 10);
     const SDL_Color throughCutout = pixelAt(read, 30, 10);
     const SDL_Color photo = pixelAt(read, 60, 10);
@@ -408,7 +384,6 @@ TEST_F(Offscreen, ATextureLetGoForANewScreenShowsOnlyTheNewPicture) {
     EXPECT_LT(photo.r, 40);
     EXPECT_GT(comeBack.r, 190) << "a picture let go is read again when shown";
     EXPECT_LT(comeBack.b, 40);
-    SDL_FreeSurface(read);
 }
 
 // A clip between pixels takes in every pixel it touches: what a cover leaves of a picture below
