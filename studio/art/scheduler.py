@@ -145,6 +145,15 @@ def run_job(job, environment, log_folder, report):
     return process.returncode == 0, written
 
 
+def share_threads(threads, per_job, jobs):
+    """How many jobs run at once and with how many threads each: `per_job` threads a job, as many jobs as
+    the threads allow; when there are fewer jobs than that, the threads left over go to the jobs there are,
+    so that one big picture is not drawn on two threads while the rest stand idle."""
+    per_job = max(1, min(per_job, threads))
+    parallel = max(1, min(threads // per_job, jobs))
+    return parallel, max(per_job, threads // parallel)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(
         prog="render", description="Render the studio's recipes into the game's pictures."
@@ -198,8 +207,7 @@ def main(argv=None):
     if not waiting:
         return 0
 
-    threads_per_job = max(1, min(options.threads_per_job, options.threads))
-    parallel = max(1, options.threads // threads_per_job)
+    parallel, threads_per_job = share_threads(options.threads, options.threads_per_job, len(waiting))
     environment = dict(
         os.environ,
         ART_OUTPUT=str(output_root),

@@ -158,6 +158,20 @@ class QueueTest(unittest.TestCase):
         with self.assertRaises(SystemExit):
             scheduler.select(["house_hall"], self.folder)
 
+    def test_the_threads_go_to_the_jobs_there_are(self):
+        cases = [
+            ((12, 2, 1), (1, 12)),  # one big final gets every thread, not two
+            ((12, 2, 3), (3, 4)),
+            ((12, 2, 6), (6, 2)),
+            ((12, 2, 40), (6, 2)),  # a long queue runs as many as the threads allow
+            ((8, 3, 40), (2, 4)),
+            ((2, 8, 5), (1, 2)),  # never more threads a job than there are
+            ((4, 2, 0), (1, 4)),
+        ]
+        for (threads, per_job, jobs), expected in cases:
+            with self.subTest(threads=threads, per_job=per_job, jobs=jobs):
+                self.assertEqual(scheduler.share_threads(threads, per_job, jobs), expected)
+
     def test_a_job_is_up_to_date_only_with_the_same_sources_and_all_its_pictures(self):
         ledger = scheduler.Ledger(self.folder / "cache")
         job = scheduler.Job("house_study", "room")
