@@ -4,14 +4,13 @@ iron mooring rings and timber fenders; and the shed's lean-to roof of clay tiles
 some slipped, some grown with moss.
 """
 
+import bpy
 import numpy as np
 
 from kit import materials as finish
 from kit import world
 from kit.materials import WHITE, Nodes, surface
 from kit.shapes import ball, box, lathe, mesh, ring, tube
-
-import bpy
 
 TIDE_WET = 0.6  # the wet band above the still water, metres
 WEED = 0.3  # how high the weed grows above the water
@@ -41,7 +40,7 @@ def quay_stone():
     )
     # Lichen: pale grey-green and ochre spots on the tops.
     spots = nodes("MapRange", {"Value": nodes.noise(local, 14, 4, 0.7), 1: 0.62, 2: 0.66})
-    facing_up = nodes("MapRange", {"Value": up, 1: 0.5, 2: 0.9})
+    facing_up = facing_up_of(nodes, up)
     lichen = nodes.math("MULTIPLY", spots, nodes.math("MULTIPLY", facing_up, 0.55))
     colour = nodes.mix(lichen, colour, nodes.ramp(mottle, [(0.5, 0.5, 0.4), (0.55, 0.42, 0.2)]))
     # Grime in the creases, pale on worn arrises.
@@ -155,6 +154,8 @@ def rough_block(x0, x1, y0, y1, z0, z1, material, wear=0.03, chips=2, spacing=0.
         distance = np.linalg.norm(offset, axis=1, keepdims=True)
         inside = distance < r
         points = np.where(inside, centre + offset / np.maximum(distance, 1e-9) * r, points)
+    # A spall wider than the block would push the far side out into its neighbours: the box holds it.
+    points = np.clip(points, low, high)
     return mesh(points, faces, material, tint, smooth_angle=50)
 
 
