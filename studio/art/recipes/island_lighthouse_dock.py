@@ -9,16 +9,17 @@ over the shed standing open on its tools, which are item pictures beneath the do
 from types import SimpleNamespace
 
 import numpy as np
+from mathutils import Vector
 from scipy import ndimage
 
 from kit.lights import light, sky
 from kit.output import Shoot
 from kit.props import lighthouse_coast as coast
-from kit.props import mill
+from kit.props import lighthouse_quay as quay
 from kit.props.lighthouse import lighthouse
 from kit.recipe import job
 from kit.materials import surface
-from kit.shapes import box, ring
+from kit.shapes import box, prism
 from kit.view import at, camera
 from kit.world import placed
 
@@ -57,17 +58,37 @@ def hill(x, y, top):
     return top - 0.05 + 4.5 * rise * rise * (3 - 2 * rise) + ripple * rise
 
 
+def tiled_roof(shed, floor):
+    """Gives the shed (built at the origin of the current placement, its floor at height `floor`) a lean-to
+    roof of clay tiles falling to the front, in place of the one it is built with: whatever stands above its
+    walls' tops."""
+    walls_top, pitch, overhang = 2.3, 26, 0.32
+    for made in shed:
+        top = max((made.matrix_world @ Vector(corner)).z for corner in made.bound_box)
+        if made.type == "MESH" and top > floor + walls_top + 0.04:
+            made.hide_render = True
+    stone = next(made for made in shed if made.type == "MESH").data.materials[0]
+    slope = np.tan(np.radians(pitch))
+    run = 2.2 + overhang + 0.12
+
+    def underside(y):
+        return walls_top + 0.03 + (y + overhang) * slope
+
+    for x in (-1.3, 1.3):  # the side walls carried up under the roof
+        prism(
+            [(0, walls_top - 0.01), (2.2, walls_top - 0.01), (2.2, underside(2.2)), (0, underside(0))],
+            x - 0.1,
+            x + 0.1,
+            stone,
+        )
+    box(-1.4, 1.4, 2.0, 2.2, walls_top - 0.01, underside(2.2), stone, bevel=0.03)
+    with placed((0, -overhang, walls_top + 0.04)):
+        quay.tiled_roof(3.1, run / np.cos(np.radians(pitch)), pitch, seed=11)
+
+
 def build():
     dock_camera()
     sky([(0.62, 0.74, 0.9), (0.3, 0.5, 0.85)])
-    quay_stone = surface(
-        [(0.17, 0.14, 0.1), (0.36, 0.32, 0.25), (0.27, 0.23, 0.17), (0.2, 0.22, 0.14)],
-        0.92,
-        6,
-        6,
-        bump=0.02,
-        worn=True,
-    )
     grass = surface([(0.03, 0.07, 0.015), (0.07, 0.13, 0.03), (0.05, 0.1, 0.02)], 0.95, 0.8, 6, bump=0.02)
     box(-4000, 4000, 0, 6000, -2, 0, sea(), bevel=0)
 
@@ -80,26 +101,37 @@ def build():
     lower = upper - 0.7  # the lower quay by the boat
     boat_middle = at(*BOAT_AT_REST, z=0.05)
 
-    # The quays: the lower one along the boat, the upper one behind, and a retaining wall between.
+    # The quays: the lower one along the boat, the upper one behind, each faced with dressed blocks in
+    # courses and capped with coping along its edges; flagstones of every size between.
     edge = boat_middle.x - 1.9
-    box(-16, edge, 1, 13, -2, lower - 0.1, quay_stone, bevel=0.05)
-    box(-16, foot.x + 3.5, 13, 24, -2, upper - 0.1, quay_stone, bevel=0.05)
-    with placed(seed="paving"):
-        coast.paving(-8, edge - 0.45, 1, 13, lower, quay_stone, seed=1)
-        coast.paving(-8, foot.x + 3.5, 13, 24, upper, quay_stone, seed=2)
-    with placed(seed="quay edge"):
-        for number, y in enumerate(np.arange(1, 13, 0.8)):  # the kerb along the water
-            box(
-                edge - 0.45,
-                edge + 0.05,
-                y,
-                y + 0.78,
-                lower - 0.02,
-                lower + 0.14,
-                quay_stone,
-                bevel=0.03,
-                tint=(1 - 0.07 * (number % 3),) * 3,
-            )
+    back = foot.x + 3.5  # the upper quay's edge on the water, beyond the shed
+    stone = quay.quay_stone()
+    hidden_core = surface((0.1, 0.09, 0.08), 0.95)
+    box(-16, edge - 0.4, 1, 13.3, -2, lower - 0.2, hidden_core, bevel=0)
+    box(-16, back - 0.4, 13.3, 24, -2, upper - 0.2, hidden_core, bevel=0)
+    with placed(seed="quay walls"):
+        quay.wall("y", 1, 13.1, edge, 0.5, -0.7, lower - 0.24, stone, 1, seed=1)
+        quay.wall("x", -16, edge + 0.1, 13, 0.5, lower - 0.2, upper - 0.24, stone, -1, seed=2)
+        quay.wall("x", edge - 0.4, back, 13, 0.5, -0.7, upper - 0.24, stone, -1, seed=3)
+        quay.wall("y", 13, 24, back, 0.5, -0.7, upper - 0.24, stone, 1, seed=4)
+    with placed(seed="coping"):
+        quay.coping("y", 1, 13.05, edge, lower, stone, 1, seed=5)
+        quay.coping("x", -16, back + 0.05, 13, upper, stone, -1, seed=6)
+        quay.coping("y", 13.05, 24, back, upper, stone, 1, seed=7)
+    with placed(seed="flagstones"):
+        joints = quay.flags(
+            -9.5, edge - 0.46, 1.5, 13 - 0.01, lower, stone, seed=8, rows=(0.4, 0.85), lengths=(0.4, 1.15)
+        )
+        quay.flags(-16, back - 0.46, 13.5, 24, upper, stone, seed=9, rows=(0.6, 1.1), lengths=(0.7, 1.6))
+
+    def in_the_joints(rng):
+        """Where damp lingers: along the foot of the wall behind, and where the flags' joints meet."""
+        if rng.random() < 0.3:
+            return rng.uniform(-9, edge - 0.6), 13 - rng.uniform(0.02, 0.08), lower
+        return (*joints[rng.integers(len(joints))], lower)
+
+    with placed(seed="moss"):
+        quay.moss_cushions(70, in_the_joints, seed=13)
     coast.ground(np.linspace(-140, -4, 90), np.linspace(14, 200, 80), lambda x, y: hill(x, y, upper), grass)
 
     def on_the_hill(rng):
@@ -109,39 +141,39 @@ def build():
     with placed(seed="shrubs"):
         coast.shrubs(260, on_the_hill, coast.leaves(), seed=5)
 
-    # The quay's foot is dark with weed and wet where the tide laps it.
-    weed = surface([(0.02, 0.035, 0.015), (0.05, 0.07, 0.03), (0.03, 0.04, 0.025)], 0.45, 9, 5, bump=0.01)
-    box(edge + 0.004, edge + 0.03, 1, 13, -0.3, 0.3, weed, bevel=0)
-    # An iron mooring ring on the kerb, by the boat.
-    with placed((edge - 0.2, boat_middle.y - 1.6, lower + 0.14), seed="mooring ring"):
-        box(-0.05, 0.05, -0.05, 0.05, 0, 0.03, mill.black_iron(), 0.005)
-        with placed((0.02, 0, 0.05), 90):
-            ring(0.07, 0.012, mill.black_iron())
-    # A mooring post on the kerb beside the boat.
-    jetty = surface([(0.12, 0.08, 0.05), (0.24, 0.16, 0.09)], 0.85, (2, 2, 30), 4, bump=0.004, worn=True)
-    box(
-        edge - 0.3,
-        edge - 0.1,
-        boat_middle.y + 0.6,
-        boat_middle.y + 0.8,
-        lower,
-        lower + 0.7,
-        jetty,
-        bevel=0.03,
-    )
+    # Timber fenders where the boat lies, iron rings under the coping, bollards on it, a rope flaked down.
+    with placed(seed="fenders"):
+        for y in (boat_middle.y - 1.3, boat_middle.y + 0.2, boat_middle.y + 1.7, 4.0):
+            quay.fender((edge, y, 0), lower + 0.12, 90)
+        for x in (edge + 1.2, edge + 3.4, back - 1.0):  # and on the upper quay's face across the water
+            quay.fender((x, 13, 0), upper + 0.1, 0)
+    with placed(seed="mooring rings"):
+        for x in (edge + 2.3, back - 2.2):
+            quay.mooring_ring((x, 12.99, upper - 0.36), 0)
+        with placed((edge - 0.25, boat_middle.y - 0.6, lower + 0.005), tilt=-90):  # one let into the coping
+            quay.mooring_ring((0, 0, 0), 0)
+    with placed(seed="bollards"):
+        quay.bollard((edge - 0.3, boat_middle.y + 0.95, lower))
+        quay.bollard((edge - 0.3, 9.6, lower))
+        quay.bollard((back - 0.32, 15.2, upper), 0.45)
+    with placed(seed="rope"):
+        quay.rope_coil((edge - 1.0, boat_middle.y + 1.5, lower))
 
     # The steps up to the path at the lower left, rising to the left, with a wall behind them.
     with placed((-3.3, 6.6, lower + 1.2), -90, seed="steps") as way_up:
-        coast.steps(6, 1.5, 0.2, 0.36, quay_stone)
-        box(-1.05, -0.8, -0.4, 2.4, -1.4, 0.3, quay_stone, bevel=0.04)
+        quay.stone_steps(6, 1.5, 0.2, 0.36, stone, seed=10)
+        quay.wall("y", -0.4, 2.4, -0.8, 0.25, -1.4, 0.3, stone, 1, seed=12)
     for number, (x, y, size) in enumerate(
         [(edge + 2.5, 16, 1.0), (foot.x + 5, 19, 1.4), (edge + 1.0, 3, 0.7)]
     ):
         coast.boulder((x, y, 0.1), (size, size * 0.8, size * 0.6), seed=number)
 
     # The shed on the upper quay, its door over the tools.
-    with placed((foot.x, foot.y, upper), seed="shed"):
+    with placed((foot.x, foot.y, upper), seed="shed") as shed:
         door = coast.shed()
+    with placed((foot.x, foot.y, upper), seed="shed roof"):
+        tiled_roof(shed, upper)
+    with placed((foot.x, foot.y, upper), seed="shed tools"):
         saw, rope, key = coast.hung_tools()
         light((0, 1.2, 1.9), 12, (1.0, 0.85, 0.6), 0.2)  # a lantern inside, so the tools catch the light
 

@@ -4,9 +4,10 @@ pedestal at the left, two carved discs on the pedestal's face and a drawer above
 the right.
 
 The lamp's close-up is the pedestal's face from a step away: four-fold carvings with arrows to turn to the
-marks of the frame, then to the marks of the bottom carving. The drawer's close-up looks down into the open
-drawer: a lid carved with the tangram's recess, seven pieces about it on the drawer's rim, the brass dial
-beneath.
+marks of the frame, then to the marks of the bottom carving. The drawer's close-up looks straight down into
+the open drawer: oak sides, worn green baize, and in the middle a sliding oak lid inlaid with the tangram's
+recess, one place for each of the seven brass pieces that lie about it on the baize; under the lid, a
+compartment lined with red baize where the brass dial lies.
 """
 
 from types import SimpleNamespace
@@ -22,6 +23,7 @@ from kit.output import Shoot
 from kit.props import library_hallway
 from kit.props import lighthouse_carvings as carvings
 from kit.props import lighthouse_floors as tower
+from kit.props import lighthouse_tangram as tangram
 from kit.recipe import job
 from kit.shapes import disc
 from kit.view import at, camera
@@ -41,15 +43,6 @@ FACE_UNITS = carvings.LAMP_BOTTOM + 46
 OPENING = (332, 204, 692, 564)
 DIAL_CENTRE = (512, 379)
 SHADOW_CENTRE = (512, 377)
-TANGRAM = {
-    1: ([(0, 0), (150, 150), (-150, 150)], (512, 455), (832, 525)),
-    2: ([(0, 0), (-150, 150), (-150, -150)], (433, 376), (209, 273)),
-    3: ([(0, 0), (150, 0), (150, 150)], (593, 295), (238, 543)),
-    4: ([(0, 0), (160, 0), (230, 76), (76, 76)], (473, 256), (883, 341)),
-    5: ([(0, 0), (80, -80), (160, 0), (80, 80)], (590, 375), (761, 411)),
-    6: ([(0, 0), (150, 0), (76, 76)], (511, 334), (771, 232)),
-    7: ([(0, 0), (76, -76), (76, 76)], (629, 453), (277, 378)),
-}
 
 
 def room_camera():
@@ -319,72 +312,79 @@ def submarine_dial():
         )
 
 
+# The drawer seen from straight above: one content unit is DRAWER_UNIT metres on its felt.
+DRAWER_UNIT = 0.0008
+# The felt's inside edges (units): the pedestal's stone lip over its back, its front board, its left side;
+# the right side runs on past the screen, so the lid has room to slide.
+DRAWER_INSIDE = (96, 116, 1060, 648)
+LID_SIZE = 384  # the lid's side, a little larger than the opening, so its edges run under the rim
+LID_BAND = (0, 192, 1024, 576)  # where the lid passes as it slides: the rim over it is the frame
+
+
+def drawer_point(sx, sy, z=0.0):
+    """The drawer's point under a screen position, at a height above its felt."""
+    return ((sx - PUZZLE_CENTRE[0]) * DRAWER_UNIT, (PUZZLE_CENTRE[1] - sy) * DRAWER_UNIT, z)
+
+
 def drawer_model():
-    """The open drawer's compartment seen from above, at the origin, and the brass dial lying in it."""
-    wood = tower.surface([(0.07, 0.04, 0.02), (0.13, 0.08, 0.045)], 0.7, (2, 20, 2), 4)
-    felt = tower.surface([(0.03, 0.06, 0.05), (0.05, 0.09, 0.07)], 0.95, 40, 3)
-    tower.box(-0.3, 0.3, -0.3, 0.3, -0.1, -0.08, felt, 0)
-    for x0, x1, y0, y1 in (
-        (-0.32, -0.24, -0.32, 0.32),
-        (0.24, 0.32, -0.32, 0.32),
-        (-0.32, 0.32, -0.32, -0.24),
-        (-0.32, 0.32, 0.24, 0.32),
+    """The open drawer pulled out of the lamp base, at the origin (the opening's middle, on the felt): oak
+    sides, a felt-covered deck with the square opening the lid closes, the compartment under it lined with
+    red baize where the dial lies, the base's stone lip over the drawer's back, the floor far below."""
+    oak = tower.drawer_oak()
+    baize = tower.felt()
+    red = tower.felt(((0.05, 0.007, 0.005), (0.09, 0.016, 0.01)), (0.1, 0.04, 0.03))
+    left, back, right, front = DRAWER_INSIDE
+    x0, y0, _ = drawer_point(left, front)
+    x1, y1, _ = drawer_point(right, back)
+    o0, o1 = drawer_point(OPENING[0], OPENING[3]), drawer_point(OPENING[2], OPENING[1])
+    deck = -0.006
+    for bx0, bx1, by0, by1 in (
+        (x0, o0[0], y0, y1),
+        (o1[0], x1, y0, y1),
+        (o0[0], o1[0], y0, o0[1]),
+        (o0[0], o1[0], o1[1], y1),
     ):
-        tower.box(x0, x1, y0, y1, -0.1, 0.0, wood, 0.006)
-    with placed((0, 0.01, -0.08), tilt=90, seed="dial") as dial:
+        tower.box(bx0, bx1, by0, by1, deck, 0.0, baize, 0)  # unbevelled, so the deck shows no joint
+    # The compartment: oak walls, its floor of red baize 45 mm down.
+    floor = -0.045
+    wall = 0.012
+    for bx0, bx1, by0, by1 in (
+        (o0[0] - wall, o0[0], o0[1] - wall, o1[1] + wall),
+        (o1[0], o1[0] + wall, o0[1] - wall, o1[1] + wall),
+        (o0[0], o1[0], o0[1] - wall, o0[1]),
+        (o0[0], o1[0], o1[1], o1[1] + wall),
+    ):
+        tower.box(bx0, bx1, by0, by1, floor, deck, oak, 0.001)
+    tower.box(o0[0] - wall, o1[0] + wall, o0[1] - wall, o1[1] + wall, floor - 0.006, floor, red, 0.001)
+    # The drawer's sides, front and back, standing 80 mm above the felt; the front thicker, with its knob.
+    top = 0.08
+    tower.box(x0 - 0.02, x0, y0, y1, -0.07, top, oak, 0.003)
+    tower.box(x0 - 0.02, x1 + 0.3, y0 - 0.028, y0, -0.07, top, oak, 0.003, tint=(0.92, 0.9, 0.88))
+    tower.box(x0 - 0.02, x1 + 0.3, y1, y1 + 0.02, -0.07, top, oak, 0.003)
+    tower.ball((0, y0 - 0.045, 0.01), (0.018, 0.02, 0.018), tower.finish.brass())
+    # The lamp base's stone lip over the drawer's back, and the room's boards far below.
+    tower.box(
+        -1.5, 1.5, y1 - 0.02, 1.0, top + 0.01, top + 0.09, tower.tower_stone(), 0.01, tint=(0.5, 0.48, 0.45)
+    )
+    tower.box(-3, 3, -3, 3, -0.95, -0.9, tower.floorboards_finish(), 0)
+    with placed((0, drawer_point(*DIAL_CENTRE)[1], floor + 0.0005), tilt=-90, seed="dial") as dial:
         submarine_dial()
-    light((-0.3, -0.3, 0.8), 14, (1, 0.9, 0.75), 0.4, (0, 0, -0.08))
-    light((0.4, 0.2, 0.6), 5, (0.8, 0.88, 1), 0.6, (0, 0, -0.08))
+    # The window's light from the upper left, the room's glow from the right.
+    light((-0.55, 0.5, 0.75), 34, (1, 0.94, 0.84), 0.3, (0, 0, 0))
+    light((0.7, -0.3, 0.6), 5, (0.8, 0.86, 1), 0.8, (0, 0, 0))
     return dial
 
 
-def wood_sheet(width, height, k, seed, tone):
-    return carvings.wood((int(round(height * k)), int(round(width * k))), k, seed, tone)
-
-
-def rim_picture(k):
-    """The drawer's broad rim round the opening, in the lamp base's oak: the pieces lie on it, and the lid
-    slides under it to the right."""
-    colours = wood_sheet(1024, 768, k, 5, (0.3, 0.19, 0.1))
-    h, w = colours.shape[:2]
-    alpha = np.ones((h, w))
-    x0, y0, x1, y1 = (int(round(c * k)) for c in OPENING)
-    alpha[y0:y1, x0:x1] = 0
-    inner = ndimage.distance_transform_edt(alpha) / k
-    colours = colours * (0.6 + 0.4 * np.clip(inner / 10, 0, 1))[..., None]
-    return carvings.rgba(colours, alpha)
-
-
-def lid_picture(k):
-    """The lid: a square of paler wood a little larger than the opening, the tangram's square recess cut in
-    it, the joints between the pieces' places scored faintly on the recess's floor."""
-    size = OPENING[2] - OPENING[0] + 24
-    colours = wood_sheet(size, size, k, 9, (0.45, 0.3, 0.15))
-    left, top = PUZZLE_CENTRE[0] - size / 2, PUZZLE_CENTRE[1] - size / 2
-    pixels = colours.shape[0]
-    recess = np.zeros((pixels, pixels))
-    joints = np.zeros((pixels, pixels))
-    for piece, (corners, target, _) in TANGRAM.items():
-        corners = np.asarray(corners, float)
-        centre = (corners.min(0) + corners.max(0)) / 2
-        placed_corners = corners - centre + np.asarray(target)
-        mask = carvings.polygon_alpha(placed_corners, pixels, pixels, k, (left, top))
-        recess = np.maximum(recess, mask)
-        joints += mask
-    edge = np.clip(recess - ndimage.grey_erosion(recess, size=(3, 3)), 0, 1)
-    floor = ndimage.gaussian_filter(recess, 1.2 * k)
-    colours = colours * (1 - 0.55 * floor)[..., None] * (1 - 0.6 * edge)[..., None]
-    # The scored joints: wherever two places meet, a faint darker line.
-    seams = np.clip(ndimage.gaussian_laplace(np.clip(joints, 0, 1), 0.8 * k) * 8, 0, 1) * recess
-    colours = colours * (1 - 0.35 * seams)[..., None]
-    return np.clip(colours, 0, 1)
+def drawer_camera():
+    camera((0, 0, 760 * DRAWER_UNIT), turn=0, focal=760, horizon=384, pitch=-90)
 
 
 @job
 def drawer_puzzle():
-    model = build()
-    dial = drawer_model_at(model)
-    shoot = Shoot("island_lighthouse_floor_3_drawer_puzzle", samples=16, exposure=1.0, bloom=0.08)
+    sky([(0.45, 0.5, 0.55), (0.4, 0.45, 0.5)])
+    dial = drawer_model()
+    drawer_camera()
+    shoot = Shoot("island_lighthouse_floor_3_drawer_puzzle", samples=16, exposure=1.0, bloom=0.06)
     base = shoot.background("images/scenes/scene_island_lighthouse_floor_3_drawer_puzzle.jpg", hide=[dial])
     layer = shoot.patch("images/items/item_brass_dial_submarine.jpg", show=[dial], over=base, tight=True)
     k = shoot.output.pixels_per_unit
@@ -398,35 +398,47 @@ def drawer_puzzle():
     )
     del shoot.pictures["images/items/item_brass_dial_submarine.jpg"]
     folder = "images/puzzles/island_lighthouse_floor_3_drawer/"
-    shoot.output.save(folder + "front.png", rim_picture(k))
-    shoot.output.save(
-        folder + "door.jpg", (np.clip(lid_picture(k), 0, 1) ** (1 / 2.2) * 255 + 0.5).astype("u1")
-    )
-    for piece, (corners, _, _) in TANGRAM.items():
-        shoot.output.save(folder + f"tile_{piece}.png", carvings.tangram_piece(corners, k, piece))
+    shoot.output.save(folder + "front.png", rim_picture(base.picture, k))
+    corner = (PUZZLE_CENTRE[0] - LID_SIZE / 2, PUZZLE_CENTRE[1] - LID_SIZE / 2)
+    lid = tangram.tangram_lid(LID_SIZE, k, [tangram.laid(piece) for piece in tangram.PIECES], corner)
+    shoot.output.save(folder + "door.jpg", (lid ** (1 / 2.2) * 255 + 0.5).astype("u1"))
+    for piece, (corners, _, _) in tangram.PIECES.items():
+        shoot.output.save(folder + f"tile_{piece}.png", tangram.brass_piece(corners, k, piece))
     shoot.output.save(folder + "shadow.png", drawer_shadow(k))
     shoot.write_places()
 
 
-def drawer_model_at(model):
-    """The drawer's compartment built away from the room (`model`, whose sun it shares), under its own
-    camera."""
-    with placed((0, 0, 50)):
-        dial = drawer_model()
-    # The opening (360 units) spans the compartment's 0.48 m inside; the room's sun lights it too.
-    height = 0.48 / 360 * 760
-    camera((0, 0, 50 + height), turn=0, focal=760, horizon=384, pitch=-90)
-    return dial
+def rim_picture(background, k):
+    """The frame: the band of the drawer the lid slides through, cut from the background, with the opening
+    left clear; it is centred on the screen, so the band runs the screen's whole width."""
+    x0, y0, x1, y1 = (int(round(c * k)) for c in LID_BAND)
+    band = background[y0:y1, x0:x1]
+    alpha = np.full(band.shape[:2], 255, "u1")
+    ox0, oy0, ox1, oy1 = (int(round(c * k)) for c in OPENING)
+    alpha[oy0 - y0 : oy1 - y0, ox0 - x0 : ox1 - x0] = 0
+    return np.dstack([band, alpha])
 
 
 def drawer_shadow(k):
-    """The open compartment's shade: dark at its walls, clear in the middle where the dial lies."""
+    """The open compartment's shade once the lid is off: the rim's shadow along its upper and left walls,
+    soft elsewhere. Centred where the game puts it, a little above the opening's middle."""
     w = OPENING[2] - OPENING[0]
-    h = OPENING[3] - OPENING[1]
+    h = 2 * (OPENING[3] - SHADOW_CENTRE[1])
     pw, ph = int(round(w * k)), int(round(h * k))
-    yy, xx = np.mgrid[0:ph, 0:pw] + 0.5
-    distance = np.minimum(np.minimum(xx, pw - xx), np.minimum(yy, ph - yy)) / k
-    alpha = np.clip(1 - distance / 50, 0, 1) ** 1.5 * 0.8
+    yy, xx = (np.mgrid[0:ph, 0:pw] + 0.5) / k
+    top = SHADOW_CENTRE[1] - h / 2
+    inside = (yy + top >= OPENING[1]) & (yy + top < OPENING[3])
+    from_left, from_top = xx, yy + top - OPENING[1]
+    from_right, from_bottom = w - xx, OPENING[3] - (yy + top)
+    shade = np.maximum.reduce(
+        [
+            np.clip(1 - from_left / 30, 0, 1) ** 1.5 * 0.7,
+            np.clip(1 - from_top / 34, 0, 1) ** 1.5 * 0.75,
+            np.clip(1 - from_right / 14, 0, 1) ** 2 * 0.3,
+            np.clip(1 - from_bottom / 14, 0, 1) ** 2 * 0.3,
+        ]
+    )
+    alpha = np.where(inside, shade, 0)
     return carvings.rgba(np.zeros((ph, pw, 3)), alpha)
 
 

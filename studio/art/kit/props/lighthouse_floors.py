@@ -850,3 +850,50 @@ def lamp_room_glazing(z0, z1, start=-110, end=110, panes=14):
                 box(-span / 2, span / 2, -0.01, 0.06, z - 0.03, z + 0.03, iron, 0.006)
                 if z == z0:
                     box(-span / 2, span / 2, 0.02, 0.03, z0, z1, glass, 0)
+
+
+# ---- the lamp drawer's oak and felt (its tangram's pieces and lid are drawn flat: lighthouse_tangram)
+
+
+def drawer_oak():
+    """Close-grained oak, darkened by age and polish, its figure running along each board."""
+    return surface(
+        [(0.03, 0.017, 0.008), (0.075, 0.042, 0.02), (0.12, 0.072, 0.035), (0.05, 0.03, 0.015)],
+        0.45,
+        (1.5, 60, 60),
+        5,
+        bump=0.0008,
+        worn=True,
+    )
+
+
+def felt(colours=((0.01, 0.03, 0.018), (0.024, 0.06, 0.036)), rubbed=(0.05, 0.075, 0.055)):
+    """Baize, fine-fibred, with a soft sheen; rubbed pale and flat in patches where things have slid about
+    on it, and darkened by an old stain or two."""
+    material = bpy.data.materials.new("felt")
+    nodes = finish.Nodes(material)
+    where = nodes("NewGeometry")
+    fibres = nodes.noise(where, 1400, 2, 0.75)
+    colour = nodes.ramp(fibres, list(colours), 0.3, 0.7)
+    wear = nodes("MapRange", {"Value": nodes.noise(where, (16, 30, 16), 5, 0.7), 1: 0.56, 2: 0.72})
+    colour = nodes.mix(nodes.math("MULTIPLY", wear, 0.45), colour, rubbed)
+    pills = nodes("MapRange", {"Value": nodes.noise(where, 300, 2, 0.5), 1: 0.66, 2: 0.72})
+    colour = nodes.mix(nodes.math("MULTIPLY", pills, 0.35), colour, rubbed)
+    stains = nodes("MapRange", {"Value": nodes.noise(where, 6, 3, 0.6), 1: 0.66, 2: 0.7})
+    colour = nodes.mix(nodes.math("MULTIPLY", stains, 0.35), colour, tuple(c * 0.5 for c in colours[0]))
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    nap = nodes.math("MULTIPLY", fibres, nodes.math("SUBTRACT", 1, nodes.math("MULTIPLY", wear, 0.7)))
+    bump = nodes("Bump", {"Height": nap, "Distance": 0.0005, "Strength": 1})
+    shader = nodes(
+        "BsdfPrincipled",
+        {
+            "Base Color": colour,
+            "Roughness": 1.0,
+            "Specular": 0.15,
+            "Sheen": 1.0,
+            "Sheen Tint": 0.6,
+            "Normal": bump,
+        },
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
