@@ -154,17 +154,20 @@ def puzzle_panel(tiles_shown=True):
 def floor_with_hatch(opening):
     """The tread floor round the hatch's opening, the shaft beneath it and the lid; returns the lid."""
     x0, x1, y0, y1 = opening
-    lab.tread_floor(-5.4, 5.4, y1, 0.0)  # behind the hatch
-    lab.tread_floor(-5.4, 5.4, -6.0, y0)  # in front of it
-    lab.tread_floor(-5.4, x0, y0, y1)
-    lab.tread_floor(x1, 5.4, y0, y1)
+    # one hull sheet under all four, laid below with the hatch cut through it
+    lab.tread_floor(-5.4, 5.4, y1, 0.0, backing=False)  # behind the hatch
+    lab.tread_floor(-5.4, 5.4, -6.0, y0, backing=False)  # in front of it
+    lab.tread_floor(-5.4, x0, y0, y1, backing=False)
+    lab.tread_floor(x1, 5.4, y0, y1, backing=False)
     iron = lab.hull_iron()
-    # the coaming round the opening, and the dark shaft with its ladder going down
+    # The coaming round the opening, a rubber seal nearly flush with the floor (brass, it mirrored the hall's
+    # lamps in a white frame round the hatch), and beneath it the shaft, painted dark, its ladder going down
+    # to the lower level, whose warm lamps light it from below.
     for bx0, bx1, by0, by1 in ((x0 - 0.06, x1 + 0.06, y0 - 0.06, y0), (x0 - 0.06, x1 + 0.06, y1, y1 + 0.06),
                                (x0 - 0.06, x0, y0, y1), (x1, x1 + 0.06, y0, y1)):  # fmt: skip
-        box(bx0, bx1, by0, by1, -0.02, 0.025, lab.bright_brass(), 0.006)
-    dark = finish.surface((0.004, 0.008, 0.008), 0.9)
-    box(x0 - 0.05, x1 + 0.05, y0 - 0.05, y1 + 0.05, -2.5, -2.4, dark, 0)
+        box(bx0, bx1, by0, by1, -0.02, 0.008, lab.rubber_seal(), 0.004)
+    box(x0 - 0.05, x1 + 0.05, y0 - 0.05, y1 + 0.05, -2.5, -2.4, lab.tread_plate(), 0)
+    lab.lamp_light(((x0 + x1) / 2, (y0 + y1) / 2, -1.5), 120, 0.3)
     # the shaft's four walls lap over each other at the corners and up into the floor, so no seam opens
     wide = (x0 - 0.05, x1 + 0.05)
     long = (y0 - 0.05, y1 + 0.05)
@@ -174,7 +177,7 @@ def floor_with_hatch(opening):
         (*wide, y1, y1 + 0.05),
         (*wide, *long[:1], y0),
     ):
-        box(bx0, bx1, by0, by1, -2.42, -0.01, iron, 0.004)
+        box(bx0, bx1, by0, by1, -2.42, -0.01, lab.sea_paint(), 0.004)
     with placed((0, 0, -0.024), tilt=-90, seed="floor backing"):  # the sheet's face turned up
         wall_art.sealed_backing(-5.4, 5.4, -6.0, 0.0, 0.0, [lab.window_opening(x0, x1, y0, y1)])
     for z in np.arange(-2.2, -0.1, 0.28):
@@ -204,7 +207,7 @@ def stairwell(x0, x1, top):
     for side, x in ((-1, x0), (1, x1)):
         along = (0, depth) if side < 0 else (-depth, 0)  # the wall's own x runs into the stairwell
         with placed((x, 0, 0), turn=-90 * side):
-            lab.plated_wall(*along, -2.2, top, 0.0, (0.7, 0.6), seed=f"stair wall {side}")
+            lab.plated_wall(*along, -2.2, top, 0.0, (0.7, 0.6), seed=f"stair wall {side}", backing=None)
             far = (along[0], along[1] + 0.1) if side < 0 else (along[0] - 0.1, along[1])  # not past the arch
             with placed(seed=f"stair wall backing {side}"):
                 wall_art.sealed_backing(*far, -2.6, top + 0.2, 0.012)
@@ -216,7 +219,7 @@ def stairwell(x0, x1, top):
             box(rail - 0.01 * side, x, y - 0.012, y + 0.012, z - 0.015, z + 0.015, lab.bright_brass(), 0.003)
     # The landing wall at the foot of the flight.
     with placed((0, depth, 0)):
-        lab.plated_wall(x0, x1, -2.3, top, 0.0, (0.7, 0.6), seed="stair landing wall")
+        lab.plated_wall(x0, x1, -2.3, top, 0.0, (0.7, 0.6), seed="stair landing wall", backing=None)
         with placed(seed="stair landing backing"):
             wall_art.sealed_backing(x0 - 0.1, x1 + 0.1, -2.6, top + 0.2, 0.012)
     # The ceiling comes down in steps with the flight, a lamp at every other one.
@@ -282,7 +285,7 @@ def build():
         lab.window_opening(arch[0], arch[1], 0, arch[2]),
         *(lab.round_opening(*porthole) for porthole in PORTHOLES),
     ]
-    lab.plated_wall(-5.4, 5.4, 0, 3.8, 0, openings=openings)
+    lab.plated_wall(-5.4, 5.4, 0, 3.8, 0, openings=openings, backing=None)
     with placed(seed="back wall backing"):
         wall_art.sealed_backing(-5.4, 5.4, -0.05, 3.9, 0.012, openings)
     for x, z, r in PORTHOLES:
@@ -292,11 +295,11 @@ def build():
     for x in (-4.6, -2.95, 2.95, 4.6):
         lab.rib(x, 0, 3.8, 0, 0)
     with placed((-5.4, 0, 0), turn=90):
-        lab.plated_wall(-6.5, 0, 0, 3.8, 0, seed="left side wall")
+        lab.plated_wall(-6.5, 0, 0, 3.8, 0, seed="left side wall", backing=None)
         with placed(seed="left side wall backing"):
             wall_art.sealed_backing(-6.6, 0.1, -0.05, 3.9, 0.012)
     with placed((5.4, 0, 0), turn=-90):
-        lab.plated_wall(0, 6.5, 0, 3.8, 0, seed="right side wall")
+        lab.plated_wall(0, 6.5, 0, 3.8, 0, seed="right side wall", backing=None)
         with placed(seed="right side wall backing"):
             wall_art.sealed_backing(-0.1, 6.6, -0.05, 3.9, 0.012)
     lab.vault(-5.4, 5.4, -6.5, 0, 3.8, 1.4)

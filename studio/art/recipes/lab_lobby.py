@@ -75,7 +75,7 @@ def wall_band(x0, x1, y, seed, turn=0, windows=(), doors=()):
     openings = [lab.window_opening(a, b, 1.0, 2.8) for a, b in windows]
     openings += [lab.window_opening(a, b, 0.0, top) for a, b, top in doors]
     openings += [lab.round_opening(c, 4.7, 0.4) for c in np.linspace(x0 + 1.5, x1 - 1.5, 4)]
-    lab.plated_wall(x0, x1, 0, HEIGHT, 0, openings=openings, seed=seed)
+    lab.plated_wall(x0, x1, 0, HEIGHT, 0, openings=openings, seed=seed, backing=None)
     with placed(seed=f"{seed} hull"):
         shell.sealed_backing(x0 - 0.1, x1 + 0.1, -0.05, HEIGHT + 0.15, 0.012, openings)
     with placed(seed=f"{seed} dado"):
@@ -286,7 +286,7 @@ def build(dock_at=None):
         wall_band(0, HALF * 2, 0, "east", windows=[(7.8, 9.5)])
     with placed((0, -HALF * 2, 0), turn=180):
         wall_band(-HALF, HALF, 0, "south")
-    lab.tread_floor(-HALF, HALF, -HALF * 2, 0)
+    lab.tread_floor(-HALF, HALF, -HALF * 2, 0, backing=False)
     with placed((0, 0, -0.024), tilt=-90, seed="floor hull"):  # under the floor, its face turned up
         shell.sealed_backing(-HALF, HALF, -HALF * 2, 0.0, 0.0)
     box(-HALF, HALF, -HALF * 2, 0, HEIGHT, HEIGHT + 0.1, lab.hull_iron(), 0)

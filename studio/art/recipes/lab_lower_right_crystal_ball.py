@@ -1,10 +1,12 @@
 """The crystal ball of the lab's lower right room, close up: a great glass sphere in a riveted brass cradle
-before the plated wall, lit from within by the glowing liquid. In it Orvandel appears: an old clockmaker and
-scholar in a stitched skullcap and round spectacles, one lens a loupe, his long white beard forked, his face
-carved in light in the glass (the sea's blue-green, whitening where it is brightest), so that he is plainly
-seen and plainly not there. His head sways, blinks and talks: the head, its closed
-eyes and its open mouth are pictures of their own, and two swirls of light spin in the glass when he comes
-and goes.
+before the plated wall, lit from within by the glowing liquid, whose mist winds slowly round its middle.
+
+In it Orvandel appears: an old clockmaker's face formed of glowing mist, bald-crowned and white-browed, his
+long beard and hair falling away into the ball's swirl, his eyes looking out at the player. He is light, not a
+carving: the sea's blue-green where he is faint, whitening where he is brightest, the glass and its
+reflections showing through him, so that he is plainly seen and plainly not there. His head sways, blinks
+and talks: the head, its closed eyes and its open mouth are pictures of their own, and two swirls of light
+spin in the glass when he comes and goes.
 """
 
 import numpy as np
@@ -25,8 +27,6 @@ EYES = (-7, -72)  # the closed eyes, from the head's origin
 MOUTH = (1, 30)  # the open mouth, from the head's origin
 BALL_RADIUS = 0.3
 BALL_UNITS = 290  # the sphere's radius on screen
-GLOW = np.array((0.55, 1.0, 0.92))
-WARM = np.array((0.35, 0.3, 0.2))  # the brightest of him whitens, as a lamp's flame does
 
 
 def build():
@@ -45,12 +45,13 @@ def build():
         inner = []
         for t in np.linspace(-np.pi / 2, np.pi / 2, 25):
             inner += [max(0.8 * BALL_RADIUS * np.cos(t), 0.001), 0.8 * BALL_RADIUS * np.sin(t)]
-        # Deep in the glass a dark sea-green haze, and a faint core: dim, so that his light reads in it.
-        lathe(inner, lab.valve_glow((0.01, 0.07, 0.07), 0.35), sides=48, smooth=1)
+        # Deep in the glass a dark sea-green haze, and a faint core: dim, so that his light reads in it
+        # (brighter, it made the ball a lamp of its own, and him pale in it).
+        lathe(inner, lab.valve_glow((0.01, 0.07, 0.07), 0.08), sides=48, smooth=1)
         core = []
         for t in np.linspace(-np.pi / 2, np.pi / 2, 17):
             core += [max(0.3 * BALL_RADIUS * np.cos(t), 0.001), 0.3 * BALL_RADIUS * np.sin(t) - 0.02]
-        lathe(core, lab.valve_glow((0.05, 0.3, 0.28), 0.6), sides=32, smooth=1)
+        lathe(core, lab.valve_glow((0.05, 0.3, 0.28), 0.45), sides=32, smooth=1)
         # The cradle: a ring round the sphere's lower half on three curved legs, and a riveted foot.
         r = BALL_RADIUS
         lathe(
@@ -75,182 +76,302 @@ def build():
     light((-0.8, distance - 0.4, 1.4), 10, (0.5, 0.9, 1.0), 0.6, centre)
 
 
-# ---- Orvandel, carved in light: a relief of his head lit as if it stood in the glass
+# The ramp his light runs along, by brightness: the sea's deep green where he is faint, its pale aqua in
+# the body of him, and a lamp's warm white where he is brightest.
+RAMP = (
+    (0.0, (0.0, 0.0, 0.0)),
+    (0.25, (0.02, 0.16, 0.16)),
+    (0.55, (0.14, 0.58, 0.55)),
+    (0.85, (0.5, 0.95, 0.86)),
+    (1.1, (1.0, 0.98, 0.84)),
+    (1.8, (1.6, 1.45, 1.15)),
+)
 
 
-def _bump(x, y, cx, cy, sx, sy, angle=0.0):
-    """A gaussian bump at (cx, cy), `sx` by `sy` units, turned by `angle`."""
+def _ramp(intensity):
+    levels = [level for level, _ in RAMP]
+    return np.dstack([np.interp(intensity, levels, [c[i] for _, c in RAMP]) for i in range(3)])
+
+
+def _smooth(edge0, edge1, value):
+    t = np.clip((value - edge0) / (edge1 - edge0), 0, 1)
+    return t * t * (3 - 2 * t)
+
+
+def _bump(u, v, cu, cv, su, sv, angle=0.0):
+    """A gaussian bump at (cu, cv), `su` by `sv` units, turned by `angle`."""
     c, s = np.cos(angle), np.sin(angle)
-    u, v = (x - cx) * c + (y - cy) * s, -(x - cx) * s + (y - cy) * c
-    return np.exp(-((u / sx) ** 2) - (v / sy) ** 2)
+    a, b = (u - cu) * c + (v - cv) * s, -(u - cu) * s + (v - cv) * c
+    return np.exp(-((a / su) ** 2) - (b / sv) ** 2)
+
+
+def _grid(k):
+    width, height = int(round(1024 * k)), int(round(768 * k))
+    yy, xx = (np.mgrid[0:height, 0:width] + 0.5) / k
+    return xx, yy
+
+
+def _fbm(shape, cell, seed, octaves=4):
+    """Smooth fractal noise over a pixel grid, about -1 to 1, its largest features `cell` pixels."""
+    rng = np.random.default_rng(seed)
+    height, width = shape
+    total, weight, amplitude = np.zeros(shape), 0.0, 1.0
+    for octave in range(octaves):
+        step = max(2.0, cell / 2**octave)
+        coarse = rng.normal(size=(int(height / step) + 4, int(width / step) + 4))
+        fine = ndimage.zoom(coarse, step, order=3)
+        total += amplitude * fine[:height, :width]
+        weight += amplitude
+        amplitude *= 0.55
+    return total / weight * 1.6
+
+
+def _swirl(k, seed=7, twist=2.6):
+    """The ball's swirl: streaks of mist wound in a spiral round its middle, 0 to 1 over the screen."""
+    xx, yy = _grid(k)
+    dx, dy = xx - CENTRE[0], yy - CENTRE[1]
+    r = np.hypot(dx, dy) / BALL_UNITS
+    angle = np.arctan2(dy, dx)
+    rng = np.random.default_rng(seed)
+    wobble = _fbm(xx.shape, 60 * k, seed + 1, 3)
+    wound = angle + twist * r + 0.35 * wobble
+    total = np.zeros_like(r)
+    for rings, arms, weight in ((40, 7, 1.0), (90, 13, 0.5), (180, 23, 0.25)):
+        field = rng.normal(size=(rings, arms))
+        field = ndimage.gaussian_filter(field, (1.0, 0.7), mode="wrap")
+        total += weight * ndimage.map_coordinates(
+            field, [r * rings / 1.2, (wound / (2 * np.pi)) * arms], order=3, mode="grid-wrap"
+        )
+    total = total / 1.75 * _smooth(0.0, 0.35, r)  # calm at the middle, where the spiral has no grain
+    return np.clip(0.5 + 0.9 * total, 0, 1), r
+
+
+def _axes(x, y):
+    """Units across and down his face, from between his eyes: he tilts his head a little, so his mouth
+    lies a few units right of the line straight down from his eyes."""
+    ex, ey = EYES
+    mx, my = MOUTH
+    length = np.hypot(mx - ex, my - ey)
+    cx, cy = (mx - ex) / length, (my - ey) / length
+    u = (x - ex) * cy - (y - ey) * cx
+    v = (x - ex) * cx + (y - ey) * cy
+    return u, v * 100 / length  # the mouth at v = 100
+
+
+def _strands(u, v, seed, along=0.0, fine=0.9):
+    """Hair as light: fine strands running down (turned by `along`), with a slow wave through them."""
+    rng = np.random.default_rng(seed)
+    field = ndimage.gaussian_filter(rng.normal(size=(48, 48)), 2.5, mode="wrap") * 18
+    flow = ndimage.map_coordinates(field, [(v + 300) / 12, (u + 300) / 12], order=1, mode="grid-wrap")
+    across = u * np.cos(along) - v * np.sin(along) + 0.6 * flow
+    strands = 0.5 + 0.5 * np.sin(across * fine + 0.5 * flow)
+    strands = strands * (0.5 + 0.5 * np.sin(across * fine * 0.37 + 1.7 + 0.3 * flow))
+    waves = 0.5 + 0.5 * np.sin(across * 0.16 + 0.25 * flow + 0.015 * v)
+    return 0.62 + 0.28 * strands + 0.18 * waves
 
 
 def _face(x, y, eyes_open=True, mouth_open=False):
-    """Orvandel's head as a carving: its height (in units of relief), its brightness and its shape (0 to 1)
-    at x, y in units from the head's origin."""
-    ex, ey = EYES
-    mx, my = MOUTH
-    # The head: a long egg, the brow wide, the cheeks hollow under the bones, the temples sunk.
-    r = np.sqrt((x / 68) ** 2 + ((y + 45) / np.where(y < -45, 112, 100)) ** 2)
-    head = np.sqrt(np.clip(1 - r**2, 0, 1)) * 40
-    height = head
-    bright = 0.5 + 0.1 * _bump(x, y, 0, -110, 50, 30)
-    height += 6 * _bump(x, y, 0, -118, 60, 22)  # the dome of the brow
+    """Orvandel's head, x and y in units from the head's origin: its relief (for the light's shading),
+    how brightly each part glows, and how much of him is there (0 to 1)."""
+    u, v = _axes(x, y)
+    # The skull: a long head, high in the crown, the jaw narrowing under the beard.
+    width = np.where(v < -10, 70, 70 - 24 * _smooth(10, 135, v))
+    up = np.where(v < -10, (v + 10) / 122, 0)
+    down = np.where(v > 100, (v - 100) / 48, 0)
+    r2 = (u / width) ** 2 + up**2 + down**2
+    skull = np.clip(1.03 - r2, 0, 1)
+    there = _smooth(0.0, 0.12, skull)
+    relief = np.sqrt(skull) * 42
+    glow = 0.54 + 0.08 * _bump(u, v, 0, -85, 45, 40)  # the brow of a thinker catches the light
+    # the brow ridge, the deep sockets under it, the cheekbones and the hollows beneath them
     for side in (-1, 1):
-        sx = ex + side * 30
-        height -= 11 * _bump(x, y, sx, ey + 2, 19, 13)  # the sockets
-        bright = bright * (1 - 0.35 * _bump(x, y, sx, ey + 2, 18, 12))
-        height += 7 * _bump(x, y, sx - side * 2, ey - 20, 24, 6, side * 0.15)  # the brow ridges
-        height += 5 * _bump(x, y, side * 42, -28, 18, 12)  # the cheekbones
-        height -= 5 * _bump(x, y, side * 40, 2, 14, 18)  # hollow cheeks
-        height -= 3 * _bump(x, y, side * 64, -80, 10, 25)  # the temples
-        height += 3 * _bump(x, y, sx, ey + 12, 14, 4)  # the bags under the eyes
-    # His ears, and a scholar's skullcap of soft cloth, stitched in panels, over the crown.
+        eye = side * 29
+        relief += 7 * _bump(u, v, eye - side * 2, -19, 24, 7, side * 0.18)
+        relief -= 12 * _bump(u, v, eye, 1, 20, 14)
+        glow = glow * (1 - 0.5 * _bump(u, v, eye, 0, 18, 12))
+        relief += 6 * _bump(u, v, side * 44, 36, 18, 13)
+        glow = glow + 0.12 * _bump(u, v, side * 44, 36, 16, 10)
+        relief -= 3 * _bump(u, v, side * 42, 70, 14, 22)
+        relief -= 4 * _bump(u, v, side * 66, -40, 10, 28)  # the temples
+        relief += 3 * _bump(u, v, eye, 16, 15, 4)  # the bags under the eyes
+        glow = glow * (1 - 0.25 * _bump(u, v, eye, 20, 14, 2.5))
+    # The nose: long and high-bridged, its tip hooked, the wings of the nostrils.
+    t = np.clip((v + 6) / 66, 0, 1)
+    along = _smooth(-14, -4, v) * _smooth(-72, -60, -v)
+    nose = np.exp(-(((u - 1.5 * t) / (4 + 7 * t)) ** 2)) * along
+    relief += 12 * nose * (0.5 + 0.5 * t) + 6 * _bump(u, v, 2, 58, 10, 8)
+    glow = glow + 0.25 * np.exp(-(((u + 1.5 - 1.5 * t) / 2.5) ** 2)) * along  # light down its ridge
     for side in (-1, 1):
-        height += 10 * _bump(x, y, side * 68, ey + 8, 8, 18)
-    cap = np.clip((-118 + 0.004 * x**2 - y) / 3, 0, 1)
-    seams = np.exp(-(((np.sin(np.arctan2(x, 60) * 6)) / 0.08) ** 2))
-    height += cap * (6 - 2 * seams) + 4 * np.exp(-(((y - (-118 + 0.004 * x**2)) / 3) ** 2))
-    bright = bright * (1 - cap) + cap * (0.38 - 0.12 * seams)
-    # The nose: long, its bridge high, a hooked tip, the wings of the nostrils.
-    t = np.clip((y - (ey - 6)) / 68, 0, 1)
-    along = np.clip((y - (ey - 14)) / 12, 0, 1) * np.clip((-2 - y) / 6, 0, 1)
-    height += 12 * np.exp(-(((x - 1 - 2 * t) / (4 + 6 * t)) ** 2)) * along * (0.55 + 0.45 * t)
-    height += 9 * _bump(x, y, 2, -10, 10, 8)
-    for side in (-1, 1):
-        height += 5 * _bump(x, y, side * 11, -6, 7, 6)
-    # Eyes: the balls in the sockets, or lids shut over them.
-    for side in (-1, 1):
-        sx = ex + side * 30
-        ball = _bump(x, y, sx, ey + 1, 12, 7.5)
-        height += 3 * ball
-        if eyes_open:
-            white = np.clip((1 - ((x - sx) / 12) ** 2 - ((y - ey - 1) / 6) ** 2) * 4, 0, 1)
-            bright = bright * (1 - 0.6 * white) + 0.7 * white
-            iris = np.clip((5.5 - np.hypot(x - sx - 1, y - ey - 1)) * 1.2, 0, 1)
-            bright = bright * (1 - 0.8 * iris)
-            bright = bright + 0.9 * _bump(x, y, sx - 1.5, ey - 1.5, 1.4, 1.4)
-            lid = np.clip(1 - np.abs(y - (ey - 5 + 0.02 * (x - sx) ** 2)) / 1.5, 0, 1) * (np.abs(x - sx) < 13)
-            bright = bright * (1 - 0.5 * lid)
-        else:
-            lid = np.exp(-(((y - (ey + 3 + 0.02 * (x - sx) ** 2)) / 1.6) ** 2)) * (np.abs(x - sx) < 12)
-            bright = bright * (1 - 0.55 * lid)
-    # His round spectacles, a clockmaker's, the right lens a thick loupe.
-    for side, rim, thick in ((-1, 19, 1.6), (1, 23, 2.6)):
-        sx = ex + side * 30
-        ring = np.exp(-(((np.hypot(x - sx, y - ey) - rim) / thick) ** 2))
-        height += 7 * ring
-        bright = bright * (1 - ring) + ring
-    bridge = np.exp(-(((y - ey + 2) / 1.3) ** 2)) * (np.abs(x - ex) < 11)
-    height += 5 * bridge
-    bright = np.maximum(bright, bridge)
-    # Lines of a long life: across the brow, from the nose to the beard, at the eyes' corners.
-    for row in (-128, -118, -108):
-        bend = 0.004 * x**2
-        height -= 1.6 * np.exp(-(((y - row + bend) / 1.8) ** 2)) * np.exp(-((x / 40) ** 4))
+        relief += 5 * _bump(u, v, side * 12, 64, 7, 6)
+        glow = glow * (1 - 0.35 * _bump(u, v, side * 8, 69, 4, 2.2))
+    # Lines of a long life: across the brow, from the nose's wings down, at the eyes' corners.
+    for row, reach in ((-62, 30), (-50, 40), (-40, 26)):
+        line = np.exp(-(((v - row + 0.005 * u**2 + 1.5 * np.sin(u / 9)) / 1.6) ** 2))
+        line = line * np.exp(-((u / reach) ** 4))
+        relief -= 1.2 * line
+        glow = glow * (1 - 0.15 * line)
     for side in (-1, 1):
         for n in range(3):
-            height -= 1.2 * _bump(x, y, side * (62 + 2 * n), ey - 2 + 6 * n, 6, 1.2, side * (0.4 - 0.3 * n))
-        height -= 2.5 * _bump(x, y, side * 20, -2, 2.5, 14, -side * 0.45)
-    # The moustache, drooping either side of the mouth into the beard, and the long forked beard.
-    hair = np.zeros_like(x)
+            crease = _bump(u, v, side * (54 + 2 * n), -4 + 7 * n, 7, 1.3, side * (0.45 - 0.3 * n))
+            relief -= 1.2 * crease
+            glow = glow * (1 - 0.25 * crease)
+        fold = _bump(u, v, side * 22, 72, 2.5, 15, -side * 0.45)
+        relief -= 2.5 * fold
+        glow = glow * (1 - 0.3 * fold)
+    # The eyes, looking out of the glass: pale, a ringed iris round a dark pupil, a spark in each; or the
+    # heavy lids shut over them.
     for side in (-1, 1):
-        hair = np.maximum(hair, _bump(x, y, side * 20, 16, 24, 8, side * 0.35))
-    # The beard grows from the cheeks, ear to ear, and falls in a long fork.
-    beard_top = np.where(np.abs(x) < 30, 26 + 0.01 * x**2, 35 - 1.6 * (np.abs(x) - 30))
-    width = 68 - 0.2 * np.clip(y - 20, 0, None)
-    beard = np.clip((y - beard_top) / 10, 0, 1) * np.clip(1 - (np.abs(x) / width) ** 3, 0, 1)
-    fork = 1 - 0.8 * _bump(x, y, 0, 190, 7, 45)
-    beard = beard * fork * np.clip((195 - y - 12 * np.cos(x / 7)) / 20, 0, 1) * (width > 0)
+        eye = side * 29
+        almond = (1 - ((u - eye) / 14) ** 2 - ((v - 0.6 + 0.012 * (u - eye) ** 2) / 5.2) ** 2) * 4
+        white = np.clip(almond, 0, 1)
+        if eyes_open:
+            relief += 2 * white
+            glow = glow * (1 - white) + white * 0.6
+            ring = np.hypot(u - eye + 0.5, v - 0.2)
+            iris = np.clip((7.2 - ring) * 1.3, 0, 1) * white
+            glow = glow * (1 - iris) + iris * (1.45 - 0.55 * _smooth(3.5, 7.2, ring))
+            pupil = np.clip((3.2 - ring) * 1.5, 0, 1) * white
+            glow = glow * (1 - 0.9 * pupil)
+            glow = glow + 1.4 * _bump(u, v, eye - 2.2, -1.6, 1.5, 1.5)
+            lid = np.exp(-(((v + 3.6 - 0.012 * (u - eye) ** 2) / 1.8) ** 2)) * (np.abs(u - eye) < 15)
+            glow = glow * (1 - 0.6 * lid) + 0.25 * _bump(u, v, eye, -8, 13, 3)  # the heavy lid above
+        else:
+            lid = np.clip(almond + 1, 0, 1)
+            relief += 3 * lid
+            glow = glow * (1 - lid) + lid * (0.5 + 0.12 * _smooth(-6, 4, -v))
+            lash = np.exp(-(((v - 3.5 - 0.012 * (u - eye) ** 2) / 1.3) ** 2)) * (np.abs(u - eye) < 13)
+            glow = glow * (1 - 0.6 * lash)
+    hair = np.zeros_like(u)
+    hair_glow = np.zeros_like(u)
+    # His brows: white and bushy, their hairs combed up and out, long at the outer ends.
+    for side in (-1, 1):
+        s = side * u
+        arch = -18 - 5 * np.exp(-(((s - 30) / 15) ** 2)) + 0.1 * np.clip(s - 42, 0, None) ** 1.4
+        thick = 6 + 3 * _smooth(5, 45, s)
+        brow = np.exp(-(((v - arch) / thick) ** 2)) * _smooth(5, 12, s) * _smooth(-60, -46, -s)
+        tuft = 0.5 + 0.5 * np.sin(s * 1.1 - 0.5 * (v - arch) + 3 * np.sin(s * 0.17))
+        hair = np.maximum(hair, brow)
+        hair_glow = np.maximum(hair_glow, brow * (0.95 + 0.45 * tuft))
+        relief += 5 * brow
+    # The moustache sweeping down either side of the mouth into the beard.
+    for side in (-1, 1):
+        s = np.clip(side * u, 0, None)
+        middle = 80 + 0.22 * s + 0.011 * s**2
+        thick = (2 + 10 * np.clip(1 - (s / 50) ** 2, 0, 1)) * _smooth(-56, -46, -s)
+        off = v - middle
+        sweep = _smooth(0, 3, thick - np.abs(off)) * (side * u > -3)
+        combed = 0.5 + 0.5 * np.sin(off * 1.4 + 0.15 * s + 2 * np.sin(s * 0.11))
+        hair = np.maximum(hair, sweep)
+        hair_glow = np.maximum(
+            hair_glow, sweep * (0.85 + 0.25 * combed - 0.3 * np.clip(off / np.maximum(thick, 1), 0, 1))
+        )
+    # The beard: from the cheeks, ear to ear, falling long and full; it thins into mist at its end.
+    top = np.where(np.abs(u) < 24, 110 + 0.02 * u**2, 121 - 1.6 * (np.abs(u) - 24))
+    half = 72 - 18 * _smooth(130, 260, v) + 8 * _smooth(60, 120, v)
+    beard = _smooth(-3, 9, v - top) * _smooth(0, 20, half - np.abs(u))
+    beard = beard * _smooth(-245, -175, -v)
+    beard = beard * (1 - 0.7 * (1 - np.clip(np.abs(u) / 6, 0, 1)) * _smooth(200, 240, v))  # its fork
     hair = np.maximum(hair, beard)
-    rng = np.random.default_rng(3)
-    flow = ndimage.map_coordinates(
-        ndimage.gaussian_filter(rng.normal(size=(64, 64)), 3, mode="wrap") * 25,
-        [(y + 250) / 8, (x + 150) / 8],
-        order=1,
-        mode="grid-wrap",
+    hair_glow = np.maximum(
+        hair_glow,
+        beard * (_strands(u * (1 + 0.5 * _smooth(100, 240, v)), v, 3, 0, 0.7) - 0.2 * _smooth(150, 240, v)),
     )
-    strands = 0.5 + 0.5 * np.sin(x * 0.8 + flow + 0.1 * y)
-    waves = 0.5 + 0.5 * np.sin(x * 0.22 + 0.4 * flow)
-    height = height * (1 - hair) + hair * (np.maximum(head, 30) + 8 + 4 * strands + 4 * waves)
-    height += 6 * _bump(x, y, 0, 90, 55, 60) * beard
-    bright = bright * (1 - hair) + hair * (0.62 + 0.2 * strands + 0.18 * waves)
-    # The mouth under the moustache: a shadowed line, or open on the dark.
+    # Long white hair from behind the temples, falling to the shoulders; the crown bare and shining.
+    for side in (-1, 1):
+        s = side * u
+        lock = _smooth(0, 10, s - 56 - 0.05 * np.clip(v + 20, 0, None)) * _smooth(0, 14, 94 - s + 0.1 * v)
+        lock = lock * _smooth(-110, -60, v) * _smooth(-190, -120, -v)
+        hair = np.maximum(hair, lock * 0.5)
+        hair_glow = np.maximum(hair_glow, lock * 0.45 * _strands(u, v, 5 + side, side * 0.15, 0.7))
+    glow = glow + 0.08 * _bump(u, v, -18, -100, 22, 16)  # the crown's shine
+    # The mouth under the moustache: the lower lip's edge, or open on the dark.
     if mouth_open:
-        opening = np.clip((1 - ((x - mx) / 13) ** 2 - ((y - my - 3) / 7) ** 2) * 3, 0, 1)
-        height -= 12 * opening
-        bright = bright * (1 - 0.92 * opening)
+        opening = np.clip((1 - (u / 14) ** 2 - ((v - 103) / 8) ** 2) * 3, 0, 1)
+        relief -= 10 * opening
         hair = hair * (1 - opening)
+        hair_glow = hair_glow * (1 - opening)
+        glow = glow * (1 - opening) + opening * 0.06
+        lip = _bump(u, v, 0, 113, 11, 2.5)
     else:
-        lip = np.exp(-(((y - (my + 4) - 0.01 * (x - mx) ** 2) / 1.6) ** 2)) * (np.abs(x - mx) < 13)
-        bright = bright * (1 - 0.45 * lip)
-        height += 2 * _bump(x, y, mx, my + 9, 10, 3)
-    r = np.sqrt((x / 76) ** 2 + ((y + 45) / np.where(y < -45, 114, 102)) ** 2)
-    shape = np.maximum(np.clip((1.02 - r) * 30, 0, 1), np.clip(hair * 3, 0, 1))
-    return height, bright, shape
+        lip = _bump(u, v, 0, 106, 11, 2.5)
+        glow = glow * (1 - 0.5 * np.exp(-(((v - 103 + 0.02 * u**2) / 1.6) ** 2)) * (np.abs(u) < 14))
+    glow = glow + 0.2 * lip
+    volume = 52 * np.sqrt(np.clip(1 - (u / np.maximum(half, 1)) ** 2, 0, 1)) * _smooth(-270, -90, -v)
+    relief = relief * (1 - hair) + hair * (
+        np.maximum(np.sqrt(skull) * 46 * (1 - beard), volume) + 4 * hair_glow
+    )
+    glow = glow * (1 - hair) + hair * hair_glow
+    there = np.maximum(there, np.clip(hair * 1.5, 0, 1))
+    return relief, glow, there
 
 
-def _shade(height, bright, k):
-    """The carving lit from above at the left and in front, with a rim of light round its edges; `k` pixels
-    a unit."""
-    dy, dx = np.gradient(height * k)
-    normal = np.dstack([-dx, -dy, np.ones_like(height)])
+def _shade(relief, glow, k):
+    """His light: brightest where his forms face the ball's own light, high at the left, and glowing along
+    his edges, as mist does."""
+    dy, dx = np.gradient(relief * k)
+    normal = np.dstack([-dx, -dy, np.ones_like(relief)])
     normal /= np.linalg.norm(normal, axis=2, keepdims=True)
-    towards = np.array([-0.45, -0.55, 0.7])
+    towards = np.array([-0.4, -0.6, 0.7])
     towards /= np.linalg.norm(towards)
     lambert = np.clip(normal @ towards, 0, 1)
-    rim = np.clip(1 - normal[..., 2], 0, 1) ** 2
-    return bright * (0.12 + 1.0 * lambert) + 0.3 * rim * bright
+    rim = np.clip(1 - normal[..., 2], 0, 1) ** 1.5
+    return glow * (0.32 + 0.95 * lambert) + 0.5 * rim * glow
 
 
-def _body(k):
-    """Orvandel's shoulders as a glow (0 to 1) over the whole screen: a heavy robe carved in light, its folds
-    falling from a high collar, a clasp in the shape of a clock's wheel at his throat."""
-    width, height = int(round(1024 * k)), int(round(768 * k))
-    yy, xx = (np.mgrid[0:height, 0:width] + 0.5) / k
+def _dissolve(there, k, mist, reach=18):
+    """How much of him is there once his edges give way to the swirl: his middle whole, his outline broken
+    into wisps that lean along the mist's streaks."""
+    soft = ndimage.gaussian_filter(there, reach * k)
+    edge = np.clip(soft + 1.0 * (mist - 0.5), 0, 1)
+    return there * _smooth(0.3, 0.62, edge), soft
+
+
+def _robe(k):
+    """Orvandel's shoulders as light over the whole screen: a heavy robe, its folds falling from a high
+    collar under his beard; its relief, glow and presence (0 to 1)."""
+    xx, yy = _grid(k)
     x, y = xx - HEAD[0], yy - HEAD[1]
     down = np.clip((y - 75) / 150, 0, 1)
     spread = 80 + 125 * (3 * down**2 - 2 * down**3)
     across = np.clip(1 - (x / spread) ** 2, 0, 1)
-    robe = np.clip((y - 70 - 0.004 * x**2) / 6, 0, 1) * np.clip(across * 8, 0, 1)
+    there = np.clip((y - 70 - 0.004 * x**2) / 6, 0, 1) * np.clip(across * 8, 0, 1)
     relief = 34 * np.sqrt(across) + 4 * np.sin(x * 0.09 + 0.02 * y) * down + 3 * np.sin(x * 0.21 - 0.03 * y)
-    bright = 0.42 + 0.08 * np.sin(x * 0.09 + 0.02 * y)
+    glow = 0.4 + 0.08 * np.sin(x * 0.09 + 0.02 * y)
     for side in (-1, 1):  # the collar's edges, standing up each side of the beard
         edge = np.exp(-(((x - side * (48 + 0.25 * (y - 80))) / 5) ** 2)) * (y > 78) * (y < 200)
         relief += 6 * edge
-        bright = bright * (1 - 0.5 * edge) + 0.8 * edge * 0.5
-    cx, cy = 0, 100  # the clasp: a toothed wheel round a boss
-    r, a = np.hypot(x - cx, y - cy), np.arctan2(y - cy, x - cx)
-    wheel = np.clip((17 + 3 * (np.cos(a * 12) > 0.3) - r) * 1.5, 0, 1)
-    boss = np.clip((6 - r) * 1.5, 0, 1)
-    relief += 5 * wheel + 3 * boss
-    bright = bright * (1 - wheel) + wheel * (0.95 - 0.5 * boss)
-    glow = np.clip(_shade(relief, bright, k), 0, 1) * robe
-    return glow * _in_glass((height, width), k)
+        glow = glow * (1 - 0.5 * edge) + 0.4 * edge
+    return relief, glow * _smooth(-250, -150, -y), there
 
 
-def _in_glass(shape, k):
+def _in_glass(k):
     """Only inside the glass, and above the cradle's ring, which stands in front of the sphere."""
-    yy, xx = (np.mgrid[0 : shape[0], 0 : shape[1]] + 0.5) / k
+    xx, yy = _grid(k)
     inside = np.clip((BALL_UNITS * 0.93 - np.hypot(xx - CENTRE[0], yy - CENTRE[1])) / 12, 0, 1)
     above = np.clip((CENTRE[1] + 0.56 * BALL_UNITS - yy) / 10, 0, 1)
     return inside * above
 
 
-def _head(k, eyes_open=True, mouth_open=False):
-    """Orvandel's head over the whole screen: its glow (0 to 1) and its shape, the head's own pixels."""
-    width, height = int(round(1024 * k)), int(round(768 * k))
-    yy, xx = (np.mgrid[0:height, 0:width] + 0.5) / k
-    relief, bright, shape = _face(xx - HEAD[0], yy - HEAD[1], eyes_open, mouth_open)
-    inside = _in_glass((height, width), k)
-    return np.clip(_shade(relief, bright, k), 0, 1) * shape * inside, shape * inside
+def _light_of(relief, glow, there, k, mist, gain):
+    """A part of him as light (linear RGB over the screen): shaded, breathing with the mist, its edges
+    given up to the swirl in wisps, and its glow spilling softly round it."""
+    amount, soft = _dissolve(there, k, mist)
+    brightness = gain * _shade(relief, glow, k) * amount * (0.88 + 0.24 * mist)
+    wisps = np.clip(mist - 0.55, 0, 1) * 1.2 * np.clip(soft * 2.5, 0, 1) * (1 - amount)
+    brightness = (brightness + wisps) * _in_glass(k)
+    colour = _ramp(brightness)
+    halo = 0.5 * ndimage.gaussian_filter(colour, (6 * k, 6 * k, 0))
+    halo += 0.2 * ndimage.gaussian_filter(colour, (22 * k, 22 * k, 0))
+    return colour + halo, amount * _in_glass(k)
 
 
-def _glass_light(base, glow, k):
-    """The figure laid into the glass as light: screened over the ball, with a soft halo."""
-    halo = ndimage.gaussian_filter(glow, 14 * k)
-    light_colour = GLOW[None, None, :] * (0.85 * glow + 0.5 * halo)[..., None] + WARM * (glow**3)[..., None]
-    return 1 - (1 - base) * (1 - np.clip(light_colour, 0, 1))
+def _screen(base, light):
+    """Light laid into the glass over a linear picture: added, but never past white."""
+    return 1 - (1 - base) * (1 - np.clip(light, 0, 1)) + 0.3 * np.clip(light - 1, 0, None)
+
+
+def _linear(picture):
+    return (picture.astype("f") / 255) ** 2.2
 
 
 def _srgb(linear):
@@ -258,67 +379,84 @@ def _srgb(linear):
 
 
 def _spinner(k, arms, twist, seed):
-    """A swirl of light: `arms` spiral arms fading out from the middle, as RGBA."""
+    """A swirl of light (RGBA) as the ball's own mist gathers when he comes and goes: streaks wound in a
+    spiral of `arms`, brightest part way out, fading to the glass's edge."""
     half = BALL_UNITS * 0.95
     size = int(round(2 * half * k))
     yy, xx = (np.mgrid[0:size, 0:size] + 0.5) / k - half
     r = np.hypot(xx, yy) / half
-    angle = np.arctan2(yy, xx)
+    angle = np.arctan2(yy, xx) + twist * r
     rng = np.random.default_rng(seed)
     phase = rng.uniform(0, 2 * np.pi)
-    wave = 0.5 + 0.5 * np.cos(arms * (angle + twist * r) + phase)
-    alpha = np.clip(wave**3 * (1 - r) * 1.6, 0, 1) * (r < 1)
-    colour = np.zeros((size, size, 3), "f") + GLOW
+    field = ndimage.gaussian_filter(rng.normal(size=(60, 3 * arms)), (1.2, 0.8), mode="wrap")
+    streaks = ndimage.map_coordinates(
+        field, [r * 50, angle / (2 * np.pi) * 3 * arms], order=3, mode="grid-wrap"
+    )
+    arm = 0.5 + 0.5 * np.cos(arms * angle + phase)
+    strength = np.clip(arm**2 * (0.6 + 0.9 * streaks), 0, None) * np.sin(np.pi * np.clip(r, 0, 1)) ** 1.5
+    colour = _ramp(0.45 + 0.7 * strength)
+    alpha = np.clip(strength * 1.3, 0, 1) * (r < 1)
     return np.dstack([_srgb(colour), (alpha * 255 + 0.5).astype("u1")])
+
+
+def _over(base_srgb, lit_srgb, amount):
+    """A picture to lay over `base_srgb` that shows `lit_srgb` exactly where the game puts it: opaque where
+    he is, and towards his edges faint, its colour carrying the light the faintness lets through, so that
+    as the head sways the glass behind it does not swing with it."""
+    base, lit = base_srgb.astype("f") / 255, lit_srgb.astype("f") / 255
+    alpha = np.clip(np.maximum(4 * np.abs(lit - base).max(2), 1.5 * amount), 0, 1)
+    colour = base + (lit - base) / np.maximum(alpha, 1e-3)[..., None]
+    return np.dstack([(np.clip(colour, 0, 1) * 255 + 0.5).astype("u1"), (alpha * 255 + 0.5).astype("u1")])
 
 
 @job
 def ball():
-    """The ball empty, then Orvandel's body and head in it, his closed eyes and open mouth, and the two
-    swirls of light."""
+    """The ball with its swirl, then Orvandel's body and head in it, his closed eyes and open mouth, and the
+    two swirls of light."""
     build()
     shoot = Shoot("lab_lower_right_crystal_ball", samples=16, **lab.CLOSE_LOOK)
-    layer = shoot.background("images/scenes/scene_lab_lower_right_crystal_ball.jpg")
+    name = "images/scenes/scene_lab_lower_right_crystal_ball.jpg"
+    layer = shoot.background(name)
     k = shoot.output.pixels_per_unit
-    base = (layer.picture.astype("f") / 255) ** 2.2
-    with_body = _glass_light(base, _body(k), k)
-    shoot.output.save("images/objects/orvandel/bottom.jpg", _srgb(with_body))
+    mist, _ = _swirl(k)
+    # The glowing liquid's mist, wound round the ball's middle, is there before he is.
+    swirling = (mist**3)[..., None] * np.array((0.03, 0.13, 0.12)) * _in_glass(k)[..., None]
+    empty = _screen(_linear(layer.picture), swirling)
+    shoot.output.save(name, _srgb(empty))
+    robe, _ = _light_of(*_robe(k), k, mist, 0.85)
+    with_body = _srgb(_screen(empty, robe))
+    shoot.output.save("images/objects/orvandel/bottom.jpg", with_body)
     hx, hy = HEAD
+    xx, yy = _grid(k)
+    # His head's light, halo and all, dies away inside its picture, whose edges would otherwise show.
+    window = _smooth(0, 30, 121 - np.abs(xx - hx)) * _smooth(0, 30, 210 - np.abs(yy - hy))
 
-    def head_picture(eyes_open=True, mouth_open=False):
-        """The head as light over the body: its colour, and as alpha its shape and a little of its halo."""
-        glow, shape = _head(k, eyes_open, mouth_open)
-        return _glass_light(with_body, glow, k), np.clip(
-            shape + 2 * ndimage.gaussian_filter(glow, 4 * k), 0, 1
-        )
+    def head_lit(eyes_open=True, mouth_open=False):
+        """The whole screen with his head's light over the body, and how much of him is there."""
+        light, amount = _light_of(*_face(xx - hx, yy - hy, eyes_open, mouth_open), k, mist, 1.12)
+        light = light * window[..., None]
+        return _srgb(_screen(_linear(with_body), light)), amount
 
-    lit, alpha = head_picture()
-    half_w, half_h = 121, 210  # whole pixels either side of the head's origin, as the game centres it
-    x0, y0 = int(round((hx - half_w) * k)), int(round((hy - half_h) * k))
-    w, h = int(round(2 * half_w * k)), int(round(2 * half_h * k))
-    crop = np.dstack(
-        [_srgb(lit[y0 : y0 + h, x0 : x0 + w]), (alpha[y0 : y0 + h, x0 : x0 + w] * 255).astype("u1")]
-    )
-    shoot.output.save("images/objects/orvandel/head.png", crop)
-    closed, _ = head_picture(eyes_open=False)
-    ex, ey = hx + EYES[0], hy + EYES[1]
-    ew, eh = 62, 24
+    def crop(picture, centre, half_width, half_height):
+        x0, y0 = int(round((centre[0] - half_width) * k)), int(round((centre[1] - half_height) * k))
+        return picture[y0 : y0 + int(round(2 * half_height * k)), x0 : x0 + int(round(2 * half_width * k))]
+
+    lit, amount = head_lit()
+    head = _over(with_body, lit, amount)
+    shoot.output.save("images/objects/orvandel/head.png", crop(head, HEAD, 121, 210))
+    eyes = (hx + EYES[0], hy + EYES[1])
+    closed, _ = head_lit(eyes_open=False)
     shoot.output.save(
-        "images/objects/orvandel/eyes_closed.jpg",
-        _srgb(closed[int((ey - eh) * k) : int((ey + eh) * k), int((ex - ew) * k) : int((ex + ew) * k)]),
+        "images/objects/orvandel/eyes_closed.jpg", np.ascontiguousarray(crop(closed, eyes, 50, 20))
     )
-    opened, _ = head_picture(mouth_open=True)
-    mx, my = hx + MOUTH[0], hy + MOUTH[1]
-    mw, mh = 24, 18
-    box = (slice(int((my - mh) * k), int((my + mh) * k)), slice(int((mx - mw) * k), int((mx + mw) * k)))
-    # Opaque where it differs from the shut mouth, feathered out to the picture's edges.
-    rows, columns = (np.mgrid[0 : box[0].stop - box[0].start, 0 : box[1].stop - box[1].start] + 0.5) / k
-    edge = np.minimum(np.minimum(rows, 2 * mh - rows), np.minimum(columns, 2 * mw - columns))
-    feather = np.clip(edge / 6, 0, 1)
-    shoot.output.save(
-        "images/objects/orvandel/mouth_open.png",
-        np.dstack([_srgb(opened[box]), (feather * alpha[box] * 255 + 0.5).astype("u1")]),
-    )
+    mouth = (hx + MOUTH[0], hy + MOUTH[1])
+    opened, _ = head_lit(mouth_open=True)
+    frame = crop(_over(with_body, opened, amount), mouth, 24, 18).copy()
+    # Feathered out to the frame's edges, so that it melts into the head round the open mouth.
+    rows, columns = (np.mgrid[0 : frame.shape[0], 0 : frame.shape[1]] + 0.5) / k
+    edge = np.minimum(np.minimum(rows, 36 - rows), np.minimum(columns, 48 - columns))
+    frame[..., 3] = (frame[..., 3] * np.clip(edge / 6, 0, 1) + 0.5).astype("u1")
+    shoot.output.save("images/objects/orvandel/mouth_open.png", frame)
     shoot.output.save("images/objects/orvandel/spinner_1.png", _spinner(k, 3, 4.0, 1))
     shoot.output.save("images/objects/orvandel/spinner_2.png", _spinner(k, 5, -6.0, 2))
     shoot.write_places()

@@ -306,6 +306,29 @@ class OverlayPicturesTest(unittest.TestCase):
                 self.assertLess(np.percentile(edge, 90), 24, "the frame is another face")
                 self.assertGreater(np.abs(under - frame[..., :3]).max(2)[~ring].mean(), change)
 
+    def test_a_swaying_head_of_light_has_no_edge_to_show(self):
+        # Orvandel's head turns over his body in the glass: his picture must die away to nothing before its
+        # own border, and be wholly there over his eyes, where the opaque closed eyes are laid on it.
+        head = self.picture("objects/orvandel/head.png")
+        alpha = head[..., 3]
+        border = np.concatenate(
+            [alpha[:3].ravel(), alpha[-3:].ravel(), alpha[:, :3].ravel(), alpha[:, -3:].ravel()]
+        )
+        self.assertLess(border.max(), 8, "the picture's rectangle shows as it turns")
+        eyes = self.picture("objects/orvandel/eyes_closed.jpg")
+        h, w = eyes.shape[:2]
+        top = int(round(head.shape[0] / 2 - 72 * 1.5 - h / 2))
+        left = int(round(head.shape[1] / 2 - 7 * 1.5 - w / 2))
+        self.assertGreater(alpha[top : top + h, left : left + w].min(), 250, "the closed eyes stand on glass")
+
+    def test_the_hall_hatch_is_lit_from_below_not_framed_in_white(self):
+        # Its coaming once mirrored the hall's lamps as a white frame round the hatch, open or shut.
+        hall = self.picture("scenes/scene_lab_hall.png")
+        left, top, right, bottom = (int(v * 1.5) for v in (290, 530, 740, 740))
+        around = hall[top:bottom, left:right, :3].max(2)
+        self.assertLess(np.percentile(around, 99.5), 230)
+        self.assertGreater(np.percentile(around, 50), 40, "the hatch is not lost in the dark")
+
 
 if __name__ == "__main__":
     unittest.main()
