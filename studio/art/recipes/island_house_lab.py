@@ -29,6 +29,7 @@ from kit.recipe import job
 from kit.shapes import ball, gear, lathe, tube
 from kit.view import at, camera, screen
 from kit.world import placed
+from recipes.island_house_tower_balcony import red_feather
 
 # Fixed by the game: the room zooms into the chalkboard and the brewing table about these points.
 CHALKBOARD_FOCUS = (352, 176)
@@ -141,7 +142,7 @@ def chalk_writing(pixels_wide=1500):
 def glowing_brew(level):
     """The brew in the strainer's dish at `level` (1 to 3) of its dissolving: a rising pool of glowing
     green-gold, brighter at each stage."""
-    glow = finish.surface((0.5, 0.95, 0.3), 0.1, emit=0.8 + 0.8 * level)
+    glow = inside.glowing_liquid(0.35 + 0.15 * level)
     depth = 0.015 + 0.01 * level
     radius = 0.04 + (depth - 0.01) / 0.04 * 0.06 - 0.004
     lathe([0, depth, radius, depth, radius * 0.6, depth - 0.012, 0, depth - 0.012], glow)
@@ -260,17 +261,17 @@ def build():
                 glowing_brew(level)
             dissolves.append(brew)
         with placed(seed="pouring") as pouring:
-            tube(stream_path, 0.005, finish.surface((0.5, 0.95, 0.3), 0.1, emit=3.0), 2)
+            tube(stream_path, 0.005, inside.glowing_liquid(0.8), 2)
             tube(
                 [stream_path[-1], (beaker_spot[0], beaker_spot[1], beaker_spot[2] + 0.12)],
                 0.003,
-                finish.surface((0.5, 0.95, 0.3), 0.1, emit=3.0),
+                inside.glowing_liquid(0.8),
                 0,
             )
         with placed(
             (spots.strainer[0] - 0.07, spots.strainer[1] - 0.03, spots.strainer[2] - 0.01), 20, seed="feather"
         ) as feather:
-            inside.feather()
+            red_feather()
         with placed(
             (spots.strainer[0] + 0.01, spots.strainer[1], spots.strainer[2] - 0.01), seed="edelweiss"
         ) as edelweiss:

@@ -314,8 +314,10 @@ def red_feather():
             )
 
 
-# About as big in the flying sheets as the gull's flight, so that the game's scales hold for both.
+# About as big in the flying sheets as the gull's flight, so that the game's scales hold for both; its frames
+# are taller than the gull's, as its raised wings reach higher (the game's scenes know this size).
 FLIGHT_SCALE = 2.9
+FLIGHT_FRAME = (138, 160)
 
 
 def flying_red_bird(phase):
@@ -398,4 +400,4 @@ def flight():
     bird_light()
     # Light thrown up off the sea, so that the red of the wings' undersides shows against the sky.
     light((0, -2.0, -2.5), 90, (1.0, 0.95, 0.9), 2.0, towards=(0, 0, -0.15))
-    flight_sheets(frame, "_red", seed="red bird in flight")
+    flight_sheets(frame, "_red", seed="red bird in flight", frame_units=FLIGHT_FRAME)

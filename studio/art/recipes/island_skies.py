@@ -101,9 +101,10 @@ def bird_light():
     island.morning_sun(azimuth=-30, elevation=55, strength=4.5)
 
 
-def flight_sheets(make, suffix, seed="gull in flight"):
+def flight_sheets(make, suffix, seed="gull in flight", frame_units=FRAME_UNITS):
     """A bird's wing beat, both ways, as the two sheets `bird_flying_left<suffix>` and
-    `bird_flying_right<suffix>`; `make(phase)` builds the bird at that phase of its beat, heading to -x."""
+    `bird_flying_right<suffix>`; `make(phase)` builds the bird at that phase of its beat, heading to -x.
+    Each frame is `frame_units` big, centred on the same point of the bird whatever its size."""
     k_output = output_from_environment()
     frames = []
     for number in range(FRAMES):
@@ -113,7 +114,7 @@ def flight_sheets(make, suffix, seed="gull in flight"):
     for group in frames:
         group.hide()
     shoot = Shoot(
-        "island_skies_birds", samples=24, pixels=tuple(side * 1.5 for side in FRAME_UNITS), **SPRITE_LOOK
+        "island_skies_birds", samples=24, pixels=tuple(side * 1.5 for side in frame_units), **SPRITE_LOOK
     )
     pictures = []
     for group in frames:

@@ -774,28 +774,25 @@ def blue_liquid_bottle():
     lathe([0.018, 0.19, 0.018, 0.22, 0, 0.22], finish.surface((0.3, 0.2, 0.1), 0.7))
 
 
+# The brew's glowing liquid: a deep, saturated green that shines from within, brightest at its heart.
+GLOW_GREEN = (0.32, 1.0, 0.14)
+
+
+def glowing_liquid(strength=1.0):
+    """The glowing liquid as a surface: a stream, a pool in a dish. Its light is held below white, so that it
+    reads as green light and not as a pale milk."""
+    deep = tuple(0.6 * channel for channel in GLOW_GREEN)
+    return finish.surface(deep, 0.35, emit=1.6 * strength, specular=0.2)
+
+
 def beaker(filled=False):
-    """A tall lipped beaker; filled, its liquid glows green-gold."""
+    """A tall lipped beaker; filled, its liquid glows green from within: clear green liquid round a bright
+    heart, which lights the glass and throws green light on what stands about it."""
     lathe([0.05, 0, 0.05, 0.16, 0.058, 0.17, 0.058, 0.175, 0, 0.175], finish.glass(), smooth=0)
     if filled:
-        lathe([0, 0.004, 0.045, 0.004, 0.046, 0.13, 0, 0.13], finish.surface((0.5, 0.95, 0.3), 0.1, emit=3.0))
-        light((0, -0.1, 0.1), 1.5, (0.6, 1, 0.4), 0.05)
-
-
-def feather():
-    """A red feather, laid in the strainer's dish."""
-    shaft = [(0, 0, 0), (0.07, 0.02, 0.01), (0.16, 0.03, 0.015)]
-    tube(shaft, 0.003, finish.surface((0.8, 0.75, 0.6), 0.5), 1)
-    vane = finish.surface([(0.35, 0.02, 0.01), (0.6, 0.05, 0.02)], 0.8, 40, leaf=0.3)
-    for side in (-1, 1):
-        for t in np.linspace(0.1, 1, 9):
-            x = 0.16 * t
-            tube(
-                [(x, 0.03 * t, 0.012), (x - 0.02, 0.03 * t + side * 0.03 * sin(pi * t), 0.014)],
-                0.004,
-                vane,
-                0,
-            )
+        lathe([0, 0.004, 0.045, 0.004, 0.046, 0.13, 0, 0.13], finish.clear(1.33, (0.45, 1.0, 0.3)), smooth=0)
+        lathe([0, 0.02, 0.026, 0.03, 0.03, 0.065, 0.022, 0.1, 0, 0.105], glowing_liquid(0.9), smooth=1)
+        light((0, -0.1, 0.1), 0.6, (0.5, 1, 0.35), 0.05)
 
 
 def edelweiss():

@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 constexpr double skyStretch = 1.2;
 constexpr int poseCount = 6;
-constexpr engine::Size birdFrame{138, 102};
+constexpr engine::Size birdFrame{138, 160};  // the red bird's flight sheets
 constexpr engine::FrameSequence flapping{.start = 1, .count = 14, .time = 300ms, .loopCount = 0};
 constexpr engine::Point flightStart{767, 332};
 constexpr engine::Point flightEnd{1000, -20};

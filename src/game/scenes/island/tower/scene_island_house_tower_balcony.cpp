@@ -20,7 +20,7 @@ constexpr engine::Point flightEnd{1044, -20};
 constexpr double flyingInScale = 1.1;
 constexpr double atTheNestScale = 0.65;
 constexpr double flownOffScale = 0.3;
-constexpr engine::Size birdFrame{138, 102};
+constexpr engine::Size birdFrame{138, 160};  // the red bird's flight sheets
 constexpr engine::FrameSequence flapping{.start = 1, .count = 14, .time = 300ms, .loopCount = 0};
 constexpr double lowerSkyY = 593;
 constexpr double upperSkyY = 250;
