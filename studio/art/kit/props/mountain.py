@@ -14,7 +14,6 @@ import numpy as np
 from scipy import ndimage
 
 from kit import patterns
-from kit.props import island_house
 
 # The side-yard door's pattern is drawn with the island house's own tiles: 0 its sand glaze with a plain face,
 # 1 its sea glaze bearing a white ring.
@@ -170,6 +169,8 @@ def ring_piece(number, k, seed=31, gain=1.0):
 def door_pattern(x, y, seed=7):
     """The door's 25 tiles set in the recess floor, in the door's two colours, with height (units) and
     colour; tile 1 (top left) at the upper left."""
+    from kit.props import island_house  # brings Blender's materials in: only the door's tiles need it
+
     tile, gap = 58.0, 5.0
     pitch = tile + gap
     half = (5 * tile + 4 * gap) / 2
