@@ -1,6 +1,6 @@
 """The island's mountain overlook: a whitewashed stone lookout high above the island, the island house on the
 green slope below at the left, the sea glinting at the right with the lighthouse on its far headland, open sky
-above; on the lookout the ring sculpture and the telescope stand.
+above; on the lookout the ring sculpture, a granite stele on its plinth, and the telescope stand.
 
 The sculpture's face is the close-up's own carving from the mountain kit, and its three rings are the
 close-up's rings drawn small, so the overlook, its close-up and the main menu that stands on this view always
@@ -15,7 +15,7 @@ from mathutils import Vector
 from scipy import ndimage
 
 from kit.lights import light, sky
-from kit.props import island, island_house, lighthouse, mountain
+from kit.props import island, island_house, lighthouse, lighthouse_coast, mountain, mountain_stones
 from kit.materials import brass, iron, surface
 from kit.output import Shoot
 from kit.recipe import job
@@ -150,31 +150,20 @@ def build():
                 ball(bloom, (0.02,) * 3,
                      flower)  # fmt: skip
 
-    # The sculpture: a stele whose carved face holds the rings' recess.
+    # The sculpture: a granite stele on a two-step plinth, of one family with the trail sculptures, whose
+    # carved face holds the rings' recess.
     centre = at(*DIAL_CENTRE, y=SCULPTURE_DISTANCE)
     half = FACE_HALF + 0.05
-    box(
-        centre.x - half,
-        centre.x + half,
-        centre.y,
-        centre.y + 0.34,
-        0,
-        centre.z + half + 0.02,
-        old_stone,
-        0.02,
-    )
-    box(
-        centre.x - half - 0.08,
-        centre.x + half + 0.08,
-        centre.y - 0.08,
-        centre.y + 0.42,
-        0,
-        0.16,
-        old_stone,
-        0.03,
-    )
-    box(centre.x - half - 0.04, centre.x + half + 0.04, centre.y - 0.04, centre.y + 0.38,
-        centre.z + half, centre.z + half + 0.08, old_stone, 0.02)  # fmt: skip
+    granite = lighthouse_coast.weathered_rock(mountain_stones.GRANITE, lichen=0.8, rain=0.7)
+    with placed(seed="stele"):
+        island.rough_block(centre.x - half, centre.x + half, centre.y, centre.y + 0.34, 0.2,
+                           centre.z + half + 0.02, granite, jitter=0.003)  # fmt: skip
+        island.rough_block(centre.x - half - 0.07, centre.x + half + 0.07, centre.y - 0.07, centre.y + 0.41,
+                           0.08, 0.2, granite, jitter=0.012)  # fmt: skip
+        island.rough_block(centre.x - half - 0.16, centre.x + half + 0.16, centre.y - 0.16, centre.y + 0.5,
+                           -0.05, 0.08, granite, jitter=0.02)  # fmt: skip
+        island.rough_block(centre.x - half - 0.04, centre.x + half + 0.04, centre.y - 0.04, centre.y + 0.38,
+                           centre.z + half, centre.z + half + 0.08, granite, jitter=0.012)  # fmt: skip
     face = surface(picture=face_picture(), roughness=0.95)
     sheet(centre.x - FACE_HALF, centre.x + FACE_HALF, centre.z - FACE_HALF, centre.z + FACE_HALF,
           centre.y - 0.004, face)  # fmt: skip

@@ -1,12 +1,13 @@
-"""The overlook's ring sculpture, close up: the carved limestone face of its pedestal, whose round recess
-holds three coupled rings.
+"""The overlook's ring sculpture, close up: the carved granite face of its stele, whose round recess holds
+three coupled bronze rings; the same make as the trail sculptures, of one family with them.
 
-The rings carry one figure that runs on over the frame round them (a sun rising over the sea between two
-slopes, a pointer straight up), so a ring stands upright only when its lines meet the frame's, to within the
-few degrees the puzzle allows. Under the rings the recess floor keeps the side-yard door's pattern in the
-door's own tiles; once the rings have fallen away, the photo shows it. The face and the rings are carved in
-relief from the mountain kit's figure and rendered: the face in the overlook's sun, the rings, which turn, lit
-from straight in front so their shading is the same at every angle.
+One relief runs across the three rings and on over the frame round them (the sun rising beside a peak over the
+sea, an eagle over the left slope, and a rib straight up to an arrowhead on the frame), so a ring stands
+upright only when its lines meet the frame's, to within the few degrees the puzzle allows. Under the rings
+the recess floor keeps the side-yard door's pattern in the door's own tiles; once the rings have fallen away,
+the photo shows it. The face and the rings are carved in relief from the mountain kit's picture and rendered:
+the face in the overlook's sun, the rings, which turn, lit from straight in front so their shading is the same
+at every angle.
 """
 
 import numpy as np
@@ -16,8 +17,8 @@ from scipy import ndimage
 
 from kit import lights, materials
 from kit.output import Shoot, centred_cutout
-from kit.props import island, mountain
-from kit.props.mountain_stones import relief
+from kit.props import island, lighthouse_coast, mountain
+from kit.props.mountain_stones import GRANITE, relief
 from kit.recipe import job
 from kit.view import camera
 from kit.world import placed
@@ -34,7 +35,7 @@ K = 1.5
 
 
 def build():
-    """The pedestal's carved face, the lookout's flags below; returns the sun, the rings and the face."""
+    """The stele's carved face, the lookout's flags below; returns the sun, the rings and the face."""
     camera((FACE.x, FACE.y - FOCAL * METRES, FACE.z), turn=0, focal=FOCAL, horizon=384)
     island.painted_sky()
     sun = lights.light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
@@ -44,17 +45,18 @@ def build():
     albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]  # grime in the carving's lines
     with placed(tuple(FACE), seed="sculpture face") as face:
         relief(height, albedo, METRES, 3)
-    # The pedestal's block behind its face.
-    with placed(seed="pedestal"):
+    # The stele's block behind its face.
+    with placed(seed="stele"):
         back = FACE.y + 50 * METRES  # well behind the recess floor, which lies 26 units deep
-        island.rough_block(-0.75, 0.75, back, back + 0.9, 0, FACE.z + 0.56, materials.limestone(), 0.004)
+        granite = lighthouse_coast.weathered_rock(GRANITE, lichen=0.8, rain=0.7)
+        island.rough_block(-0.75, 0.75, back, back + 0.9, 0, FACE.z + 0.56, granite, 0.004)
     island.ground(-4, 4, FACE.y - 1.5, FACE.y + 6, None, materials.dressed_stone(), 0.2)
     rings = []
     for number in (1, 2, 3):
         height, albedo, cut, alpha = mountain.ring_parts(number, K)
         albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]
         with placed(tuple(FACE - Vector((0, 0.001 * number, 0))), seed=f"ring {number}") as made:
-            relief(height, albedo, METRES, 1, alpha)
+            relief(height, albedo, METRES, 1, alpha, roughness=0.5, metal=0.35)
         made.hide()
         rings.append(made)
     return sun, rings, face
@@ -97,7 +99,7 @@ def puzzle():
     for folder in ("viewfinder", "slideshow"):
         shoot.output.save(f"images/camera/{folder}/{PHOTO}.jpg", solved)
     sun.hide_render = True
-    lights.light((0, -100, 0), 3.8, island.SUN, 0.2, (0, 0, 0), kind="SUN")  # from behind the viewer
+    lights.light((0, -100, 0), 2.6, island.SUN, 0.2, (0, 0, 0), kind="SUN")  # from behind the viewer
     for number, made in enumerate(rings, 1):
         # Rendered with the face put away, so that their edges carry no colour of the tiles beneath.
         centred_cutout(shoot, RING.format(number), CENTRE, show=[made], hide=[face], reach=6, shadow=False)

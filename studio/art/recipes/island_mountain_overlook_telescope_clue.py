@@ -1,6 +1,6 @@
 """Through the overlook's telescope: the far side of the mountain, where the two trail sculptures stand on the
-green saddle below the sea's horizon, each its own standing stone with its numeral, I and II, and its dials
-set as they must be.
+green saddle below the sea's horizon, each its own granite stele with its numeral, I and II, and its dials
+set as they must be, seen crisp in the middle of the round field.
 
 The view is taller than the screen: it comes into focus showing the sea and pans down onto the stones. They
 are the trail rooms' own stones from the same kit, the dials the puzzles' own pictures turned to the
@@ -31,7 +31,9 @@ HORIZON_ROW = 330  # the sea's horizon, in view rows
 EYEPIECE_RADIUS = 330
 END_CENTRE_Y = 384 - 201
 PHOTO = "island_mountain_overlook_telescope"
-LOOK = dict(exposure=0.62, haze=((0.58, 0.7, 0.86), 2400), bloom=0.04, vignette=0.0)
+LOOK = dict(
+    exposure=0.66, haze=((0.58, 0.7, 0.86), 9000), bloom=0.03, vignette=0.0
+)  # clear air through glass
 
 
 def build():
@@ -41,7 +43,7 @@ def build():
     drop = np.degrees(np.arctan((boss_row - 384) / FOCAL)) + pitch  # the bosses' depression below level
     eye = 1.0 + DISTANCE * np.tan(np.radians(drop))
     camera((0, 0, eye), turn=0, focal=FOCAL, horizon=384, pitch=-pitch)
-    island.painted_sky(cover=0.7)
+    island.painted_sky(cover=0.45)
     island.morning_sun(azimuth=-35, elevation=40)
     edge = DISTANCE + 14
 
@@ -69,7 +71,7 @@ def build():
         face = at(sx, row - ROWS_ABOVE, DISTANCE)
         ground = float(height(face.x, face.y))
         face.z = ground + 1.0
-        stones.append(mountain_stones.trail_stone(trail, face, ground, METRES, dials=angles))
+        stones.append(mountain_stones.trail_stone(trail, face, ground, METRES, dials=angles, step=4))
     with placed(seed="far trail"):
         way = [
             (-12, DISTANCE - 6),
@@ -117,17 +119,24 @@ def build():
 
 
 def eyepiece(k):
-    """The telescope's eyepiece over the screen: black round a soft-edged circle with a dark brass rim."""
+    """The telescope's eyepiece over the screen: black round the round field, a dark brass rim, and the
+    field darkening a little towards its edge, so the middle stays bright and crisp."""
     x, y = mountain.grid(1024, 768, k, (512, 384))
     r = np.hypot(x, y)
-    opening = np.clip((EYEPIECE_RADIUS - r) / 10, 0, 1)
+    opening = np.clip((EYEPIECE_RADIUS - r) / 8, 0, 1)
     rim = np.clip(1 - np.abs(r - EYEPIECE_RADIUS - 8) / 10, 0, 1)
     brass = np.array((0.22, 0.14, 0.05)) * (0.6 + 0.4 * np.clip(-y / 400 + 0.5, 0, 1))[..., None]
     colours = brass * rim[..., None]
-    vignette = np.clip((r - EYEPIECE_RADIUS + 60) / 60, 0, 1) * 0.5
+    vignette = np.clip((r - 0.6 * EYEPIECE_RADIUS) / (0.4 * EYEPIECE_RADIUS), 0, 1) ** 2 * 0.45
     alpha = np.maximum(1 - opening, vignette * opening)
     alpha = np.maximum(alpha, rim)
     return mountain.rgba(colours, alpha)
+
+
+def crisp(picture, k):
+    """The lens's own clarity: the view's fine detail drawn out a little, so the dials read sharply."""
+    soft = ndimage.gaussian_filter(picture, (2.5 * k, 2.5 * k, 0))
+    return np.clip(picture + 0.45 * (picture - soft), 0, 255)
 
 
 @job
@@ -142,7 +151,10 @@ def view():
     )
     k = shoot.output.pixels_per_unit
     base = shoot.background("images/scenes/scene_island_mountain_overlook_telescope_clue.jpg")
-    picture = base.picture.astype(float)
+    picture = crisp(base.picture.astype(float), k)
+    shoot.output.save(
+        "images/scenes/scene_island_mountain_overlook_telescope_clue.jpg", (picture + 0.5).astype("u1")
+    )
     blurred = ndimage.gaussian_filter(picture, (9 * k, 9 * k, 0))
     shoot.output.save(
         "images/objects/obj_island_mountain_overlook_telescope_clue_blur.jpg",

@@ -1,10 +1,11 @@
-"""The two trail sculptures, close up: the trail's own standing stone seen two and a half times nearer than
-the room sees it, its round boss holding two concentric dials, the inner one with a raised spoke to push, the
-outer with a knob; eight cut ticks round the rim count the eighths a tap turns, a pointer marks upright, and
-the tablet beside the boss carries the trail's numeral (I on trail 1, II on trail 2), as the telescope shows
-it.
+"""The two trail sculptures, close up: the trail's granite stele seen two and a half times nearer than the
+room sees it. Its boss holds two bronze dials, an inner disc with a polished leaf-shaped lug to push and a
+ring round it with a polished knob; one relief (a peak climbed by a path from the sea, the sun, an eagle) runs
+across both dials and on over the boss's rim, so each dial shows upright when its lines meet the stone's.
+Eight drilled marks round the rim count the eighths a tap turns, a pointer marks upright, and the tablet
+beside the boss carries the trail's numeral (I on trail 1, II on trail 2), as the telescope shows it.
 
-The stone stands in the trails' morning sun. The dials are carved the same way and rendered once, upright, lit
+The stone stands in the trails' morning sun. The dials are cast the same way and rendered once, upright, lit
 from straight in front so that their shading is the same at every turn; both screens and the trails'
 miniatures share them.
 """
@@ -22,14 +23,16 @@ from kit.world import placed
 CENTRE = (512, 384)  # the dials turn about the screen's centre
 FOCAL = 760
 METRES = 0.4 * 4.0 / 760  # metres a unit of the carving, as in the trail rooms
-FACE = Vector((0.0, 3.0, 1.05))  # the dials' centre on the stone
-PROUD = 0.05  # the boss stands this far out of the stone
+FACE = Vector((0.0, 3.0, 1.05))  # the dials' centre on the stone's carved front
+DIAL_SET = 8  # units: the dials' castings lie this far back in the boss's hollow, their faces 4 nearer
 DIAL = "images/puzzles/island_mountain_trail_sculpture/dial_{}.png"
 
 
 def build(trail):
-    """The stone on its turf with the saddle falling away behind; returns the sun and the two dials."""
-    camera((FACE.x, FACE.y - PROUD - FOCAL * METRES, FACE.z), turn=0, focal=FOCAL, horizon=384)
+    """The stele on its plinth in the turf, the saddle falling away behind; returns the sun and the two
+    dials."""
+    # The dials' faces are drawn at their own size: the camera stands at that distance from them.
+    camera((FACE.x, FACE.y + (DIAL_SET - 4 - FOCAL) * METRES, FACE.z), turn=0, focal=FOCAL, horizon=384)
     island.painted_sky()
     sun = island.morning_sun(azimuth=-40, elevation=36)
 
@@ -44,7 +47,7 @@ def build(trail):
     mountain_stones.trail_stone(trail, FACE.copy(), 0.0, METRES)
     dials = []
     for number in (1, 2):
-        with placed((FACE.x, FACE.y - PROUD + 8 * METRES - 0.002 * number, FACE.z)) as made:
+        with placed((FACE.x, FACE.y + DIAL_SET * METRES - 0.002 * number, FACE.z)) as made:
             mountain_stones.dial(number, METRES)
         made.hide()
         dials.append(made)
@@ -63,7 +66,7 @@ def trail_1():
     """Trail 1's close-up, and the two dials both close-ups share, lit from the front."""
     shoot, sun, dials = shoot_close_up(1)
     sun.hide_render = True
-    lights.light((0, -100, 0), 3.6, island.SUN, 0.2, (0, 0, 0), kind="SUN")  # from behind the viewer
+    lights.light((0, -100, 0), 2.6, island.SUN, 0.2, (0, 0, 0), kind="SUN")  # from behind the viewer
     for number, made in enumerate(dials, 1):
         centred_cutout(shoot, DIAL.format(number), CENTRE, show=[made], reach=6, shadow=False)
     shoot.pictures.clear()  # the game centres the dials; they have no place of their own

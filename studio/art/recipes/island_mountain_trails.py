@@ -1,8 +1,8 @@
 """The two mountain trails: a gravel path over the bare, grassy saddle of the mountain, the sea far below,
-open sky above. On each stands a trail sculpture, a block of grey stone whose round face carries the two dials
-(the game draws them over it from the puzzle's saved angles) and, carved beside them, the trail's numeral:
-I on trail 1, II on trail 2, as the telescope shows them. A dead tree on each gives the perched birds their
-branch.
+open sky above. On each stands a trail sculpture, a granite stele on its plinth whose round boss carries the
+two dials (the game draws them over it from the puzzle's saved angles) and, carved beside them, the trail's
+numeral: I on trail 1, II on trail 2, as the telescope shows them. A dead tree on each gives the perched
+birds their branch.
 
 Trail 1 lies just above the gate: its path falls away towards the viewer, down to the gate, and runs on to
 the right over the ridge. Trail 2 runs from left to right, down towards the island house at the right.
@@ -96,7 +96,7 @@ def build(trail):
     # The sculpture: the trail's standing stone, whose boss is the close-up's own carving drawn small; the
     # game draws the dials over it.
     metres = MINIATURE_SCALE * SCULPTURE_DEPTH / 760  # metres per close-up unit
-    mountain_stones.trail_stone(trail, face, float(height(face.x, face.y)), metres)
+    mountain_stones.trail_stone(trail, face, float(height(face.x, face.y)), metres, step=4)
     rng = np.random.default_rng(spot.seed + 10)
     with placed(seed=f"trail {trail} flowers at the stone"):
         island.flowers(

@@ -1,7 +1,8 @@
-"""The trail sculptures as stones in the world: a standing stone of grey rock, split square and capped, whose
-front carries the mountain kit's carving (the round boss that holds the two dials, and the tablet with the
-trail's numeral), ivy down its sides. The trail rooms stand it on their ground with the dials left off (the
-game draws them over the boss); the telescope's far view shows it with the dials set.
+"""The trail sculptures as stones in the world: a stele of weathered grey granite standing on a two-step
+plinth, set among the trail's own rocks, its front the mountain kit's carving (the boss whose hollow holds the
+two bronze dials, the relief running over its rim, the tablet with the trail's numeral), lichen and moss on
+it. The trail rooms stand it on their ground with the dials left off (the game draws them
+over the boss); the telescope's far view shows it with the dials set.
 
 Sizes are in close-up units of the carving times `metres` (metres per unit), so every view of a stone is the
 same stone.
@@ -10,18 +11,20 @@ same stone.
 import numpy as np
 
 from kit import materials
-from kit.props import island, mountain
-from kit.shapes import mesh, tube
+from kit.props import island, lighthouse_coast, mountain
+from kit.shapes import mesh
 from kit.world import placed
 
-WIDTH = (-560, 360)  # the stone's sides, in carving units from the dials' centre
-TOP = 380
-
-
+WIDTH = mountain.FACE_BOX[:2]  # the stele's sides, in carving units from the dials' centre
+TOP = -mountain.FACE_BOX[2]
+FOOT = mountain.FACE_BOX[3]  # the carved front ends here, on the plinth
+THICKNESS = 0.5  # metres, front to back
+BACK = 0.03  # metres: the stele's block behind its carved front, clear of the boss's hollow
+GRANITE = ((0.085, 0.085, 0.08), (0.24, 0.235, 0.22), (0.16, 0.16, 0.15), (0.3, 0.29, 0.27))
 K = 1.5  # pixels a unit of the carving's pictures: the close-ups' own resolution
 
 
-def relief(height, albedo, metres, step=2, mask=None, name="relief"):
+def relief(height, albedo, metres, step=2, mask=None, roughness=0.85, metal=0.0):
     """A carved face as a mesh facing -y, centred on the origin: the grid of a height field (units, standing
     out towards the viewer), every `step` pixels, at `metres` a unit and `K` pixels a unit; coloured by the
     albedo (linear) and cut away where `mask` (0 to 1) is below a half."""
@@ -38,96 +41,70 @@ def relief(height, albedo, metres, step=2, mask=None, name="relief"):
     if mask is not None:
         keep = mask[gr, gc] > 0.5
         quads = quads[keep.ravel()[quads].all(1)]
-    material = materials.surface(picture=np.ascontiguousarray(albedo), roughness=0.85)
+    material = materials.surface(picture=np.ascontiguousarray(albedo), roughness=roughness, metal=metal)
     return mesh(points.reshape(-1, 3), quads, material, smooth_angle=60, pattern=pattern.reshape(-1, 3))
 
 
-def boss(trail, metres):
-    """The boss and the tablet of trail `trail`'s carving as relief meshes, the dials' centre at the
-    origin."""
-    made = []
-    for (cx, cy), half, round_face in (
-        ((0, 0), mountain.BOSS_RADIUS + 14, True),
-        (mountain.TABLET, 100, False),
-    ):
-        x, y = mountain.grid(2 * half, 2 * half, K, (half - cx, half - cy))
-        height, albedo, cut = mountain.trail_face_parts(x, y, trail)
-        albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]  # grime in the cut lines
-        mask = (
-            (np.hypot(x, y) < half - 2) if round_face else (np.maximum(np.abs(x - cx), np.abs(y - cy)) < 88)
-        )
-        with placed((cx * metres, 0, -cy * metres)):
-            made.append(relief(height, albedo, metres, 3 if round_face else 2, mask.astype(float)))
-    return made
+def carved_front(trail, metres, step):
+    """Trail `trail`'s carved front as one relief mesh, the dials' centre at the origin."""
+    left, right, top, bottom = mountain.FACE_BOX
+    x, y = mountain.grid(right - left, bottom - top, K, (-left, -top))
+    height, albedo, cut = mountain.trail_face_parts(x, y, trail)
+    albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]  # grime in the cut lines
+    with placed(((left + right) / 2 * metres, 0, -(top + bottom) / 2 * metres)):
+        return relief(height, albedo, metres, step)
 
 
 def dial(number, metres, angle=0):
-    """Dial `number` as a relief mesh centred on the origin facing -y, turned `angle` degrees clockwise as the
-    viewer sees it."""
+    """Dial `number` as a bronze relief mesh centred on the origin facing -y, turned `angle` degrees clockwise
+    as the viewer sees it."""
     height, albedo, alpha = mountain.trail_dial_parts(number, K)
     with placed(roll=angle) as made:  # about the view axis: clockwise, seen from the front
-        relief(height, albedo, metres, 1, alpha)
+        relief(height, albedo, metres, 1, alpha, roughness=0.5, metal=0.35)
     return made
 
 
-def trail_stone(trail, face, ground, metres, dials=None):
-    """Trail `trail`'s stone, its boss centred at the world point `face` (its front at face.y), standing on
-    ground at height `ground`."""
+def trail_stone(trail, face, ground, metres, dials=None, step=2):
+    """Trail `trail`'s stele, its boss centred at the world point `face` (its carved front in the plane
+    face.y), standing on its plinth on ground at height `ground`; `step` is the carving's mesh spacing in
+    pixels (coarser for far views)."""
     made = []
+    foot = face.z - FOOT * metres  # where the carved front meets the plinth
+    x0, x1 = face.x + WIDTH[0] * metres, face.x + WIDTH[1] * metres
+    granite = lighthouse_coast.weathered_rock(GRANITE, lichen=0.8, rain=0.7)
     with placed(seed=f"trail {trail} standing stone") as stone:
-        island.rough_block(
-            face.x + WIDTH[0] * metres,
-            face.x + WIDTH[1] * metres,
-            face.y + 0.01,
-            face.y + 0.55,
-            ground - 0.4,
-            face.z + TOP * metres,
-            materials.rock(),
-            jitter=0.06,
-        )
-        with placed((face.x, face.y - 0.045, face.z + (TOP + 15) * metres), seed="cap"):
-            island.rough_block(
-                (WIDTH[0] - 40) * metres,
-                (WIDTH[1] + 40) * metres,
-                -0.02,
-                0.6,
-                0,
-                0.12,
-                materials.rock(),
-                jitter=0.04,
-            )
+        # The stele behind its carved front, and its weathered cap.
+        island.rough_block(x0, x1, face.y + BACK, face.y + THICKNESS, foot - 0.05, face.z + TOP * metres,
+                           granite, jitter=0.008)  # fmt: skip
+        with placed((face.x, face.y - 0.03, face.z + TOP * metres - 0.01), seed="cap"):
+            island.rough_block((WIDTH[0] - 30) * metres, (WIDTH[1] + 30) * metres, -0.02, THICKNESS + 0.06,
+                               0, 0.1, granite, jitter=0.025)  # fmt: skip
+        # The plinth: two steps of the same stone, the lower sunk in the trail.
+        with placed(seed="plinth"):
+            island.rough_block(x0 - 0.08, x1 + 0.08, face.y - 0.1, face.y + THICKNESS + 0.1, ground - 0.8,
+                               foot, granite, jitter=0.02)  # fmt: skip
+            island.rough_block(x0 - 0.22, x1 + 0.22, face.y - 0.26, face.y + THICKNESS + 0.24, ground - 0.9,
+                               min(foot - 0.1, ground + 0.1), granite, jitter=0.04)  # fmt: skip
     made.append(stone)
     with placed(seed=f"trail {trail} carving") as carved:
-        proud = 0.05
-        with placed((face.x, face.y - proud, face.z)):
-            boss(trail, metres)
-            # The boss's drum, from its face back into the stone.
-            tube(
-                [(0, 0.0, 0), (0, proud + 0.01, 0)],
-                (mountain.BOSS_RADIUS + 10) * metres,
-                materials.rock(),
-                0,
-                48,
-            )
+        with placed((face.x, face.y, face.z)):
+            carved_front(trail, metres, step)
             if dials:
                 for number, angle in zip((1, 2), dials):
                     with placed((0, 8 * metres - 0.002 * number, 0)):
                         dial(number, metres, angle)
     made.append(carved)
-    with placed(seed=f"trail {trail} ivy on the stone") as ivy:
-        top = face.z + (TOP + 15) * metres
-        right, left = face.x + (WIDTH[1] - 30) * metres, face.x + (WIDTH[0] + 20) * metres
-        island.ivy(
-            [
-                (right, face.y - 0.02, top),
-                (right + 40 * metres, face.y + 0.05, top - 0.5),
-                (right + 35 * metres, face.y + 0.1, ground + 0.2),
-            ],
-            0.16,
-            260,
-        )
-        island.ivy(
-            [(left, face.y - 0.02, top - 0.05), (left - 25 * metres, face.y + 0.05, ground + 0.5)], 0.14, 180
-        )
-    made.append(ivy)
+    # The trail's rock breaking out of the turf round the plinth's foot.
+    with placed(seed=f"trail {trail} rock at the foot") as rock:
+        rng = np.random.default_rng(trail * 7)
+        for side, x in ((-1, x0 - 0.3), (1, x1 + 0.25)):
+            for number in range(3):
+                size = rng.uniform(0.35, 0.7) * (1.3 if number == 0 else 0.8)
+                spot = (x + side * rng.uniform(0, 0.5), face.y + rng.uniform(-0.35, 0.45), ground - 0.05)
+                with placed(spot, rng.uniform(0, 360)):
+                    island.boulder((size, size * 0.8, size * 0.55), granite)
+    made.append(rock)
+    with placed(seed=f"trail {trail} tufts at the plinth"):
+        spots = [(rng.uniform(x0 - 0.3, x1 + 0.3), face.y - rng.uniform(0.27, 0.4)) for _ in range(12)]
+        island.tufts(spots, lambda x, y: ground + 0 * np.asarray(x, float))
     return made
