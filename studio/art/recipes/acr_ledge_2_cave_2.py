@@ -57,16 +57,79 @@ def old_timber():
     )
 
 
+QUILT = 0.095  # the lining's quilting, the side of one diamond
+
+
 def lining():
-    """The chest's lining: a deep red cloth, faded and rubbed bare in patches."""
-    return materials.surface(
-        [(0.05, 0.007, 0.006), (0.11, 0.018, 0.014), (0.16, 0.035, 0.024), (0.2, 0.1, 0.06)],
-        0.95,
-        (4, 4, 4),
-        6,
-        bump=0.004,
-        worn=True,
+    """The chest's lining: a deep red velvet quilted in diamonds, each puffed a little between its stitched
+    seams, with a damask figure pressed into the pile; faded where hands have rubbed it. Its figure follows
+    the chest, so the diamonds run square to it on every face."""
+    import bpy
+
+    from kit import patterns
+    from kit.materials import Nodes, image
+
+    material = bpy.data.materials.new("lining")
+    nodes = Nodes(material)
+    where = nodes("TexCoord", output="Object")
+    position = nodes("SeparateXYZ", {0: where}).node.outputs
+    up = nodes.math(
+        "GREATER_THAN",
+        nodes.math("ABSOLUTE", nodes("SeparateXYZ", {0: nodes("TexCoord", output="Normal")}).node.outputs[2]),
+        0.7,
     )
+    # On the floor and the lid the figure lies in x and y; up the walls it runs along them and up.
+    across = nodes.math(
+        "ADD", position[0], nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, up), position[1])
+    )
+    upward = nodes.mix(up, nodes("CombineXYZ", {0: position[2]}), nodes("CombineXYZ", {0: position[1]}))
+    upward = nodes("SeparateXYZ", {0: upward}).node.outputs[0]
+    # Diamonds: two sets of seams at right angles, 45 degrees to the chest's edges.
+    seams = []
+    for sign in (1, -1):
+        line = nodes.math(
+            "DIVIDE", nodes.math("ADD", across, nodes.math("MULTIPLY", upward, sign)), QUILT * 1.4142
+        )
+        seams.append(nodes.math("ABSOLUTE", nodes.math("SUBTRACT", nodes.math("FRACT", line), 0.5)))
+    nearest = nodes.math("SUBTRACT", 0.5, nodes.math("MAXIMUM", *seams))  # 0 on a seam, 0.5 in a middle
+    puff = nodes.math("SQRT", nodes("MapRange", {"Value": nearest, 1: 0.0, 2: 0.25, 3: 0.0, 4: 1.0}))
+    figure = patterns.damask(256)
+    pressed = nodes(
+        "TexImage",
+        {
+            0: nodes(
+                "CombineXYZ",
+                {
+                    0: nodes.math("DIVIDE", across, QUILT * 1.4142),
+                    1: nodes.math("DIVIDE", upward, QUILT * 1.4142),
+                },
+            )
+        },
+        image=image(np.dstack([figure] * 3)),
+    )
+    pressed = nodes("SeparateRGB", {0: pressed}).node.outputs[0]
+    rubbed = nodes("MapRange", {"Value": nodes.noise(where, 6, 4, 0.6), 1: 0.55, 2: 0.75, 3: 0, 4: 1})
+    colour = nodes.ramp(nodes.noise(where, 14, 3, 0.6), [(0.09, 0.01, 0.01), (0.16, 0.025, 0.02)], 0.35, 0.65)
+    colour = nodes.mix(nodes.math("MULTIPLY", pressed, 0.45), colour, (0.05, 0.006, 0.008))
+    colour = nodes.mix(nodes.math("MULTIPLY", rubbed, 0.6), colour, (0.22, 0.09, 0.06))
+    # The seams sink into shadow; the puffs catch the light.
+    colour = nodes.mix(1, colour, nodes.ramp(puff, [(0.35, 0.35, 0.35), (1.0, 1.0, 1.0)], 0, 1), "MULTIPLY")
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    height = nodes.math("ADD", puff, nodes.math("MULTIPLY", pressed, -0.08))
+    relief = nodes("Bump", {"Height": height, "Distance": 0.006, "Strength": 0.9})
+    shader = nodes(
+        "BsdfPrincipled",
+        {
+            "Base Color": colour,
+            "Roughness": 0.85,
+            "Sheen": 1.0,
+            "Sheen Tint": 0.6,
+            "Specular": 0.2,
+            "Normal": relief,
+        },
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
 
 
 def strapping():
@@ -119,6 +182,16 @@ def chest(open_lid):
         (w - t - 0.008, w - t, -d + t, d - t),
     ):
         made.append(box(x0, x1, y0, y1, 0.09, BODY - 0.03, cloth, 0.003))
+    # A gilt braid along the lining's top edge.
+    braid = materials.gilt()
+    inner_w, inner_d = w - t - 0.008, d - t - 0.008
+    for x0, x1, y0, y1 in (
+        (-inner_w, inner_w, -inner_d, -inner_d + 0.005),
+        (-inner_w, inner_w, inner_d - 0.005, inner_d),
+        (-inner_w, -inner_w + 0.005, -inner_d, inner_d),
+        (inner_w - 0.005, inner_w, -inner_d, inner_d),
+    ):
+        made.append(box(x0, x1, y0, y1, BODY - 0.046, BODY - 0.03, braid, 0.002, rounding=3))
     # Iron: straps up the front and the back, a band round the foot and the rim, corners, and nails.
     straps = (-w + 0.16, w - 0.16)
     for x in straps:
@@ -170,6 +243,13 @@ def chest(open_lid):
         made.append(box(-w, w, -DEPTH, 0, 0, 0.02, timber, 0.004))
         boards(-w, w, -DEPTH, 0, 0.02, LID, lid=True)
         made.append(box(-w + t, w - t, -DEPTH + t, -t, -0.004, 0.0, cloth, 0.002))
+        for x0, x1, y0, y1 in (  # the braid framing the lid's lining
+            (-w + t, w - t, -DEPTH + t, -DEPTH + t + 0.012),
+            (-w + t, w - t, -t - 0.012, -t),
+            (-w + t, -w + t + 0.012, -DEPTH + t, -t),
+            (w - t - 0.012, w - t, -DEPTH + t, -t),
+        ):
+            made.append(box(x0, x1, y0, y1, -0.008, -0.003, braid, 0.002, rounding=3))
         for x in straps:
             made.append(box(x - 0.035, x + 0.035, -DEPTH - 0.01, 0.01, LID - 0.002, LID + 0.008, iron, 0.003))
             made.append(
@@ -202,16 +282,145 @@ def gold():
     return materials.surface((0.95, 0.7, 0.28), 0.22, metal=1)
 
 
-def record():
-    """A record pressed in gold: grooves catching the light, a dark label at its middle."""
-    made = [lathe([0, 0, 0.15, 0, 0.15, 0.006, 0, 0.006], gold(), sides=64)]
-    made.append(
-        lathe(
-            [0, 0.006, 0.05, 0.006, 0.05, 0.008, 0, 0.008],
-            materials.surface((0.35, 0.08, 0.05), 0.6),
-            sides=32,
-        )
+RECORD_RADIUS = 0.15
+LABEL_RADIUS = 0.05
+GROOVES = (0.06, 0.142)  # where the spiral of the grooves runs, from the label out to the lead-in
+TRACK_GAPS = (0.074, 0.087, 0.103, 0.116, 0.131)  # the smooth bands between one song and the next
+
+
+def groove_rings(pixels=4096):
+    """The record's face along its radius, 0 at the middle to 1 at the edge, as three channels: a brightness
+    that varies from ring to ring as pressed grooves do, the face's roughness, and how strongly the grooves
+    stretch a highlight (none on the smooth label seat, gaps and rim)."""
+    rng = np.random.default_rng(52)
+    r = (np.arange(pixels) + 0.5) / pixels * RECORD_RADIUS
+    grooved = (r > GROOVES[0]) & (r < GROOVES[1])
+    for gap in TRACK_GAPS:
+        grooved &= np.abs(r - gap) > 0.0009
+    # Fine rings: a random walk smoothed over a few grooves, and a slower swell from one song to the next.
+    fine = np.convolve(rng.normal(size=pixels), np.ones(5) / 5, "same")
+    slow = np.convolve(rng.normal(size=pixels), np.ones(60) / 60, "same") * 4
+    brightness = np.where(grooved, 0.86 + 0.06 * fine + 0.05 * slow, 1.04)
+    roughness = np.where(grooved, 0.24 + 0.03 * fine, 0.12)
+    stretch = np.where(grooved, 0.92, 0.1)
+    rows = np.stack([brightness, roughness, stretch], -1).astype("f")
+    return np.ascontiguousarray(np.broadcast_to(rows, (4, pixels, 3)))
+
+
+def record_gold():
+    """The record's gold, grooved in rings about the disc's own axis: the grooves stretch a lamp's reflection
+    into the bright fan a record's face shows, turning with the light, and between the songs run smooth
+    bands that shine plainly."""
+    import bpy
+
+    from kit.materials import Nodes, image
+
+    material = bpy.data.materials.new("record gold")
+    nodes = Nodes(material)
+    where = nodes("TexCoord", output="Object")
+    flat = nodes("VectorMath", {0: where, 1: (1, 1, 0)}, operation="MULTIPLY")
+    radius = nodes("VectorMath", {0: flat}, operation="LENGTH", output=1)
+    across = nodes("CombineXYZ", {0: nodes.math("DIVIDE", radius, RECORD_RADIUS), 1: 0.5})
+    rings = nodes(
+        "TexImage", {0: across}, image=image(groove_rings()), extension="EXTEND", interpolation="Linear"
     )
+    brightness, roughness, stretch = nodes("SeparateRGB", {0: rings}).node.outputs
+    colour = nodes("CombineXYZ", {0: brightness, 1: brightness, 2: brightness})
+    colour = nodes.mix(1, colour, (0.93, 0.68, 0.3), "MULTIPLY")
+    relief = nodes("Bump", {"Height": brightness, "Distance": 0.0003, "Strength": 0.4})
+    shader = nodes(
+        "BsdfPrincipled",
+        {
+            "Base Color": colour,
+            "Metallic": 1,
+            "Roughness": roughness,
+            "Anisotropic": stretch,
+            "Tangent": nodes("Tangent", direction_type="RADIAL", axis="Z"),
+            "Normal": relief,
+        },
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+def label_picture(pixels=512):
+    """The record's label, linear colour: deep red paper printed in gold, a double ring round its edge, an
+    arc of lettering above and below, and a lyre in the middle round the spindle hole."""
+    from PIL import Image, ImageDraw
+
+    size = pixels * 3
+    canvas = Image.new("L", (size, size))
+    pen = ImageDraw.Draw(canvas)
+    c = size / 2
+
+    def ring(radius, width):
+        pen.ellipse([c - radius, c - radius, c + radius, c + radius], outline=255, width=int(width))
+
+    ring(size * 0.47, size * 0.012)
+    ring(size * 0.43, size * 0.005)
+    ring(size * 0.09, size * 0.006)
+    # The lettering: strokes of uneven height along two arcs, in words with gaps between.
+    rng = np.random.default_rng(9)
+    for middle, sense in ((-90, 1), (90, -1)):
+        angle = middle - 62
+        while angle < middle + 62:
+            word = rng.integers(3, 8)
+            for _ in range(word):
+                tall = size * rng.choice([0.035, 0.045, 0.05])
+                a = np.radians(angle)
+                inner, outer = size * 0.36, size * 0.36 + tall * sense
+                pen.line(
+                    [
+                        (c + inner * np.cos(a), c + inner * np.sin(a)),
+                        (c + outer * np.cos(a), c + outer * np.sin(a)),
+                    ],
+                    fill=255,
+                    width=int(size * 0.009),
+                )
+                angle += 2.6
+            angle += 5
+    # A lyre: two curving arms on a crossbar, strings between.
+    arm = [(np.sin(t) * 0.11 + 0.03 * t, -0.2 + t * 0.1) for t in np.linspace(0, np.pi, 20)]
+    for side in (-1, 1):
+        pen.line([(c + side * x * size, c + y * size) for x, y in arm], fill=255, width=int(size * 0.016))
+    pen.line(
+        [(c - 0.11 * size, c - 0.19 * size), (c + 0.11 * size, c - 0.19 * size)],
+        fill=255,
+        width=int(size * 0.014),
+    )
+    for x in (-0.05, -0.017, 0.017, 0.05):
+        pen.line(
+            [(c + x * size, c - 0.19 * size), (c + x * size, c - 0.1 * size)],
+            fill=255,
+            width=int(size * 0.005),
+        )
+    pen.ellipse([c - 0.06 * size, c + 0.1 * size, c + 0.06 * size, c + 0.16 * size], fill=255)
+    print_ = np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
+    yy, xx = (np.mgrid[0:pixels, 0:pixels] + 0.5) / pixels - 0.5
+    paper = carving.stone(pixels, pixels, 31, (0.16, 0.018, 0.014), (0.26, 0.035, 0.025), 1.6)
+    colours = paper * (1 - print_[..., None]) + np.array((0.62, 0.44, 0.16)) * print_[..., None]
+    hole = np.hypot(xx, yy) < 0.04
+    colours[hole] = (0.01, 0.008, 0.006)
+    return colours, print_
+
+
+def record():
+    """A record pressed in gold: its face ringed with fine grooves that fan the light, a rolled rim, and a
+    red label printed in gold at its middle round the spindle hole."""
+    from kit.shapes import disc
+
+    R = RECORD_RADIUS
+    profile = [
+        0.004, 0, R - 0.002, 0, R, 0.0015, R, 0.0032,  # the edge, rounded under
+        R - 0.002, 0.0048, R - 0.0045, 0.0046, R - 0.007, 0.0038,  # the raised rim, falling to the lead-in
+        GROOVES[0] - 0.004, 0.0036, LABEL_RADIUS + 0.003, 0.0036,  # the grooved face
+        LABEL_RADIUS, 0.0042, 0.004, 0.0042, 0.004, 0,  # the label's seat, and the spindle hole
+    ]  # fmt: skip
+    made = [lathe(profile, record_gold(), sides=160)]
+    colours, print_ = label_picture()
+    label = carving.picture_material(colours, print_, roughness=0.55, strength=0.0004)
+    with placed((0, 0, 0.0043), tilt=-90):
+        made.append(disc(LABEL_RADIUS, label))
     return made
 
 
@@ -429,18 +638,17 @@ def chest_2():
 
 @job
 def items():
-    """The satchel's thumbnails of what the chests hold: the same props, alone."""
+    """The satchel's thumbnails of what the chests hold: the same props, alone. Brass disc 3's is the moon
+    pool's, with its fellow discs, and the parchment's is drawn from the clue it unrolls to, by the lab's
+    balcony: each picture has one maker."""
     from kit.items import still_life
 
     for thumbnail, make, turn, elevation in (
         ("gold_record", record, -10, 55),
-        ("acr_temple_door_brass_disc_3", lambda: carving.temple_disc(3, 0.1), 0, 60),
         ("coin", coin, -10, 60),
         ("gold_medallion_2_acr_temple_1_wall", medallion, -10, 60),
-        ("clue_lab_room_right_balcony_machine_parchment", parchment, -25, 35),
     ):
-        tilt = -70 if thumbnail.startswith("acr_temple") else 0
-        with placed(tilt=tilt, seed=thumbnail) as made:
+        with placed(seed=thumbnail) as made:
             make()
         still_life(f"images/item_thumbs/{thumbnail}.jpg", made, turn=turn, elevation=elevation)
         made.hide()

@@ -49,6 +49,7 @@ NICHE_DEPTH = 0.35  # from the far wall's outer face to the niche's back
 
 
 WATERLINE = RIM - 0.06  # the full water's surface
+CORNICE_TALL = 0.09  # the moulded cornice over the key frieze, bead to cyma
 
 
 def tide_marked(material, centre):
@@ -87,12 +88,12 @@ def tide_marked(material, centre):
         colour,
         nodes(
             "CombineXYZ",
-            {0: mottle, 1: nodes.math("MULTIPLY", mottle, 1.04), 2: nodes.math("MULTIPLY", mottle, 0.88)},
+            {0: mottle, 1: nodes.math("MULTIPLY", mottle, 0.98), 2: nodes.math("MULTIPLY", mottle, 0.84)},
         ),
         "MULTIPLY",
     )
     lime = nodes("MapRange", {"Value": nodes.noise(where, 70, 2, 0.7), 1: 0.72, 2: 0.75})
-    wet = nodes.mix(nodes.math("MULTIPLY", lime, 0.45), wet, (0.55, 0.53, 0.46))
+    wet = nodes.mix(nodes.math("MULTIPLY", lime, 0.45), wet, (0.56, 0.52, 0.44))
     colour = nodes.mix(under, colour, wet)
     # Low down in the pit the stone stays damp, and the daylight reaches it less.
     damp = nodes("MapRange", {"Value": height, 1: FLOOR, 2: WATERLINE, 3: 0.55, 4: 1.0})
@@ -222,11 +223,11 @@ def build():
     stone = tide_marked(
         materials.ashlar(
             [(0.36, 0.32, 0.24), (0.5, 0.45, 0.35), (0.6, 0.55, 0.45), (0.44, 0.41, 0.31)],
-            (0.9, 0.45),
+            (0.62, 0.31),
             (0.14, 0.12, 0.09),
             0.012,
             0.03,
-            0.12,
+            0.05,
         ),
         (centre.x, centre.y),
     )
@@ -234,6 +235,11 @@ def build():
         with placed(seed="basin front") as front:
             basin_walls(stone, skip_far=True)
             coping()
+            # The upper walls' dressing stands above the full water at the top: the mask needs it.
+            with placed(seed="cornice"):
+                cornice(niche_z + tall / 2 + 0.15)
+            with placed(seed="upper courses"):
+                upper_courses(niche_z + tall / 2 + 0.15 + CORNICE_TALL)
         with placed(seed="basin far face"):
             far_face(stone, width, tall, niche_z)
         with placed(seed="frieze"):
@@ -346,8 +352,12 @@ def build():
         acropolis.colonnade(4, 2.2, 4.2, 0.34, broken={2: 0.5})
     with placed((-9, centre.y + 9, 0), seed="back wall"):
         acropolis.ruined_wall(18, 2.6, 0.8, ruin=0.6)
-    light((face[0], face[1] - 1.2, niche_z + 0.4), 25, (1, 0.85, 0.65), 0.4, (face[0], face[1], niche_z))
-    return SimpleNamespace(front=front, water=water, doors=doors, disc=disc, face=face, niche_z=niche_z)
+    fill = light(
+        (face[0], face[1] - 1.2, niche_z + 0.4), 25, (1, 0.85, 0.65), 0.4, (face[0], face[1], niche_z)
+    )
+    return SimpleNamespace(
+        front=front, water=water, doors=doors, disc=disc, face=face, niche_z=niche_z, fill=fill
+    )
 
 
 def see_through_water(shoot, water, opacity=0.78):
@@ -456,6 +466,181 @@ def frieze(low, tall):
         at_, turn = face_place(index)
         with placed(at_, turn):
             sheet(-side / 2, side / 2, low, low + tall, -0.004, material)
+
+
+def cornice(low):
+    """The cornice that crowns the basin's coursed walls over the key frieze, from `low` up: a bead, a row
+    of dentils, an ovolo, a flat corona and a cyma running back into the wall above, one moulded
+    eight-sided ring so that its corners mitre; the dentils are blocks set along each face."""
+    # (How far the moulding stands out from the wall, height above `low`.)
+    profile = [
+        (0, 0), (0.004, 0), (0.009, 0.003), (0.011, 0.008), (0.009, 0.013), (0.004, 0.016),  # bead
+        (0.006, 0.016), (0.006, 0.044),  # the dentils' backing
+        (0.012, 0.044), (0.024, 0.047), (0.033, 0.054), (0.037, 0.062),  # ovolo
+        (0.056, 0.064), (0.058, 0.066), (0.058, 0.086), (0.056, 0.088),  # corona
+        (0.045, 0.09), (0.035, 0.094), (0.028, 0.1), (0.018, 0.105), (0.008, 0.107), (0, CORNICE_TALL),
+    ]  # fmt: skip
+    rings = []
+    for out, z in profile:
+        rings += [(INRADIUS - out) / np.cos(np.pi / 8), low + z * CORNICE_TALL / 0.108]
+    material = cornice_marble()
+    with placed(turn=22.5):
+        lathe(rings, material, sides=8)
+    side = 2 * INRADIUS * np.tan(np.pi / 8)
+    count = int((side - 0.08) / 0.03)
+    for index in range(8):
+        at_, turn = face_place(index)
+        with placed(at_, turn):
+            for x in (np.arange(count) - (count - 1) / 2) * 0.03:
+                box(x - 0.009, x + 0.009, -0.026, -0.004, low + 0.015, low + 0.036, material, 0.002)
+
+
+def cornice_marble():
+    """The cornice's marble: warm cream, a little duller than the stele's, long under water."""
+    return materials.surface(
+        [(0.27, 0.23, 0.17), (0.34, 0.29, 0.22), (0.3, 0.26, 0.19), (0.22, 0.19, 0.14)],
+        0.6,
+        (3, 3, 9),
+        5,
+        0.002,
+        worn=True,
+    )
+
+
+def upper_courses(low):
+    """Above the cornice, from `low` to the coping, on all eight inner faces: a band of carved vine scroll
+    between fillets, and over it a course of dressed marble blocks with drafted margins, the old tide line of
+    the full water across them."""
+    from kit.shapes import sheet
+
+    side = 2 * INRADIUS * np.tan(np.pi / 8)
+    material = carving.picture_material(*upper_picture(side, RIM - low, low), roughness=0.62, strength=0.004)
+    for index in range(8):
+        at_, turn = face_place(index)
+        with placed(at_, turn):
+            sheet(-side / 2, side / 2, low, RIM, -0.003, material)
+
+
+def vine_scroll(width, tall, k, supersample=3):
+    """A running vine scroll `width` by `tall` metres at `k` pixels a metre, 0 to 1: a wavy stem, from each
+    wave a tendril curling into its hollow round a rosette, a leaf where each tendril springs. A whole number
+    of waves fits the width, so that the scroll runs on round the basin's corners."""
+    from PIL import Image, ImageDraw
+
+    s = k * supersample
+    canvas = Image.new("L", (int(width * s), int(tall * s)))
+    pen = ImageDraw.Draw(canvas)
+    waves = max(1, round(width / (tall * 2.2)))
+    period = width / waves
+    middle, swing = tall / 2, tall * 0.2
+    along = np.linspace(-period, width + period, 1200)
+    stem = [(u * s, (middle + swing * np.sin(2 * np.pi * u / period)) * s) for u in along]
+    pen.line(stem, fill=255, width=max(1, int(tall * 0.12 * s)))
+    for half in range(-1, 2 * waves + 1):
+        crest = (half + 0.5) * period / 2  # where the stem is furthest from the middle
+        low_crest = half % 2 == 0  # the stem bows down here (rows run downwards), its hollow above
+        toward = -1 if low_crest else 1  # from the spiral's eye towards the stem
+        eye = np.array((crest + period * 0.1, middle - toward * tall * 0.06))
+        radius = tall * 0.3
+        turns = np.linspace(0, 1.55, 90)
+        start = np.pi / 2 * toward
+        spiral = [
+            (eye[0] + radius * (1 - t / 1.8) * np.cos(start - toward * 2 * np.pi * t),
+             eye[1] + radius * (1 - t / 1.8) * np.sin(start - toward * 2 * np.pi * t))
+            for t in turns
+        ]  # fmt: skip
+        for (x0, y0), (x1, y1), t in zip(spiral[:-1], spiral[1:], turns):
+            pen.line(
+                [(x0 * s, y0 * s), (x1 * s, y1 * s)],
+                fill=255,
+                width=max(1, int(tall * (0.09 - 0.05 * t / 1.55) * s)),
+            )
+        # A rosette of five petals in the spiral's eye.
+        for petal in range(5):
+            a = petal * 2 * np.pi / 5
+            cx, cy = eye[0] + 0.035 * tall * np.cos(a), eye[1] + 0.035 * tall * np.sin(a)
+            r = 0.04 * tall
+            pen.ellipse([(cx - r) * s, (cy - r) * s, (cx + r) * s, (cy + r) * s], fill=255)
+        # A pointed leaf on the other side of the stem, where the tendril springs.
+        foot = np.array(
+            (crest - period * 0.14, middle + swing * np.sin(2 * np.pi * (crest - period * 0.14) / period))
+        )
+        tip = foot + np.array((-period * 0.12, toward * tall * 0.26))
+        axis = tip - foot
+        across = np.array((-axis[1], axis[0])) * 0.36
+        outline = [
+            foot + axis * t + across * np.sin(np.pi * t) * (1 - 0.3 * t) for t in np.linspace(0, 1, 12)
+        ]
+        outline += [
+            foot + axis * t - across * np.sin(np.pi * t) * (1 - 0.3 * t) for t in np.linspace(1, 0, 12)
+        ]
+        pen.polygon([(x * s, y * s) for x, y in outline], fill=255)
+    picture = canvas.resize((int(width * k), int(tall * k)), Image.LANCZOS)
+    return np.asarray(picture, "f") / 255
+
+
+def upper_picture(width, tall, low, k=1400):
+    """The upper courses of one face as colour (linear) and relief, rows from the coping down to `low`."""
+    from kit import patterns
+
+    rows, columns = int(tall * k), int(width * k)
+    z = RIM - (np.arange(rows)[:, None] + 0.5) / k + np.zeros((1, columns))  # height of each row
+    u = (np.arange(columns)[None, :] + 0.5) / k + np.zeros((rows, 1))
+    rng = np.random.default_rng(77)
+    colours = carving.stone(rows, columns, 78, (0.22, 0.185, 0.13), (0.42, 0.36, 0.27), 1.4)
+    # Grime gathers under the coping's lip.
+    colours = colours * np.clip(0.62 + 0.38 * (RIM - z) / 0.05, 0.62, 1)[..., None]
+    height = np.zeros((rows, columns), "f")
+    # From the cornice up: a fillet, the scroll band, a fillet, then the block course.
+    fillet_low, band_low, band_high, fillet_high = low + 0.008, low + 0.012, low + 0.085, low + 0.093
+    scroll = np.zeros((rows, columns), "f")
+    top_row, bottom_row = int((RIM - band_high) * k), int((RIM - band_low) * k)
+    scroll[top_row:bottom_row] = vine_scroll(width, band_high - band_low, k)[: bottom_row - top_row]
+    in_band = (z > band_low) & (z < band_high)
+    fillets = ((z >= low) & (z < fillet_low)) | ((z >= band_high) & (z < fillet_high))
+    height += 0.6 * fillets + in_band * (0.15 + 0.85 * scroll) + (z >= fillet_high) * 0.8
+    # The band's ground is sunk and dark with old grime, darkest close under the carving.
+    shadow = ndimage.gaussian_filter(scroll, k * 0.003)
+    ground = in_band * (1 - scroll)
+    colours = colours * (1 - ground * (0.5 + 0.35 * shadow))[..., None]
+    # The carving's upper slopes catch the daylight from above, its lower ones are in shade.
+    slope = np.gradient(ndimage.gaussian_filter(scroll, k * 0.0015), axis=0) * k * 0.004
+    colours = colours * np.clip(1 - 1.6 * slope, 0.55, 1.35)[..., None]
+    colours = (
+        colours
+        * (1 - 0.25 * (np.abs(z - band_low) < 0.0015) - 0.25 * (np.abs(z - band_high) < 0.0015))[..., None]
+    )
+    # The blocks: joints at random places along the course, each block its own shade, a smooth drafted
+    # margin round a finely picked face.
+    course = z >= fillet_high
+    joints = np.sort(rng.uniform(0.15, width - 0.15, 2))
+    edges = np.r_[0.0, joints, width]
+    block = np.searchsorted(joints, u)
+    shade = rng.uniform(0.86, 1.12, len(edges))[block]
+    to_edge = np.minimum.reduce([u - edges[block], edges[block + 1] - u, RIM - 0.004 - z, z - fillet_high])
+    margin = to_edge < 0.012
+    picked = patterns.clouds(int(2 ** np.ceil(np.log2(max(rows, columns)))), 0.2, rng=rng)[:rows, :columns]
+    colours = (
+        colours
+        * np.where(course, shade * (1 + 0.04 * margin - 0.03 * (~margin) * (picked > 0.8)), 1)[..., None]
+    )
+    joint = course & (
+        (np.abs(u - edges[block]) < 0.0012)
+        | (np.abs(u - edges[block + 1]) < 0.0012)
+        | (z < fillet_high + 0.0012)
+    )
+    height -= 0.8 * joint + 0.04 * course * (~margin) * np.clip(picked, 0, 2)
+    colours = np.where(joint[..., None], colours * 0.35, colours)
+    # The old waterline: below it the stone is duller and greyer, with a thin crust of lime along it.
+    ragged = (
+        WATERLINE + 0.002 * patterns.clouds(int(2 ** np.ceil(np.log2(columns))), 1.2, rng=rng)[0, :columns]
+    )
+    under = z < ragged
+    colours = np.where(under[..., None], colours * np.array((0.8, 0.8, 0.74)), colours)
+    crust = np.abs(z - ragged) < 0.0018
+    colours = np.where(crust[..., None], colours * 0.5 + np.array((0.25, 0.24, 0.2)), colours)
+    height = ndimage.gaussian_filter(height, k * 0.0008)
+    return np.ascontiguousarray(colours), np.ascontiguousarray(height)
 
 
 def dark_marble():
@@ -593,15 +778,26 @@ def inside():
     model = build()
     model.water.hide()
     inside_camera(model)
-    # Daylight falls into the drained basin from above, grazing down the far face so that its stone shows.
+    # Close to, the court's fill into the niche would flatten the mouldings: the daylight models them.
+    model.fill.data.energy = 10
+    # Daylight falls into the drained basin from above and to the left, grazing down the far face so that
+    # its stone shows, and each moulding of the cornice throws its shadow.
     light(
-        (model.face[0], model.face[1] - 0.25, RIM + 0.3),
-        70,
-        (1, 0.9, 0.74),
-        2.0,
-        (model.face[0], model.face[1] - 0.05, model.niche_z - 0.6),
+        (model.face[0] - 0.45, model.face[1] - 0.6, RIM + 0.8),
+        240,
+        (1, 0.88, 0.7),
+        0.9,
+        (model.face[0], model.face[1] - 0.05, model.niche_z - 0.2),
     )
-    shoot = Shoot("acr_moon_pool_inside", samples=16, **dict(acropolis.SHADE_LOOK, exposure=0.7))
+    # And a warm glow thrown up off the gold of the floor's crescent, under the cornice's mouldings.
+    light(
+        (model.face[0], model.face[1] - 1.3, FLOOR + 0.1),
+        40,
+        (1.0, 0.58, 0.28),
+        1.0,
+        (model.face[0], model.face[1], 0.02),
+    )
+    shoot = Shoot("acr_moon_pool_inside", samples=16, **dict(acropolis.SHADE_LOOK, exposure=0.5))
     base = shoot.background("images/scenes/scene_acr_moon_pool_inside.jpg", hide=[model.doors, model.disc])
     centred_patch(
         shoot, "images/items/item_acr_temple_door_brass_disc_4.jpg", DISC, show=[model.disc], reach=2
@@ -631,15 +827,13 @@ def door_state(shoot, model, base):
 
 @job
 def items():
-    """The brass discs found out of the courtyards: the satchel's thumbnails of 3, 4 and 6, and the pictures
-    of 3 and 6 as they lie where they are found, 3 on the planks of a chest's floor and 6 on a brass shelf."""
+    """The brass discs found out of the courtyards: the satchel's thumbnails of 3, 4 and 6, and the picture
+    of 6 as it lies on its brass shelf. Disc 3's picture is the cave's chest close-up's own patch, cut from
+    the lining it lies on."""
     from kit.items import still_life
     from kit.props import lab
 
-    grounds = {
-        3: materials.surface([(0.12, 0.07, 0.035), (0.24, 0.15, 0.07)], 0.8, (2, 30, 2)),
-        6: lab.brass_plate(),
-    }
+    grounds = {6: lab.brass_plate()}
     for number in (3, 4, 6):
         with placed(scale=1.0, seed=f"disc {number}") as disc:
             carving.temple_disc(number, 0.3, 0.04)
