@@ -7,7 +7,8 @@ great stone counterweight hanging beside the chasm. Daylight from the door to tr
 left.
 
 The bridge, the rope and the weight are cut-outs the game moves; the bridge is drawn lying down across the
-chasm and placed higher by the game while it is raised. Its shadow on the chasm's walls is a patch.
+chasm and placed higher by the game while it is raised. Its shadow on the chasm's walls is a patch that
+reaches down the chasm as far as the braziers throw it.
 """
 
 from types import SimpleNamespace
@@ -205,7 +206,7 @@ def room():
     shoot.background("images/scenes/scene_acr_trail_2_cave_1.jpg", hide=moving)
     # The shadow of the bridge once it lies across the chasm, the bridge itself unseen.
     unseen([model.bridge])
-    shoot.patch("images/objects/obj_acr_trail_2_cave_1_bridge_shadow.jpg", show=[model.bridge], reach=120)
+    shoot.patch("images/objects/obj_acr_trail_2_cave_1_bridge_shadow.jpg", show=[model.bridge], reach=400)
     unseen([model.bridge], visible=True)
     centred_cutout(
         shoot,
