@@ -146,8 +146,8 @@ def boulder(at, size, seed=0):
 def cave(width, height, depth, floor=0.0, seed=0, walls=None, back=True, bed_height=None):
     """A cave cut into the limestone, running along +y from y=0, centred on x=0, its floor at `floor`:
     a rough vault overhead, and bedded walls standing under it on both sides (`walls`, the sides to build:
-    -1 left, 1 right), `bed_height` high (half the vault's by default), and a bedded back wall that closes it
-    at `depth` (`back`). Lay the floor with `worn_floor`. Returns the pieces."""
+    -1 left, 1 right), `bed_height` high (a little over half the vault's by default), and a bedded back
+    wall that closes it at `depth` (`back`). Lay the floor with `worn_floor`. Returns the pieces."""
     from kit.props import island
     from kit.world import placed
 
