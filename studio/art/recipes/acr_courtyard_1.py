@@ -13,8 +13,7 @@ from types import SimpleNamespace
 import numpy as np
 
 from kit.output import Shoot, centred_cutout, keep_centred
-from kit.props import acropolis, island
-from kit.props import lighthouse_coast as coast
+from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
 from kit.shapes import box
 from kit.view import at, camera
@@ -49,31 +48,27 @@ def build():
     tx, ty = terrace.x, terrace.y
     face_y = ty + 4.3  # the rock's face behind the terrace
     with placed(seed="rock"):
-        # The crag behind the terrace: bedded limestone, its mouth cleft where the stairs climb into it.
-        crag, _ = coast.cliff_face(
+        # The crag behind the terrace: the acropolis's bedded limestone, cleft where the stairs climb into it.
+        acr_rock.bedded_face(
             tx - 4.8,
             tx + 9,
             -0.5,
             terrace.z + 9,
             face_y,
-            limestone_crag(),
             hollow=(tx + 1.1, terrace.z + 1.6, 2.6, 3.4, 3.0),
             seed=11,
-            strata=0.85,
             greenery=1.0,
         )
         box(tx + 0.2, tx + 2.0, face_y + 2.4, face_y + 6, terrace.z + 1.0, terrace.z + 4.6, carving_dark(), 0)
         for number, (dx, dy, size) in enumerate([(-2.6, -0.6, 0.7), (3.4, -0.9, 0.55), (-3.9, -0.2, 0.9)]):
-            coast.boulder(
-                (tx + dx, face_y + dy, 0.15), (size, size * 0.8, size * 0.6), limestone_crag(), seed=number
-            )
+            acr_rock.boulder((tx + dx, face_y + dy, 0.15), (size, size * 0.8, size * 0.6), seed=number)
     with placed(seed="crag plants"):
         for index, (dx, dy, r) in enumerate([(-1.9, -0.9, 0.55), (3.0, -1.2, 0.5), (-3.3, -0.6, 0.5)]):
             with placed((tx + dx, face_y + dy, 0), seed=f"crag scrub {index}"):
                 acropolis.scrub(r)
     with placed((tx + 1.1, ty + 2.7, terrace.z), seed="cave stairs"):
         # Cut from the crag itself, worn hollow by feet.
-        acropolis.stairs(11, 1.2, 0.24, 0.3, rock_cut())
+        acropolis.stairs(11, 1.2, 0.24, 0.3, acr_rock.dressed())
     with placed((terrace.x, terrace.y + 0.6, terrace.z), seed="fountain") as fountain:
         fountain_model()
     # The gateway to the temple at the left, the temple's pediment beyond.
@@ -114,23 +109,6 @@ def build():
         with placed((-3.4, 3.0, 0), seed="fallen"):
             acropolis.fallen_drum(0.4, 0.8)
     return SimpleNamespace(fountain=fountain, edge_y=edge_y)
-
-
-def limestone_crag():
-    """The crag's honey limestone, as the temple's blocks were quarried from it: warm beds raked by the
-    sun, rain-darkened runs below each lip, grey and rust lichen, earth and moss where it faces up."""
-    return coast.weathered_rock(
-        ((0.2, 0.15, 0.09), (0.52, 0.42, 0.28), (0.38, 0.3, 0.19), (0.62, 0.52, 0.37)), lichen=0.8, rain=0.8
-    )
-
-
-def rock_cut():
-    """The crag's stone where it has been dressed into steps: smoother, paler, worn."""
-    from kit import materials
-
-    return materials.surface(
-        [(0.28, 0.21, 0.13), (0.44, 0.35, 0.24), (0.52, 0.43, 0.3)], 0.85, 4, 5, 0.01, worn=True
-    )
 
 
 def carving_dark():

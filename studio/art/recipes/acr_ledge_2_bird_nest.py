@@ -1,6 +1,7 @@
-"""Ledge 2's nest, close up: a big untidy nest of twigs wedged in a cleft of the honey-coloured rock, the
-evening sky and the far hills beyond the ledge's edge. The red bird sits in it, shifting about; when it
-squawks it stands up, throws its head back and opens its beak wide. Under it, hidden until it has flown,
+"""Ledge 2's nest, close up: a big untidy nest of twigs wedged in a cleft of the ledge's honey limestone,
+the ledge's bedded face beyond it and the evening sky over it, the sun low at the right as on the ledge.
+The red bird sits in it, shifting about; when it squawks it stands up, throws its head back and opens its
+beak wide. Under it, hidden until it has flown,
 lies the silver key.
 
 The bird is the island tower's red bird in its poses, modelled finer for being seen so close: a crested
@@ -18,7 +19,7 @@ from kit import materials
 from kit.lights import light
 from kit.output import Shoot, centred_patch
 from kit.places import Rectangle
-from kit.props import acropolis, island
+from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
 from kit.materials import Nodes
 from kit.shapes import ball, box, lathe, sculpt, tube
@@ -37,6 +38,7 @@ SQUAWK_POSES = (1, 5, 4)  # the poses the bird calls from, head going back
 RISE = (0.01, 0.02, 0.03)  # how far it stands up in each squawk frame (before scaling)
 NEST_AT = (0, 1.0, 0)  # on the ledge, a little way short of its edge
 EDGE = 1.55  # where the ledge breaks off (y, metres)
+SEA = -70.0  # the sea's level below the ledge, as on ledge 2
 
 
 def nest_camera():
@@ -311,19 +313,23 @@ def open_beak():
 
 def build():
     nest_camera()
-    acropolis.golden_sky(cover=0.3)
-    acropolis.golden_sun(azimuth=-50, elevation=16)
-    rock = acropolis.cave_rock()
+    # Ledge 2's own sky and sun: low at the right, raking the rock.
+    acropolis.golden_sky(cover=0.3, turn=70)
+    acropolis.golden_sun(azimuth=74, elevation=16, strength=5.4)
+    rock = acr_rock.cliff_rock()
     spot = SimpleNamespace(x=NEST_AT[0], y=NEST_AT[1])
     height = island.rolling(lambda x, y: -3.0 * np.clip(y - EDGE, 0, None), 0.03, seed="ledge")
     with placed(seed="ledge"):
         acropolis.ground(-2.5, 2.5, -0.5, EDGE + 0.6, height, rock, 0.02)
-        island.cliff([(-2.6, 2.4), (-0.75, 1.7)], 1.4, -0.3, 0.3, 0.1, material=rock)
-        island.cliff([(0.8, 1.75), (2.6, 2.3)], 1.2, -0.3, 0.3, 0.1, material=rock)
-        # The valley far below the ledge, rising to hills on the horizon.
-        acropolis.land(
-            lambda x, y: -40 + np.clip((y - 250) / 1400, 0, 1) * (70 + 25 * np.sin(x / 170)), 30, 2500, 80
-        )
+        island.cliff([(-2.6, 2.4), (-0.75, 1.7)], 1.4, -0.3, 0.3, 0.1, cell=0.03, material=rock)
+        island.cliff([(0.8, 1.75), (2.6, 2.3)], 1.2, -0.3, 0.3, 0.1, cell=0.03, material=rock)
+    with placed(seed="face"):
+        # Behind the nest the cliff turns back and drops, as it does on ledge 2: its bedded face stands
+        # beyond the ledge's edge, lowest at its ends, the sky over it and the sea far below at the sides.
+        acr_rock.bedded_face(-3.2, 3.2, -1.8, 0.85, 2.7, seed=41, greenery=0.6)
+    with placed((0, 0, SEA), seed="sea"):
+        island.horizon_sea()
+    with placed(seed="ledge plants"):
         for index, (x, y) in enumerate([(-0.55, 0.9), (0.62, 1.25), (-0.3, 1.5)]):
             with placed((x, y, float(height(x, y))), seed=f"grass {index}"):
                 acropolis.dry_grass((-0.25, 0.25, -0.2, 0.2), None, 0.12, 260)

@@ -1,11 +1,14 @@
-"""Trail 2's first cave: a torchlit cavern split by a chasm that runs away from the player into the dark.
-The floor at the left ends at its lip; across the chasm a ledge at the right leads on under a marble arch
-to the second cave. A timber drawbridge hangs raised high over the chasm from its chains, and its line runs
-over a pulley in the roof and down to a great stone counterweight hanging beside the chasm. Daylight from
-the door to trail 2 comes in at the lower left.
+"""Trail 2's first cave: a torchlit cavern cut into the acropolis's honey limestone, its walls laid in beds
+under a rough vault, split by a chasm that runs away from the player to the cave's far wall. The worn floor
+at the left rolls over at the chasm's lip; across it a ledge at the right leads on under a marble arch to
+the second cave, a torch lighting the passage beyond. Braziers stand on both lips. A timber drawbridge
+hangs raised high over the chasm from its chains, and its line runs over a pulley in the roof and down to a
+great stone counterweight hanging beside the chasm. Daylight from the door to trail 2 comes in at the lower
+left.
 
 The bridge, the rope and the weight are cut-outs the game moves; the bridge is drawn lying down across the
-chasm and placed higher by the game while it is raised. Its shadow on the chasm's walls is a patch.
+chasm and placed higher by the game while it is raised. Its shadow on the chasm's walls is a patch that
+reaches down the chasm as far as the braziers throw it.
 """
 
 from types import SimpleNamespace
@@ -15,7 +18,7 @@ import numpy as np
 from kit import materials
 from kit.lights import light
 from kit.output import Shoot, centred_cutout
-from kit.props import acropolis, island
+from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
 from kit.shapes import box, lathe, tube
 from kit.view import at, camera
@@ -38,27 +41,44 @@ def build():
     acropolis.torchlit_sky()
     deck = at(BRIDGE_DOWN[0], BRIDGE_DOWN[1] + 92, depth=BRIDGE_DEPTH)
     left_lip, right_lip = deck.x - 2.95, deck.x + 2.95
-    rock = acropolis.cave_rock()
+    far = deck.y + 8  # where the chasm runs into the cave's far wall
     lumps = island.rolling(None, 0.05, seed="floor")
+
+    def floor(lip, side):
+        """The worn floor, rolling over at the chasm's lip rather than ending in an edge."""
+
+        def height(x, y):
+            over = np.clip((x - lip) * side + 0.3, 0, None) / 0.3
+            return lumps(x, y) + deck.z - 0.3 * over**2
+
+        return height
+
+    with placed((deck.x, 0, 0), seed="cave"):
+        acr_rock.cave(15, 7.5, far + 1.5, floor=deck.z - 0.3, seed=1, back=False)
     with placed(seed="floors"):
         # The floor the player stands on, to the chasm's left lip, and the ledge beyond its right lip.
-        island.ground(-8, left_lip, 0.2, 20, lambda x, y: lumps(x, y) + deck.z, rock, 0.1)
-        island.ground(right_lip, 9, 0.2, 20, lambda x, y: lumps(x, y) + deck.z, rock, 0.1)
-        for side, x in ((-1, left_lip), (1, right_lip)):  # the chasm's walls, falling away
-            with placed((x, 0, deck.z), 90 if side < 0 else -90, seed=f"chasm wall {side}"):
-                island.cliff([(-20 * side, 0), (0.2 * side, 0)][::side], 14, -14, 0.35, 0.0, material=rock)
-    with placed(seed="chasm end"):  # where the chasm runs into the dark, its far wall
-        island.cliff(
-            [(deck.x - 8, deck.y + 8), (deck.x + 8, deck.y + 8)], 16, deck.z - 14, 0.6, 0.0, material=rock
-        )
-    with placed((deck.x, 0, deck.z - 0.3), seed="vault"):
-        island.cave_vault(15, 7.5, 22, 0.6, material=rock)
-    # Torches on both sides, and a cool shaft of day from the door at the lower left.
-    for index, (x, y, z, turn) in enumerate(
-        [(left_lip - 2.5, 6.5, 1.9, 60), (right_lip + 1.6, 11, 1.9, -70), (left_lip - 0.6, 12.5, 1.9, 20)]
-    ):
-        with placed((x, y, deck.z + z), turn, seed=f"torch {index}"):
-            acropolis.torch(strength=120)
+        island.ground(-8, left_lip + 0.2, 0.2, far + 1, floor(left_lip, 1), acr_rock.worn_floor(), 0.06)
+        island.ground(right_lip - 0.2, 9, 0.2, far + 1, floor(right_lip, -1), acr_rock.worn_floor(), 0.06)
+    with placed(seed="chasm"):
+        # The chasm's two walls falling away in beds, and its end, which stands on up into the vault.
+        with placed((0, 0, 0), 90, seed="chasm left"):
+            acr_rock.bedded_face(
+                0, far + 1, deck.z - 14, deck.z - 0.25, -left_lip + 0.1, seed=21, outdoors=False
+            )
+        with placed((0, 0, 0), -90, seed="chasm right"):
+            acr_rock.bedded_face(
+                -far - 1, 0, deck.z - 14, deck.z - 0.25, right_lip + 0.1, seed=22, outdoors=False
+            )
+        acr_rock.bedded_face(deck.x - 8, deck.x + 8, deck.z - 14, deck.z + 7.4, far, seed=23, outdoors=False)
+    # Torches on the walls down both sides, and a brazier on each side of the chasm, lighting its lips, the
+    # hanging bridge and its line; a cool shaft of day from the door at the lower left.
+    for index, (x, y, turn) in enumerate([(-6.55, 12.5, 90), (6.75, 13.5, -90), (-6.55, 4.5, 90)]):
+        with placed((deck.x + x, y, deck.z + 1.9), turn, seed=f"torch {index}"):
+            acropolis.torch(strength=160)
+    for index, (x, y) in enumerate([(left_lip - 1.3, 7.0), (right_lip + 1.1, 10.0)]):
+        with placed((x, y, deck.z), seed=f"brazier {index}"):
+            acropolis.brazier(0.9, 0.26, strength=110)
+    light((deck.x, deck.y - 4, deck.z + 4.5), 90, (1.0, 0.62, 0.32), 2.5, (deck.x, deck.y + 3, deck.z - 1.5))
     light((-5, 1, 2.5), 220, (0.75, 0.8, 1.0), 1.5, (-2, 5, 0))
     with placed((right_lip + 2.2, deck.y + 2.5, deck.z), -90, seed="arch"):
         arch()
@@ -90,22 +110,27 @@ def build():
     with placed((weight_at.x, weight_at.y, weight_at.z - 0.55), seed="weight") as weight:
         counterweight()
     with placed(seed="rubble"):
-        acropolis.fragments(
-            [(chance.uniform(-5, left_lip - 0.4), chance.uniform(3, 12)) for _ in range(8)],
-            lambda x, y: deck.z,
-            0.3,
-            rock,
-        )
+        for index in range(6):  # blocks fallen from the roof, on the floor at the left
+            x, y = chance.uniform(-5, left_lip - 0.6), chance.uniform(3, 12)
+            size = chance.uniform(0.15, 0.35)
+            acr_rock.boulder((x, y, deck.z + size * 0.35), (size, size * 0.8, size * 0.7), seed=index)
     return SimpleNamespace(bridge=bridge, rope=rope, weight=weight, deck=deck)
 
 
 def arch():
-    """A marble arch over the passage on to the second cave."""
+    """A marble arch over the passage on to the second cave, the passage's rock lit by a torch round its
+    bend."""
     marble = acropolis.stained_marble()
     for side in (-1, 1):
         box(side * 0.9 - 0.25, side * 0.9 + 0.25, -0.3, 0.3, 0, 2.6, marble, 0.02)
     box(-1.3, 1.3, -0.35, 0.35, 2.6, 3.1, marble, 0.02)
-    box(-0.65, 0.65, 0.2, 4, 0, 2.6, materials.surface((0.005, 0.004, 0.003), 0.95), 0)
+    with placed((0, 0.2, 0), seed="passage"):
+        island.cave_vault(1.5, 2.7, 4.5, 0.15, 0.06, acr_rock.rock())
+        island.ground(
+            -0.9, 0.9, 0, 4.5, island.rolling(None, 0.02, seed="passage floor"), acr_rock.worn_floor()
+        )
+        box(-1, 1, 4.2, 4.6, -0.3, 3, acr_rock.rock(), 0.05)
+    light((0.4, 3.4, 1.9), 40, acropolis.TORCH, 0.2)
 
 
 def drawbridge(deck, top):
@@ -181,7 +206,7 @@ def room():
     shoot.background("images/scenes/scene_acr_trail_2_cave_1.jpg", hide=moving)
     # The shadow of the bridge once it lies across the chasm, the bridge itself unseen.
     unseen([model.bridge])
-    shoot.patch("images/objects/obj_acr_trail_2_cave_1_bridge_shadow.jpg", show=[model.bridge], reach=30)
+    shoot.patch("images/objects/obj_acr_trail_2_cave_1_bridge_shadow.jpg", show=[model.bridge], reach=400)
     unseen([model.bridge], visible=True)
     centred_cutout(
         shoot,

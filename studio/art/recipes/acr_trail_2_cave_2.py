@@ -1,7 +1,8 @@
-"""Trail 2's second cave, beyond the drawbridge: a torchlit store cut in the rock, rows of old clay storage
-jars along its walls. At the back right a tall opening pours the low gold sun in over worn steps going down
-to the first courtyard. In the middle of the floor one jar lies apart from the rest, tipped on its side, and
-a gleam of brass shows in its mouth: close up, the first disc of the temple door lies there.
+"""Trail 2's second cave, beyond the drawbridge: a torchlit store cut into the acropolis's honey limestone,
+its walls laid in beds under a rough vault and its floor worn smooth, rows of old clay storage jars banded
+in black slip along its walls. At the back right a tall opening pours the low gold sun in over worn steps
+going down to the first courtyard. In the middle of the floor one jar lies apart from the rest, tipped on its
+side, and a gleam of brass shows in its mouth: close up, the first disc of the temple door lies there.
 
 The close-up is the same cave from nearer, looking into the tipped jar; the disc is a patch the satchel
 takes. The satchel's thumbnails of both brass discs are made here from the same disc model.
@@ -15,7 +16,7 @@ from kit import materials
 from kit.lights import light
 from kit.output import Shoot, centred_patch
 from kit.props import acr_trail2 as carving
-from kit.props import acropolis, island
+from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
 from kit.shapes import box, lathe
 from kit.view import at, camera, screen
@@ -53,9 +54,46 @@ def close_camera():
     return camera((0, 0, EYE), turn=turn, focal=760 * ZOOM, horizon=HORIZON + 384 - screen(target)[1])
 
 
+def clay(height):
+    """Fired red clay for a jar `height` tall, dusty where it faces up, with bands of black slip round its
+    shoulder and belly and a running wave between them, chipped here and there down to the clay."""
+    import bpy
+
+    from kit.materials import Nodes
+
+    material = bpy.data.materials.new("storage jar")
+    nodes = Nodes(material)
+    where = nodes("TexCoord", output="Object")
+    parts = nodes("SeparateXYZ", {0: where}).node.outputs
+    figure = nodes.noise(where, 9, 5, 0.6)
+    colour = nodes.ramp(figure, [(0.34, 0.13, 0.06), (0.55, 0.26, 0.12), (0.46, 0.22, 0.11)], 0.3, 0.7)
+    up = nodes.math("ADD", parts[2], nodes.math("MULTIPLY", nodes.noise(where, 30, 2), 0.006))
+    # The wave runs round the jar between two bands: its height swings with the angle about the jar's axis.
+    angle = nodes.math("ARCTAN2", parts[1], parts[0])
+    wave = nodes.math(
+        "ADD",
+        0.53 * height,
+        nodes.math("MULTIPLY", nodes.math("SINE", nodes.math("MULTIPLY", angle, 8)), 0.018 * height),
+    )
+    slip = nodes.math("COMPARE", up, wave, 0.008 * height)
+    for centre, half in ((0.66, 0.022), (0.6, 0.008), (0.46, 0.008), (0.4, 0.03), (0.86, 0.012)):
+        slip = nodes.math("MAXIMUM", slip, nodes.math("COMPARE", up, centre * height, half * height))
+    chipped = nodes("MapRange", {"Value": nodes.noise(where, 14, 4), 1: 0.66, 2: 0.62})
+    colour = nodes.mix(nodes.math("MULTIPLY", slip, chipped), colour, (0.025, 0.018, 0.014))
+    facing = nodes("SeparateXYZ", {0: nodes("NewGeometry", output="Normal")}).node.outputs[2]
+    dust = nodes("MapRange", {"Value": facing, 1: 0.55, 2: 0.95})
+    colour = nodes.mix(nodes.math("MULTIPLY", dust, 0.55), colour, (0.5, 0.4, 0.3))
+    relief = nodes("Bump", {"Height": figure, "Distance": 0.004, "Strength": 1})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.75, "Specular": 0.3, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
 def jar(height=0.75):
     """A tall clay storage jar standing on z=0: a narrow foot, a broad shoulder, a short neck and lip."""
-    clay = materials.surface([(0.42, 0.2, 0.1), (0.58, 0.32, 0.17), (0.36, 0.19, 0.11)], 0.8, 8, 5, bump=0.01)
+    clay_finish = clay(height)
     h = height
     return lathe(
         [
@@ -80,8 +118,8 @@ def jar(height=0.75):
             0.075,
             0.95 * h,
         ],
-        clay,
-        sides=40,
+        clay_finish,
+        sides=48,
         smooth=2,
     )
 
@@ -89,18 +127,20 @@ def jar(height=0.75):
 def build():
     cave_camera()
     acropolis.torchlit_sky()
-    rock = acropolis.cave_rock()
+    rock = acr_rock.rock()
+    floor = acr_rock.worn_floor()
     lumps = island.rolling(None, 0.03, seed="floor")
     # The stairwell at the back right, going down under the opening into the sun.
     well = at(WAY_DOWN[0], 250, z=0)
     with placed(seed="cave"):
-        island.cave_vault(9, 4.2, 12, 0.5, material=rock)
-        island.cliff([(-6, 11.5), (well.x - 1.1, 11.5)], 5, -0.3, 0.4, 0.0, material=rock)  # the back wall
-        island.cliff([(well.x + 1.1, 11.5), (6, 11.5)], 5, -0.3, 0.4, 0.0, material=rock)
-        island.cliff([(well.x - 1.3, 11.5), (well.x + 1.3, 11.5)], 3, 2.7, 0.3, 0.0, material=rock)
-        island.ground(-5, well.x - 0.8, 0.2, 12, lumps, rock, 0.08)
-        island.ground(well.x + 0.8, 5, 0.2, 12, lumps, rock, 0.08)
-        island.ground(well.x - 0.8, well.x + 0.8, 0.2, well.y - 2.2, lumps, rock, 0.08)
+        acr_rock.cave(9, 4.2, 12, seed=2, back=False)
+        # The back wall in beds, either side of the opening and over it.
+        acr_rock.bedded_face(-6, well.x - 1.0, -0.3, 4.6, 11.5, seed=31, outdoors=False)
+        acr_rock.bedded_face(well.x + 1.0, 6, -0.3, 4.6, 11.5, seed=32, outdoors=False)
+        acr_rock.bedded_face(well.x - 1.3, well.x + 1.3, 2.7, 4.8, 11.5, seed=33, outdoors=False)
+        island.ground(-5, well.x - 0.8, 0.2, 12, lumps, floor, 0.06)
+        island.ground(well.x + 0.8, 5, 0.2, 12, lumps, floor, 0.06)
+        island.ground(well.x - 0.8, well.x + 0.8, 0.2, well.y - 2.2, lumps, floor, 0.06)
         # The stairwell's walls, and the lower floor the steps come down to beyond the opening.
         for side in (-1, 1):
             box(
@@ -113,7 +153,9 @@ def build():
                 rock,
                 0.05,
             )
-        island.ground(well.x - 1.2, well.x + 1.2, well.y + 1.2, 12, lambda x, y: lumps(x, y) - 2.4, rock, 0.1)
+        island.ground(
+            well.x - 1.2, well.x + 1.2, well.y + 1.2, 12, lambda x, y: lumps(x, y) - 2.4, floor, 0.1
+        )
     with placed((well.x, well.y + 1.2, 0), seed="opening"):
         marble = acropolis.stained_marble()
         for side in (-1, 1):
@@ -123,9 +165,11 @@ def build():
             acropolis.stairs(12, 1.5, 0.2, 0.3)
         light((0, 3.5, 0.5), 900, acropolis.SUN, 1.5, (0, -3, -1))
     light((well.x - 0.5, well.y - 1.5, 2.5), 120, acropolis.SUN, 2, (0, 3, 0))
-    for index, (x, y, turn) in enumerate([(-4.0, 3.5, 90), (4.0, 5.0, -90), (-3.8, 8, 90)]):
+    for index, (x, y, turn) in enumerate([(-3.7, 3.5, 90), (3.7, 5.0, -90), (-3.7, 8, 90)]):
         with placed((x, y, 1.8), turn, seed=f"torch {index}"):
             acropolis.torch(strength=70)
+    with placed((-2.4, 10.85, 1.9), seed="back torch"):  # on the back wall, raking its beds
+        acropolis.torch(strength=50)
     # Rows of jars: in the middle at the left, and along the right going back.
     for index, sx in enumerate(np.linspace(250, 500, 6)):
         foot = at(sx + chance.uniform(-8, 8), 392 + chance.uniform(-6, 6), z=0)
