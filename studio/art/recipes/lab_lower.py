@@ -1,14 +1,18 @@
 """The lab's lower level, under the hall's floor door: three riveted rooms side by side.
 
 The centre is the foot of the ladder from the hall, with the doorways to the left and right rooms at its
-ends and a great round window on the sea. The left room is a dead end whose floor door hides a pedestal that
-rises with the metal wheel handle. The right room holds the turntable wall on its back wall, beside the
-doorway back, and under its floor door the crystal ball on its pedestal, which the solved wall raises.
+ends and a great round window on the sea: the divers' room, their helmets on the lockers. The left room is a
+dead end, the scientist's own: his bench, shelves of specimens and a tall tank with a great jellyfish; its
+floor door hides a pedestal that rises with the metal wheel handle. The right room holds the turntable wall on
+its back wall, beside the doorway back, a chart of the sea floor over the pit, and under its floor door the
+crystal ball on its pedestal, which the solved wall raises. All three have rust weeping from their plates'
+seams, the sea's light rippling on the floor under their portholes, and warm lamps against it.
 
 The wall's close-up is the same panel seen square on: two turntable wells and six slots, each slot cut with
 the sign of the piece that belongs there, and the two turning buttons.
 """
 
+import zlib
 from types import SimpleNamespace
 
 import numpy as np
@@ -68,18 +72,32 @@ def doorway(x0, x1, seed):
     lab.cage_lamp(((x0 + x1) / 2, -0.25, top + 0.35), 30, seed=f"{seed} lamp")
 
 
-def chamber(openings, portholes, seed):
-    """The lower level's riveted room: a long back wall with its openings, a vault, a tread floor in front
-    (the recipe lays it), portholes to the sea and their light."""
+RIBS = (-4.4, -2.9, -1.3, 1.3, 2.9, 4.4)
+
+
+def chamber(openings, portholes, seed, ribs=RIBS):
+    """The lower level's riveted room: a long back wall with its openings, rust weeping from its seams, a
+    vault, a tread floor in front (the recipe lays it), portholes to the sea and their light, rippling on the
+    floor below them."""
     holes = [lab.round_opening(x, z, r) for x, z, r in portholes] + list(openings)
-    lab.plated_wall(-HALF_WIDTH, HALF_WIDTH, 0, HEIGHT, 0, openings=holes, seed=f"{seed} back")
+    rusted = lower.rusted_iron(
+        -HALF_WIDTH, HALF_WIDTH, 0, HEIGHT, holes, seed=zlib.crc32(f"{seed} rust".encode())
+    )
+    lab.plated_wall(
+        -HALF_WIDTH, HALF_WIDTH, 0, HEIGHT, 0, material=rusted, openings=holes, seed=f"{seed} back"
+    )
     lab.vault(-HALF_WIDTH, HALF_WIDTH, -DEPTH, 0, HEIGHT, 1.1)
     for x, z, r in portholes:
         with placed((x, 0, z), seed=f"{seed} porthole {x}"):
             lab.porthole(r)
         lab.water_light((x, -0.15, z), (x * 0.5, -DEPTH, 0.2), 150 * r, r * 2)
-    for x in (-4.4, -2.9, -1.3, 1.3, 2.9, 4.4):
+        pool = (x * 1.05, -0.7 - z * 0.35)
+        lower.sea_light_on_floor(pool, (r * 5, r * 3.6), seed=zlib.crc32(f"{seed} pool {x}".encode()))
+    for x in ribs:  # none through a doorway
         lab.rib(x, 0, HEIGHT, 0, 0)
+    # the cable run along the head of the wall, slung from hooks on the ribs
+    hooks = [(x, -0.17, 3.02) for x in (-HALF_WIDTH, *ribs, HALF_WIDTH)]
+    lower.cables(hooks, 3, 0.14, seed=f"{seed} cables")
 
 
 def floor_with_door(centre, seed):
@@ -133,9 +151,15 @@ def pedestal(centre, top_z, seed):
     return made, middle
 
 
-def fittings(seed, valves=(), gauges=()):
-    lab.pipe([(-HALF_WIDTH, -0.2, 2.85), (HALF_WIDTH, -0.2, 2.85)], 0.05)
+def fittings(seed, valves=(), gauges=(), low=(-HALF_WIDTH, HALF_WIDTH)):
+    """The wall's services: the main along its head, a copper line under it, a heavy iron return low along
+    the floor from x `low[0]` to `low[1]` (short of the doorways), and valves and gauges on the wall."""
+    lower.pipe_run([(-HALF_WIDTH, -0.2, 2.85), (HALF_WIDTH, -0.2, 2.85)], 0.05)
+    lower.pipe_run([(-HALF_WIDTH, -0.12, 2.62), (HALF_WIDTH, -0.12, 2.62)], 0.03, lab.copper())
+    lower.pipe_run([(low[0], -0.16, 0.2), (low[1], -0.16, 0.2)], 0.075, lab.hull_iron())
     for number, (x, z) in enumerate(valves):
+        # each valve sits on a drop from the copper line
+        lab.pipe([(x, -0.12, 2.62), (x, -0.12, z + 0.25), (x, -0.04, z + 0.25)], 0.025, lab.copper(), False)
         with placed((x, -0.04, z), seed=f"{seed} valve {number}"):
             lab.valve_wheel(0.1)
     for number, (x, z, reading) in enumerate(gauges):
@@ -151,7 +175,7 @@ def build_center():
     left = (at(8, 300, y=0).x + 0.05, at(164, 300, y=0).x)
     right = (at(860, 300, y=0).x, at(1016, 300, y=0).x - 0.05)
     openings = [lab.window_opening(*left, 0, 2.3), lab.window_opening(*right, 0, 2.3)]
-    chamber(openings, [window, (-2.1, 1.8, 0.32), (2.1, 1.8, 0.32)], "lower centre")
+    chamber(openings, [window, (-2.1, 1.8, 0.32), (2.1, 1.8, 0.32)], "lower centre", RIBS[1:-1])
     doorway(*left, "left")
     doorway(*right, "right")
     lab.tread_floor(-HALF_WIDTH, HALF_WIDTH, -DEPTH, 0.0)
@@ -166,11 +190,24 @@ def build_center():
         disc(0.52, finish.surface((0.01, 0.015, 0.015), 0.9))
     lab.lamp_light((foot.x, foot.y - 0.3, 3.7), 35)
     lab.cage_lamp((foot.x + 0.6, foot.y + 0.1, 2.6), 30, seed="ladder lamp")
-    fittings("centre", valves=[(-1.3, 1.1), (1.3, 1.1)], gauges=[(-2.1, 1.2, 0.3), (2.1, 1.2, 0.7)])
+    fittings(
+        "centre",
+        valves=[(-1.3, 1.1), (1.3, 1.1)],
+        gauges=[(-2.1, 1.2, 0.3), (2.1, 1.2, 0.7)],
+        low=(left[1] + 0.2, right[0] - 0.2),
+    )
+    # the divers' room: lockers with their helmets on top, gauge boards by the doorways, hose on the floor
     for number, x in enumerate((-2.6, 2.6)):
         with placed((x, -0.3, 0), seed=f"centre locker {number}"):
             lab.locker(0.5, 1.4)
-    for number, (x, y, turn) in enumerate(((-3.3, -2.6, 12), (-2.7, -3.1, -8), (3.4, -2.3, -15))):
+        with placed((x, -0.5, 1.4), turn=(-20, 20)[number], seed=f"centre helmet {number}"):
+            lower.diving_helmet()
+        with placed((x * 1.27, -0.03, 1.55), seed=f"centre gauge board {number}"):
+            lower.gauge_board(2, 2, 0.22)
+        lab.cage_lamp((x * 1.1, -0.3, 2.4), 20, seed=f"centre rib lamp {number}")
+    with placed((1.35, -2.0, 0), seed="centre hose"):
+        lower.hose_coil()
+    for number, (x, y, turn) in enumerate(((-3.3, -2.6, 12), (-2.7, -3.1, -8), (3.1, -3.2, -15))):
         with placed((x, y, 0), turn=turn, seed=f"centre crate {number}"):
             lab.crate(0.7, 0.55, 0.55, seed=f"centre crate {number}")
     lab.cage_lamp((-3.0, -2.8, 2.9), 30, seed="crate lamp")
@@ -182,7 +219,10 @@ def build_left():
     lab.deep_water()
     right = (at(874, 300, y=0).x, at(1014, 300, y=0).x - 0.05)
     chamber(
-        [lab.window_opening(*right, 0, 2.3)], [(-2.2, 1.75, 0.42), (0.0, 2.2, 0.3), (1.6, 1.75, 0.42)], "left"
+        [lab.window_opening(*right, 0, 2.3)],
+        [(-2.2, 1.75, 0.42), (0.0, 2.2, 0.3), (1.6, 1.75, 0.42)],
+        "left",
+        RIBS[:-1],
     )
     doorway(*right, "left room door")
     floor, lid, opening = floor_with_door(LEFT_FLOOR_DOOR, "left")
@@ -194,15 +234,49 @@ def build_left():
     lab.lamp_light((middle.x - 0.3, middle.y - 0.8, top + 0.9), 30, 0.15)  # a glint on the handle
     lab.cage_lamp((middle.x + 0.3, middle.y + 0.4, 3.0), 40, seed="pedestal lamp")
     lab.lamp_light((middle.x - 0.6, middle.y - 1.4, 2.4), 25)
-    fittings("left", valves=[(-3.3, 1.1), (-1.1, 1.1)], gauges=[(-3.0, 1.9, 0.6), (-1.4, 1.9, 0.2)])
-    # the landmark: a tall specimen tank with its kelp, against the left of the back wall
-    with placed((-3.6, -0.7, 0), seed="tank"):
-        box(-0.45, 0.45, -0.3, 0.3, 0, 0.15, lab.bright_brass(), 0.01)
-        box(-0.42, 0.42, -0.27, 0.27, 0.15, 1.95, finish.clear(1.33, (0.6, 0.95, 0.85)), 0)
-        box(-0.45, 0.45, -0.3, 0.3, 1.95, 2.05, lab.bright_brass(), 0.01)
-        with placed((0, 0, 0.15), scale=0.85, seed="tank kelp"):
-            lab.kelp(1.8, 4)
-        lab.lamp_light((0, 0, 1.8), 4, 0.2)
+    fittings(
+        "left",
+        valves=[(-1.1, 1.1), (0.75, 1.0)],
+        gauges=[(-1.45, 1.65, 0.6), (-0.75, 1.65, 0.2)],
+        low=(-HALF_WIDTH, right[0] - 0.2),
+    )
+    # the landmark: a tall specimen tank, a great jellyfish hanging in it, right of the pedestal
+    with placed((2.65, -0.45, 0), seed="tank"):
+        lower.specimen_tank(0.95, 0.6, 2.05)
+    # the scientist's corner on the left: shelves of specimens over a locker, a gauge board, the bench
+    with placed((-3.65, -0.03, 1.25), seed="left shelves"):
+        lower.shelves(1.2, (0.0, 0.45, 0.9))
+    with placed((-4.65, -0.3, 0), seed="left locker"):
+        lab.locker(0.5, 1.45)
+    with placed((-3.35, -0.3, 0), seed="left crate"):
+        lab.crate(0.7, 0.5, 0.5, seed="left crate")
+    with placed((0.8, -0.03, 1.85), seed="left gauge board"):
+        lower.gauge_board(2, 1, 0.24)
+    with placed((-2.75, -2.25, 0), turn=4, seed="left bench"):
+        lower.workbench(1.9, 0.75)
+    with placed((-1.75, -2.75, 0), seed="left stool"):
+        lower.stool()
+    lab.cage_lamp((-3.6, -1.0, 2.9), 22, seed="bench lamp")
+    # the bench's cable across the floor to the tank's pump, and crates of stores with a diver's helmet on one
+    lower.floor_cable(
+        [
+            (-1.85, -2.1, 0.0),
+            (-1.2, -1.7, 0.0),
+            (0.3, -1.55, 0.0),
+            (1.6, -1.25, 0.0),
+            (2.2, -0.75, 0.0),
+            (2.3, -0.5, 0.12),
+        ]
+    )
+    for number, (x, y, turn, size) in enumerate(((1.55, -0.55, 8, 0.6), (1.45, -1.0, -12, 0.5))):
+        with placed((x, y, 0), turn=turn, seed=f"left store crate {number}"):
+            lab.crate(size, size * 0.8, size * 0.75, seed=f"left store crate {number}")
+    with placed((1.5, -0.6, 0.45), turn=-25, seed="left helmet"):
+        lower.diving_helmet()
+    with placed((2.35, -3.45, 0), turn=20, seed="left front crate"):  # near, in the corner by the way out
+        lab.crate(0.6, 0.45, 0.42, seed="left front crate")
+    for number, x in enumerate((-2.9, 1.3)):  # warm lamps on the ribs, against the sea's cold
+        lab.cage_lamp((x, -0.3, 2.35), 32, seed=f"left rib lamp {number}")
     for group in (lid, column, handle):
         group.hide()
     return SimpleNamespace(floor=floor, lid=lid, column=column, handle=handle, opening=opening)
@@ -292,11 +366,12 @@ def build_right():
     far = at(WALL_CORNER[0] + 1024 * WALL_SCALE, WALL_CORNER[1], y=-0.045)
     units = (far.x - corner.x) / 1024
     middle_of_wall = at(WALL_CORNER[0] + 512 * WALL_SCALE, WALL_CORNER[1] + 384 * WALL_SCALE, y=-0.045)
-    chamber([lab.window_opening(*left, 0, 2.3)], [(-1.9, 1.75, 0.42), (1.7, 2.3, 0.28)], "right")
+    # no rib through the doorway, nor across the panel's face
+    chamber([lab.window_opening(*left, 0, 2.3)], [(-1.9, 1.75, 0.42), (1.7, 2.3, 0.28)], "right", RIBS[1:-1])
     doorway(*left, "right room door")
     with placed((middle_of_wall.x, -0.045, middle_of_wall.z), seed="wall panel"):
         wall_panel(units, with_buttons=True)
-    lab.cage_lamp((middle_of_wall.x, -0.35, middle_of_wall.z + 0.55), 25, seed="panel lamp")
+    lab.cage_lamp((middle_of_wall.x, -0.35, middle_of_wall.z + 0.72), 25, seed="panel lamp")  # over the panel
     floor, lid, opening = floor_with_door(RIGHT_FLOOR_DOOR, "right")
     middle = at(*RIGHT_FLOOR_DOOR, z=0)
     ball_middle = at(*BALL, y=middle.y)
@@ -307,14 +382,43 @@ def build_right():
         lower.crystal_ball(radius)
     lab.cage_lamp((middle.x - 0.9, middle.y + 0.4, 3.0), 45, seed="ball lamp")
     lab.lamp_light((middle.x + 0.5, middle.y - 1.5, 2.4), 30)
-    fittings("right", valves=[(-0.9, 1.1), (0.9, 1.1)], gauges=[(-2.9, 1.9, 0.45)])
-    # the ball's apparatus: pipes from the wall down into the floor round the pedestal, and lockers
+    fittings("right", valves=[(-0.9, 1.1), (0.9, 1.1)], low=(left[1] + 0.2, HALF_WIDTH))
+    # the ball's apparatus: pipes from the wall down into the floor round the pedestal, the chart over it
     for number, x in enumerate((-1.5, 1.5)):
         lab.pipe([(middle.x + x, -0.2, 2.85), (middle.x + x, -0.2, 0.9), (middle.x + x, -1.2, 0.9),
                   (middle.x + x, -1.2, 0.0)], 0.06, lab.copper())  # fmt: skip
-    for number, x in enumerate((-3.4, 2.4)):
-        with placed((x, -0.3, 0), seed=f"right locker {number}"):
-            lab.locker(0.5, 1.4)
+    with placed((middle.x, -0.02, 2.2), seed="sea chart"):
+        lower.pinned_chart(1.5, 0.8)
+    lab.lamp_light((middle.x, -0.9, 2.75), 12, 0.2)  # lighting the chart
+    # the scientist's corner by the doorway: a bench under shelves of specimens and books
+    with placed((-2.95, -0.03, 0), seed="right bench"):  # clear of the doorway, seen past its frame
+        lower.workbench(1.0, 0.6)
+    with placed((-3.0, -0.03, 1.45), seed="right shelves"):
+        lower.shelves(1.0, (0.0, 0.42))
+    with placed((2.4, -0.3, 0), seed="right locker 1"):
+        lab.locker(0.5, 1.4)
+    with placed((2.55, -0.03, 1.72), seed="right gauge board"):
+        lower.gauge_board(2, 1, 0.24)
+    for number, (x, y, turn) in enumerate(
+        ((-2.05, -3.35, 14), (-2.75, -3.05, -6))
+    ):  # stores, near on the left
+        with placed((x, y, 0), turn=turn, seed=f"right store crate {number}"):
+            lab.crate(0.6, 0.45, 0.42, seed=f"right store crate {number}")
+    for number, x in enumerate((-2.9, 2.9)):
+        lab.cage_lamp((x, -0.3, 2.35), 30, seed=f"right rib lamp {number}")
+    # in front on the right, low under the panel: the bench where the wall's pieces were worked
+    with placed((3.35, -2.2, 0), turn=-6, seed="right front bench"):
+        lower.workbench(1.9, 0.7, 0.82, lamp=False, tall=False)
+        with placed((-0.3, -0.35, 0.82)):
+            lower.bench_tools("right bench tools")
+    lab.cage_lamp((2.8, -2.3, 2.6), 18, seed="right bench lamp")
+    # cable over the floor from the bench to the wall, and the diver's coil of hose by the doorway
+    lower.floor_cable(
+        [(2.3, -2.3, 0.0), (2.0, -1.7, 0.0), (1.95, -0.9, 0.0), (2.1, -0.35, 0.0), (2.1, -0.05, 0.25)]
+    )
+    with placed((-2.6, -1.4, 0), seed="right hose"):
+        lower.hose_coil()
+    lab.lamp_light((3.0, -2.6, 1.9), 20, 0.1)
     for group in (lid, column, ball):
         group.hide()
     return SimpleNamespace(floor=floor, lid=lid, column=column, ball=ball, opening=opening)
@@ -329,7 +433,7 @@ def masks(shoot, name, centre, opening):
 
 
 def room_shoot(name):
-    return Shoot(name, samples=16, **{**lab.LOOK, "exposure": 1.35})
+    return Shoot(name, samples=16, **{**lab.LOOK, "exposure": 1.45})
 
 
 @job
