@@ -105,15 +105,8 @@ def build():
     mill_camera()
     sky([(0.75, 0.85, 1.0), (0.45, 0.62, 0.92)])
     back, left, right, front = 5.2, -3.1, 3.6, 1.0
-    stone = materials.ashlar(
-        [(0.26, 0.19, 0.12), (0.36, 0.27, 0.17), (0.2, 0.15, 0.1)],
-        block=(0.34, 0.2),
-        mortar=(0.11, 0.09, 0.07),
-        joint=0.014,
-        bump=0.02,
-        moss=0.03,
-        wander=0.45,
-        rubble=0.32,
+    stone = mill.rubble_wall(
+        [(0.17, 0.12, 0.075), (0.31, 0.23, 0.14), (0.23, 0.19, 0.14), (0.36, 0.28, 0.18), (0.19, 0.16, 0.13)]
     )
     wood = mill.oak_beams()
     with placed(seed="floor"):

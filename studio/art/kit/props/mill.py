@@ -48,6 +48,55 @@ def glowing_metal():
     return surface((1.0, 0.35, 0.08), 0.4, emit=3.0)
 
 
+def rubble_wall(colours, mortar=(0.1, 0.085, 0.065), stone=0.32, joint=0.014, wander=0.45, bump=0.03):
+    """The mill's inside walls: uncoursed rubble of every shape and size about `stone` metres, each stone
+    its own shade of `colours` and rounded proud of a sunken bed of dark mortar, pitted over its face. Laid
+    in world space, so a wall built in pieces runs on unbroken."""
+    material = bpy.data.materials.new("rubble wall")
+    nodes = materials.Nodes(material)
+    where = nodes("NewGeometry")
+    position = nodes("SeparateXYZ", {0: where}).node.outputs
+    facing = nodes("SeparateXYZ", {0: nodes("NewGeometry", output="Normal")}).node.outputs
+    along_x = nodes.math("GREATER_THAN", nodes.math("ABSOLUTE", facing[1]), nodes.math("ABSOLUTE", facing[0]))
+    across = nodes.math(
+        "ADD",
+        nodes.math("MULTIPLY", along_x, position[0]),
+        nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
+    )
+    flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    warp = nodes(
+        "VectorMath", {0: nodes.noise(where, 2.5, 2, 0.5), 1: (wander, wander, 0)}, operation="MULTIPLY"
+    )
+    flat = nodes("VectorMath", {0: flat, 1: warp}, operation="ADD")
+    scaled = nodes(
+        "VectorMath", {0: flat, 1: (1 / (stone * 1.5), 1 / stone, 1 / stone)}, operation="MULTIPLY"
+    )
+    cell = nodes(
+        "SeparateXYZ", {0: nodes("TexVoronoi", {"Vector": scaled, "Scale": 1}, output=1)}
+    ).node.outputs
+    edge = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1}, feature="DISTANCE_TO_EDGE")
+    joints = nodes("MapRange", {"Value": edge, 1: joint, 2: joint * 2.5, 3: 1, 4: 0})
+    # Each stone its own colour and shade, with the grain of its own rock across it.
+    shade = nodes.ramp(cell[0], list(colours))
+    lightness = nodes.ramp(cell[1], [(0.58, 0.58, 0.58), (1.15, 1.12, 1.08)])
+    figure = nodes.noise(where, 9, 5, 0.65)
+    grain = nodes.ramp(figure, [(0.6, 0.58, 0.56), (1.12, 1.1, 1.06)], 0.3, 0.7)
+    colour = nodes.mix(1, nodes.mix(1, shade, lightness, "MULTIPLY"), grain, "MULTIPLY")
+    colour = nodes.mix(joints, colour, mortar)
+    # The stones stand proud, rounded at their edges; the mortar lies back between them.
+    dome = nodes(
+        "MapRange", {"Value": edge, 1: joint, 2: joint * 7, 3: 0, 4: 1}, interpolation_type="SMOOTHSTEP"
+    )
+    pits = nodes.noise(where, 28, 3, 0.7)
+    height = nodes.math("ADD", dome, nodes.math("MULTIPLY", pits, 0.2))
+    relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.9})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.9, "Specular": 0.2, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
 # ---- the mill house
 def mill_house(width=6.0, depth=5.0, eaves=4.2, ridge=6.2, door_x=0.6, door_width=1.1, door_height=2.1):
     """The mill: rubble-stone walls lime-washed above, a pantiled roof, a plank door in the front wall (y=0)
