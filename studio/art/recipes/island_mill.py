@@ -25,7 +25,8 @@ from kit.props import island_interior as inside
 from kit.props import lighthouse_coast as coast
 from kit.props import mill
 from kit.recipe import job
-from kit.shapes import box, lathe, tube
+from kit.materials import surface
+from kit.shapes import box, lathe, sheet, tube
 from kit.view import at, camera, screen
 from kit.world import placed
 
@@ -67,21 +68,45 @@ def press_camera():
     camera((0, 0, EYE), turn, focal, horizon)
 
 
-OARS = (900, 370)  # where the oars lean, beside the doorway: clear of the gears, which turn over nothing
+OARS = (900, 370)
+# The small window in the back wall beside the press, clear of the gears and the wheel, which turn over
+# nothing (left, top, right, bottom in content units): the day through it lights the press's bed.
+WINDOW = (
+    586,
+    292,
+    676,
+    398,
+)  # where the oars lean, beside the doorway: clear of the gears, which turn over nothing
+
+
+def mill_window(x0, x1, sill, head, wall, wood):
+    """The window in the back wall at y = `wall`: an oak lintel and sill in its deep reveal, a small-paned
+    casement thrown open, the sunny bank beyond, and the day falling in across the press's bed."""
+    box(x0 - 0.12, x1 + 0.12, wall - 0.04, wall + 0.22, head, head + 0.14, wood, 0.015)
+    box(x0 - 0.06, x1 + 0.06, wall - 0.08, wall + 0.3, sill - 0.06, sill, wood, 0.012)
+    view = sheet(x0 - 0.8, x1 + 0.8, sill - 0.6, head + 0.6, wall + 1.4, inside.outside_view())
+    view.visible_shadow = False
+    frame = surface([(0.07, 0.05, 0.035), (0.13, 0.09, 0.06)], 0.7, (2, 2, 20), 3)
+    width = x1 - x0
+    with placed((x1 - 0.02, wall + 0.05, 0), turn=-75):  # the leaf, opened in against the reveal
+        for a, b in ((0.0, 0.035), (width - 0.035, width)):
+            box(-b, -a, -0.02, 0.02, sill, head, frame, 0.004)
+        for z0, z1 in ((sill, sill + 0.04), (head - 0.04, head)):
+            box(-width, 0, -0.02, 0.02, z0, z1, frame, 0.004)
+        for z in np.linspace(sill, head, 4)[1:-1]:
+            box(-width, 0, -0.01, 0.01, z - 0.008, z + 0.008, frame, 0.003)
+        box(-width / 2 - 0.008, -width / 2 + 0.008, -0.01, 0.01, sill, head, frame, 0.003)
+        box(-width, 0, -0.003, 0.003, sill, head, materials.glass(), 0)
+    middle = ((x0 + x1) / 2, wall + 0.45, (sill + head) / 2)
+    light(middle, 45, inside.SKYLIGHT, width, towards=(middle[0] - 0.6, wall - 3, 0.6), spread=120)
 
 
 def build():
     mill_camera()
     sky([(0.75, 0.85, 1.0), (0.45, 0.62, 0.92)])
     back, left, right, front = 5.2, -3.1, 3.6, 1.0
-    stone = materials.ashlar(
-        [(0.26, 0.19, 0.12), (0.36, 0.27, 0.17), (0.2, 0.15, 0.1)],
-        block=(0.34, 0.2),
-        mortar=(0.24, 0.2, 0.15),
-        joint=0.014,
-        moss=0.03,
-        wander=0.45,
-        rubble=0.32,
+    stone = mill.rubble_wall(
+        [(0.17, 0.12, 0.075), (0.31, 0.23, 0.14), (0.23, 0.19, 0.14), (0.36, 0.28, 0.18), (0.19, 0.16, 0.13)]
     )
     wood = mill.oak_beams()
     with placed(seed="floor"):
@@ -92,7 +117,14 @@ def build():
         box(x - 0.09, x + 0.09, front, back, 3.2, 3.45, wood, 0.015)
     box(left, right, back - 0.3, back, 2.95, 3.2, wood, 0.02)
     # Rubble walls of the old stone, bare inside.
-    box(left - 0.5, 2.5, back, back + 0.4, -0.1, 3.7, stone, 0.02)
+    # The back wall, in pieces round its window (its stone runs on across them: it is laid in world space).
+    upper, lower = at(*WINDOW[:2], y=back), at(*WINDOW[2:], y=back)
+    wx0, wx1, sill, head = upper.x, lower.x, lower.z, upper.z
+    box(left - 0.5, wx0, back, back + 0.4, -0.1, 3.7, stone, 0.02)
+    box(wx1, 2.5, back, back + 0.4, -0.1, 3.7, stone, 0.02)
+    box(wx0, wx1, back, back + 0.4, -0.1, sill, stone, 0.02)
+    box(wx0, wx1, back, back + 0.4, head, 3.7, stone, 0.02)
+    mill_window(wx0, wx1, sill, head, back, wood)
     box(left - 0.4, left, front, back, -0.1, 3.7, stone, 0.02)
     box(right, right + 0.4, front, back + 0.45, -0.1, 3.7, stone, 0.02)
     # Timber framing: corner posts and a post by the doorway, with braces under the beam.
@@ -159,12 +191,26 @@ def build():
     stroke = PRESS_STROKE * DEPTH / FOCAL
     with placed((mould.x, mould.y, mould.z - 1.0), seed="press"):
         ram = mill.press(
-            ram_bottom=1.0 + 0.05 + stroke, width=1.0, bed_top=0.959, foot=-0.4 - (mould.z - 1.0)
+            ram_bottom=1.0 + 0.05 + stroke,
+            width=1.0,
+            bed_top=0.959,
+            foot=-0.4 - (mould.z - 1.0),
+            stroke=stroke,
         )
-    # Light from the door's side falls on the bed, so that its mould catches the eye.
+    # The day through the window falls across the bed from behind, so the plate and its mould catch the
+    # eye; a little light from the room's side keeps the front of the press from going black.
+    window_middle = (upper.x + lower.x) / 2
+    light(
+        (window_middle + 0.5, back + 1.1, 1.7),
+        40,
+        (1.0, 0.9, 0.74),
+        0.25,
+        (mould.x, mould.y, mould.z),
+        spread=20,
+    )
     light(
         (mould.x + 0.2, mould.y - 0.9, mould.z + 1.5),
-        6,
+        4,
         (1.0, 0.88, 0.72),
         0.3,
         (mould.x, mould.y, mould.z),

@@ -82,7 +82,7 @@ def build():
     with placed((0, 6.5, 0), 180, seed="chamber"):
         island.cave_vault(7.5, 3.4, 8, 0.45, material=rock)
     with placed(seed="end wall"):
-        coast.cliff_face(-6, 6, -0.5, 3.8, 6.4, rock, seed=5, ragged=False)
+        coast.cliff_face(-6, 6, -0.5, 3.8, 6.4, rock, seed=5, ragged=False, strata=0.3)
     floor = island.rolling(None, 0.06, seed="floor")
     with placed(seed="floor"):
         island.ground(-6, 6, 0.5, 7, floor, materials.earth())
@@ -92,6 +92,14 @@ def build():
         box(-0.9, 0.9, 0.0, 3, -0.1, 2.3, materials.surface((0.004, 0.004, 0.004), 0.95), 0)
         island.timber_set(1.9, 2.3, 0.18)
     leavings(floor)
+    # The chamber's timbering: a set of props and a cap under the roof near the eye, framing the far wall,
+    # with boards laid over the cap against the rock.
+    with placed((0, 3.6, float(floor(np.array(0.0), np.array(3.6)))), seed="timbering"):
+        wood = mill.oak_beams()  # dark with age and the damp
+        island.timber_set(4.9, 2.55, 0.22, wood)
+        for number, x in enumerate(np.linspace(-2.2, 2.2, 9)):
+            lift = 0.015 * (number % 2)
+            box(x - 0.23, x + 0.23, -0.12, 0.4, 2.775 + lift, 2.815 + lift, wood, 0.01)
     hook = at(*LANTERN, depth=4.2)
     tube(
         [(hook.x - 0.35, hook.y, hook.z + 0.42), (hook.x, hook.y, hook.z + 0.4)],

@@ -569,7 +569,20 @@ def _beds(z, x, noise, grain, rng, z0, z1):
 
 
 def cliff_face(
-    x0, x1, z0, z1, y, material, hollow=None, seed=0, ragged=True, strata=0.0, greenery=0.0, recess=None
+    x0,
+    x1,
+    z0,
+    z1,
+    y,
+    material,
+    hollow=None,
+    seed=0,
+    ragged=True,
+    strata=0.0,
+    greenery=0.0,
+    recess=None,
+    skyline=None,
+    joints=None,
 ):
     """A face of rock in the plane y, facing -y, rough and bulging; `hollow` = (x, z, width, height, depth)
     pushes an opening back into it, a cave's mouth whose inside falls into shadow. `strata` (0 to 1) lays the
@@ -577,8 +590,11 @@ def cliff_face(
     weathered back on their own, the soft beds worn into overhung ledges, the crag standing in buttresses
     between gullies; out of doors (`ragged`) its skyline is broken and hollows are worn under its beds.
     `greenery` (0 to 1) grows tufts of grass on the ledges, with scree among them. `recess` = (x, z, radius)
-    smooths the rock round a point flat, as a mason dresses it for something to be set in. Returns the face
-    and the grass (or None)."""
+    smooths the rock round a point flat, as a mason dresses it for something to be set in. A bedded crag out
+    of doors may be given its `skyline`, a function of x giving the height of its top there (broken steps
+    rather than the ridge lowest at the ends), and `joints`, the (x, depth) of the joints that cleave down
+    from it: each notches the skyline that deep and wears a gully down the face; the top bed then caps each
+    step, jutting over the rock it has sheltered. Returns the face and the grass (or None)."""
     rng = np.random.default_rng(seed)
     fine = 4 if strata else 1
     xs, zs = np.linspace(x0, x1, 90 * fine), np.linspace(z0, z1, 60 * fine)
@@ -612,6 +628,8 @@ def cliff_face(
         # The crag stands in buttresses, each set back and topped out its own way, with gullies worn down the
         # joints between them that notch the skyline.
         gullies = np.sort(rng.uniform(x0, x1, max(2, int((x1 - x0) / 3.5))))
+        if joints is not None:
+            gullies = np.array(sorted(cleft for cleft, _ in joints), float)
         wander = x + 0.6 * smooth(noise) + 0.3 * np.sin(z * 0.8 + 2 * smooth(noise))
         column = np.searchsorted(gullies, wander)
         nearest = np.argmin(np.abs(wander[..., None] - gullies), axis=-1)
@@ -620,6 +638,13 @@ def cliff_face(
         buttress = rng.uniform(0, 1, len(gullies) + 1)[column]
         topped = rng.uniform(-1, 1, len(gullies) + 1)[column]
         ridge = ridge + strata * (0.07 * topped * (1 - gully) - 0.05 * gully)
+        if skyline is not None:
+            # The given skyline, a little ragged, with each joint cleaving a notch down into it; the notch
+            # follows its joint's wander, so the gully below runs up into it.
+            tops = skyline(x) + 0.12 * crest
+            for cleft, deep in sorted(joints or ()):
+                tops = tops - deep * np.exp(-(((wander - cleft) / 0.4) ** 2))
+            ridge = (tops - z0) / (z1 - z0)
         # The beds lie level whatever the skyline does, so the ridge cuts across them (the skyline is settled
         # first, or the beds bow to it).
         level = z0 + (z - z0) * ridge if ragged else z
@@ -678,6 +703,14 @@ def cliff_face(
             weak = 0.12 * wavy(1.2, 1.3) + 0.06 * np.clip(bed % 2 - up, -1, 1)
             below_top = np.clip((z1 - z) / (0.15 * (z1 - z0)), 0, 1)
             jut = jut + 0.2 * (z1 - z0) * np.clip(3 * weak, 0, 1) ** 0.5 * below_top
+        if skyline is not None:
+            # The capping bed of each step stands out over a worn band beneath it, each buttress's by its own
+            # reach: a lip against the sky with its shadow under it.
+            height = z0 + (z - z0) * ridge
+            below = z0 + (z1 - z0) * ridge[-1:] - height
+            lip = np.clip((0.75 - below) / 0.12, 0, 1) * (0.4 + 0.25 * buttress)
+            under = np.exp(-(((below - 1.05) / 0.3) ** 2)) * 0.4
+            jut = jut - lip + under
         depth = depth - strata * 0.25 * (depth - y) + strata * (jut + 0.12 * smooth(grain))
     if ragged:
         z = z0 + (z - z0) * ridge

@@ -8,6 +8,7 @@ picture, so both are built by `water_wheel`.
 
 from math import cos, pi, radians, sin
 
+import bpy
 import numpy as np
 
 from kit import materials, world
@@ -45,6 +46,55 @@ def aluminium():
 def glowing_metal():
     """The press plate hot from its stroke."""
     return surface((1.0, 0.35, 0.08), 0.4, emit=3.0)
+
+
+def rubble_wall(colours, mortar=(0.1, 0.085, 0.065), stone=0.32, joint=0.014, wander=0.45, bump=0.03):
+    """The mill's inside walls: uncoursed rubble of every shape and size about `stone` metres, each stone
+    its own shade of `colours` and rounded proud of a sunken bed of dark mortar, pitted over its face. Laid
+    in world space, so a wall built in pieces runs on unbroken."""
+    material = bpy.data.materials.new("rubble wall")
+    nodes = materials.Nodes(material)
+    where = nodes("NewGeometry")
+    position = nodes("SeparateXYZ", {0: where}).node.outputs
+    facing = nodes("SeparateXYZ", {0: nodes("NewGeometry", output="Normal")}).node.outputs
+    along_x = nodes.math("GREATER_THAN", nodes.math("ABSOLUTE", facing[1]), nodes.math("ABSOLUTE", facing[0]))
+    across = nodes.math(
+        "ADD",
+        nodes.math("MULTIPLY", along_x, position[0]),
+        nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
+    )
+    flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    warp = nodes(
+        "VectorMath", {0: nodes.noise(where, 2.5, 2, 0.5), 1: (wander, wander, 0)}, operation="MULTIPLY"
+    )
+    flat = nodes("VectorMath", {0: flat, 1: warp}, operation="ADD")
+    scaled = nodes(
+        "VectorMath", {0: flat, 1: (1 / (stone * 1.5), 1 / stone, 1 / stone)}, operation="MULTIPLY"
+    )
+    cell = nodes(
+        "SeparateXYZ", {0: nodes("TexVoronoi", {"Vector": scaled, "Scale": 1}, output=1)}
+    ).node.outputs
+    edge = nodes("TexVoronoi", {"Vector": scaled, "Scale": 1}, feature="DISTANCE_TO_EDGE")
+    joints = nodes("MapRange", {"Value": edge, 1: joint, 2: joint * 2.5, 3: 1, 4: 0})
+    # Each stone its own colour and shade, with the grain of its own rock across it.
+    shade = nodes.ramp(cell[0], list(colours))
+    lightness = nodes.ramp(cell[1], [(0.58, 0.58, 0.58), (1.15, 1.12, 1.08)])
+    figure = nodes.noise(where, 9, 5, 0.65)
+    grain = nodes.ramp(figure, [(0.6, 0.58, 0.56), (1.12, 1.1, 1.06)], 0.3, 0.7)
+    colour = nodes.mix(1, nodes.mix(1, shade, lightness, "MULTIPLY"), grain, "MULTIPLY")
+    colour = nodes.mix(joints, colour, mortar)
+    # The stones stand proud, rounded at their edges; the mortar lies back between them.
+    dome = nodes(
+        "MapRange", {"Value": edge, 1: joint, 2: joint * 7, 3: 0, 4: 1}, interpolation_type="SMOOTHSTEP"
+    )
+    pits = nodes.noise(where, 28, 3, 0.7)
+    height = nodes.math("ADD", dome, nodes.math("MULTIPLY", pits, 0.2))
+    relief = nodes("Bump", {"Height": height, "Distance": bump, "Strength": 0.9})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.9, "Specular": 0.2, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
 
 
 # ---- the mill house
@@ -178,36 +228,240 @@ def cog(radius, teeth, thickness=0.12, material=None):
 
 
 # ---- the press
-def press(ram_bottom=1.5, width=1.4, bed_top=0.95, foot=-0.4):
-    """The press: two iron-bound oak posts and a head beam over a stone bed with a star-shaped mould, the ram
-    (returned) on its screw under the head, its foot at `ram_bottom` at rest. Stands with its bed's top at
-    `bed_top`, reaching down to `foot`, facing -y. Returns the ram's group."""
-    wood, iron = oak_beams(), black_iron()
-    height = ram_bottom + 0.8
+def grained_oak(colours=((0.04, 0.027, 0.016), (0.1, 0.068, 0.04), (0.16, 0.115, 0.07)), wear=True):
+    """Old oak with its figure: growth rings cut lengthwise into long wandering lines along the piece's
+    longest side, the pores drawn out into fine dark streaks, the arrises worn pale and the hollows grimed."""
+    material = bpy.data.materials.new("grained oak")
+    nodes = materials.Nodes(material)
+    where = nodes("Attribute", output=1, attribute_name="P")
+    # The rings wander as the tree grew: warp the coordinates across the grain before cutting them.
+    warp = nodes.noise(where, (0.5, 2.5, 2.5), 3, 0.55).node.outputs["Color"]
+    warped = nodes(
+        "VectorMath",
+        {0: where, 1: nodes("VectorMath", {0: warp, 1: (0.0, 0.12, 0.12)}, operation="MULTIPLY")},
+        operation="ADD",
+    )
+    # Sawn through the trunk's side, the rings run the length of every face: a coordinate across the grain
+    # that changes on all four long faces, the length kept only for the rings' wander.
+    axes = nodes("SeparateXYZ", {0: warped}).node.outputs
+    across = nodes(
+        "CombineXYZ", {0: nodes.math("ADD", axes[1], axes[2]), 1: nodes.math("MULTIPLY", axes[0], 0.05)}
+    )
+    rings = nodes(
+        "TexWave",
+        {"Vector": across, "Scale": 40.0, "Distortion": 1.2, "Detail": 1.0, "Detail Scale": 1.0},
+        wave_type="BANDS",
+        bands_direction="X",
+        wave_profile="SAW",
+    )
+    pores = nodes.noise(where, (2, 160, 160), 2, 0.5)
+    figure = nodes.math("ADD", nodes.math("MULTIPLY", rings, 0.4), nodes.math("MULTIPLY", pores, 0.6))
+    colour = nodes.ramp(figure, list(colours), 0.3, 0.8)
+    # Some lengths are darker than others, as old timber is.
+    patches = nodes.noise(where, (0.8, 3, 3), 3, 0.55)
+    colour = nodes.mix(
+        1, colour, nodes.ramp(patches, [(0.7, 0.68, 0.66), (1.15, 1.1, 1.04)], 0.35, 0.65), "MULTIPLY"
+    )
+    if wear:
+        edges = nodes("NewGeometry", output="Pointiness")
+        colour = nodes.mix(
+            1,
+            colour,
+            nodes.ramp(edges, [(0.45, 0.42, 0.4), (1.0, 1.0, 1.0), (1.35, 1.3, 1.2)], 0.46, 0.54),
+            "MULTIPLY",
+        )
+    relief = nodes("Bump", {"Height": figure, "Distance": 0.001, "Strength": 0.6})
+    shader = nodes(
+        "BsdfPrincipled", {"Base Color": colour, "Roughness": 0.75, "Specular": 0.3, "Normal": relief}
+    )
+    nodes("OutputMaterial", {0: shader})
+    return material
+
+
+def screw_iron():
+    """The press's screw: black iron, rust in the roots of its thread, the crests rubbed bright by the nut."""
+    return surface(
+        [(0.035, 0.03, 0.027), (0.09, 0.06, 0.04), (0.06, 0.05, 0.045)], 0.4, 40, 4, metal=0.85, worn=True
+    )
+
+
+def screw(bottom, top, radius=0.055, pitch=0.055, depth=0.016, material=None):
+    """An iron screw standing up the z axis from `bottom` to `top`: a core with a flat-crested thread wound
+    round it, whose crests the wear brightens and whose roots stay dark."""
+    material = material or screw_iron()
+    turns = (top - bottom) / pitch
+    around = 24
+    count = int(turns * around) + 1
+    t = np.arange(count) / around
+    angle = 2 * pi * t
+    # The thread's section: root, flank, crest, crest, flank, root across one pitch.
+    section = [
+        (radius - depth, -0.5),
+        (radius - depth * 0.1, -0.26),
+        (radius, -0.16),
+        (radius, 0.16),
+        (radius - depth * 0.1, 0.26),
+        (radius - depth, 0.5),
+    ]
+    rows = []
+    for r, dz in section:
+        z = bottom + pitch * (t + dz * 0.9)
+        rows.append(np.stack([r * np.cos(angle), r * np.sin(angle), np.clip(z, bottom, top)], -1))
+    points = np.concatenate(rows)
+    faces = []
+    for row in range(len(section) - 1):
+        for index in range(count - 1):
+            a, b = row * count + index, row * count + index + 1
+            faces.append((a, b, b + count, a + count))
+    mesh(points, faces, material, smooth_angle=60)
+    lathe([radius - depth * 0.9, bottom, radius - depth * 0.9, top], material, sides=24)
+
+
+def press(ram_bottom=1.5, width=1.4, bed_top=0.95, foot=-0.4, stroke=0.5):
+    """The press: two oak posts pegged into an oak bed on a stone plinth and a head beam over them, the iron
+    screw turning in its bearing in the head; the ram (returned), an iron-shod oak block whose iron nut
+    rides the screw, its foot at `ram_bottom` at rest and `stroke` lower at the bottom of its travel. On the
+    bed lies an iron plate with the star-shaped mould sunk in it. Stands with its bed's top at `bed_top`,
+    reaching down to `foot`, facing -y. Returns the ram's group."""
+    oak, iron = grained_oak(), black_iron()
+    end_grain = surface([(0.05, 0.03, 0.018), (0.12, 0.075, 0.04)], 0.8, 60, 3, worn=True)
+    # The ram's height with its nut: more than its stroke, so that it always hides the screw's foot.
+    nut = 0.62
+    height = ram_bottom + nut + 0.33
     stone = materials.ashlar(
         [(0.16, 0.13, 0.1), (0.22, 0.18, 0.13)], block=(0.5, 0.3), mortar=(0.1, 0.09, 0.07)
     )
-    box(-width / 2, width / 2, -0.45, 0.45, foot, bed_top, stone, 0.03)
-    steel = surface([(0.4, 0.39, 0.37), (0.52, 0.5, 0.47)], 0.45, 20, 3, metal=0.6)
-    box(-0.32, 0.32, -0.32, 0.25, bed_top, bed_top + 0.04, steel, 0.01)
-    # The mould: a shallow star sunk in the steel plate, dark against it.
-    star_outline(0.22, bed_top + 0.041, surface((0.01, 0.01, 0.01), 0.7), depth=0.004)
-    for x in (-width / 2 + 0.1, width / 2 - 0.1):
-        box(x - 0.12, x + 0.12, -0.15, 0.15, foot, height + 0.05, wood, 0.02)
-        for z in (bed_top + 0.2, height - 0.3):
-            box(x - 0.13, x + 0.13, -0.16, 0.16, z, z + 0.06, iron, 0.005)
-    box(-width / 2 - 0.1, width / 2 + 0.1, -0.2, 0.2, height, height + 0.3, wood, 0.03)
-    # The screw the ram runs on, seen above it once it is down.
-    tube(
-        [(0, 0, ram_bottom + 0.2), (0, 0, height)], 0.035, surface((0.3, 0.28, 0.25), 0.35, metal=1.0), 0, 12
+    bed = bed_top - 0.3
+    # The plinth of dressed stone, and the great oak bed on it, bound at its ends with iron straps.
+    # (Its face stands back behind the lever's hinge, which the room's camera must see whole.)
+    front = -0.24
+    box(-width / 2 - 0.02, width / 2 + 0.02, front + 0.02, 0.44, foot, bed - 0.002, stone, 0.03)
+    box(-width / 2 - 0.08, width / 2 + 0.08, front, 0.46, bed, bed_top, oak, 0.025)
+    for x in (-width / 2 + 0.02, width / 2 - 0.1):
+        box(x, x + 0.08, front - 0.015, 0.475, bed - 0.012, bed_top + 0.012, iron, 0.006)
+        for z in (bed + 0.07, bed_top - 0.07):
+            ball((x + 0.04, front - 0.02, z), 0.014, iron)
+    # The posts, tenoned through the bed and pegged, iron-banded where the strain is.
+    post = 0.14
+    for side in (-1, 1):
+        x = side * (width / 2 - 0.1)
+        box(x - post, x + post, -0.16, 0.16, bed - 0.15, height + 0.05, oak, 0.03)
+        for z in (bed_top + 0.26, height - 0.3):
+            box(x - post - 0.012, x + post + 0.012, -0.172, 0.172, z, z + 0.07, iron, 0.006)
+            for dx in (-0.08, 0.08):
+                ball((x + dx, -0.176, z + 0.035), 0.011, iron)
+        # The pegs through the bed's face, and through the head, their end grain proud and darker.
+        for dx in (-0.07, 0.07):
+            tube(
+                [(x + dx, front - 0.015, bed + 0.15), (x + dx, front + 0.01, bed + 0.15)],
+                0.022,
+                end_grain,
+                0,
+                10,
+            )
+            tube([(x + dx, -0.225, height + 0.15), (x + dx, -0.2, height + 0.15)], 0.02, end_grain, 0, 10)
+    # The head beam, and the iron bearing the screw turns in.
+    box(-width / 2 - 0.12, width / 2 + 0.12, -0.2, 0.2, height, height + 0.32, oak, 0.035)
+    box(-0.16, 0.16, -0.16, 0.16, height - 0.07, height + 0.002, iron, 0.01)
+    for x in (-0.11, 0.11):
+        ball((x, -0.165, height - 0.035), 0.013, iron)
+    # The screw, from the head down into the ram's nut at its lowest: above the ram at rest its thread shows.
+    screw(ram_bottom + nut - stroke - 0.1, height + 0.4)
+    lathe([0.09, height + 0.32, 0.09, height + 0.4, 0.05, height + 0.46, 0, 0.46 + height], iron, sides=16)
+    # The plate on the bed: worn bright on top, the mould sunk into it.
+    plate_iron = surface(
+        [(0.07, 0.07, 0.075), (0.16, 0.155, 0.15), (0.11, 0.1, 0.095)], 0.38, 24, 4, metal=0.85, worn=True
     )
+    mould_black = surface([(0.003, 0.003, 0.003), (0.01, 0.009, 0.008)], 0.95, 50, 3)  # soot, matte
+    plate(0.34, 0.23, bed_top - 0.01, bed_top + 0.04, 0.22, plate_iron, mould_black)
     with world.placed(seed="ram") as ram:
-        tube([(0, 0, ram_bottom + 0.25), (0, 0, height - 0.02)], 0.055, iron, 0, 12)
-        box(-0.3, 0.3, -0.27, 0.27, ram_bottom + 0.04, ram_bottom + 0.25, iron, 0.02)
-        box(-0.27, 0.27, -0.24, 0.24, ram_bottom, ram_bottom + 0.04, iron, 0.01)
-        for x in (-0.22, 0.22):
-            ball((x, -0.275, ram_bottom + 0.15), 0.02, iron)
+        collar = ram_bottom + 0.3
+        lathe(
+            [
+                0.13,
+                collar - 0.01,
+                0.13,
+                collar + 0.05,
+                0.095,
+                collar + 0.07,
+                0.095,
+                ram_bottom + nut - 0.04,
+                0.075,
+                ram_bottom + nut,
+                0,
+                ram_bottom + nut,
+            ],
+            iron,
+            sides=16,
+        )
+        for z in (collar + 0.12, ram_bottom + nut - 0.1):
+            lathe([0.105, z, 0.105, z + 0.04], iron, sides=16)
+        box(-0.31, 0.31, -0.26, 0.26, ram_bottom + 0.05, ram_bottom + 0.3, oak, 0.02)
+        box(-0.3, 0.3, -0.25, 0.25, ram_bottom, ram_bottom + 0.05, iron, 0.008)
+        for x in (-0.32, 0.32):
+            box(x - 0.02, x + 0.02, -0.27, 0.27, ram_bottom + 0.03, ram_bottom + 0.3, iron, 0.004)
+            for z in (ram_bottom + 0.1, ram_bottom + 0.24):
+                ball((x, -0.275, z), 0.012, iron)
     return ram
+
+
+def plate(half_width, half_depth, z0, z1, mould_radius, material, mould_material, points=STAR_POINTS):
+    """The press's iron plate from z0 up to z1, a star mould sunk into its top: the top is a ring of faces
+    between the plate's edge and the star's outline, whose walls slope down to the mould's dark floor."""
+    star = []
+    for index in range(points * 2):
+        t = pi / 2 + pi * index / points
+        r = mould_radius if index % 2 == 0 else mould_radius * 0.45
+        star.append((r * cos(t), r * sin(t)))
+    star.append(star[0])
+    outline = np.array(
+        [
+            (ax + (bx - ax) * f, ay + (by - ay) * f)
+            for (ax, ay), (bx, by) in zip(star[:-1], star[1:])
+            for f in np.linspace(0, 1, 12, endpoint=False)
+        ]
+    )
+    count = len(outline)
+    # Each point of the outline looks out to the plate's edge along its own ray from the middle; where two
+    # neighbours see different sides, the corner between them joins the rim.
+    reach = np.minimum(
+        half_width / np.maximum(np.abs(outline[:, 0]), 1e-9),
+        half_depth / np.maximum(np.abs(outline[:, 1]), 1e-9),
+    )
+    seen = outline * reach[:, None]
+    rim, owner = [], []
+    for index in range(count):
+        rim.append(seen[index])
+        owner.append(index)
+        a, b = seen[index], seen[(index + 1) % count]
+        corner = (half_width * np.sign(a[0] + b[0]), half_depth * np.sign(a[1] + b[1]))
+        if (
+            abs(abs(a[0]) - half_width) < 1e-6
+            and abs(abs(b[1]) - half_depth) < 1e-6
+            or (abs(abs(a[1]) - half_depth) < 1e-6 and abs(abs(b[0]) - half_width) < 1e-6)
+        ):
+            rim.append(corner)
+            owner.append(None)
+    rims = len(rim)
+    floor = z1 - 0.005  # shallow, so that from the room's low eye the mould's floor shows whole
+    top_points = (
+        [(x, y, z1) for x, y in outline] + [(x, y, z1) for x, y in rim] + [(x, y, z0) for x, y in rim]
+    )
+    first_rim = {index: count + position for position, index in enumerate(owner) if index is not None}
+    faces = []
+    for index in range(count):
+        start, end = first_rim[index], first_rim[(index + 1) % count]
+        run = list(range(start, end + 1)) if end > start else list(range(start, count + rims)) + [end]
+        faces.append(run + [(index + 1) % count, index])
+    for position in range(rims):  # the plate's sides
+        a, b = count + position, count + (position + 1) % rims
+        faces.append([a, a + rims, b + rims, b])
+    top = mesh(top_points, faces, material, smooth_angle=0)
+    mould_points = [(x, y, z1) for x, y in outline] + [(0.97 * x, 0.97 * y, floor) for x, y in outline]
+    walls = [(i, (i + 1) % count, (i + 1) % count + count, i + count) for i in range(count)]
+    bottom = [(2 * count, count + i, count + (i + 1) % count) for i in range(count)]
+    mesh(mould_points + [(0, 0, floor)], walls + bottom, mould_material, smooth_angle=0)
+    return top
 
 
 def star_outline(radius, z, material, depth=0.015, points=STAR_POINTS):
