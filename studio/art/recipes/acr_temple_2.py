@@ -41,6 +41,7 @@ PEDESTAL_FOCUS = (573, 342)  # the zoom into the close-up, scale 4
 ZOOM = 4
 DIAL_IN_CLOSE_UP = (507, 440)
 EYE = 1.6
+BACK = 10.5  # the back wall's face, metres from the eye
 HORIZON = 300
 FOCAL = 760
 
@@ -83,7 +84,7 @@ def hall(back_wall=None, fill=120):
     masonry = acropolis.temple_masonry()
     floor = acropolis.paving()
     marble = acropolis.marble()
-    back, left, right, roof = 10.5, -3.2, 3.6, 5.2
+    back, left, right, roof = BACK, -3.2, 3.6, 5.2
     box(left - 2, right + 2, -1, back + 0.5, -0.2, 0, floor, 0.0)
     box(left - 2, right + 2, back, back + 0.6, 0, roof, back_wall or masonry, 0.0)
     box(right, right + 0.6, -1, back, 0, roof, masonry, 0.0)
@@ -150,10 +151,32 @@ def shrine_marble():
 
 
 def dressed_wall():
-    """The back wall seen close: the hall's honey limestone as broad dressed blocks, tight-jointed and
-    tooled, each a shade of its own."""
-    stones = [(0.3, 0.22, 0.14), (0.46, 0.36, 0.24), (0.54, 0.43, 0.29), (0.38, 0.29, 0.19), (0.5, 0.4, 0.28)]
-    return materials.ashlar(stones, (0.8, 0.4), (0.12, 0.09, 0.06), 0.01, 0.035, 0.05, wander=0.05)
+    """The back wall seen close, between its blocks: the dark of the joints."""
+    return materials.surface([(0.08, 0.06, 0.04), (0.14, 0.1, 0.07)], 0.95, 20, 3, 0.004)
+
+
+def dressed_blocks():
+    """The back wall's face where the close-up sees it, laid as separate blocks of the hall's honey
+    limestone, each worn at its edges and a shade of its own, so that the torches catch every arris."""
+    stone = materials.surface(
+        [(0.3, 0.23, 0.15), (0.44, 0.35, 0.24), (0.5, 0.4, 0.28), (0.38, 0.3, 0.2), (0.47, 0.38, 0.26)],
+        0.85,
+        (5, 5, 9),
+        6,
+        0.004,
+        worn=True,
+    )
+    corner, far = at(0, 0, y=BACK), at(1024, 768, y=BACK)
+    rng = np.random.default_rng(29)
+    course = 0.4
+    for z in np.arange(max(0, np.floor(far.z / course) * course), corner.z, course):
+        x = corner.x - rng.uniform(0.1, 0.7)
+        while x < far.x:
+            width = rng.uniform(0.6, 1.0)
+            shade = rng.uniform(0.8, 1.1)
+            acropolis.block(x + 0.006, x + width - 0.006, BACK - 0.05, BACK + 0.01, z + 0.006,
+                            z + course - 0.006, stone, 0.006, (shade, shade * 0.97, shade * 0.92))  # fmt: skip
+            x += width
 
 
 def carved_post(height, marble):
@@ -328,6 +351,8 @@ def pedestal():
     """The shrine's niche close up, the small cage gone, the dial on its stand."""
     m = build(close=True)
     close_camera()
+    with placed(seed="back wall"):
+        dressed_blocks()
     for group in (m.cage_front, m.cage_back, m.small_front, m.small_back, m.cable, m.weight, m.weight_hung):
         group.hide()
     shoot = Shoot("acr_temple_2_pedestal", samples=16, **acropolis.TORCH_LOOK)
