@@ -174,15 +174,19 @@ def dressed_blocks():
         while x < far.x:
             width = rng.uniform(0.6, 1.0)
             shade = rng.uniform(0.8, 1.1)
-            acropolis.block(x + 0.006, x + width - 0.006, BACK - 0.05, BACK + 0.01, z + 0.006,
-                            z + course - 0.006, stone, 0.006, (shade, shade * 0.97, shade * 0.92))  # fmt: skip
+            tint = (shade, shade * 0.97, shade * 0.92)
+            gap = 0.006
+            acropolis.block(x + gap, x + width - gap, BACK - 0.05, BACK + 0.01, z + gap, z + course - gap,
+                            stone, gap, tint)  # fmt: skip
             x += width
 
 
 def carved_post(height, marble):
     """One of the shrine's posts seen close, standing on z=0: a moulded base, a fluted shaft and a capital
     under a square abacus."""
-    lathe([0.001, 0, 0.062, 0, 0.064, 0.02, 0.056, 0.03, 0.06, 0.045, 0.05, 0.055], marble, sides=40, smooth=1)
+    lathe(
+        [0.001, 0, 0.062, 0, 0.064, 0.02, 0.056, 0.03, 0.06, 0.045, 0.05, 0.055], marble, sides=40, smooth=1
+    )
     top = height - 0.09
     lathe([0.046, 0.05, 0.044, top], marble, sides=72, flutes=(12, 0.1))
     lathe([0.05, top, 0.058, top + 0.02, 0.054, top + 0.035, 0.066, top + 0.06], marble, sides=40, smooth=1)
