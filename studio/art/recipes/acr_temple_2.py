@@ -144,7 +144,7 @@ def temple_sun_material():
 
 
 def shrine_marble():
-    """The shrine's marble seen close: cream, with grey veins drawn out along the stone and worn edges."""
+    """The shrine's marble: cream, with grey veins drawn out along the stone and worn edges."""
     veins = [(0.5, 0.45, 0.37), (0.54, 0.49, 0.4), (0.3, 0.28, 0.25), (0.49, 0.44, 0.36), (0.56, 0.51, 0.42),
              (0.38, 0.35, 0.31), (0.52, 0.47, 0.39)]  # fmt: skip
     return materials.surface(veins, 0.45, (2.5, 2.5, 9), 7, 0.003, worn=True)
@@ -182,7 +182,7 @@ def dressed_blocks():
 
 
 def carved_post(height, marble):
-    """One of the shrine's posts seen close, standing on z=0: a moulded base, a fluted shaft and a capital
+    """One of the shrine's posts, standing on z=0: a moulded base, a fluted shaft and a capital
     under a square abacus."""
     lathe(
         [0.001, 0, 0.062, 0, 0.064, 0.02, 0.056, 0.03, 0.06, 0.045, 0.05, 0.055], marble, sides=40, smooth=1
@@ -194,8 +194,8 @@ def carved_post(height, marble):
 
 
 def build(close=False):
-    """The hall and everything in it. `close` carves the shrine and dresses the wall behind it, which only
-    the close-up sees."""
+    """The hall and everything in it. `close` dresses the wall behind the shrine, which only the close-up
+    sees near, and lets the torches model it."""
     hall_camera()
     acropolis.torchlit_sky()
     if close:
@@ -203,7 +203,7 @@ def build(close=False):
     else:
         hall()
     bronze = acropolis.bronze()
-    marble = shrine_marble() if close else acropolis.marble()
+    marble = shrine_marble()
     centre = shrine_centre()
     groups = SimpleNamespace()
 
@@ -223,20 +223,16 @@ def build(close=False):
         )
     with placed((centre.x, centre.y, 0), seed="lintel") as groups.pedestal_top:
         for side in (-1, 1):
-            if close:
-                with placed((side * 0.3, -0.2, 0.95)):
-                    carved_post(0.67, marble)
-            else:
-                box(side * 0.3 - 0.05, side * 0.3 + 0.05, -0.25, -0.15, 0.95, 1.62, marble, 0.01)
+            with placed((side * 0.3, -0.2, 0.95)):
+                carved_post(0.67, marble)
         box(-0.4, 0.4, -0.3, 0.3, 1.62, 2.1, marble, 0.012)
         box(-0.44, 0.44, -0.33, 0.33, 2.1, 2.16, marble, 0.01)
-        if close:
-            # The lintel's mouldings: a stepped architrave at its foot, a frame round the medallion.
-            box(-0.42, 0.42, -0.315, 0.315, 1.62, 1.66, marble, 0.006)
-            box(-0.41, 0.41, -0.307, 0.307, 1.66, 1.69, marble, 0.004)
-            box(-0.43, 0.43, -0.322, 0.322, 2.06, 2.1, marble, 0.006)
-            with placed((0, -0.302, 1.86)):
-                ring(0.205, 0.012, marble)
+        # The lintel's mouldings: a stepped architrave at its foot, a frame round the medallion.
+        box(-0.42, 0.42, -0.315, 0.315, 1.62, 1.66, marble, 0.006)
+        box(-0.41, 0.41, -0.307, 0.307, 1.66, 1.69, marble, 0.004)
+        box(-0.43, 0.43, -0.322, 0.322, 2.06, 2.1, marble, 0.006)
+        with placed((0, -0.302, 1.86)):
+            ring(0.205, 0.012, marble)
         with placed((0, -0.301, 1.86)):
             disc(0.19, carving.picture_material(temple.medallion_picture(512), roughness=0.4), rings=24)
         light((0, -0.8, 2.0), 1.5, (1.0, 0.8, 0.55), 0.2, (0, 0, 1.86))  # so the medallion reads
