@@ -21,7 +21,7 @@ from kit.props import acr_temple2 as temple
 from kit.props import acr_trail2 as carving
 from kit.props import acropolis, library_hallway
 from kit.recipe import job
-from kit.shapes import box, disc, ring, tube
+from kit.shapes import box, disc, lathe, ring, tube
 from kit.view import at, camera, screen
 from kit.world import placed, unseen
 
@@ -41,6 +41,7 @@ PEDESTAL_FOCUS = (573, 342)  # the zoom into the close-up, scale 4
 ZOOM = 4
 DIAL_IN_CLOSE_UP = (507, 440)
 EYE = 1.6
+BACK = 10.5  # the back wall's face, metres from the eye
 HORIZON = 300
 FOCAL = 760
 
@@ -76,14 +77,16 @@ def shrine_centre():
     return foot + type(foot)((0, 0.6, 0))
 
 
-def hall():
-    """The hall round the cage: walls, floor, roof, the sun on the back wall, columns and torches."""
+def hall(back_wall=None, fill=120):
+    """The hall round the cage: walls, floor, roof, the sun on the back wall, columns and torches.
+    `back_wall` dresses the back wall in a finer stone where the close-up brings it near; `fill` is the soft
+    light from the front, which the close-up lowers so that the torches model what it sees."""
     masonry = acropolis.temple_masonry()
     floor = acropolis.paving()
     marble = acropolis.marble()
-    back, left, right, roof = 10.5, -3.2, 3.6, 5.2
+    back, left, right, roof = BACK, -3.2, 3.6, 5.2
     box(left - 2, right + 2, -1, back + 0.5, -0.2, 0, floor, 0.0)
-    box(left - 2, right + 2, back, back + 0.6, 0, roof, masonry, 0.0)
+    box(left - 2, right + 2, back, back + 0.6, 0, roof, back_wall or masonry, 0.0)
     box(right, right + 0.6, -1, back, 0, roof, masonry, 0.0)
     # The left wall, with the doorway back to temple 1 near the front.
     box(left - 0.6, left, 6.2, back, 0, roof, masonry, 0.0)
@@ -122,7 +125,7 @@ def hall():
         acropolis.brazier(1.0, 0.32, strength=140)
     # The shaft of gold onto the cage, and a soft fill from the front.
     light((centre.x, centre.y - 1.2, roof + 2), 350, acropolis.SUN, 0.6, (centre.x, centre.y + 0.4, 0))
-    light((0.5, 1.0, 3.5), 120, (1.0, 0.8, 0.6), 2.0, (0.5, 6, 1))
+    light((0.5, 1.0, 3.5), fill, (1.0, 0.8, 0.6), 2.0, (0.5, 6, 1))
 
 
 def zeppelin_dial():
@@ -140,12 +143,67 @@ def temple_sun_material():
     return carving.picture_material(picture * 0.7, roughness=0.35)
 
 
-def build():
+def shrine_marble():
+    """The shrine's marble: cream, with grey veins drawn out along the stone and worn edges."""
+    veins = [(0.5, 0.45, 0.37), (0.54, 0.49, 0.4), (0.3, 0.28, 0.25), (0.49, 0.44, 0.36), (0.56, 0.51, 0.42),
+             (0.38, 0.35, 0.31), (0.52, 0.47, 0.39)]  # fmt: skip
+    return materials.surface(veins, 0.45, (2.5, 2.5, 9), 7, 0.003, worn=True)
+
+
+def dressed_wall():
+    """The back wall seen close, between its blocks: the dark of the joints."""
+    return materials.surface([(0.08, 0.06, 0.04), (0.14, 0.1, 0.07)], 0.95, 20, 3, 0.004)
+
+
+def dressed_blocks():
+    """The back wall's face where the close-up sees it, laid as separate blocks of the hall's honey
+    limestone, each worn at its edges and a shade of its own, so that the torches catch every arris."""
+    stone = materials.surface(
+        [(0.3, 0.23, 0.15), (0.44, 0.35, 0.24), (0.5, 0.4, 0.28), (0.38, 0.3, 0.2), (0.47, 0.38, 0.26)],
+        0.85,
+        (5, 5, 9),
+        6,
+        0.004,
+        worn=True,
+    )
+    corner, far = at(0, 0, y=BACK), at(1024, 768, y=BACK)
+    rng = np.random.default_rng(29)
+    course = 0.4
+    for z in np.arange(max(0, np.floor(far.z / course) * course), corner.z, course):
+        x = corner.x - rng.uniform(0.1, 0.7)
+        while x < far.x:
+            width = rng.uniform(0.6, 1.0)
+            shade = rng.uniform(0.8, 1.1)
+            tint = (shade, shade * 0.97, shade * 0.92)
+            gap = 0.006
+            acropolis.block(x + gap, x + width - gap, BACK - 0.05, BACK + 0.01, z + gap, z + course - gap,
+                            stone, gap, tint)  # fmt: skip
+            x += width
+
+
+def carved_post(height, marble):
+    """One of the shrine's posts, standing on z=0: a moulded base, a fluted shaft and a capital
+    under a square abacus."""
+    lathe(
+        [0.001, 0, 0.062, 0, 0.064, 0.02, 0.056, 0.03, 0.06, 0.045, 0.05, 0.055], marble, sides=40, smooth=1
+    )
+    top = height - 0.09
+    lathe([0.046, 0.05, 0.044, top], marble, sides=72, flutes=(12, 0.1))
+    lathe([0.05, top, 0.058, top + 0.02, 0.054, top + 0.035, 0.066, top + 0.06], marble, sides=40, smooth=1)
+    box(-0.068, 0.068, -0.068, 0.068, top + 0.06, height, marble, 0.004)
+
+
+def build(close=False):
+    """The hall and everything in it. `close` dresses the wall behind the shrine, which only the close-up
+    sees near, and lets the torches model it."""
     hall_camera()
     acropolis.torchlit_sky()
-    hall()
+    if close:
+        hall(dressed_wall(), fill=45)
+    else:
+        hall()
     bronze = acropolis.bronze()
-    marble = acropolis.marble()
+    marble = shrine_marble()
     centre = shrine_centre()
     groups = SimpleNamespace()
 
@@ -165,9 +223,16 @@ def build():
         )
     with placed((centre.x, centre.y, 0), seed="lintel") as groups.pedestal_top:
         for side in (-1, 1):
-            box(side * 0.3 - 0.05, side * 0.3 + 0.05, -0.25, -0.15, 0.95, 1.62, marble, 0.01)
+            with placed((side * 0.3, -0.2, 0.95)):
+                carved_post(0.67, marble)
         box(-0.4, 0.4, -0.3, 0.3, 1.62, 2.1, marble, 0.012)
         box(-0.44, 0.44, -0.33, 0.33, 2.1, 2.16, marble, 0.01)
+        # The lintel's mouldings: a stepped architrave at its foot, a frame round the medallion.
+        box(-0.42, 0.42, -0.315, 0.315, 1.62, 1.66, marble, 0.006)
+        box(-0.41, 0.41, -0.307, 0.307, 1.66, 1.69, marble, 0.004)
+        box(-0.43, 0.43, -0.322, 0.322, 2.06, 2.1, marble, 0.006)
+        with placed((0, -0.302, 1.86)):
+            ring(0.205, 0.012, marble)
         with placed((0, -0.301, 1.86)):
             disc(0.19, carving.picture_material(temple.medallion_picture(512), roughness=0.4), rings=24)
         light((0, -0.8, 2.0), 1.5, (1.0, 0.8, 0.55), 0.2, (0, 0, 1.86))  # so the medallion reads
@@ -179,6 +244,9 @@ def build():
         zeppelin_dial()
     # The dial's brass mirrors what faces it: a broad soft light before it, so that it shines.
     light((dial_at.x - 0.2, centre.y - 1.6, dial_at.z + 0.3), 25, (1.0, 0.85, 0.62), 0.9, tuple(dial_at))
+    if close:
+        # The torch at the left of the hall, brought near: it rakes the flutes and the wall's joints.
+        light((centre.x - 1.4, centre.y - 0.9, 2.4), 35, acropolis.TORCH, 0.2, (centre.x, centre.y, 1.3))
 
     # The great cage, split in front of and behind the shrine.
     with placed((centre.x, centre.y, 0), seed="cage") as cage_all:
@@ -281,8 +349,10 @@ def room():
 @job
 def pedestal():
     """The shrine's niche close up, the small cage gone, the dial on its stand."""
-    m = build()
+    m = build(close=True)
     close_camera()
+    with placed(seed="back wall"):
+        dressed_blocks()
     for group in (m.cage_front, m.cage_back, m.small_front, m.small_back, m.cable, m.weight, m.weight_hung):
         group.hide()
     shoot = Shoot("acr_temple_2_pedestal", samples=16, **acropolis.TORCH_LOOK)

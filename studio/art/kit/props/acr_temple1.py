@@ -281,35 +281,119 @@ def medallion_picture(number, k):
     return np.dstack([carving.srgb(colours), (alpha * 255 + 0.5).astype("u1")])
 
 
+def _dressed_courses(xx, yy, course, length, seed):
+    """Coursed blocks for a close view: (joint depth 0 on a face to 1 in a joint, the drafted margin's slope
+    from a block's edge in, each block's own shade), the joints chipped and wandering a little."""
+    rng = np.random.default_rng(seed)
+    rows, columns = xx.shape
+    size = int(2 ** np.ceil(np.log2(max(rows, columns))))
+    wobble = patterns.clouds(size, 2.2, rng=rng)[:rows, :columns]
+    y = yy + 4 * wobble
+    row = np.floor(y / course)
+    x = xx + (row % 2) * length / 2 + 3 * wobble
+    column = np.floor(x / length)
+    across = np.minimum(y - row * course, (row + 1) * course - y)
+    along = np.minimum(x - column * length, (column + 1) * length - x)
+    edge = np.minimum(across, along)  # units from the nearest joint
+    joint = np.clip(1 - (edge - 2) / 2, 0, 1)
+    margin = np.clip(edge / 16, 0, 1) ** 0.5  # the chiselled draft round each face
+    shade = np.random.default_rng(seed + 1).uniform(0.82, 1.08, 4096)
+    block = shade[((row * 31 + column * 7) % 4096).astype(int)]
+    return joint, margin, block
+
+
+def _shadows(relief, k, direction=(-0.6, -0.8), slope=0.9, reach=40):
+    """How much each point is shaded by relief standing between it and a torch high up along `direction`
+    (screen x, y, toward the light): 1 in the open, falling in the lee of what stands proud."""
+    dx, dy = direction
+    lit = np.ones_like(relief)
+    for step in range(2, int(reach * k), max(1, int(2 * k))):
+        shifted = ndimage.shift(relief, (-dy * step, -dx * step), order=1, mode="nearest")
+        rise = shifted - relief - slope * step / k
+        lit = np.minimum(lit, np.clip(1 - rise / 3, 0.3, 1))
+    return ndimage.gaussian_filter(lit, 1.5 * k)
+
+
+def _normals(relief):
+    gy, gx = np.gradient(relief)
+    normal = np.dstack([-gx, -gy, np.ones_like(gx)])
+    return normal / np.linalg.norm(normal, axis=2, keepdims=True)
+
+
 def disc_bed(k, seed=51):
     """One disc socket close up, for the six disc screens (linear colour over the whole screen): the wall's
-    coursed marble, and in the middle a dark round bed in its bronze rim, wide enough for a disc of 300 units.
+    dressed marble in deep courses with a carved key frieze, and in the middle a dark round bed wide enough
+    for a disc of 300 units, in a turned bronze ring with the index mark at its top, the wall raked by the
+    torches high at either side and by their shadows.
     """
     xx, yy = _grid(k, (-512, -384, 512, 384))
     rows, columns = xx.shape
-    colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
-    joints = _courses(xx * 0.6 + 40, yy * 0.6 + 20)
-    relief = -10 * joints
-    colours = colours * (1 - 0.45 * joints[..., None])
     r = np.hypot(xx, yy)
-    bronze = patterns.blend(
-        BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 5)[..., 0], 0, 1)
-    )
+    # The stone: marble blocks with drafted margins, each its own shade, tooled and pitted.
+    colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
+    joint, margin, block = _dressed_courses(xx + 70, yy - 116, 187, 393, seed)
+    rng = np.random.default_rng(seed + 2)
+    size = int(2 ** np.ceil(np.log2(max(rows, columns))))
+    grain = patterns.clouds(size, 0.2, rng=rng)[:rows, :columns]
+    tooling = np.sin((xx * 0.7 + yy * 0.7) * 0.9 + 2 * patterns.clouds(size, 1.0, rng=rng)[:rows, :columns])
+    relief = 7 * margin - 12 * joint + 0.12 * tooling * margin + 0.12 * grain
+    colours = colours * (block * (1 - 0.55 * joint) * (0.97 + 0.03 * tooling))[..., None]
+    grime = np.clip(ndimage.gaussian_filter(joint, 4 * k) * 1.6, 0, 1)  # dust gathered along the joints
+    colours = patterns.blend(colours, colours * np.array((0.72, 0.62, 0.5)), grime * 0.7)
+    # The frieze: a key band cut between two rounded fillets, as it runs round the medallion wall.
+    frieze = _soft(np.abs(yy + 300) - 30, k)
+    relief = relief * (1 - frieze) + (6 + 0.5 * grain) * frieze
+    for line in (-336, -264):
+        relief += 5 * _bump(yy - line, 5)
+    key = _soft(np.abs(yy + 300) - 18, k) * carving.meander(xx, np.clip((yy + 318) / 36, 0, 1), 40)
+    key = ndimage.gaussian_filter(key.astype("f"), 0.6 * k)
+    relief -= 9 * key
+    colours = colours * (1 - 0.45 * key[..., None])
+    # A carved surround of beads round the socket, on a raised collar of the marble.
+    collar = _soft(r - 222, k)
+    relief = relief * (1 - collar) + (8 + 3 * _bump(r - 204, 16)) * collar
+    collar_stone = carving.stone(rows, columns, seed + 3, MARBLE_LOW, MARBLE_HIGH, 1.5) * 0.95
+    colours = patterns.blend(colours, collar_stone, collar)
+    bearing = np.arctan2(xx, -yy)
+    bead = np.hypot(r - 206, (np.mod(bearing * 206 / 19 + 0.5, 1) - 0.5) * 19)  # units from a bead's middle
+    relief += 6 * _soft(bead - 7, k) * _bump(bead, 7)
+    # The bronze ring: turned, with two fine grooves, dark patina in them and verdigris in the deepest.
     rim = _soft(np.abs(r - 170) - 16, k)
-    colours = patterns.blend(colours, bronze * 1.1, rim)
-    relief = relief * (1 - rim) + (12 + 10 * _bump(r - 170, 16)) * rim
+    patina = np.clip(0.5 + 0.3 * carving.stone(rows, columns, 5)[..., 0] + 0.15 * grain, 0, 1)
+    bronze = patterns.blend(BRONZE_LOW, BRONZE_HIGH, patina) * 0.75
+    grooves = _bump(r - 162, 1.6) + _bump(r - 178, 1.6)
+    ring_relief = 12 + 10 * _bump(r - 170, 16) - 2.5 * grooves
+    verdigris = np.clip(grooves * 0.8 + 0.4 * _bump(np.abs(r - 170) - 16, 2), 0, 1)
+    bronze = patterns.blend(bronze, np.array((0.1, 0.16, 0.1)), verdigris * 0.6)
+    colours = patterns.blend(colours, bronze, rim)
+    relief = relief * (1 - rim) + ring_relief * rim
     # The same index mark as the medallions', at the top of the rim: the way up that the corkboard's
-    # sketches are pinned.
+    # sketches are pinned. It stands proud, polished by hands, with a dark cut line round it.
     apex, base = -180, -214
-    mark = _soft(np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 18 * (apex - yy) / (apex - base)]), k)
-    colours = patterns.blend(colours, bronze * 1.5, mark)
-    relief += 12 * mark
+    inside = np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 18 * (apex - yy) / (apex - base)])
+    mark = _soft(inside, k)
+    outline = _soft(np.abs(inside + 0.5) - 1.5, k)
+    colours = patterns.blend(colours, np.array(GOLD_HIGH) * 0.8, mark)
+    colours = colours * (1 - 0.7 * outline[..., None])
+    relief = np.maximum(relief, (24 + 0.4 * np.clip(-inside, 0, 10)) * mark)
+    # The bed: a deep dark hollow, its upper lip in the ring's shadow.
     bed = _soft(r - 154, k)
-    dark = np.dstack([0.03 + 0.04 * np.clip(yy / 154, 0, 1)] * 3) * (1.0, 0.85, 0.7)
+    dark = np.dstack([0.025 + 0.035 * np.clip(yy / 154, 0, 1)] * 3) * (1.0, 0.85, 0.7)
     colours = patterns.blend(colours, dark, bed)
     relief = relief * (1 - bed) - 30 * bed
-    # The roundel's key band passing behind, as it does round the medallion wall.
-    band = _soft(np.abs(yy + 300) - 18, k) * (carving.meander(xx, np.clip((yy + 318) / 36, 0, 1), 40))
-    colours = colours * (1 - 0.5 * band[..., None])
-    relief -= 4 * band
-    return lit_by_torches(colours, relief, k)
+    # The torches' light: diffuse from both sides high up, the hollows dim, the shadows thrown down and in,
+    # and on the bronze a sheen where the torches catch it.
+    normal = _normals(relief * k)
+    torches = (np.array((-0.55, -0.55, 0.63)), np.array((0.55, -0.55, 0.63)))
+    diffuse = sum(w * np.clip(normal @ t, 0, None) for w, t in zip((1.2, 0.8), torches)) / 0.63 / 2
+    hollows = np.clip(1 - 0.02 * (ndimage.gaussian_filter(relief, 10 * k) - relief), 0.5, 1.05)
+    shadow = 0.6 * _shadows(relief, k, (-0.6, -0.8)) + 0.4 * _shadows(relief, k, (0.6, -0.8))
+    lit = colours * ((0.15 + 0.85 * diffuse**1.5) * hollows * shadow)[..., None]
+    view = np.array((0, 0, 1.0))
+    sheen = 0
+    for t in torches:
+        half = (t / np.linalg.norm(t) + view) / np.linalg.norm(t / np.linalg.norm(t) + view)
+        sheen = sheen + np.clip(normal @ half, 0, 1) ** 40
+    metal = np.clip(rim + mark, 0, 1) * (1 - verdigris * 0.6)
+    lit = lit + (metal * sheen)[..., None] * np.array((0.9, 0.62, 0.3)) * 0.8
+    return lit
