@@ -66,12 +66,12 @@ def front_lit(albedo, height, k, shine=0.5, spec=SHINE):
     return albedo * (0.3 + 0.45 * facing**4)[..., None] + spec * albedo**0.5 * gleam[..., None]
 
 
-def fire_lit(albedo, height, k, origin=(0, 0), shine=0.0, spec=SHINE):
+def fire_lit(albedo, height, k, shine=0.0, spec=SHINE):
     """Fixed stone and brass lit by the hearth below: diffuse light falling off from the fire, a little
     specular for brass, a cool faint fill from the cave's mouth."""
     h, w = height.shape
     yy, xx = np.mgrid[0:h, 0:w] + 0.5
-    x, y = xx / k + origin[0], yy / k + origin[1]
+    x, y = xx / k, yy / k
     gx, gy = slopes(height, k)
     normal = np.dstack([-gx, -gy, np.ones_like(gx)])
     normal /= np.linalg.norm(normal, axis=2, keepdims=True)
@@ -98,6 +98,7 @@ def disc(pixels, k):
 
 
 def ridge(r, radius, width):
+    """A rounded rise of height 1 along `radius`, about `width` to either side."""
     return np.exp(-(((r - radius) / width) ** 2))
 
 
