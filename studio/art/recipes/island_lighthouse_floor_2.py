@@ -35,17 +35,29 @@ def room_camera():
     return camera((0.1, 0.0, 1.55), turn=-6, focal=FOCAL, horizon=360)
 
 
-def frame_picture(size=768, units=2 * FRAME_UNITS):
-    """The dials' frame face: the lighthouse's carving going on beyond the dials, a dark hollow where they
-    turn."""
+def frame_picture(size=1024, units=2 * FRAME_UNITS):
+    """The dials' frame face: the lighthouse's carving going on beyond the dials, a rounded moulding round
+    them and another round the slab's edge, and a lip falling into the dark hollow where they turn."""
     py, px = np.mgrid[0:size, 0:size] + 0.5 - size / 2
     u, v = px * units / size, -py * units / size
     k = size / units
-    colours = carvings.beacon_face(u, v, k)
-    hollow = np.clip((carvings.DIAL_EDGES[2] + 3 - np.hypot(u, v)) * k, 0, 1)
-    colours = carvings.blend(colours, np.array([0.02, 0.018, 0.015]), hollow)
-    rim = np.abs(np.hypot(u, v) - FRAME_UNITS + 6) < 4
-    return carvings.blend(colours, colours * 0.5, rim)
+    r = np.hypot(u, v)
+    colours, height = carvings.beacon_relief(u, v, k)
+    hollow_edge = carvings.DIAL_EDGES[2] + 3
+    height += 4 * np.exp(-(((r - FRAME_UNITS + 8) / 3.5) ** 2))  # the round moulding
+    border = FRAME_UNITS - np.maximum(np.abs(u), np.abs(v))
+    height += 3 * np.clip(1 - border / 5, 0, 1) - 6 * np.clip(1 - border / 2, 0, 1)  # the slab's own edge
+    height -= 6 * np.clip(1 - (r - hollow_edge) / 6, 0, 1)  # the lip down to the hollow
+    colours = carvings.relief_lit(colours, height, k)
+    # The slab does not turn: the lamp on the table rakes it from the upper left, and its carving shows so.
+    gv, gu = np.gradient(height)
+    gu, gv = gu * k, -gv * k
+    towards = np.array([-0.55, 0.55, 0.63])
+    towards /= np.linalg.norm(towards)
+    raking = (-gu * towards[0] - gv * towards[1] + towards[2]) / np.sqrt(1 + gu**2 + gv**2) / towards[2]
+    colours = colours * np.clip(raking, 0.25, 1.6)[..., None]
+    hollow = np.clip((hollow_edge - r) * k, 0, 1)
+    return carvings.blend(colours, np.array([0.02, 0.018, 0.015]), hollow)
 
 
 def build():
@@ -180,7 +192,13 @@ def close_up_camera(model):
 def wall_puzzle():
     model = build()
     close_up_camera(model)
-    shoot = Shoot("island_lighthouse_floor_2_wall_puzzle", samples=16, **LOOK)
+    # Up close the keeper's lamp on the table throws a pool of light across the dials' slab from the left.
+    a = np.radians(model.dial_angle)
+    inward = Vector((-np.sin(a), -np.cos(a), 0))
+    across = Vector((np.cos(a), -np.sin(a), 0))
+    lamp = model.dial_point + inward * 0.9 - across * 0.7 + Vector((0, 0, 0.35))
+    light(lamp, 5, (1, 0.8, 0.55), 0.3, model.dial_point, spread=70)
+    shoot = Shoot("island_lighthouse_floor_2_wall_puzzle", samples=16, **dict(LOOK, exposure=0.7))
     base = shoot.background("images/scenes/scene_island_lighthouse_floor_2_wall_puzzle.jpg")
     k = shoot.output.pixels_per_unit
     # The dials' tone carried to the frame's as rendered, sampled on the frame's plain stone.

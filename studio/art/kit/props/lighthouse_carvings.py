@@ -259,24 +259,49 @@ def beacon_tower(size, units):
     return drawing(size, units, paint)
 
 
-def beacon_face(u, v, k):
-    """Colours of the dials and their frame at points (u, v): the lighthouse's body stands out pale and
-    whitewashed, its bands red, the lines cut dark."""
+def relief_lit(colours, height, k):
+    """Carving in relief lit from all round the viewer: faces turned to the front are brightest, every slope
+    darkens alike whichever way it leans, and hollows beside raised work hold shadow. The same at any turn."""
+    gy, gx = np.gradient(height)
+    tilt = np.hypot(gx, gy) * k
+    facing = 1 / np.sqrt(1 + tilt**2)
+    hollow = np.clip(ndimage.gaussian_filter(height, 5 * k) - height, 0, None)
+    occlusion = np.clip(1 - 0.13 * hollow, 0.4, 1)
+    edge = np.exp(-(((tilt - 0.9) / 0.4) ** 2)) * 0.08  # worn arrises catch a little light
+    return colours * (0.35 + 0.65 * facing**3)[..., None] * occlusion[..., None] + edge[..., None]
+
+
+def beacon_relief(u, v, k):
+    """The dials and their frame carved at points (u, v): the lighthouse stands out in rounded relief,
+    whitewashed and banded red, its paint worn at the edges; the sea's level, its lines and the beams are cut
+    into the stone; the sea below is tinted. Colours (linear) and height in units."""
     units = 2 * DIAL_FRAME + 20
     size = int(units * k)
     figure = sample(beacon(size, units), units, u, v)
-    colours = stone(u, v, seed=11, pale=0.35)
-    tower = sample(beacon_tower(size, units), units, u, v)
-    sea = np.clip((-125 - v) / 6, 0, 1) * (1 - tower)
-    colours = blend(colours, SEA_PAINT * 1.5, sea * 0.5)
-    colours = blend(colours, np.array([0.8, 0.78, 0.72]), tower * 0.9)
+    body = sample(beacon_tower(size, units), units, u, v)
+    lines = np.clip(figure - body, 0, 1)
+    # The tower's body rounded like a column: high along its middle, falling to its outline.
+    inside = ndimage.distance_transform_edt(body > 0.5) / k
+    height = 4 * np.clip(body * 1.6 - 0.3, 0, 1) + 10 * np.sqrt(np.clip(inside / 22, 0, 1))
+    cut = ndimage.gaussian_filter(lines, 0.9 * k)
+    height -= 4 * cut
+    grain = noise(u.shape, 1.2 * k, 17)
+    height += 0.1 * grain
+    colours = stone(u, v, seed=11, pale=0.3)
+    sea = np.clip((-125 - v) / 6, 0, 1) * (1 - body)
+    colours = blend(colours, SEA_PAINT * 1.4, sea * 0.55)
+    wear = np.clip(0.92 + 0.15 * noise(u.shape, 4 * k, 19) - 0.4 * np.clip(1 - inside / 3, 0, 1), 0, 1)
+    colours = blend(colours, np.array([0.72, 0.7, 0.64]), body * 0.92 * wear)
     for band in (-40, 70):
-        colours = blend(colours, RED_PAINT * 1.6, tower * (np.abs(v - band) < 16) * 0.85)
-    # The lines are cut dark; the shapes' outlines are cut too, their faces left standing.
-    lines = np.clip(figure - tower, 0, 1)
-    outline = np.clip(np.hypot(*np.gradient(ndimage.gaussian_filter(tower, 0.8 * k))) * 2.2, 0, 1)
-    depth = np.clip(lines * 0.8 + outline, 0, 1)
-    return shaded(colours, np.clip(depth, 0, 1), k)
+        colours = blend(colours, RED_PAINT * 1.5, body * (np.abs(v - band) < 16) * 0.88 * wear)
+    colours = blend(colours, GROOVE * 1.4, cut * 0.75)
+    return colours, height
+
+
+def beacon_face(u, v, k):
+    """Colours of the dials and their frame at points (u, v), carved and lit."""
+    colours, height = beacon_relief(u, v, k)
+    return relief_lit(colours, height, k)
 
 
 def ring_mask(u, v, inner, outer, k):
@@ -286,7 +311,8 @@ def ring_mask(u, v, inner, outer, k):
 
 
 def dial_picture(ring, k):
-    """Ring 1 (outer), 2 (middle) or 3 (centre disc) as drawn upright, RGBA, square about the centre."""
+    """Ring 1 (outer), 2 (middle) or 3 (centre disc) as drawn upright, RGBA, square about the centre: its
+    part of the carving, its edges rounded down to the dark joint it turns in."""
     inner, outer = {1: (DIAL_EDGES[1] + 1.5, DIAL_EDGES[2]), 2: (DIAL_EDGES[0] + 1.5, DIAL_EDGES[1]),
                     3: (0, DIAL_EDGES[0])}[ring]  # fmt: skip
     units = 2 * outer + 6
@@ -294,8 +320,11 @@ def dial_picture(ring, k):
     py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
     u, v = px / k, -py / k
     alpha = ring_mask(u, v, inner, outer, k)
-    rim = np.minimum(outer - np.hypot(u, v), np.hypot(u, v) - inner if inner else 99)
-    colours = beacon_face(u, v, k) * (0.72 + 0.28 * np.clip(rim / 5, 0, 1))[..., None]
+    r = np.hypot(u, v)
+    rim = np.minimum(outer - r, r - inner if inner else 99)
+    colours, height = beacon_relief(u, v, k)
+    height -= 7 * (1 - np.sqrt(np.clip(rim / 9, 0, 1)))
+    colours = relief_lit(colours, height, k) * (0.7 + 0.3 * np.clip(rim / 3, 0, 1))[..., None]
     return rgba(colours, alpha)
 
 
