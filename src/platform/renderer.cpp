@@ -534,7 +534,34 @@ void SdlRenderer::expect(std::span<const std::string* const> paths) {
             expected_.push_back(*path);
 }
 
+// The first opaque picture drawn costs the software rasteriser the compiling of its way of drawing,
+// a few tens of milliseconds. A first screen that shows nothing opaque (the splash) would leave
+// that to the first frame of the screen after it: instead, once two frames have been shown and
+// none drew an opaque picture, a black texel is drawn without blending into the frame to come,
+// whose clearing overwrites it. Never after the first frame, which is to come as soon as it can.
+void SdlRenderer::warmOpaqueDrawing() {
+    if (drewOpaque_ || frame_ < 2)
+        return;
+    drewOpaque_ = true;
+    constexpr int side = 3;  // no power of two, as every texture (see `textureSide`)
+    SDL_Texture* black =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (black == nullptr)
+        return;
+    const std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, 0xFF000000);
+    SDL_UpdateTexture(black, nullptr, texels.data(), side * 4);
+    SDL_SetTextureBlendMode(black, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(black, SDL_ScaleModeLinear);
+    const SDL_Color opaque{255, 255, 255, 255};
+    const SDL_Vertex texel[3] = {
+        {{0, 0}, opaque, {0.5F, 0.5F}}, {{2, 0}, opaque, {0.5F, 0.5F}}, {{0, 2}, opaque, {0.5F, 0.5F}}};
+    SDL_RenderGeometry(renderer_, black, texel, 3, nullptr, 0);
+    SDL_RenderFlush(renderer_);
+    SDL_DestroyTexture(black);
+}
+
 bool SdlRenderer::workAhead() {
+    warmOpaqueDrawing();
     if (ahead_) {
         std::vector<std::pair<std::string, Decoded>> done;
         {
@@ -672,8 +699,9 @@ void SdlRenderer::picture(const std::string& path, engine::Box source,
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     // An opaque picture drawn whole needs no blending, which is most of a software renderer's cost
     // of a screen-sized picture.
-    SDL_SetTextureBlendMode(loaded->texture,
-                            loaded->opaque && fade == 255 ? SDL_BLENDMODE_NONE : premultiplied_);
+    const bool opaque = loaded->opaque && fade == 255;
+    drewOpaque_ = drewOpaque_ || opaque;
+    SDL_SetTextureBlendMode(loaded->texture, opaque ? SDL_BLENDMODE_NONE : premultiplied_);
     SDL_RenderGeometry(renderer_, loaded->texture, vertices, 4, indices, 6);
 }
 

@@ -133,6 +133,9 @@ private:
     // software rasteriser has to compile.
     SDL_BlendMode premultiplied_;
     SDL_Texture* white_ = nullptr;
+    // Whether a picture has been drawn without blending yet; see `warmOpaqueDrawing`.
+    bool drewOpaque_ = false;
+    void warmOpaqueDrawing();
     // Pictures just off the screen at its last frame, nearest first.
     std::vector<std::string> expected_;
     // Decoding ahead: the workers, started when first needed, and what they have been given.
