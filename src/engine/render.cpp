@@ -148,6 +148,25 @@ bool isPictureLike(const DisplayObject& object) {
     return object.kind() == Kind::picture || object.kind() == Kind::sprite;
 }
 
+// Whether all the object draws lies in its box, so that it may be left out or clipped by what
+// covers the box: pictures, sprites and shapes without an outline (whose stroke reaches beyond).
+bool isBoxed(const DisplayObject& object) {
+    if (isPictureLike(object))
+        return true;
+    if (object.kind() == Kind::text || object.kind() == Kind::group)
+        return false;
+    const auto& shape = static_cast<const Shape&>(object);
+    return shape.strokeWidth <= 0 || shape.strokeColor.alpha <= 0;
+}
+
+// A rectangle filled wholly opaque covers what lies below it as an opaque picture does.
+bool isOpaqueRectangle(const DisplayObject& object) {
+    if (object.kind() != Kind::rectangle)
+        return false;
+    const Paint& fill = static_cast<const Shape&>(object).fill;
+    return fill.from.alpha >= 1 && (!fill.isGradient || fill.to.alpha >= 1);
+}
+
 void drawLeaf(Renderer& renderer, const DisplayObject& object, const Transform& toContent, double alpha) {
     switch (object.kind()) {
         case Kind::picture:
@@ -213,14 +232,14 @@ void plan(const DisplayObject& object, const Transform& parentToContent, double 
     const Transform toContent = parentToContent * object.transform();
     if (object.kind() != Kind::group) {
         Step step{.object = &object, .toContent = toContent, .alpha = alpha};
-        if (isPictureLike(object)) {
+        if (isBoxed(object)) {
             std::optional<Box> shown;
             const Box bounds = boundsInContent(object.localBox(), toContent);
             if (clips.back())
                 shown = intersected(bounds, *clips.back());
             step.culled = !shown;
             step.box = shown.value_or(Box{});
-            if (step.culled)
+            if (step.culled && isPictureLike(object))
                 step.away = distance(bounds, clips.back().value_or(*clips.front()));
         }
         steps.push_back(step);
@@ -267,20 +286,71 @@ bool isUpright(const Transform& transform) {
     return transform.b == 0 && transform.c == 0 && transform.a != 0 && transform.d != 0;
 }
 
-// From the top down, each picture and sprite loses what the opaque pictures above it cover.
+// An opaque picture above others, in content units: all of it, or all but its window.
+struct Cover {
+    Box whole;
+    std::optional<Box> window;
+};
+
+std::optional<Box> around(const std::optional<Box>& one, const std::optional<Box>& other) {
+    if (!one || !other)
+        return one ? one : other;
+    const double left = std::min(one->x, other->x);
+    const double top = std::min(one->y, other->y);
+    const double right = std::max(one->x + one->width, other->x + other->width);
+    const double bottom = std::max(one->y + one->height, other->y + other->height);
+    return Box{left, top, right - left, bottom - top};
+}
+
+// The box around the parts of `shown` that lie outside `whole`; nothing when none does.
+std::optional<Box> outside(const Box& shown, const Box& whole) {
+    const std::optional<Box> inside = intersected(shown, whole);
+    if (!inside)
+        return shown;
+    const double right = shown.x + shown.width;
+    const double bottom = shown.y + shown.height;
+    const double insideRight = inside->x + inside->width;
+    const double insideBottom = inside->y + inside->height;
+    std::optional<Box> parts;
+    if (inside->y > shown.y)
+        parts = around(parts, Box{shown.x, shown.y, shown.width, inside->y - shown.y});
+    if (insideBottom < bottom)
+        parts = around(parts, Box{shown.x, insideBottom, shown.width, bottom - insideBottom});
+    if (inside->x > shown.x)
+        parts = around(parts, Box{shown.x, shown.y, inside->x - shown.x, shown.height});
+    if (insideRight < right)
+        parts = around(parts, Box{insideRight, shown.y, right - insideRight, shown.height});
+    return parts;
+}
+
+// Takes from `shown` what the cover hides of it, where what is left is still a box: under a
+// window, the box around what shows through it and what lies beyond the picture. False when
+// nothing is left.
+bool uncoveredBy(Box& shown, const Cover& cover) {
+    if (!cover.window)
+        return uncovered(shown, cover.whole);
+    const std::optional<Box> left = around(intersected(shown, *cover.window), outside(shown, cover.whole));
+    if (!left)
+        return false;
+    shown = *left;
+    return true;
+}
+
+// From the top down, each picture, sprite and shape loses what the opaque pictures and rectangles
+// above it cover.
 void hideCovered(Renderer& renderer, std::vector<Step>& steps) {
-    std::vector<Box> covers;
+    std::vector<Cover> covers;
     for (std::size_t index = steps.size(); index-- > 0;) {
         Step& step = steps[index];
-        if (step.action != Step::Action::draw || step.culled || !isPictureLike(*step.object))
+        if (step.action != Step::Action::draw || step.culled || !isBoxed(*step.object))
             continue;
         const Box whole = step.box;
         // One cover may span what another has left, so the covers are taken again while any takes.
         for (bool changed = true; changed && !step.culled;) {
             changed = false;
-            for (const Box& cover : covers) {
+            for (const Cover& cover : covers) {
                 const Box before = step.box;
-                if (!uncovered(step.box, cover)) {
+                if (!uncoveredBy(step.box, cover)) {
                     step.culled = true;
                     break;
                 }
@@ -291,9 +361,26 @@ void hideCovered(Renderer& renderer, std::vector<Step>& steps) {
         if (step.culled)
             continue;
         step.trimmed = step.box.width < whole.width || step.box.height < whole.height;
-        if (step.object->kind() == Kind::picture && step.alpha >= 1 && isUpright(step.toContent) &&
-            renderer.isOpaque(static_cast<const Picture&>(*step.object).path()))
-            covers.push_back(whole);
+        if (step.alpha < 1 || !isUpright(step.toContent))
+            continue;
+        if (isOpaqueRectangle(*step.object)) {
+            covers.push_back({whole, std::nullopt});
+            continue;
+        }
+        if (step.object->kind() != Kind::picture)
+            continue;
+        const std::string& path = static_cast<const Picture&>(*step.object).path();
+        if (renderer.isOpaque(path)) {
+            covers.push_back({whole, std::nullopt});
+        } else if (const std::optional<Box> window = renderer.opaqueOutside(path)) {
+            // The window, from fractions of the picture to content units; the part of it on screen.
+            const Box local = step.object->localBox();
+            const Box placed =
+                boundsInContent({local.x + window->x * local.width, local.y + window->y * local.height,
+                                 window->width * local.width, window->height * local.height},
+                                step.toContent);
+            covers.push_back({whole, intersected(placed, whole).value_or(Box{whole.x, whole.y, 0, 0})});
+        }
     }
 }
 

@@ -40,6 +40,13 @@ public:
         (void)path;
         return false;
     }
+    // For a prepared picture that is opaque but for a part of it, that part: a box in fractions of
+    // the picture's width and height (0 to 1), outside which every pixel is opaque. Nothing when the
+    // renderer cannot tell.
+    virtual std::optional<Box> opaqueOutside(const std::string& path) const {
+        (void)path;
+        return std::nullopt;
+    }
 };
 
 // Draws an object and everything in it, as placed by `toContent` (its parent's transform to content).
@@ -49,7 +56,7 @@ void drawObject(Renderer& renderer, const DisplayObject& object, const Transform
 // Draws a screen: the roots one over the other, of which `visible` (content units) is on screen.
 // Only what shows is drawn, and only its pictures are prepared: a picture or sprite wholly off
 // the screen is left out, and one that an opaque picture above it covers is left out or drawn
-// only where it is uncovered.
+// only where it is uncovered; under a picture opaque but for a window, only what the window shows.
 void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots, Box visible);
 
 // Triangles covering a closed outline, concave or not (ear clipping).

@@ -1,12 +1,14 @@
-// SDL drawing of the display list. Pictures are straight alpha; texts come from Cairo premultiplied
-// and are blended as such.
+// SDL drawing of the display list. Everything blended is blended premultiplied: texts come so from
+// Cairo, pictures are made so as they are decoded, shapes are coloured so.
 #include "platform/renderer.hpp"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -24,24 +26,114 @@ bool isOpaqueSurface(const SDL_Surface& surface) {
            SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == SDL_FALSE;
 }
 
+// The smallest box holding the points added, in whole pixels; empty if none was.
+struct Extent {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    void add(int column, int row) {
+        left = std::min(left, column);
+        right = std::max(right, column);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
+    // Grown by a pixel on every side, within the picture: a filtered sample reaches that far.
+    SDL_Rect grown(int columns, int rows) const {
+        if (left > right)
+            return {0, 0, 0, 0};
+        const int x = std::max(0, left - 1);
+        const int y = std::max(0, top - 1);
+        return {x, y, std::min(columns, right + 2) - x, std::min(rows, bottom + 2) - y};
+    }
+};
+
+// Colours times their alpha, rounded, as premultiplied blending takes them. Notes where the
+// picture shows at all and where it is less than opaque.
+void premultiply(SDL_Surface& surface, SDL_Rect& shown, SDL_Rect& translucent) {
+    Extent showing;
+    Extent seeThrough;
+    for (int row = 0; row < surface.h; ++row) {
+        auto* pixel = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch;
+        for (int column = 0; column < surface.w; ++column, pixel += 4) {
+            const unsigned alpha = pixel[3];
+            if (alpha != 0)
+                showing.add(column, row);
+            if (alpha == 255)
+                continue;
+            seeThrough.add(column, row);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<Uint8>((pixel[channel] * alpha + 127) / 255);
+        }
+    }
+    shown = showing.grown(surface.w, surface.h);
+    translucent = seeThrough.grown(surface.w, surface.h);
+}
+
+// The software rasteriser compiles a way of drawing for each kind of texture it samples, and a
+// side that is a power of two is a kind of its own: such a side is given one texel more, a copy of
+// the last, so that every picture and text is sampled alike and drawn as before.
+int textureSide(int side) {
+    while (side > 0 && (side & (side - 1)) == 0) ++side;
+    return side;
+}
+
+// Copies a picture's pixels into the top-left of a texture's, and fills the texels beyond its
+// columns and rows with copies of its last column and row.
+void copyWidened(const Uint8* from, int fromPitch, int columns, int rows, Uint8* to, int toPitch, int width,
+                 int height) {
+    if (columns <= 0 || rows <= 0)
+        return;
+    for (int row = 0; row < height; ++row) {
+        const auto* source = from + static_cast<std::ptrdiff_t>(std::min(row, rows - 1)) * fromPitch;
+        auto* line = reinterpret_cast<Uint32*>(to + static_cast<std::ptrdiff_t>(row) * toPitch);
+        std::memcpy(line, source, static_cast<std::size_t>(columns) * 4);
+        std::fill(line + columns, line + width, line[columns - 1]);
+    }
+}
+
 }  // namespace
 
 // A picture file decoded into the layout textures are made from, so that making the texture is a
 // plain copy; no surface if it cannot be read. Every picture has the one layout, bytes red, green,
 // blue, alpha, the order OpenGL keeps textures in: any other order is rearranged pixel by pixel on
-// the game's thread as the texture is made, which costs several times the copy, and each layout
-// more is one more way of drawing for the software rasteriser to compile. A picture without an
-// alpha channel (a room's photograph) is marked opaque, so that it can be drawn without blending.
+// the game's thread as the texture is made, which costs several times the copy. A picture whose
+// pixels are all opaque (a room's photograph, whatever its file's layout) is marked so, to be drawn
+// without blending; any other is premultiplied, to be blended as texts and shapes are. Its surface
+// is a texel wider or taller where a side is a power of two (see `textureSide`).
 SdlRenderer::Decoded SdlRenderer::decode(const std::filesystem::path& file) {
     SDL_Surface* decoded = IMG_Load(file.c_str());
     if (decoded == nullptr)
         return {};
-    const bool opaque = isOpaqueSurface(*decoded);
-    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888)
-        return {decoded, opaque};
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(decoded);
-    return {converted, opaque};
+    const bool opaqueByLayout = isOpaqueSurface(*decoded);
+    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(decoded);
+        decoded = converted;
+    }
+    if (decoded == nullptr)
+        return {};
+    Decoded result{.columns = decoded->w, .rows = decoded->h};
+    result.shown = {0, 0, result.columns, result.rows};
+    result.opaque = opaqueByLayout;
+    if (!opaqueByLayout) {
+        premultiply(*decoded, result.shown, result.translucent);
+        result.opaque = result.translucent.w == 0;
+    }
+    if (textureSide(result.columns) != result.columns || textureSide(result.rows) != result.rows) {
+        SDL_Surface* widened = SDL_CreateRGBSurfaceWithFormat(
+            0, textureSide(result.columns), textureSide(result.rows), 32, SDL_PIXELFORMAT_ABGR8888);
+        if (widened != nullptr)
+            copyWidened(static_cast<const Uint8*>(decoded->pixels), decoded->pitch, result.columns,
+                        result.rows, static_cast<Uint8*>(widened->pixels), widened->pitch, widened->w,
+                        widened->h);
+        SDL_FreeSurface(decoded);
+        if (widened == nullptr)
+            return {};
+        decoded = widened;
+    }
+    result.surface = decoded;
+    return result;
 }
 
 // Workers that decode the pictures just off the screen while the game goes on; the textures are
@@ -155,6 +247,8 @@ SdlRenderer::~SdlRenderer() {
         if (picture.texture != nullptr)
             SDL_DestroyTexture(picture.texture);
     for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+    if (white_ != nullptr)
+        SDL_DestroyTexture(white_);
 }
 
 void SdlRenderer::beginFrame() {
@@ -248,16 +342,28 @@ SDL_FPoint SdlRenderer::toPixels(engine::Point point) const {
 }
 
 void SdlRenderer::triangles(std::span<const engine::Vertex> vertices) {
+    // Shapes take the colour of their vertices from a white texture, premultiplied, drawn as a
+    // blended picture is: a way of drawing of their own would be one more to compile.
+    if (white_ == nullptr) {
+        constexpr int side = 3;  // no power of two, as every texture (see `textureSide`)
+        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (white_ == nullptr)
+            return;
+        const std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, 0xFFFFFFFF);
+        SDL_UpdateTexture(white_, nullptr, texels.data(), side * 4);
+        SDL_SetTextureBlendMode(white_, premultiplied_);
+        SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
+    }
     std::vector<SDL_Vertex> converted;
     converted.reserve(vertices.size());
-    for (const engine::Vertex& vertex : vertices)
+    for (const engine::Vertex& vertex : vertices) {
+        const double alpha = std::clamp(static_cast<double>(vertex.color.alpha), 0.0, 1.0);
         converted.push_back({toPixels(vertex.position),
-                             {toByte(vertex.color.red), toByte(vertex.color.green), toByte(vertex.color.blue),
-                              toByte(vertex.color.alpha)},
-                             {0, 0}});
-    // Shapes without a picture blend by the draw mode, which starts as "none": fades and fog need it.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
+                             {toByte(vertex.color.red * alpha), toByte(vertex.color.green * alpha),
+                              toByte(vertex.color.blue * alpha), toByte(alpha)},
+                             {0.5F, 0.5F}});  // the middle texel, wholly white
+    }
+    SDL_RenderGeometry(renderer_, white_, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }
 
 std::optional<std::filesystem::path> SdlRenderer::fileOf(const std::string& path) const {
@@ -299,6 +405,10 @@ SdlRenderer::Picture& SdlRenderer::store(const std::string& path, Decoded decode
     Picture picture;
     if (decoded.surface != nullptr) {
         picture.opaque = decoded.opaque;
+        picture.columns = decoded.columns;
+        picture.rows = decoded.rows;
+        picture.shown = decoded.shown;
+        picture.translucent = decoded.translucent;
         picture.texture = textureOf(*decoded.surface);
         SDL_FreeSurface(decoded.surface);
     }
@@ -306,7 +416,7 @@ SdlRenderer::Picture& SdlRenderer::store(const std::string& path, Decoded decode
         SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
         pictureBytes_ += static_cast<std::size_t>(picture.width) * picture.height * 4;
         trimSpares(pictureBudget_);
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(picture.texture, premultiplied_);
         SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
     } else {
         std::cerr << "velmoria2: cannot read picture " << path << ": " << IMG_GetError() << '\n';
@@ -424,7 +534,34 @@ void SdlRenderer::expect(std::span<const std::string* const> paths) {
             expected_.push_back(*path);
 }
 
+// The first opaque picture drawn costs the software rasteriser the compiling of its way of drawing,
+// a few tens of milliseconds. A first screen that shows nothing opaque (the splash) would leave
+// that to the first frame of the screen after it: instead, once two frames have been shown and
+// none drew an opaque picture, a black texel is drawn without blending into the frame to come,
+// whose clearing overwrites it. Never after the first frame, which is to come as soon as it can.
+void SdlRenderer::warmOpaqueDrawing() {
+    if (drewOpaque_ || frame_ < 2)
+        return;
+    drewOpaque_ = true;
+    constexpr int side = 3;  // no power of two, as every texture (see `textureSide`)
+    SDL_Texture* black =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (black == nullptr)
+        return;
+    const std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, 0xFF000000);
+    SDL_UpdateTexture(black, nullptr, texels.data(), side * 4);
+    SDL_SetTextureBlendMode(black, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(black, SDL_ScaleModeLinear);
+    const SDL_Color opaque{255, 255, 255, 255};
+    const SDL_Vertex texel[3] = {
+        {{0, 0}, opaque, {0.5F, 0.5F}}, {{2, 0}, opaque, {0.5F, 0.5F}}, {{0, 2}, opaque, {0.5F, 0.5F}}};
+    SDL_RenderGeometry(renderer_, black, texel, 3, nullptr, 0);
+    SDL_RenderFlush(renderer_);
+    SDL_DestroyTexture(black);
+}
+
 bool SdlRenderer::workAhead() {
+    warmOpaqueDrawing();
     if (ahead_) {
         std::vector<std::pair<std::string, Decoded>> done;
         {
@@ -505,27 +642,66 @@ bool SdlRenderer::isOpaque(const std::string& path) const {
     return found != pictures_.end() && found->second.texture != nullptr && found->second.opaque;
 }
 
+std::optional<engine::Box> SdlRenderer::opaqueOutside(const std::string& path) const {
+    auto found = pictures_.find(path);
+    if (found == pictures_.end() || found->second.texture == nullptr)
+        return std::nullopt;
+    const Picture& picture = found->second;
+    const SDL_Rect& part = picture.translucent;
+    return engine::Box{
+        static_cast<double>(part.x) / picture.columns, static_cast<double>(part.y) / picture.rows,
+        static_cast<double>(part.w) / picture.columns, static_cast<double>(part.h) / picture.rows};
+}
+
 void SdlRenderer::picture(const std::string& path, engine::Box source,
                           const std::array<engine::Point, 4>& corners, float alpha) {
     const Picture* loaded = loadPicture(path);
     if (loaded == nullptr)
         return;
     if (source.width < 0)
-        source = {0, 0, static_cast<double>(loaded->width), static_cast<double>(loaded->height)};
+        source = {0, 0, static_cast<double>(loaded->columns), static_cast<double>(loaded->rows)};
+    // Only the part that shows is drawn: the clear margins around it would blend nothing, yet
+    // cost as much as any pixel. The corners move with it, turned or not.
+    std::array<engine::Point, 4> drawn = corners;
+    {
+        const SDL_Rect& shown = loaded->shown;
+        const double left = std::max(source.x, static_cast<double>(shown.x));
+        const double top = std::max(source.y, static_cast<double>(shown.y));
+        const double right = std::min(source.x + source.width, static_cast<double>(shown.x + shown.w));
+        const double bottom = std::min(source.y + source.height, static_cast<double>(shown.y + shown.h));
+        if (right <= left || bottom <= top)
+            return;
+        if (left > source.x || top > source.y || right < source.x + source.width ||
+            bottom < source.y + source.height) {
+            auto at = [&](double x, double y) {
+                const double across = (x - source.x) / source.width;
+                const double down = (y - source.y) / source.height;
+                return engine::Point{corners[0].x + (corners[1].x - corners[0].x) * across +
+                                         (corners[3].x - corners[0].x) * down,
+                                     corners[0].y + (corners[1].y - corners[0].y) * across +
+                                         (corners[3].y - corners[0].y) * down};
+            };
+            drawn = {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
+            source = {left, top, right - left, bottom - top};
+        }
+    }
     auto u = [&](double x) { return static_cast<float>(x / loaded->width); };
     auto v = [&](double y) { return static_cast<float>(y / loaded->height); };
-    SDL_Color color{255, 255, 255, toByte(alpha)};
+    // Premultiplied pixels fade by scaling every channel alike.
+    const Uint8 fade = toByte(alpha);
+    SDL_Color color{fade, fade, fade, fade};
     SDL_Vertex vertices[4] = {
-        {toPixels(corners[0]), color, {u(source.x), v(source.y)}},
-        {toPixels(corners[1]), color, {u(source.x + source.width), v(source.y)}},
-        {toPixels(corners[2]), color, {u(source.x + source.width), v(source.y + source.height)}},
-        {toPixels(corners[3]), color, {u(source.x), v(source.y + source.height)}},
+        {toPixels(drawn[0]), color, {u(source.x), v(source.y)}},
+        {toPixels(drawn[1]), color, {u(source.x + source.width), v(source.y)}},
+        {toPixels(drawn[2]), color, {u(source.x + source.width), v(source.y + source.height)}},
+        {toPixels(drawn[3]), color, {u(source.x), v(source.y + source.height)}},
     };
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     // An opaque picture drawn whole needs no blending, which is most of a software renderer's cost
     // of a screen-sized picture.
-    SDL_SetTextureBlendMode(loaded->texture,
-                            loaded->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool opaque = loaded->opaque && fade == 255;
+    drewOpaque_ = drewOpaque_ || opaque;
+    SDL_SetTextureBlendMode(loaded->texture, opaque ? SDL_BLENDMODE_NONE : premultiplied_);
     SDL_RenderGeometry(renderer_, loaded->texture, vertices, 4, indices, 6);
 }
 
@@ -539,15 +715,30 @@ void SdlRenderer::text(const engine::Text& text, const engine::Transform& toCont
     auto found = texts_.find(key);
     if (found == texts_.end()) {
         TextPixels pixels = text_.render(text.text(), text.style(), scale);
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+        const int width = textureSide(pixels.width);
+        const int height = textureSide(pixels.height);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (texture == nullptr)
             return;
-        SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), pixels.stride);
+        if (width == pixels.width && height == pixels.height) {
+            SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), pixels.stride);
+        } else {
+            std::vector<Uint8> widened(static_cast<std::size_t>(width) * height * 4);
+            copyWidened(pixels.pixels.data(), pixels.stride, pixels.width, pixels.height, widened.data(),
+                        width * 4, width, height);
+            SDL_UpdateTexture(texture, nullptr, widened.data(), width * 4);
+        }
         SDL_SetTextureBlendMode(texture, premultiplied_);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        found = texts_.emplace(key, CachedText{texture, pixels.width, pixels.height, pixels.margin, frame_})
-                    .first;
+        const CachedText made{.texture = texture,
+                              .width = pixels.width,
+                              .height = pixels.height,
+                              .right = static_cast<float>(pixels.width) / static_cast<float>(width),
+                              .bottom = static_cast<float>(pixels.height) / static_cast<float>(height),
+                              .margin = pixels.margin,
+                              .lastFrame = frame_};
+        found = texts_.emplace(key, made).first;
     }
     CachedText& cached = found->second;
     cached.lastFrame = frame_;
@@ -562,9 +753,9 @@ void SdlRenderer::text(const engine::Text& text, const engine::Transform& toCont
     SDL_Color color{fade, fade, fade, fade};
     SDL_Vertex vertices[4] = {
         {toPixels(toContent.apply({left, top})), color, {0, 0}},
-        {toPixels(toContent.apply({left + width, top})), color, {1, 0}},
-        {toPixels(toContent.apply({left + width, top + height})), color, {1, 1}},
-        {toPixels(toContent.apply({left, top + height})), color, {0, 1}},
+        {toPixels(toContent.apply({left + width, top})), color, {cached.right, 0}},
+        {toPixels(toContent.apply({left + width, top + height})), color, {cached.right, cached.bottom}},
+        {toPixels(toContent.apply({left, top + height})), color, {0, cached.bottom}},
     };
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, cached.texture, vertices, 4, indices, 6);

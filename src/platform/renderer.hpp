@@ -41,6 +41,7 @@ public:
     // Decodes the pictures it lacks on worker threads, several at once; the textures are made here.
     void prepare(std::span<const std::string* const> paths) override;
     bool isOpaque(const std::string& path) const override;
+    std::optional<engine::Box> opaqueOutside(const std::string& path) const override;
     // Notes the pictures just off the screen, to be decoded ahead by `workAhead`.
     void expect(std::span<const std::string* const> paths) override;
     // Between frames, once the frame is shown: sends the expected pictures it lacks to the decode
@@ -56,21 +57,37 @@ public:
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
+        // The texture's texels, and the picture's own columns and rows at their top left: a side
+        // that is a power of two has one texel more, so that every texture is sampled alike.
         int width = 0;
         int height = 0;
+        int columns = 0;
+        int rows = 0;
+        // In the picture's pixels: the part that shows at all, and the part less than opaque.
+        SDL_Rect shown{};
+        SDL_Rect translucent{};
         bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
     struct CachedText {
         SDL_Texture* texture = nullptr;
+        // The text's pixels, and how far across and down its texture they reach (0 to 1).
         int width = 0;
         int height = 0;
+        float right = 1;
+        float bottom = 1;
         double margin = 0;
         std::uint64_t lastFrame = 0;
     };
+    // A picture's pixels as its texture takes them: premultiplied unless opaque, widened as the
+    // texture is, with the picture's own columns and rows.
     struct Decoded {
         SDL_Surface* surface = nullptr;
         bool opaque = false;
+        int columns = 0;
+        int rows = 0;
+        SDL_Rect shown{};
+        SDL_Rect translucent{};
     };
     static Decoded decode(const std::filesystem::path& file);
     const Picture* loadPicture(const std::string& path);
@@ -111,7 +128,14 @@ private:
     // page by page.
     std::vector<SDL_Texture*> spares_;
     std::size_t spareBytes_ = 0;
+    // Every blended picture, text and shape is drawn premultiplied, shapes through a white
+    // texture: one way of drawing for all of them, and one more for opaque pictures, is all the
+    // software rasteriser has to compile.
     SDL_BlendMode premultiplied_;
+    SDL_Texture* white_ = nullptr;
+    // Whether a picture has been drawn without blending yet; see `warmOpaqueDrawing`.
+    bool drewOpaque_ = false;
+    void warmOpaqueDrawing();
     // Pictures just off the screen at its last frame, nearest first.
     std::vector<std::string> expected_;
     // Decoding ahead: the workers, started when first needed, and what they have been given.

@@ -13,7 +13,8 @@ namespace velmoria::engine {
 namespace {
 
 // Records which pictures a frame prepares and draws, and the clip each is drawn in. Pictures whose
-// path says "photo" are opaque, as a renderer would find them once decoded.
+// path says "photo" are opaque, as a renderer would find them once decoded, and those whose path
+// says "window" are opaque but for the middle half of their width and height.
 class ScreenRecorder final : public Renderer {
 public:
     std::vector<std::string> prepared;
@@ -28,11 +29,19 @@ public:
         for (const std::string* path : paths) expected.push_back(*path);
     }
     bool isOpaque(const std::string& path) const override { return path.find("photo") != std::string::npos; }
+    std::optional<Box> opaqueOutside(const std::string& path) const override {
+        if (path.find("window") == std::string::npos)
+            return std::nullopt;
+        return Box{0.25, 0.25, 0.5, 0.5};
+    }
     void picture(const std::string& path, Box, const std::array<Point, 4>&, float) override {
         drawn.push_back(path);
         clipOfDrawn.push_back(clips_.empty() ? std::nullopt : std::optional<Box>(clips_.back()));
     }
-    void triangles(std::span<const Vertex>) override {}
+    void triangles(std::span<const Vertex>) override {
+        drawn.emplace_back("shape");
+        clipOfDrawn.push_back(clips_.empty() ? std::nullopt : std::optional<Box>(clips_.back()));
+    }
     void text(const Text&, const Transform&, float) override {}
     void pushClip(Box box) override { clips_.push_back(box); }
     void popClip() override { clips_.pop_back(); }
@@ -139,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                       pictureAt(group, "images/photo.jpg", 512, 384);
                   },
                   true, Box{0, 384, 1024, 384}},
+        CoverCase{"a picture opaque but for a window",
+                  [](Group& screen) { pictureAt(screen, "images/window.png", 512, 384); }, true,
+                  Box{256, 192, 512, 384}},
+        // What lies above the picture shows too, and the box around it and the window is drawn.
+        CoverCase{"a picture opaque but for a window, short of the top",
+                  [](Group& screen) {
+                      pictureAt(screen, "images/window.png", 512, 434, {1024, 668});
+                  },
+                  true, Box{0, 0, 1024, 601}},
+        CoverCase{"a picture with a window, fading",
+                  [](Group& screen) { pictureAt(screen, "images/window.png", 512, 384).alpha = 0.5; }, true},
         // The right one leaves the left part, which the upper-left one then spans across.
         CoverCase{"two photographs that cover together what neither covers alone",
                   [](Group& screen) {
@@ -146,6 +166,39 @@ INSTANTIATE_TEST_SUITE_P(
                       pictureAt(screen, "images/photo_corner.jpg", 300, 200, {600, 400});
                   },
                   true, Box{0, 400, 500, 368}}));
+
+// A rectangle filled opaque covers as a photograph does; a shape below a picture opaque but for a
+// window is drawn only within the window.
+TEST(Drawing, AnOpaqueRectangleCoversAndAShapeIsDrawnOnlyThroughTheWindowAbove) {
+    struct Case {
+        const char* what;
+        Color fill;
+        bool belowDrawn;
+    };
+    for (const Case& shade :
+         {Case{"opaque", {0, 0, 0, 1}, false}, Case{"half opaque", {0, 0, 0, 0.5F}, true}}) {
+        Group screen;
+        pictureAt(screen, "images/below.png", 512, 384);
+        auto& cover = screen.add<Rectangle>(1024, 768);
+        cover.x = 512;
+        cover.y = 384;
+        cover.fill = shade.fill;
+        pictureAt(screen, "images/window.png", 512, 384);
+        ScreenRecorder recorder;
+        const DisplayObject* roots[] = {&screen};
+        drawScreen(recorder, roots, Box{0, 0, 1024, 768});
+        EXPECT_EQ(recorder.wasDrawn("images/below.png"), shade.belowDrawn) << shade.what;
+        const auto shape = std::find(recorder.drawn.begin(), recorder.drawn.end(), "shape");
+        ASSERT_NE(shape, recorder.drawn.end()) << shade.what;
+        const std::optional<Box> clip =
+            recorder.clipOfDrawn[static_cast<std::size_t>(shape - recorder.drawn.begin())];
+        ASSERT_TRUE(clip) << shade.what;
+        EXPECT_DOUBLE_EQ(clip->x, 256);
+        EXPECT_DOUBLE_EQ(clip->y, 192);
+        EXPECT_DOUBLE_EQ(clip->width, 512);
+        EXPECT_DOUBLE_EQ(clip->height, 384);
+    }
+}
 
 // Those off the screen are expected instead, nearest first, for loading ahead; a hidden one is not.
 TEST(Drawing, APictureOffTheScreenIsNeitherLoadedNorDrawnButExpectedAndOnePartlyOnIsBoth) {

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -409,6 +411,94 @@ TEST_F(Offscreen, AClipBetweenPixelsTakesInEveryPixelItTouches) {
     EXPECT_TRUE(lit(2, 2)) << "the last pixel the clip reaches into";
     EXPECT_FALSE(lit(3, 3));
     EXPECT_FALSE(lit(2, 3));
+}
+
+// A picture of the given size filled by `paint(column, row)`, saved as a PNG with an alpha channel.
+void savePainted(const std::filesystem::path& file, int width, int height,
+                 const std::function<SDL_Color(int, int)>& paint) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const SDL_Color colour = paint(column, row);
+            const Uint32 pixel = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a);
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + row * surface->pitch + column * 4, &pixel, 4);
+        }
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+}
+
+// Clear pixels lend nothing to their neighbours: a clear pixel keeps whatever colour its file
+// gives it, and a picture blended as it stands would smear that colour into the edge it filters.
+// Both sides of this one are powers of two, which its texture is not.
+TEST_F(Offscreen, AClearPixelLendsNoColourToTheEdgeBesideIt) {
+    savePainted(assetsRoot / "images/edge.png", 2, 1, [](int column, int) {
+        return column == 0 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 255, 0, 0};
+    });
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group card;
+    card.add<engine::Picture>("images/edge.png", engine::Size{20, 10});
+    const Capture read = capture(renderer, card, "edge.png");
+    ASSERT_TRUE(read);
+    EXPECT_GT(pixelAt(read, 2, 5).r, 200);
+    EXPECT_EQ(pixelAt(read, 18, 5).a, 0);
+    for (int x = 2; x < 18; ++x) EXPECT_LT(pixelAt(read, x, 5).g, 8) << "at " << x;
+}
+
+// Only the part of a picture that shows is drawn, and it must land where the whole would have put
+// it: here the right half of a turned picture, whose last column is white, with sides that are
+// powers of two.
+TEST_F(Offscreen, APictureWithClearMarginsDrawsItsVisiblePartWhereItBelongs) {
+    savePainted(assetsRoot / "images/half.png", 32, 16, [](int column, int) {
+        if (column < 16)
+            return SDL_Color{0, 0, 0, 0};
+        return column == 31 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 255, 255};
+    });
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group card;
+    auto& picture = card.add<engine::Picture>("images/half.png", engine::Size{32, 16});
+    picture.rotation = 90;  // clockwise: the clear left half goes to the top, the white column to the bottom
+    const Capture read = capture(renderer, card, "half.png");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->w, 16);
+    ASSERT_EQ(read->h, 32);
+    EXPECT_EQ(pixelAt(read, 8, 4).a, 0);
+    EXPECT_EQ(pixelAt(read, 8, 14).a, 0);
+    EXPECT_GT(pixelAt(read, 8, 18).b, 200);
+    EXPECT_LT(pixelAt(read, 8, 18).r, 40);
+    const SDL_Color last = pixelAt(read, 8, 31);
+    EXPECT_GT(last.r, 200) << "the picture's last column, drawn to its edge";
+    EXPECT_GT(last.b, 200);
+}
+
+// What a picture tells of its opacity once loaded: whether all of it is opaque, whatever its
+// file's layout, and if not, the part outside which it is (a pixel more each side, as filtered).
+TEST_F(Offscreen, APictureTellsWhichPartOfItIsLessThanOpaque) {
+    savePainted(assetsRoot / "images/solid.png", 40, 20, [](int, int) { return SDL_Color{0, 90, 0, 255}; });
+    savePainted(assetsRoot / "images/window.png", 40, 20, [](int column, int row) {
+        const bool inWindow = column >= 20 && column < 30 && row >= 10 && row < 15;
+        return inWindow ? SDL_Color{0, 0, 0, 0} : SDL_Color{90, 0, 0, 255};
+    });
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    const std::string paths[] = {"images/solid.png", "images/window.png", "images/halves.png"};
+    const std::string* asked[] = {&paths[0], &paths[1], &paths[2]};
+    renderer.prepare(asked);
+
+    EXPECT_TRUE(renderer.isOpaque("images/solid.png")) << "an alpha channel that is never used";
+    EXPECT_TRUE(renderer.isOpaque("images/halves.png"));
+    EXPECT_FALSE(renderer.isOpaque("images/window.png"));
+    const std::optional<engine::Box> seeThrough = renderer.opaqueOutside("images/window.png");
+    ASSERT_TRUE(seeThrough);
+    EXPECT_DOUBLE_EQ(seeThrough->x, 19.0 / 40);
+    EXPECT_DOUBLE_EQ(seeThrough->y, 9.0 / 20);
+    EXPECT_DOUBLE_EQ(seeThrough->width, 12.0 / 40);
+    EXPECT_DOUBLE_EQ(seeThrough->height, 7.0 / 20);
+    EXPECT_FALSE(renderer.opaqueOutside("images/missing.png"));
 }
 
 }  // namespace
