@@ -8,9 +8,9 @@ the gaps, and a halo through every ring tile's middle. So a ring tile's ray show
 meet the groove that carries it on beyond the tile) and its arc of the halo which way it curves.
 
 The tiles are models that stand a little proud of the slab in dark sockets, each rendered at its own place
-and cut out alone, then given the same soft shadow as every other. The light is the shrine's: a broad warm glow from the front, the
-gold shaft from the roof above and a torch far off at the right, all far enough that a tile looks the same
-wherever it lies.
+and cut out alone, then given the same soft shadow as every other. The light is the shrine's: a broad warm
+glow from the front, the gold shaft from the roof above and a torch far off at the right, all far enough
+that a tile looks the same wherever it lies.
 """
 
 import functools
@@ -178,8 +178,14 @@ def tile(number, material):
 
 def close_marble():
     """The shrine's marble seen from a hand's breadth: the room's veined cream, its figure finer."""
-    veins = [(0.52, 0.46, 0.36), (0.6, 0.55, 0.45), (0.56, 0.5, 0.41), (0.42, 0.38, 0.31), (0.62, 0.57, 0.47)]
-    return materials.surface(veins, 0.5, (9, 9, 14), 6, 0.0006, worn=True)
+    veins = [
+        (0.64, 0.57, 0.46),
+        (0.72, 0.65, 0.53),
+        (0.67, 0.6, 0.49),
+        (0.55, 0.49, 0.39),
+        (0.73, 0.67, 0.55),
+    ]
+    return materials.surface(veins, 0.45, (9, 9, 14), 6, 0.0006, worn=True)
 
 
 @functools.cache
@@ -210,6 +216,15 @@ def build():
     light((cx + 0.1, DEPTH - 0.3, cz + 1.6), 45, acropolis.SUN, 0.5, (cx, DEPTH, cz))
     light((cx + 2.5, -0.6, cz + 0.3), 18, acropolis.TORCH, 0.2)
     return tiles
+
+
+def dusk_round(picture, k):
+    """The lintel fading into the shrine's shade away from the medallion. The light over the tiles is left
+    as it is, so that a tile laid anywhere matches what lies round it."""
+    yy, xx = (np.mgrid[0 : picture.shape[0], 0 : picture.shape[1]] + 0.5) / k
+    out = np.hypot(xx - CENTRE[0], yy - CENTRE[1]) - (SLAB_RADIUS + 70)
+    shade = 1 - 0.55 * np.clip(out / 400, 0, 1) ** 1.2
+    return (picture * shade[..., None]).round().clip(0, 255).astype("u1")
 
 
 def with_shadow(tile, k):
@@ -246,7 +261,9 @@ def pedestal():
     tiles = build()
     shoot = Shoot("acr_temple_2_pedestal_puzzle", samples=16, **acropolis.TORCH_LOOK)
     k = shoot.output.pixels_per_unit
-    base = shoot.background("images/scenes/scene_acr_temple_2_pedestal_puzzle.jpg", hide=tiles)
+    name = "images/scenes/scene_acr_temple_2_pedestal_puzzle.jpg"
+    base = shoot.background(name, hide=tiles)
+    shoot.output.save(name, dusk_round(base.picture, k))
     for number, (made, place) in enumerate(zip(tiles, PLACES), start=1):
         name = f"images/puzzles/acr_temple_2_pedestal/{number}.png"
         centred_cutout(shoot, name, place, [made], over=base, reach=20, shadow=False)
