@@ -53,7 +53,7 @@ def carving_pictures():
     k = TEXTURE
     width, height = int(round(1024 * k)), int(round(768 * k))
     mask = temple.drawing(k)
-    marble = carving.stone(height, width, 217, (0.5, 0.43, 0.33), (0.78, 0.7, 0.58), 1.3)
+    marble = carving.stone(height, width, 217, (0.4, 0.32, 0.23), (0.66, 0.55, 0.41), 1.3)
     # Gold leaf is worn on the raised edges of the grooves and darker in their depths.
     rng = np.random.default_rng(5)
     wear = 0.85 + 0.15 * rng.random((height, width))
@@ -83,7 +83,7 @@ def square(picture, centre, half):
     return picture[y0 : y0 + side, x0 : x0 + side]
 
 
-def inlay_material(colours, gilt, height, strength=0.0012):
+def inlay_material(colours, gilt, height, strength=0.002):
     """Marble with gold leaf laid in its grooves: the gilt parts metal, the rest polished stone."""
     import bpy
 
@@ -191,7 +191,7 @@ def close_marble():
 @functools.cache
 def tile_stone():
     """The plain marble of a tile's chamfer and side."""
-    return materials.surface([(0.5, 0.43, 0.33), (0.7, 0.62, 0.5)], 0.45, 40, 2)
+    return materials.surface([(0.42, 0.34, 0.25), (0.6, 0.5, 0.37)], 0.45, 40, 2)
 
 
 def build():
