@@ -18,8 +18,8 @@ from kit.props import lighthouse_coast as coast
 from kit.props import lighthouse_quay as quay
 from kit.props.lighthouse import lighthouse
 from kit.recipe import job
-from kit.materials import surface
-from kit.shapes import box, prism
+from kit.materials import iron, surface
+from kit.shapes import box, prism, tube
 from kit.view import at, camera
 from kit.world import placed
 
@@ -296,10 +296,15 @@ def items():
     from kit.items import still_life
 
     saw, rope, key = coast.hung_tools()
-    for group in (rope, key):
+    for group in (saw, rope, key):
         group.hide()
-    still_life("images/item_thumbs/pole_saw.jpg", saw, turn=-20, elevation=20)
-    saw.hide()
+    # The saw's head and the top of its pole, leant across the frame: the whole pole would leave the
+    # blade a few pixels in the satchel.
+    with placed(roll=35, seed="pole saw head") as head:
+        tube([(0, 0, -0.5), (0, 0, 0)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
+        coast.saw_head(iron())
+    still_life("images/item_thumbs/pole_saw.jpg", head, turn=-10, elevation=15)
+    head.hide()
     rope.show()
     still_life("images/item_thumbs/rope.jpg", rope, turn=-10, elevation=25)
     rope.hide()

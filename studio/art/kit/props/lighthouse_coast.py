@@ -320,6 +320,23 @@ def shed():
     return door
 
 
+def saw_head(iron):
+    """A pruning saw's head on top of its pole (the pole's end at the origin, running up +z): an iron socket
+    and a long curved steel blade, its teeth along the inside of its curve and a hook at its tip, so that
+    it reads as a saw even where it is small."""
+    box(-0.012, 0.012, -0.014, 0.014, -0.02, 0.09, iron, bevel=0.004)
+    t = np.linspace(0, 1, 40)
+    spine = np.stack([0.1 * t**2, 0 * t, 0.06 + 0.34 * t], 1)  # bowing forward as it rises
+    width = 0.05 * (1 - 0.55 * t) + 0.008
+    teeth = 0.012 * ((t * 22) % 1)  # a sawtooth along the inner edge
+    back = spine - np.stack([width * 0.35, 0 * t, -0.01 * t], 1)
+    edge = spine + np.stack([width * 0.65 + teeth, 0 * t, 0 * t], 1)
+    grid(np.array([back, edge]), finish.steel(), smooth_angle=20)
+    grid(np.array([back, edge]) + np.array((0, 0.004, 0)), finish.steel(), smooth_angle=20)
+    tip = spine[-1]
+    tube([tip, tip + (0.03, 0, 0.01), tip + (0.045, 0, -0.03)], 0.005, finish.steel(), 1, 6)  # the hook
+
+
 def hung_tools():
     """The shed's tools as they hang just inside, in the door's frame, where the light from the door finds
     them: the pole saw leaning at the left, the coiled rope on a peg, the copper key on a nail. Returns
@@ -328,8 +345,7 @@ def hung_tools():
     with world.placed(seed="pole saw") as saw:
         tube([(-0.3, 0.5, 0.02), (-0.2, 0.62, 1.75)], 0.02, surface((0.4, 0.28, 0.15), 0.6), 0, 8)
         with world.placed((-0.2, 0.62, 1.75), tilt=-5):
-            box(-0.01, 0.01, -0.02, 0.02, 0, 0.22, iron, bevel=0.004)
-            box(0.0, 0.1, -0.005, 0.005, 0.08, 0.22, finish.steel(), bevel=0.002)
+            saw_head(iron)
     with world.placed(seed="rope") as rope:
         hemp = surface([(0.35, 0.27, 0.15), (0.5, 0.4, 0.24)], 0.9, 40, 3, bump=0.003)
         for turn in range(7):
