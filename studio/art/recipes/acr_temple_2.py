@@ -1,9 +1,10 @@
 """Temple 2, the innermost room of the acropolis: a high torchlit hall of honey limestone, its back wall
 carrying a great bronze sun. In the middle a heavy bronze cage stands over the pedestal shrine, lit by a
 shaft of gold from an opening in the roof; inside the shrine a small domed cage covers the zeppelin dial,
-and on the shrine's lintel a round medallion carries the tile carving of the pedestal puzzle. At the left a
-cable runs from a pulley in the ceiling beam down to an iron hook: the cable of the cage. The way back to
-temple 1 is the doorway in the left wall.
+and on the shrine's lintel a round medallion carries the tile carving of the pedestal puzzle, framed as
+its close-up frames it: cream marble behind a gilt bead, twelve gilt studs, a bronze rosette each side.
+At the left a cable runs from a pulley in the ceiling beam down to an iron hook: the cable of the cage.
+The way back to temple 1 is the doorway in the left wall.
 
 The pedestal close-up is the same hall from the same eye, zoomed onto the shrine's niche; the dial is its
 item. The satchel's thumbnail of the dial is the house's book-dial prop, with the zeppelin's face.
@@ -193,6 +194,57 @@ def carved_post(height, marble):
     box(-0.068, 0.068, -0.068, 0.068, top + 0.06, height, marble, 0.004)
 
 
+MEDALLION = 0.19  # the slab's radius, metres; its close-up frames it in the same proportions
+FACE = -0.316  # the plane the medallion stands out from: the lintel's face, just before the architrave's
+
+
+def medallion_face(pixels):
+    """The slab's carving in the close-up's honey marble, each of the seven tiles ringed by the dark of its
+    socket, so that from across the hall the tiles read as tiles."""
+    picture = temple.medallion_picture(pixels) * np.array((0.8, 0.7, 0.52))
+    units = 2 * (temple.SLAB_RADIUS + 8)
+    yy, xx = (np.mgrid[0:pixels, 0:pixels] + 0.5) * units / pixels - units / 2
+    for place in temple.PLACES:
+        d = np.hypot(xx - (place[0] - temple.CENTRE[0]), yy - (place[1] - temple.CENTRE[1]))
+        gap = np.clip(1 - np.abs(d - (temple.TILE_RADIUS + temple.SOCKET_RADIUS) / 2) / 8, 0, 1)
+        picture = picture * (1 - 0.85 * gap[..., None])
+    return picture
+
+
+def medallion(marble, bronze):
+    """The medallion on the lintel as its close-up shows it, at (0, FACE, 1.86) facing the eye: a raised
+    cream marble frame behind a gilt bead, a finer bead round its rim and twelve gilt studs on it, one over
+    each ray, the carved slab recessed within, and a bronze rosette each side."""
+    unit = MEDALLION / temple.SLAB_RADIUS  # metres per unit of the puzzle screen
+    gilt = materials.gilt()
+    r0 = temple.SLAB_RADIUS + 10
+
+    def bead(radius, width, rise):
+        t = np.linspace(0, np.pi, 13)
+        return np.ravel(np.c_[(radius + width * np.cos(t)) * unit, rise * np.sin(t) * unit])
+
+    with placed((0, FACE, 1.86), tilt=90, seed="medallion frame"):
+        # Its back filled to the lintel's face, so that no gap shows at the frame's edge.
+        lathe([(r0 + 52) * unit, FACE + 0.3, (r0 + 52) * unit, 0], marble, sides=96)
+        steps = [(r0 + 52, 0), (r0 + 50, 6), (r0 + 40, 9), (r0 + 30, 15), (r0 + 20, 15), (r0 + 12, 12),
+                 (r0, 10), (r0, 6)]  # fmt: skip
+        lathe(np.ravel(steps) * unit, marble, sides=128)
+        lathe(bead(temple.SLAB_RADIUS + 5, 6, 9), gilt, sides=128)
+        lathe(bead(r0 + 52, 3, 4), gilt, sides=128)
+        for stud in range(12):
+            a = np.radians(stud * 30)
+            where = (temple.SLAB_RADIUS + 47) * unit
+            with placed((where * np.sin(a), where * np.cos(a), 12 * unit)):
+                lathe(np.array([7, -4, 7, 0, 6, 2, 3.5, 4.5, 0.1, 5.2]) * unit, gilt, sides=24, smooth=1)
+    with placed((0, FACE - 6 * unit, 1.86)):
+        disc((temple.SLAB_RADIUS + 12) * unit, carving.picture_material(medallion_face(512), roughness=0.4),
+             rings=24, sides=128)  # fmt: skip
+    for side in (-1, 1):
+        with placed((side * 0.31, -0.3, 1.86), tilt=90, seed=f"rosette {side}"):
+            lathe([0.045, 0, 0.046, 0.004, 0.04, 0.008, 0.03, 0.009, 0.02, 0.016, 0.008, 0.02, 0.001, 0.021],
+                  bronze, sides=48, smooth=1, flutes=(12, 0.12))  # fmt: skip
+
+
 def build(close=False):
     """The hall and everything in it. `close` dresses the wall behind the shrine, which only the close-up
     sees near, and lets the torches model it."""
@@ -231,10 +283,7 @@ def build(close=False):
         box(-0.42, 0.42, -0.315, 0.315, 1.62, 1.66, marble, 0.006)
         box(-0.41, 0.41, -0.307, 0.307, 1.66, 1.69, marble, 0.004)
         box(-0.43, 0.43, -0.322, 0.322, 2.06, 2.1, marble, 0.006)
-        with placed((0, -0.302, 1.86)):
-            ring(0.205, 0.012, marble)
-        with placed((0, -0.301, 1.86)):
-            disc(0.19, carving.picture_material(temple.medallion_picture(512), roughness=0.4), rings=24)
+        medallion(marble, bronze)
         light((0, -0.8, 2.0), 1.5, (1.0, 0.8, 0.55), 0.2, (0, 0, 1.86))  # so the medallion reads
     with placed((centre.x, centre.y, 0.95), seed="small cage") as small_all:
         small_front, small_back = temple.small_cage(bronze)

@@ -172,27 +172,11 @@ def build():
         with placed((0, -0.003, carving_point.z)) as face:
             tower.face_sheet(face_half, face_picture())
         drawer_z = carving_point.z + face_half * 1.25
-        wood = tower.timber()
         with placed(seed="drawer shut") as drawer_shut:
-            tower.box(
-                -face_half * 0.9, face_half * 0.9, -0.02, 0.02, drawer_z - 0.06, drawer_z + 0.06, wood, 0.008
-            )
-            tower.ball((0, -0.03, drawer_z), (0.02, 0.02, 0.02), tower.finish.brass())
-        with placed((0, -0.3, 0), seed="drawer open") as drawer_open:
-            tower.box(
-                -face_half * 0.9, face_half * 0.9, -0.02, 0.02, drawer_z - 0.06, drawer_z + 0.06, wood, 0.008
-            )
-            tower.box(
-                -face_half * 0.85,
-                face_half * 0.85,
-                0.02,
-                0.32,
-                drawer_z - 0.055,
-                drawer_z + 0.05,
-                wood,
-                0.006,
-            )
-            tower.ball((0, -0.03, drawer_z), (0.02, 0.02, 0.02), tower.finish.brass())
+            drawer_front(face_half, drawer_z)
+        with placed((0, -DRAWER_PULL, 0), seed="drawer open") as drawer_open:
+            drawer_front(face_half, drawer_z)
+            drawer_inside(face_half, drawer_z)
         tower.box(-face_half * 0.92, face_half * 0.92, 0.0, 0.3, drawer_z - 0.07, drawer_z + 0.07, dark, 0)
         tower.great_lamp((0, width / 2, height + 0.08), 1.0)
     light(carving_point + Vector((0.9, -1.8, 0.8)), 45, (1, 0.92, 0.8), 0.8, carving_point)
@@ -208,6 +192,54 @@ def build():
         drawer_z=drawer_z,
         base_at=base_at,
     )
+
+
+# How far the drawer runs out of the lamp base once the carvings open it, and how deep it is inside.
+DRAWER_PULL = 0.3
+DRAWER_DEPTH = 0.3
+
+
+def drawer_front(face_half, drawer_z):
+    """The drawer's front in the lamp base, as its close-up has it: dark polished oak with a fielded panel
+    and a brass knob on a round plate."""
+    oak = tower.drawer_oak()
+    w = face_half * 0.9
+    tower.box(-w, w, -0.02, 0.02, drawer_z - 0.06, drawer_z + 0.06, oak, 0.008)
+    tower.box(-w + 0.018, w - 0.018, -0.026, -0.02, drawer_z - 0.042, drawer_z + 0.042, oak, 0.004,
+              tint=(1.25, 1.2, 1.15))  # fmt: skip
+    brass = tower.finish.brass()
+    tower.ball((0, -0.028, drawer_z), (0.024, 0.006, 0.024), brass)
+    tower.ball((0, -0.042, drawer_z), (0.018, 0.018, 0.018), brass)
+
+
+def drawer_inside(face_half, drawer_z):
+    """What shows of the open drawer over its front: oak sides, the worn green baize, the sliding oak lid in
+    the middle inlaid with the tangram's recess, and brass pieces lying about it on the baize."""
+    oak = tower.drawer_oak()
+    inner = face_half * 0.85
+    # The baize lies high in the drawer, so that over its front the eye catches the felt and the lid.
+    floor = drawer_z + 0.035
+    top = drawer_z + 0.06
+    back = 0.02 + DRAWER_DEPTH
+    for x0, x1 in ((-inner - 0.012, -inner), (inner, inner + 0.012)):
+        tower.box(x0, x1, 0.02, back, drawer_z - 0.055, top, oak, 0.003)
+    tower.box(-inner, inner, back - 0.012, back, drawer_z - 0.055, top, oak, 0.003)
+    tower.box(-inner, inner, 0.02, back, drawer_z - 0.055, floor - 0.004, oak, 0.002)
+    # The close-up's green baize, a shade brighter: in here it lies in the shade of the drawer's sides.
+    baize = tower.felt(((0.03, 0.09, 0.05), (0.06, 0.15, 0.09)), (0.1, 0.16, 0.11))
+    tower.box(-inner, inner, 0.02, back - 0.012, floor - 0.004, floor, baize, 0)
+    # The lid, its side as the close-up's is to the drawer's width, the recess drawn on its face.
+    half = inner * 0.4
+    middle = 0.02 + DRAWER_DEPTH / 2
+    tower.box(-half, half, middle - half, middle + half, floor, floor + 0.008, oak, 0.002)
+    corner = (PUZZLE_CENTRE[0] - LID_SIZE / 2, PUZZLE_CENTRE[1] - LID_SIZE / 2)
+    lid = tangram.tangram_lid(LID_SIZE, 0.5, [tangram.laid(piece) for piece in tangram.PIECES], corner)
+    with placed((0, middle, floor + 0.0082), tilt=-90):
+        tower.face_sheet(half * 0.995, lid)
+    brass = tower.finish.brass()
+    for x, y, turn in ((-0.78, 0.25, 20), (0.7, 0.3, -35), (-0.62, 0.75, 60), (0.8, 0.8, 10)):
+        with placed((x * inner, 0.02 + y * DRAWER_DEPTH, floor + 0.002), turn):
+            tower.box(-0.025, 0.025, -0.018, 0.018, 0, 0.004, brass, 0.001)
 
 
 def water_frames(shoot, picture):

@@ -1,6 +1,7 @@
-"""Temple 2's own pieces: the carving of the pedestal's tile slab (drawn flat, for the puzzle screen and
-for the medallion the room shows on the pedestal), the big bronze cage and the small one, the cable with
-its hook, the brass weight, and the pedestal shrine.
+"""Temple 2's own pieces: the carving of the pedestal's tile slab (its drawing, which the puzzle screen's
+modelled slab and tiles carry, and a flat picture of it whole for the medallion the room shows on the
+shrine's lintel and for the hall's bronze sun), the big bronze cage and the small one, the cable with its
+hook, the brass weight, and the pedestal shrine.
 
 The carving runs across the whole slab, tiles and surround alike: a sun in the middle tile, six broad gilded
 rays out through the ring tiles to the rim, six thin rays between them through the gaps, and a gilded halo
