@@ -4,7 +4,7 @@ round it, between two columns and two torches. At the left a block sits out of l
 curtain of ivy that has come in through a crack in the roof, a stone ledge below it; at the right a stone
 slab closes a doorway onto stairs that climb on to the second temple. The way out is behind the player.
 
-The medallion wall's close-up and the six disc screens are drawn flat (`kit/props/acr_temple1.py`), and
+The medallion wall's close-up and the six disc screens are carved in numbers (`kit/props/acr_temple1.py`), and
 the room wears the same face, smaller, on its panel; the discs are the corkboard's own
 (`kit/props/temple_discs.py`), so the clue, the sockets and the screens cannot disagree.
 """
@@ -53,7 +53,7 @@ def temple_camera():
 
 def panel_material(state):
     k = 0.8
-    colours, relief = wall.wall_face(k, PANEL, state)
+    colours, relief, _ = wall.wall_face(k, PANEL, state)
     return carving.picture_material(colours, relief / 30, roughness=0.55, strength=0.012)
 
 
@@ -231,8 +231,7 @@ def wall_puzzle():
     k = shoot.output.pixels_per_unit
     frames = {}
     for state in ("closed", "gears", "button"):
-        colours, relief = wall.wall_face(k, (-512, -384, 512, 384), state)
-        frames[state] = grade(wall.lit_by_torches(colours, relief, k), k)
+        frames[state] = grade(wall.wall_close_up(k, state), k)
     shoot.output.save("images/scenes/scene_acr_temple_1_wall_puzzle.jpg", with_dim_discs(frames["closed"], k))
     crop(shoot, "images/puzzles/acr_temple_1_wall/gears.jpg", frames["gears"], (475, 383), (384, 316))
     crop(shoot, "images/puzzles/acr_temple_1_wall/button_up.jpg", frames["button"], (512, 391), (436, 436))

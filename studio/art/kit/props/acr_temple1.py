@@ -1,7 +1,8 @@
-"""Temple 1's medallion wall drawn flat: the marble roundel with its running key band, the bronze frame of
-the socket, the two gold medallions that fit one over the other, the gears seen in the empty socket, the
-button that comes out below them, and the six disc sockets round it. The wall's close-up shows this face
-whole, and the room wears the same face, smaller, on its back wall, so the two cannot disagree.
+"""Temple 1's medallion wall, carved and cast in numbers: the dressed marble courses, the roundel with its
+running key band and beads, the turned bronze frame of the socket, the two gilt medallions that fit one over
+the other, the gears seen in the empty socket, the button that comes out below them, and the six disc
+sockets round it on beaded collars. The wall's close-up shows this face whole, lit by its torches, and the
+room wears the same face, smaller, on its back wall, so the two cannot disagree.
 
 Coordinates are close-up units with the socket's centre at (0, 0), y down: the room sees them a quarter
 the size. Pictures are linear colour unless they say sRGB; everything that turns is lit from the front.
@@ -60,17 +61,6 @@ def _bump(distance, width):
     return np.sqrt(np.clip(1 - (distance / width) ** 2, 0, 1))
 
 
-def _courses(xx, yy):
-    """The wall's ashlar: the depth of the mortar joints (0 on a face, 1 in a joint)."""
-    course = 112
-    row = np.floor((yy + 56) / course)
-    length = 236
-    shift = (row % 2) * length / 2
-    across = np.abs(((yy + 56) % course) - course / 2) - course / 2
-    along = np.abs(((xx + shift) % length) - length / 2) - length / 2
-    return np.clip(1 - np.minimum(-across, -along) / 5, 0, 1)
-
-
 def gear_mask(xx, yy, centre, radius, teeth, phase, k):
     """A spur gear's face: teeth round the rim, a hub and four round lightening holes."""
     dx, dy = xx - centre[0], yy - centre[1]
@@ -89,115 +79,6 @@ def gear_mask(xx, yy, centre, radius, teeth, phase, k):
 
 GEARS = [((-58, -33), 65, 16, 5), ((48, -43), 50, 12, 14), ((33, 58), 70, 18, 0), ((-50, 73), 38, 10, 9),
          ((0, 0), 28, 8, 20)]  # fmt: skip
-
-
-def wall_face(k, box, state="closed", seed=31):
-    """The wall round the socket over `box` (close-up units) at k pixels a unit: (colours, relief).
-
-    `state` is what the socket shows: "closed" (the back plate, the button's hole empty), "gears" (the socket
-    open on its gear train) or "button" (the plate, and the button out in its hole)."""
-    xx, yy = _grid(k, box)
-    rows, columns = xx.shape
-    colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
-    joints = _courses(xx, yy)
-    relief = -6 * joints
-    colours = colours * (1 - 0.45 * joints[..., None])
-    r = np.hypot(xx, yy)
-    bearing = np.arctan2(xx, -yy)  # clockwise from the top
-    # The roundel, raised a little off the wall and smooth, its key band cut into it.
-    roundel = _soft(r - ROUNDEL, k)
-    relief = relief * (1 - roundel) + 10 * roundel + 4 * _bump(r - ROUNDEL, 4)
-    smooth = carving.stone(rows, columns, seed + 1, (0.55, 0.47, 0.35), (0.76, 0.68, 0.54), 1.5)
-    colours = patterns.blend(colours, smooth, roundel)
-    v = (r - BAND[0]) / (BAND[1] - BAND[0])
-    in_band = (v > 0) & (v < 1)
-    key = carving.meander(bearing * (BAND[0] + BAND[1]) / 2, np.clip(v, 0, 1), 40) & in_band
-    relief -= 5 * ndimage.gaussian_filter(key.astype("f"), k * 0.8)
-    colours = colours * (1 - 0.55 * ndimage.gaussian_filter(key.astype("f"), k * 0.5))[..., None]
-    # The bronze frame, with the index mark at its top that the medallions' upright faces point to.
-    frame_middle, frame_half = (FRAME[0] + FRAME[1]) / 2, (FRAME[1] - FRAME[0]) / 2
-    frame = _soft(np.abs(r - frame_middle) - frame_half, k)
-    bronze = patterns.blend(
-        BRONZE_LOW, BRONZE_HIGH, np.clip(0.55 + 0.25 * carving.stone(rows, columns, 3)[..., 0], 0, 1)
-    )
-    relief = relief * (1 - frame) + (14 + 10 * _bump(r - frame_middle, frame_half)) * frame
-    colours = patterns.blend(colours, bronze * 1.1, frame)
-    apex, base = -FRAME[1] + 6, -FRAME[1] - 26  # a triangle on the frame, pointing in at the top
-    mark = _soft(np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 15 * (apex - yy) / (apex - base)]), k)
-    colours = patterns.blend(colours, bronze * 1.5, mark)
-    relief += 12 * mark
-    # The socket's hollow.
-    recess = _soft(r - RECESS, k)
-    plate = patterns.blend(
-        BRONZE_LOW, BRONZE_HIGH, 0.35 + 0.2 * _bump(np.abs(r - 110) - 4, 6) + 0.3 * _bump(r, 24)
-    )
-    inside = np.zeros_like(colours) + 0.05
-    inside_relief = np.full(r.shape, -14.0)
-    if state == "gears":
-        inside = inside + 0.03 * (1 - r / RECESS)[..., None]
-        for index, (centre, radius, teeth, phase) in enumerate(GEARS):
-            face, axle = gear_mask(xx, yy, centre, radius, teeth, phase, k)
-            depth = -12 + 3 * index
-            shade = patterns.blend(BRONZE_LOW, BRONZE_HIGH, 0.45 + 0.1 * index)
-            inside = patterns.blend(inside, shade, face)
-            inside = patterns.blend(inside, (0.08, 0.05, 0.02), axle)
-            inside_relief = np.where(
-                face > 0.5,
-                depth + 2 * _bump(np.hypot(xx - centre[0], yy - centre[1]) - radius * 0.8, 3),
-                inside_relief,
-            )
-    else:
-        inside = plate
-        inside_relief = -10 + 3 * _bump(np.abs(r - 110) - 4, 6) + 8 * _bump(r, 24)
-    colours = patterns.blend(colours, inside, recess)
-    relief = relief * (1 - recess) + inside_relief * recess
-    # The button's hole in the foot of the band, and the button out in it.
-    kr = np.hypot(xx - KNOB[0], yy - KNOB[1])
-    collar = _soft(kr - KNOB_RADIUS - 8, k)
-    colours = patterns.blend(colours, bronze, collar)
-    relief = relief * (1 - collar) + (12 + 4 * _bump(kr - KNOB_RADIUS - 4, 4)) * collar
-    hole = _soft(kr - KNOB_RADIUS, k)
-    if state == "button":
-        dome = np.sqrt(np.clip(1 - (kr / KNOB_RADIUS) ** 2, 0, 1))
-        knob = patterns.blend(BRONZE_HIGH, (1.0, 0.8, 0.45), dome**3)
-        colours = patterns.blend(colours, knob, hole)
-        relief = relief * (1 - hole) + (16 + 14 * dome) * hole
-    else:
-        colours = patterns.blend(colours, (0.03, 0.02, 0.01), hole)
-        relief = relief * (1 - hole) - 10 * hole
-    # The six disc sockets round the roundel: dark round beds in bronze rims.
-    for centre in DISC_SOCKETS.values():
-        dr = np.hypot(xx - centre[0], yy - centre[1])
-        rim = _soft(np.abs(dr - DISC_RECESS - 6) - 6, k)
-        bed = _soft(dr - DISC_RECESS, k)
-        colours = patterns.blend(colours, bronze, rim)
-        dark = np.dstack([0.035 + 0.03 * np.clip((yy - centre[1]) / DISC_RECESS, 0, 1)] * 3) * (
-            1.0,
-            0.85,
-            0.7,
-        )
-        colours = patterns.blend(colours, dark, bed)
-        relief = relief * (1 - rim) + (10 + 4 * _bump(dr - DISC_RECESS - 6, 6)) * rim
-        relief = relief * (1 - bed) - 30 * bed
-    return colours, relief
-
-
-def lit_front(colours, relief, k, strength=0.35):
-    """The face shaded as a torch straight in front of it would: slopes darken, nothing says which way."""
-    return colours * carving.even_light(relief * k / 1.5, strength)[..., None]
-
-
-def lit_by_torches(colours, relief, k):
-    """The wall shaded by the two torches that flank it, high at the left and right, with its hollows dim:
-    for what stays still; what turns is lit from the front."""
-    gy, gx = np.gradient(relief * k)
-    normal = np.dstack([-gx, -gy, np.ones_like(gx)])
-    normal /= np.linalg.norm(normal, axis=2, keepdims=True)
-    shade = 0
-    for torch in ((-0.55, -0.55, 0.63), (0.55, -0.55, 0.63)):
-        shade = shade + np.clip(normal @ np.array(torch), 0, None) / 0.63 / 2
-    hollows = np.clip(1 - 0.025 * (ndimage.gaussian_filter(relief, 10 * k) - relief), 0.55, 1.05)
-    return colours * ((0.25 + 0.75 * shade) * hollows)[..., None]
 
 
 def _gold(shape, seed):
@@ -255,7 +136,9 @@ def _medallion_2_design(pen, s, size):
 
 def medallion_picture(number, k):
     """Gold medallion `number` upright (sRGB RGBA, k pixels a close-up unit): 1 the great sun disc, 2 the
-    temple disc that sits over its face. Lit from the front, so only the design tells which way is up."""
+    temple disc that sits over its face. Gilt bronze cast thick: a rounded rim with a ring of beads inside
+    it, a sunk field and the design standing proud of it with bevelled edges. Lit from the front, so only
+    the design tells which way is up."""
     outer = OUTER_RADIUS if number == 1 else INNER_RADIUS
     size = 2 * outer
     pixels = int(round(size * k))
@@ -268,16 +151,34 @@ def medallion_picture(number, k):
     emblem = np.asarray(canvas.resize((pixels, pixels), Image.LANCZOS), "f") / 255
     xx, yy = _grid(k, (-outer, -outer, outer, outer))
     r = np.hypot(xx, yy)
+    bearing = np.arctan2(xx, -yy)
     alpha = _soft(r - outer, k)
-    relief = 6 * _bump(r - outer + 5, 5)
-    relief += 9 * ndimage.gaussian_filter(emblem, k * 0.9)
-    field = np.clip(0.5 + 0.12 * _gold(r.shape, 40 + number), 0, 1)
-    colours = patterns.blend(GOLD_LOW, GOLD_HIGH, field * 0.75)
-    colours = patterns.blend(colours, np.array(GOLD_HIGH) * 1.05, emblem * 0.85)
-    colours = colours * (
-        1 - 0.35 * emblem[..., None] * (1 - ndimage.gaussian_filter(emblem, k * 0.6))[..., None]
-    )
-    colours = lit_front(colours, relief, k, 0.5)
+    # The rim, rounded over at the edge, and the field sunk inside it; the beads between.
+    rim_width = 9 if number == 1 else 7
+    relief = 10 * _bump(r - outer + rim_width, rim_width) + 4 * _soft(r - outer + rim_width, k)
+    bead_line, bead_radius = outer - 2 * rim_width - 3, 3.2
+    bead = np.hypot(r - bead_line, (np.mod(bearing * bead_line / 9 + 0.5, 1) - 0.5) * 9)
+    bead_relief = 3 * _soft(bead - bead_radius, k) * _bump(bead, bead_radius)
+    relief += bead_relief
+    # The design: raised with a bevel from its edges in, on a field stippled by the chaser's punch.
+    raised = ndimage.gaussian_filter(emblem, k * 0.9)
+    relief += 8 * np.clip(raised * 1.4 - 0.2, 0, 1)
+    stipple = _gold(r.shape, 40 + number)
+    relief += 0.25 * stipple * (1 - emblem)
+    field = np.clip(0.4 + 0.14 * stipple, 0, 1)
+    colours = patterns.blend(GOLD_LOW, GOLD_HIGH, field * 0.5)
+    polished = np.clip(emblem + 0.8 * _bump(r - outer + rim_width, rim_width) + bead_relief / 3, 0, 1)
+    colours = patterns.blend(colours, np.array(GOLD_HIGH) * 1.15, polished)
+    # Dark in the angles at the foot of the design and at the edge of the field, where the gilding wears thin.
+    foot = np.clip(ndimage.gaussian_filter(emblem, k * 2.2) - emblem, 0, 1)
+    colours = colours * (1 - 0.55 * foot[..., None])
+    colours = colours * (1 - 0.45 * _bump(r - outer + 2 * rim_width, 3))[..., None]
+    # Front light: slopes dark, faces bright, and a sheen where the metal faces the light square on.
+    normal = _normals(relief * k)
+    facing = np.clip(normal[..., 2], 0, 1)
+    colours = colours * (0.45 + 0.55 * facing**2)[..., None]
+    colours = colours + (facing**60 * polished)[..., None] * np.array((0.5, 0.36, 0.16)) * 0.35
+    colours = colours * (1 - 0.6 * _bump(r - outer, 1.5))[..., None]  # the cast edge
     return np.dstack([carving.srgb(colours), (alpha * 255 + 0.5).astype("u1")])
 
 
@@ -381,8 +282,13 @@ def disc_bed(k, seed=51):
     dark = np.dstack([0.025 + 0.035 * np.clip(yy / 154, 0, 1)] * 3) * (1.0, 0.85, 0.7)
     colours = patterns.blend(colours, dark, bed)
     relief = relief * (1 - bed) - 30 * bed
-    # The torches' light: diffuse from both sides high up, the hollows dim, the shadows thrown down and in,
-    # and on the bronze a sheen where the torches catch it.
+    metal = np.clip(rim + mark, 0, 1) * (1 - verdigris * 0.6)
+    return _torchlight(colours, relief, metal, k)
+
+
+def _torchlight(colours, relief, metal, k):
+    """The torches' light on a carved face: diffuse from both sides high up, the hollows dim, the shadows
+    thrown down and in, and on the metal (0 to 1 a point) a sheen where the torches catch it."""
     normal = _normals(relief * k)
     torches = (np.array((-0.55, -0.55, 0.63)), np.array((0.55, -0.55, 0.63)))
     diffuse = sum(w * np.clip(normal @ t, 0, None) for w, t in zip((1.2, 0.8), torches)) / 0.63 / 2
@@ -394,6 +300,132 @@ def disc_bed(k, seed=51):
     for t in torches:
         half = (t / np.linalg.norm(t) + view) / np.linalg.norm(t / np.linalg.norm(t) + view)
         sheen = sheen + np.clip(normal @ half, 0, 1) ** 40
-    metal = np.clip(rim + mark, 0, 1) * (1 - verdigris * 0.6)
-    lit = lit + (metal * sheen)[..., None] * np.array((0.9, 0.62, 0.3)) * 0.8
-    return lit
+    return lit + (metal * sheen)[..., None] * np.array((0.9, 0.62, 0.3)) * 0.8
+
+
+def wall_close_up(k, state="closed"):
+    """The medallion wall close up over the whole screen (linear colour), raked by the two torches."""
+    return _torchlight(*wall_face(k, (-512, -384, 512, 384), state), k)
+
+
+def wall_face(k, box, state="closed", seed=31):
+    """The wall round the socket over `box` (close-up units) at k pixels a unit: (colours, relief, metal),
+    made as the disc screens are: dressed marble courses, the roundel raised off them with its key band and
+    a ring of carved beads, the socket in a turned bronze frame with the index mark at its top, the button's
+    collar below, and the six disc sockets round it in bronze rims on beaded collars.
+
+    `state` is what the socket shows: "closed" (the back plate, the button's hole empty), "gears" (the socket
+    open on its gear train) or "button" (the plate, and the button out in its hole)."""
+    xx, yy = _grid(k, box)
+    rows, columns = xx.shape
+    r = np.hypot(xx, yy)
+    bearing = np.arctan2(xx, -yy)  # clockwise from the top
+    rng = np.random.default_rng(seed + 2)
+    size = int(2 ** np.ceil(np.log2(max(rows, columns))))
+    grain = patterns.clouds(size, 0.2, rng=rng)[:rows, :columns]
+    tooling = np.sin((xx * 0.7 + yy * 0.7) * 0.9 + 2 * patterns.clouds(size, 1.0, rng=rng)[:rows, :columns])
+    # The wall: marble blocks with drafted margins, each its own shade, tooled, dust along the joints.
+    colours = carving.stone(rows, columns, seed, MARBLE_LOW, MARBLE_HIGH, 1.3)
+    joint, margin, block = _dressed_courses(xx + 118, yy + 94, 187, 393, seed)
+    relief = 7 * margin - 12 * joint + 0.12 * tooling * margin + 0.12 * grain
+    colours = colours * (block * (1 - 0.55 * joint) * (0.97 + 0.03 * tooling))[..., None]
+    grime = np.clip(ndimage.gaussian_filter(joint, 4 * k) * 1.6, 0, 1)
+    colours = patterns.blend(colours, colours * np.array((0.72, 0.62, 0.5)), grime * 0.7)
+    metal = np.zeros_like(r)
+    patina = np.clip(0.5 + 0.3 * carving.stone(rows, columns, 5)[..., 0] + 0.15 * grain, 0, 1)
+    bronze = patterns.blend(BRONZE_LOW, BRONZE_HIGH, patina) * 0.8
+
+    def beads(distance_out, along, radius, pitch):
+        """A ring of round beads `radius` across at `pitch`, `distance_out` from its line: their relief."""
+        bead = np.hypot(distance_out, (np.mod(along / pitch + 0.5, 1) - 0.5) * pitch)
+        return 2 * radius / 3 * _soft(bead - radius, k) * _bump(bead, radius)
+
+    # The roundel: smooth marble standing off the wall, a rounded fillet at its edge, the key band cut in it
+    # and a ring of beads inside the band.
+    roundel = _soft(r - ROUNDEL, k)
+    smooth = carving.stone(rows, columns, seed + 1, (0.55, 0.45, 0.32), (0.76, 0.66, 0.5), 1.5)
+    colours = patterns.blend(colours, smooth, roundel)
+    relief = relief * (1 - roundel) + (12 + 0.3 * grain + 5 * _bump(r - ROUNDEL + 5, 5)) * roundel
+    v = (r - BAND[0]) / (BAND[1] - BAND[0])
+    key = carving.meander(bearing * (BAND[0] + BAND[1]) / 2, np.clip(v, 0, 1), 40) & (v > 0) & (v < 1)
+    key = ndimage.gaussian_filter(key.astype("f"), 0.6 * k)
+    relief -= 8 * key
+    colours = colours * (1 - 0.45 * key[..., None])
+    for line in (BAND[0] - 3, BAND[1] + 3):
+        relief += 3 * _bump(r - line, 3)
+    relief += beads(r - 194, bearing * 194, 6, 17)
+    # The socket's frame: turned bronze with two fine grooves, verdigris in them.
+    middle, half = (FRAME[0] + FRAME[1]) / 2, (FRAME[1] - FRAME[0]) / 2
+    frame = _soft(np.abs(r - middle) - half, k)
+    grooves = _bump(r - middle + 5, 1.4) + _bump(r - middle - 5, 1.4)
+    verdigris = np.clip(grooves * 0.8 + 0.4 * _bump(np.abs(r - middle) - half, 2), 0, 1) * frame
+    ring = patterns.blend(bronze, np.array((0.1, 0.16, 0.1)), verdigris * 0.6)
+    colours = patterns.blend(colours, ring, frame)
+    relief = relief * (1 - frame) + (20 + 10 * _bump(r - middle, half) - 2.5 * grooves) * frame
+    metal = np.maximum(metal, frame * (1 - verdigris * 0.6))
+    # The index mark the medallions' upright faces point to, polished gold with a dark cut line round it.
+    apex, base = -FRAME[1] + 6, -FRAME[1] - 26
+    inside = np.maximum.reduce([base - yy, yy - apex, np.abs(xx) - 15 * (apex - yy) / (apex - base)])
+    mark = _soft(inside, k)
+    outline = _soft(np.abs(inside + 0.5) - 1.5, k)
+    colours = patterns.blend(colours, np.array(GOLD_HIGH) * 0.8, mark)
+    colours = colours * (1 - 0.7 * outline[..., None])
+    relief = np.maximum(relief, (30 + 0.4 * np.clip(-inside, 0, 10)) * mark)
+    metal = np.maximum(metal, mark)
+    # The socket's hollow: its turned back plate, or the gear train behind it.
+    recess = _soft(r - RECESS, k)
+    if state == "gears":
+        inside = np.zeros_like(colours) + 0.03
+        inside_relief = np.full(r.shape, -24.0)
+        inside_metal = np.zeros_like(r)
+        for index, (centre, radius, teeth, phase) in enumerate(GEARS):
+            face, axle = gear_mask(xx, yy, centre, radius, teeth, phase, k)
+            shade = patterns.blend(BRONZE_LOW, BRONZE_HIGH, 0.45 + 0.1 * index) * (
+                0.8 + 0.2 * patina[..., None]
+            )
+            inside = patterns.blend(inside, shade, face)
+            inside = patterns.blend(inside, (0.06, 0.04, 0.02), axle)
+            lip = _bump(np.hypot(xx - centre[0], yy - centre[1]) - radius * 0.8, 3)
+            inside_relief = np.where(face > 0.5, -22 + 4 * index + 2 * lip, inside_relief)
+            inside_metal = np.maximum(inside_metal, face * (1 - axle))
+    else:
+        turned = 0.35 + 0.2 * _bump(np.abs(r - 110) - 4, 6) + 0.3 * _bump(r, 24)
+        inside = patterns.blend(BRONZE_LOW, BRONZE_HIGH, turned) * (0.8 + 0.2 * patina[..., None])
+        inside_relief = -12 + 3 * _bump(np.abs(r - 110) - 4, 6) + 8 * _bump(r, 24) - 1.5 * _bump(r - 60, 1.4)
+        inside_metal = np.ones_like(r)
+    colours = patterns.blend(colours, inside, recess)
+    relief = relief * (1 - recess) + inside_relief * recess
+    metal = metal * (1 - recess) + 0.7 * inside_metal * recess
+    # The button's bronze collar in the foot of the roundel, and the button out in it, or its dark hole.
+    kr = np.hypot(xx - KNOB[0], yy - KNOB[1])
+    collar = _soft(kr - KNOB_RADIUS - 8, k)
+    colours = patterns.blend(colours, bronze, collar)
+    relief = relief * (1 - collar) + (18 + 5 * _bump(kr - KNOB_RADIUS - 4, 4)) * collar
+    metal = np.maximum(metal, collar)
+    hole = _soft(kr - KNOB_RADIUS, k)
+    if state == "button":
+        dome = np.sqrt(np.clip(1 - (kr / KNOB_RADIUS) ** 2, 0, 1))
+        knob = patterns.blend(BRONZE_HIGH, (1.0, 0.8, 0.45), dome**3)
+        colours = patterns.blend(colours, knob, hole)
+        relief = relief * (1 - hole) + (22 + 14 * dome) * hole
+    else:
+        colours = patterns.blend(colours, (0.02, 0.015, 0.01), hole)
+        relief = relief * (1 - hole) - 6 * hole
+        metal = metal * (1 - hole)
+    # The six disc sockets: dark beds in bronze rims, on raised marble collars ringed with beads.
+    for centre in DISC_SOCKETS.values():
+        dx, dy = xx - centre[0], yy - centre[1]
+        dr = np.hypot(dx, dy)
+        ring_collar = _soft(dr - DISC_RECESS - 34, k)
+        relief = relief * (1 - ring_collar) + (8 + 3 * _bump(dr - DISC_RECESS - 22, 12)) * ring_collar
+        colours = patterns.blend(colours, smooth * 0.95, ring_collar)
+        relief += beads(dr - DISC_RECESS - 22, np.arctan2(dx, -dy) * (DISC_RECESS + 22), 5, 15) * ring_collar
+        rim = _soft(np.abs(dr - DISC_RECESS - 6) - 6, k)
+        colours = patterns.blend(colours, bronze, rim)
+        relief = relief * (1 - rim) + (14 + 5 * _bump(dr - DISC_RECESS - 6, 6)) * rim
+        metal = np.maximum(metal, rim)
+        bed = _soft(dr - DISC_RECESS, k)
+        dark = np.dstack([0.025 + 0.035 * np.clip(dy / DISC_RECESS, 0, 1)] * 3) * (1.0, 0.85, 0.7)
+        colours = patterns.blend(colours, dark, bed)
+        relief = relief * (1 - bed) - 30 * bed
+    return colours, relief, metal
