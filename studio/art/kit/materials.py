@@ -411,6 +411,19 @@ def pebbles(colours, size=0.04, roughness=0.9, bump=0.02, grout=(0.06, 0.05, 0.0
     return material
 
 
+def coursed(nodes, position, normal):
+    """Coordinates for stone laid in courses on any face, from world `position` (its x, y, z outputs) and
+    `normal`: across the face along whichever horizontal axis it runs along, and up it."""
+    facing = nodes("SeparateXYZ", {0: normal}).node.outputs
+    along_x = nodes.math("GREATER_THAN", nodes.math("ABSOLUTE", facing[1]), nodes.math("ABSOLUTE", facing[0]))
+    across = nodes.math(
+        "ADD",
+        nodes.math("MULTIPLY", along_x, position[0]),
+        nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
+    )
+    return nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+
+
 def ashlar(
     colours,
     block=(0.6, 0.3),
@@ -430,14 +443,7 @@ def ashlar(
     normal = nodes("NewGeometry", output="Normal")
     position = nodes("SeparateXYZ", {0: where}).node.outputs
     facing = nodes("SeparateXYZ", {0: normal}).node.outputs
-    # Run the courses along whichever horizontal axis the face runs along.
-    along_x = nodes.math("GREATER_THAN", nodes.math("ABSOLUTE", facing[1]), nodes.math("ABSOLUTE", facing[0]))
-    across = nodes.math(
-        "ADD",
-        nodes.math("MULTIPLY", along_x, position[0]),
-        nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
-    )
-    flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    flat = coursed(nodes, position, normal)
     if wander:  # rubble: the joints wander round stones of uneven size
         warp = nodes.noise(where, 2.5, 2, 0.5)
         offset = nodes("VectorMath", {0: warp, 1: (wander, wander, 0)}, operation="MULTIPLY")

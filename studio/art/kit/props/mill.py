@@ -56,14 +56,7 @@ def rubble_wall(colours, mortar=(0.1, 0.085, 0.065), stone=0.32, joint=0.014, wa
     nodes = materials.Nodes(material)
     where = nodes("NewGeometry")
     position = nodes("SeparateXYZ", {0: where}).node.outputs
-    facing = nodes("SeparateXYZ", {0: nodes("NewGeometry", output="Normal")}).node.outputs
-    along_x = nodes.math("GREATER_THAN", nodes.math("ABSOLUTE", facing[1]), nodes.math("ABSOLUTE", facing[0]))
-    across = nodes.math(
-        "ADD",
-        nodes.math("MULTIPLY", along_x, position[0]),
-        nodes.math("MULTIPLY", nodes.math("SUBTRACT", 1, along_x), position[1]),
-    )
-    flat = nodes("CombineXYZ", {0: across, 1: position[2], 2: nodes.math("MULTIPLY", position[0], 0.37)})
+    flat = materials.coursed(nodes, position, nodes("NewGeometry", output="Normal"))
     warp = nodes(
         "VectorMath", {0: nodes.noise(where, 2.5, 2, 0.5), 1: (wander, wander, 0)}, operation="MULTIPLY"
     )
