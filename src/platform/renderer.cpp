@@ -92,6 +92,22 @@ void copyWidened(const Uint8* from, int fromPitch, int columns, int rows, Uint8*
     }
 }
 
+// A small texture of one colour (texels as the bytes red, green, blue, alpha read in memory), to
+// draw shapes and single texels through; three texels a side, no power of two, as every texture
+// (see `textureSide`).
+SDL_Texture* solidTexture(SDL_Renderer* renderer, Uint32 texel, SDL_BlendMode blending) {
+    constexpr int side = 3;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (texture == nullptr)
+        return nullptr;
+    const std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, texel);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), side * 4);
+    SDL_SetTextureBlendMode(texture, blending);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 }  // namespace
 
 // A picture file decoded into the layout textures are made from, so that making the texture is a
@@ -345,14 +361,9 @@ void SdlRenderer::triangles(std::span<const engine::Vertex> vertices) {
     // Shapes take the colour of their vertices from a white texture, premultiplied, drawn as a
     // blended picture is: a way of drawing of their own would be one more to compile.
     if (white_ == nullptr) {
-        constexpr int side = 3;  // no power of two, as every texture (see `textureSide`)
-        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        white_ = solidTexture(renderer_, 0xFFFFFFFF, premultiplied_);
         if (white_ == nullptr)
             return;
-        const std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, 0xFFFFFFFF);
-        SDL_UpdateTexture(white_, nullptr, texels.data(), side * 4);
-        SDL_SetTextureBlendMode(white_, premultiplied_);
-        SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
     }
     std::vector<SDL_Vertex> converted;
     converted.reserve(vertices.size());
@@ -543,15 +554,9 @@ void SdlRenderer::warmOpaqueDrawing() {
     if (drewOpaque_ || frame_ < 2)
         return;
     drewOpaque_ = true;
-    constexpr int side = 3;  // no power of two, as every texture (see `textureSide`)
-    SDL_Texture* black =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    SDL_Texture* black = solidTexture(renderer_, 0xFF000000, SDL_BLENDMODE_NONE);
     if (black == nullptr)
         return;
-    const std::vector<Uint32> texels(static_cast<std::size_t>(side) * side, 0xFF000000);
-    SDL_UpdateTexture(black, nullptr, texels.data(), side * 4);
-    SDL_SetTextureBlendMode(black, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(black, SDL_ScaleModeLinear);
     const SDL_Color opaque{255, 255, 255, 255};
     const SDL_Vertex texel[3] = {
         {{0, 0}, opaque, {0.5F, 0.5F}}, {{2, 0}, opaque, {0.5F, 0.5F}}, {{0, 2}, opaque, {0.5F, 0.5F}}};
