@@ -411,6 +411,25 @@ def pebbles(colours, size=0.04, roughness=0.9, bump=0.02, grout=(0.06, 0.05, 0.0
     return material
 
 
+def sheened(nodes, colour, height, distance, roughness, specular, sheen, sheen_tint, strength):
+    """Ends a cloth or plumage material: `colour` tinted by the object's own colour, `height` raised into
+    relief `distance` deep, under a soft sheen."""
+    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
+    bump = nodes("Bump", {"Height": height, "Distance": distance, "Strength": strength})
+    shader = nodes(
+        "BsdfPrincipled",
+        {
+            "Base Color": colour,
+            "Roughness": roughness,
+            "Specular": specular,
+            "Sheen": sheen,
+            "Sheen Tint": sheen_tint,
+            "Normal": bump,
+        },
+    )
+    nodes("OutputMaterial", {0: shader})
+
+
 def coursed(nodes, position, normal):
     """Coordinates for stone laid in courses on any face, from world `position` (its x, y, z outputs) and
     `normal`: across the face along whichever horizontal axis it runs along, and up it."""

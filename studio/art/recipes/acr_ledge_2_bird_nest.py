@@ -125,20 +125,9 @@ def plumage(colour, mask=None, scallop=180):
         distance = nodes("VectorMath", {0: where, 1: centre}, operation="DISTANCE", output=1)
         black = nodes.ramp(distance, [(0, 0, 0), (1, 1, 1)], radius * 0.9, radius)
         colour = nodes.mix(black, (0.015, 0.012, 0.012), colour, "MIX")
-    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
-    bump = nodes("Bump", {"Height": edge, "Distance": 0.002, "Strength": 0.5})
-    shader = nodes(
-        "BsdfPrincipled",
-        {
-            "Base Color": colour,
-            "Roughness": 0.62,
-            "Specular": 0.3,
-            "Sheen": 0.35,
-            "Sheen Tint": 0.3,
-            "Normal": bump,
-        },
+    materials.sheened(
+        nodes, colour, edge, 0.002, roughness=0.62, specular=0.3, sheen=0.35, sheen_tint=0.3, strength=0.5
     )
-    nodes("OutputMaterial", {0: shader})
     return material
 
 

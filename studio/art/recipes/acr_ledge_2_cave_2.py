@@ -114,21 +114,10 @@ def lining():
     colour = nodes.mix(nodes.math("MULTIPLY", rubbed, 0.6), colour, (0.22, 0.09, 0.06))
     # The seams sink into shadow; the puffs catch the light.
     colour = nodes.mix(1, colour, nodes.ramp(puff, [(0.35, 0.35, 0.35), (1.0, 1.0, 1.0)], 0, 1), "MULTIPLY")
-    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
     height = nodes.math("ADD", puff, nodes.math("MULTIPLY", pressed, -0.08))
-    relief = nodes("Bump", {"Height": height, "Distance": 0.006, "Strength": 0.9})
-    shader = nodes(
-        "BsdfPrincipled",
-        {
-            "Base Color": colour,
-            "Roughness": 0.85,
-            "Sheen": 1.0,
-            "Sheen Tint": 0.6,
-            "Specular": 0.2,
-            "Normal": relief,
-        },
+    materials.sheened(
+        nodes, colour, height, 0.006, roughness=0.85, specular=0.2, sheen=1.0, sheen_tint=0.6, strength=0.9
     )
-    nodes("OutputMaterial", {0: shader})
     return material
 
 

@@ -881,19 +881,8 @@ def felt(colours=((0.01, 0.03, 0.018), (0.024, 0.06, 0.036)), rubbed=(0.05, 0.07
     colour = nodes.mix(nodes.math("MULTIPLY", pills, 0.35), colour, rubbed)
     stains = nodes("MapRange", {"Value": nodes.noise(where, 6, 3, 0.6), 1: 0.66, 2: 0.7})
     colour = nodes.mix(nodes.math("MULTIPLY", stains, 0.35), colour, tuple(c * 0.5 for c in colours[0]))
-    colour = nodes.mix(1, colour, nodes("ObjectInfo", output="Color"), "MULTIPLY")
     nap = nodes.math("MULTIPLY", fibres, nodes.math("SUBTRACT", 1, nodes.math("MULTIPLY", wear, 0.7)))
-    bump = nodes("Bump", {"Height": nap, "Distance": 0.0005, "Strength": 1})
-    shader = nodes(
-        "BsdfPrincipled",
-        {
-            "Base Color": colour,
-            "Roughness": 1.0,
-            "Specular": 0.15,
-            "Sheen": 1.0,
-            "Sheen Tint": 0.6,
-            "Normal": bump,
-        },
+    finish.sheened(
+        nodes, colour, nap, 0.0005, roughness=1.0, specular=0.15, sheen=1.0, sheen_tint=0.6, strength=1
     )
-    nodes("OutputMaterial", {0: shader})
     return material
