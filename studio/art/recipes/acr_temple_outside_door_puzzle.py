@@ -22,7 +22,8 @@ def door():
     shoot = Shoot("acr_temple_outside_door_puzzle")
     k = shoot.output.pixels_per_unit
     shoot.output.save(
-        "images/scenes/scene_acr_temple_outside_door_puzzle.jpg", temple_door.srgb(temple_door_cast.door_face(k))
+        "images/scenes/scene_acr_temple_outside_door_puzzle.jpg",
+        temple_door.srgb(temple_door_cast.door_face(k)),
     )
     pixels = int(round(DISC * k))
     for number in SLOTS:

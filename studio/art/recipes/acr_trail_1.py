@@ -1,7 +1,8 @@
 """Acropolis trail 1, below the altar: four marble piers stand across the foot of the acropolis hill, each
-with a trumpeting cherub in a niche and a bronze-framed window below it that shows one symbol of the column's
-strip, carved in gilt relief on a marble plaque in a moulded surround. The middle two stand on a low terrace between which steps lead on up the hill to the temple gate of
-trail 2 at the top; the way back climbs behind the player to the altar. Low golden sun from the left.
+with a trumpeting cherub in a niche and below it a window in a moulded marble surround that shows one symbol
+of the column's strip, carved in gilt relief on a marble plaque. The middle two stand on a low terrace
+between which steps lead on up the hill to the temple gate of trail 2 at the top; the way back climbs behind
+the player to the altar. Low golden sun from the left.
 
 Cut-outs: each cherub facing (the same statue turned), the brass disc that drops from the third niche; the
 nine window symbols are the column strip's own plaques (`kit/props/trail1_plaques.py`), smaller.

@@ -11,7 +11,6 @@ torches at the foot of the steps warming it from below. The discs turn, so they 
 """
 
 import numpy as np
-from PIL import Image, ImageDraw
 from scipy import ndimage
 
 from kit import patterns
@@ -72,7 +71,9 @@ def _door_relief(k):
     metal = np.full(shape, 0.55)
     # The leaf: a gilt strip down its left edge, where the two leaves meet, and round its panels.
     gilt = patterns.blend(GILT_LOW, GILT_HIGH, np.clip(0.55 + 0.35 * fine, 0, 1))
-    strip = _soft(np.abs(xx - 18) - 7, k) + _soft(np.maximum(np.abs(yy - 384) - 400, np.abs(xx - 1004) - 6), k)
+    strip = _soft(np.abs(xx - 18) - 7, k) + _soft(
+        np.maximum(np.abs(yy - 384) - 400, np.abs(xx - 1004) - 6), k
+    )
     strip = np.clip(strip, 0, 1)
     colours = patterns.blend(colours, gilt * 0.8, strip)
     relief += 4 * strip * (0.6 + 0.4 * _bump(np.abs(xx - 18) - 2, 5))
@@ -112,7 +113,9 @@ def _door_relief(k):
     # The row bands and the stems from the emblems, cast proud, gilt and rounded.
     lines = np.zeros(shape, "f")
     for number, (cx, cy) in DOOR_SLOTS.items():
-        lines = np.maximum(lines, _soft(np.abs(yy - cy) - LINE_WIDTH / 2, k) * (np.abs(xx - 512) < right - 512 - 30))
+        lines = np.maximum(
+            lines, _soft(np.abs(yy - cy) - LINE_WIDTH / 2, k) * (np.abs(xx - 512) < right - 512 - 30)
+        )
         ex, ey = emblem_centre(number)
         low, high = sorted((cy, ey))
         lines = np.maximum(lines, _soft(np.abs(xx - cx) - LINE_WIDTH / 2, k) * (yy > low) * (yy < high))
@@ -246,7 +249,10 @@ def door_disc(number, pixels, turn=0):
     facing = np.clip(normal[..., 2], 0, 1)
     colours = colours * (0.5 + 0.5 * facing**2)[..., None]
     metal = np.clip(1 - field + emblem * field, 0, 1)
-    colours = colours + (facing**60 * metal * (emblem + lugs + 0.3))[..., None] * np.array((0.5, 0.36, 0.16)) * 0.3
+    colours = (
+        colours
+        + (facing**60 * metal * (emblem + lugs + 0.3))[..., None] * np.array((0.5, 0.36, 0.16)) * 0.3
+    )
     colours = colours * (1 - 0.6 * _bump(r - outer, 1.2))[..., None]  # the cast edge
     colours = colours * 1.05
     picture = np.dstack([carving.srgb(colours), (alpha * 255 + 0.5).astype("u1")])

@@ -39,11 +39,15 @@ def plaque_tile(number, width, height, seed=0, fill=0.72):
     top, left = (height - size) // 2, (width - size) // 2
     mask[top : top + size, left : left + size] = acr_arrival.symbol_mask(number, size)
     raised = ndimage.gaussian_filter(mask, 0.6 * s)
-    relief = relief * (1 - mask) + (0.5 + 3 * np.clip(raised * 1.4 - 0.2, 0, 1)) * np.maximum(mask, raised * field)
+    relief = relief * (1 - mask) + (0.5 + 3 * np.clip(raised * 1.4 - 0.2, 0, 1)) * np.maximum(
+        mask, raised * field
+    )
     rng = np.random.default_rng(600 + number + seed)
     texture = patterns.clouds(int(2 ** np.ceil(np.log2(max(width, height)))), 1.0, rng=rng)[:height, :width]
     relief += 0.12 * texture
-    colours = patterns.blend(stone, stone * np.array((0.62, 0.54, 0.44)), field * 0.6)  # the sunk field dimmer
+    colours = patterns.blend(
+        stone, stone * np.array((0.62, 0.54, 0.44)), field * 0.6
+    )  # the sunk field dimmer
     gilt = patterns.blend(GILT_LOW, GILT_HIGH, np.clip(0.6 + 0.35 * texture, 0, 1))
     colours = patterns.blend(colours, gilt, mask)
     foot = np.clip(ndimage.gaussian_filter(mask, 2.2 * s) - mask, 0, 1)
@@ -53,7 +57,9 @@ def plaque_tile(number, width, height, seed=0, fill=0.72):
     normal = _normals(relief * s)
     direct = np.clip(normal @ sun, 0, None) / sun[2] * _shadows(relief, s, (-0.94, -0.34), 0.45, 12)
     sky = np.clip(normal[..., 2], 0, 1)
-    lit = (0.75 * direct)[..., None] * np.array((1.12, 0.97, 0.78)) + (0.45 * sky)[..., None] * np.array((0.82, 0.8, 0.78))
+    lit = (0.75 * direct)[..., None] * np.array((1.12, 0.97, 0.78)) + (0.45 * sky)[..., None] * np.array(
+        (0.82, 0.8, 0.78)
+    )
     half = (sun + np.array((0, 0, 1.0))) / np.linalg.norm(sun + np.array((0, 0, 1.0)))
     sheen = np.clip(normal @ half, 0, 1) ** 30 * mask
     return colours * lit + sheen[..., None] * np.array((0.9, 0.65, 0.3)) * 0.5
