@@ -77,13 +77,15 @@ def _door_relief(k):
     shape = xx.shape
     colours = carving.stone(*shape, 77, (0.42, 0.34, 0.24), (0.74, 0.63, 0.48), 1.6)
     grain, wear = _clouds(shape, 0.5, 78), _clouds(shape, 1.6, 79)
-    relief = 0.5 * grain + 1.2 * wear
+    # The face dressed with a claw chisel: fine strokes slanting across it, worn soft by the weather.
+    tooling = np.sin((xx * 0.8 - yy * 0.6) * 0.7 + 3 * _clouds(shape, 1.2, 84))
+    relief = ndimage.gaussian_filter(1.6 * wear + 0.05 * tooling, 1.5 * k)
     # Weathering: the stone darker and warmer where rain has run down it, pitted here and there.
     streaks = np.clip(0.5 + 0.5 * _clouds(shape, 1.0, 80)[:, :] * np.sin(xx / 23), 0, 1)
     colours = colours * (0.78 + 0.3 * streaks)[..., None]
     lichen = np.clip((_clouds(shape, 1.5, 83) - 0.45) * 3, 0, 1) * np.clip(yy / 768 + 0.2, 0, 1)
     colours = patterns.blend(colours, colours * np.array((0.7, 0.68, 0.5)), lichen * 0.6)
-    pits = np.clip((grain - 0.55) * 6, 0, 1) * 0.5
+    pits = ndimage.gaussian_filter(np.clip((grain - 0.8) * 6, 0, 1), 1.2 * k) * 0.8
     relief -= 1.5 * pits
     colours = colours * (1 - 0.3 * pits)[..., None]
     metal = np.zeros(shape, "f")
