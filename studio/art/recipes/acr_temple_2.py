@@ -24,7 +24,7 @@ from kit.props import acropolis, library_hallway
 from kit.recipe import job
 from kit.shapes import box, disc, lathe, ring, tube
 from kit.view import at, camera, screen
-from kit.world import placed, unseen
+from kit.world import Group, placed, unseen
 
 # Fixed by the game, in content units.
 CAGE = (574, 350)  # the cage's two pictures, centred here; it covers the area (576, 360), 300 by 430
@@ -41,6 +41,9 @@ TOP = (512, 75)
 PEDESTAL_FOCUS = (573, 342)  # the zoom into the close-up, scale 4
 ZOOM = 4
 DIAL_IN_CLOSE_UP = (507, 440)
+MEDALLION_AT = (571, 260)  # the medallion's face as it shows the tiles before the puzzle is solved
+# Where the pedestal puzzle's tiles lie in a new game, tile n at START[n - 1]: one cycle through all seven.
+START = [(512, 384), (512, 224), (512, 544), (652, 304), (652, 464), (372, 464), (372, 304)]
 EYE = 1.6
 BACK = 10.5  # the back wall's face, metres from the eye
 HORIZON = 300
@@ -198,10 +201,29 @@ MEDALLION = 0.19  # the slab's radius, metres; its close-up frames it in the sam
 FACE = -0.316  # the plane the medallion stands out from: the lintel's face, just before the architrave's
 
 
-def medallion_face(pixels):
-    """The slab's carving in the close-up's honey marble, each of the seven tiles ringed by the dark of its
-    socket, so that from across the hall the tiles read as tiles."""
-    picture = temple.medallion_picture(pixels) * np.array((0.8, 0.7, 0.52))
+def tiles_laid(picture, centres):
+    """The medallion's square picture with its seven tiles lying at `centres` (tile n at centres[n - 1], in
+    the puzzle screen's units) instead of home: each tile's disc of carving moved as the puzzle moves it."""
+    pixels = picture.shape[0]
+    scale = pixels / (2 * (temple.SLAB_RADIUS + 8))
+    yy, xx = (np.mgrid[0:pixels, 0:pixels] + 0.5) / scale - (temple.SLAB_RADIUS + 8)
+    laid = picture.copy()
+    for home, lies in zip(temple.PLACES, centres):
+        dx, dy = lies[0] - home[0], lies[1] - home[1]
+        inside = (
+            np.hypot(xx - (lies[0] - temple.CENTRE[0]), yy - (lies[1] - temple.CENTRE[1]))
+            < temple.TILE_RADIUS
+        )
+        rows, columns = np.nonzero(inside)
+        laid[rows, columns] = picture[rows - int(round(dy * scale)), columns - int(round(dx * scale))]
+    return laid
+
+
+def medallion_face(pixels, centres=temple.PLACES):
+    """The slab's carving in the close-up's honey marble, its tiles lying at `centres` (home unless told),
+    each of the seven ringed by the dark of its socket, so that from across the hall the tiles read as
+    tiles."""
+    picture = tiles_laid(temple.medallion_picture(pixels), centres) * np.array((0.8, 0.7, 0.52))
     units = 2 * (temple.SLAB_RADIUS + 8)
     yy, xx = (np.mgrid[0:pixels, 0:pixels] + 0.5) * units / pixels - units / 2
     for place in temple.PLACES:
@@ -214,7 +236,7 @@ def medallion_face(pixels):
 def medallion(marble, bronze):
     """The medallion on the lintel as its close-up shows it, at (0, FACE, 1.86) facing the eye: a raised
     cream marble frame behind a gilt bead, a finer bead round its rim and twelve gilt studs on it, one over
-    each ray, the carved slab recessed within, and a bronze rosette each side."""
+    each ray, the carved slab recessed within, and a bronze rosette each side. Returns the carved face."""
     unit = MEDALLION / temple.SLAB_RADIUS  # metres per unit of the puzzle screen
     gilt = materials.gilt()
     r0 = temple.SLAB_RADIUS + 10
@@ -237,12 +259,13 @@ def medallion(marble, bronze):
             with placed((where * np.sin(a), where * np.cos(a), 12 * unit)):
                 lathe(np.array([7, -4, 7, 0, 6, 2, 3.5, 4.5, 0.1, 5.2]) * unit, gilt, sides=24, smooth=1)
     with placed((0, FACE - 6 * unit, 1.86)):
-        disc((temple.SLAB_RADIUS + 12) * unit, carving.picture_material(medallion_face(512), roughness=0.4),
-             rings=24, sides=128)  # fmt: skip
+        material = carving.picture_material(medallion_face(512), roughness=0.4)
+        face = disc((temple.SLAB_RADIUS + 12) * unit, material, rings=24, sides=128)
     for side in (-1, 1):
         with placed((side * 0.31, -0.3, 1.86), tilt=90, seed=f"rosette {side}"):
             lathe([0.045, 0, 0.046, 0.004, 0.04, 0.008, 0.03, 0.009, 0.02, 0.016, 0.008, 0.02, 0.001, 0.021],
                   bronze, sides=48, smooth=1, flutes=(12, 0.12))  # fmt: skip
+    return face
 
 
 def build(close=False):
@@ -283,7 +306,7 @@ def build(close=False):
         box(-0.42, 0.42, -0.315, 0.315, 1.62, 1.66, marble, 0.006)
         box(-0.41, 0.41, -0.307, 0.307, 1.66, 1.69, marble, 0.004)
         box(-0.43, 0.43, -0.322, 0.322, 2.06, 2.1, marble, 0.006)
-        medallion(marble, bronze)
+        groups.medallion_face = medallion(marble, bronze)
         light((0, -0.8, 2.0), 1.5, (1.0, 0.8, 0.55), 0.2, (0, 0, 1.86))  # so the medallion reads
     with placed((centre.x, centre.y, 0.95), seed="small cage") as small_all:
         small_front, small_back = temple.small_cage(bronze)
@@ -392,6 +415,20 @@ def room():
     )
     m.weight.hide()
     centred_cutout(shoot, "images/objects/obj_acr_temple_2_top.png", TOP, [m.top], over=layer, shadow=False)
+    # The medallion's face with the tiles as the puzzle starts, shown until it is solved: shot with the cage
+    # gone, since its front bars are drawn over it.
+    for group in (m.cage_front, m.cage_back):
+        group.hide()
+    face = m.medallion_face
+    face.data.materials[0] = carving.picture_material(medallion_face(512, START), roughness=0.4)
+    centred_cutout(
+        shoot,
+        "images/objects/obj_acr_temple_2_medallion_unsolved.png",
+        MEDALLION_AT,
+        [Group([face])],
+        over=base,
+        shadow=False,
+    )
     shoot.write_places()
 
 

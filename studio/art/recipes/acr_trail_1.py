@@ -1,10 +1,11 @@
 """Acropolis trail 1, below the altar: four marble piers stand across the foot of the acropolis hill, each
-with a trumpeting cherub in a niche and a bronze-framed window below it that shows one symbol of the column's
-strip. The middle two stand on a low terrace between which steps lead on up the hill to the temple gate of
-trail 2 at the top; the way back climbs behind the player to the altar. Low golden sun from the left.
+with a trumpeting cherub in a niche and below it a window in a moulded marble surround that shows one symbol
+of the column's strip, carved in gilt relief on a marble plaque. The middle two stand on a low terrace
+between which steps lead on up the hill to the temple gate of trail 2 at the top; the way back climbs behind
+the player to the altar. Low golden sun from the left.
 
 Cut-outs: each cherub facing (the same statue turned), the brass disc that drops from the third niche; the
-nine window symbols are drawn from the column strip itself.
+nine window symbols are the column strip's own plaques (`kit/props/trail1_plaques.py`), smaller.
 """
 
 from types import SimpleNamespace
@@ -13,9 +14,9 @@ import numpy as np
 
 from kit import materials
 from kit.output import Shoot, centred_cutout
-from kit.props import acr_arrival, acropolis, island
+from kit.props import acr_arrival, acropolis, island, trail1_plaques
 from kit.recipe import job
-from kit.shapes import lathe
+from kit.shapes import box, lathe
 from kit.view import at, camera
 from kit.world import chance, placed, seeded
 
@@ -97,7 +98,7 @@ def build():
         foot = statue_place(number)
         size = SYMBOL_UNITS * DEPTH / FOCAL
         with placed((window.x, DEPTH + 0.5, base), seed=f"pier {number}") as made:
-            acr_arrival.pier(
+            pieces = acr_arrival.pier(
                 1.5,
                 1.0,
                 (4.3 if base else 4.0),
@@ -106,6 +107,10 @@ def build():
                 (window.z - base, size),
                 recess=0.55,
             )
+            # The pier's own thin window frame gives way to a moulded marble surround.
+            for frame in pieces[-5:-1]:
+                frame.hide_render = True
+            plaque_surround(size, window.z - base, -0.5)
         piers.append(made)
     # One statue, turned to each facing in turn for its pictures (see `turned`).
     with placed(statue_place(0), 0, STATUE_SCALE, seed="cherub") as statue:
@@ -154,6 +159,25 @@ def build():
                 acropolis.scrub(r)
         acropolis.dry_grass((-11, 11, 1.5, 16), height, 0.34, 60000, clear_of=[([(0.5, 0), (0.5, 8)], 3.0)])
     return SimpleNamespace(statue=statue, disc=disc, piers=piers, height=height)
+
+
+def plaque_surround(size, centre, front):
+    """The moulded marble surround round a pier's plaque window (`size` square, its middle `centre` high, the
+    pier's face at y = `front`): a flat outer band, a bold rounded bolection standing proud of it, and a fine
+    fillet lining the reveal. Each ring is four blocks, top and foot running the full width."""
+    marble = acropolis.marble()
+    half = size / 2
+    rings = [  # (from the window's edge, to, front, back, bevel)
+        (0.05, 0.075, front - 0.018, front + 0.01, 0.006),
+        (0.004, 0.05, front - 0.045, front + 0.01, 0.02),
+        (-0.008, 0.004, front - 0.02, front + 0.08, 0.004),
+    ]
+    for inner, outer, y0, y1, bevel in rings:
+        a, b = half + inner, half + outer
+        box(-b, b, y0, y1, centre + a, centre + b, marble, bevel)
+        box(-b, b, y0, y1, centre - b, centre - a, marble, bevel)
+        box(-b, -a, y0, y1, centre - a, centre + a, marble, bevel)
+        box(a, b, y0, y1, centre - a, centre + a, marble, bevel)
 
 
 def brass_disc(radius=0.3):
@@ -251,7 +275,13 @@ def columns():
     k = shoot.output.pixels_per_unit
     half = WINDOW_UNITS / 2 * k
     cx, cy = WINDOW_CENTRE[0] * k, WINDOW_CENTRE[1] * k
-    frame[int(cy - half) : int(cy + half), int(cx - half) : int(cx + half), 3] = 0
+    # Cut clear in the window but for the shadow the surround's reveal throws on the plaque behind it: the
+    # sun is low at the left, and the sky above.
+    top, bottom, left, right = int(cy - half), int(cy + half), int(cx - half), int(cx + half)
+    yy, xx = np.mgrid[top:bottom, left:right] + 0.5
+    shadow = 0.6 * np.exp(-(xx - left) / (14 * k)) + 0.4 * np.exp(-(yy - top) / (9 * k))
+    frame[top:bottom, left:right, :3] = (np.array((0.05, 0.035, 0.02)) ** (1 / 2.2) * 255).astype("u1")
+    frame[top:bottom, left:right, 3] = (np.clip(shadow, 0, 0.75) * 255).astype("u1")
     for column in range(1, 5):
         face = frame[..., :3].astype("f") / 255
         from PIL import ImageDraw
@@ -272,12 +302,12 @@ def flat():
 
     out = output_from_environment()
     k = out.pixels_per_unit
-    strip = acr_arrival.symbol_strip(int(round(STRIP_UNITS[0] * k)), int(round(STRIP_UNITS[1] * k)))
+    strip = trail1_plaques.plaque_strip(int(round(STRIP_UNITS[0] * k)), int(round(STRIP_UNITS[1] * k)))
     out.save("images/puzzles/acr_trail_1_column/symbols.jpg", acr_arrival.srgb(strip))
     pixels = int(round(SYMBOL_UNITS * k))
     for number in range(1, 10):
-        # Seen from the trail the symbols are small: fuller and darker in their cut, to read at a glance.
-        tile = acr_arrival.symbol_tile(number, pixels, pixels, fill=0.9, infill=acr_arrival.INK)
+        # Seen from the trail the plaques are small: the symbol fuller in its field, to read at a glance.
+        tile = trail1_plaques.plaque_tile(number, pixels, pixels, fill=0.9)
         out.save(f"images/objects/obj_acr_trail_1_symbol_{number}.jpg", acr_arrival.srgb(tile * 0.8))
     tablet = acr_arrival.column_tablet_face(1200)
     save_tablet(out, "clue_acr_trail_1_column_tablet", tablet)

@@ -1,5 +1,6 @@
-"""Tests of the temple discs' and the temple door's flat art: read from the pictures alone, each disc meets
-the door's brass lines in its own socket only upright, and each emblem belongs to one disc at one turn.
+"""Tests of the temple discs' and the temple door's art, the flat drawing the room's door wears and the cast
+close-up: read from the pictures alone, each disc meets the door's lines in its own socket only upright,
+and each emblem belongs to one disc at one turn.
 
 Run with: /usr/bin/python3 -m unittest discover studio/art/tests
 """
@@ -13,7 +14,7 @@ import numpy as np
 ART = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ART))
 
-from kit.props import temple_discs, temple_door  # noqa: E402
+from kit.props import temple_discs, temple_door, temple_door_cast  # noqa: E402
 
 K = 0.5  # pixels per unit: small, and enough to tell a line from the field
 BEARINGS = (0, 90, 180, 270)  # clockwise from the top, as the game turns the discs
@@ -27,11 +28,13 @@ def point(centre, bearing, distance):
 
 
 class DoorTest(unittest.TestCase):
+    art = temple_door
+
     @classmethod
     def setUpClass(cls):
-        cls.face = temple_door.door_face(K)
+        cls.face = cls.art.door_face(K)
         cls.pixels = int(round(temple_door.DISC_PIXELS_UNITS * K))
-        cls.discs = {n: temple_door.door_disc(n, cls.pixels) for n in temple_door.DOOR_SLOTS}
+        cls.discs = {n: cls.art.door_disc(n, cls.pixels) for n in temple_door.DOOR_SLOTS}
 
     def lines_at(self, slot):
         """The bearings at which a brass line runs up to the socket's edge: just outside its ring."""
@@ -56,6 +59,10 @@ class DoorTest(unittest.TestCase):
             self.assertEqual(self.studs_of(disc, 0), lines, f"disc {disc} upright")
             for turn in (90, 180, 270):
                 self.assertNotEqual(self.studs_of(disc, turn), lines, f"disc {disc} at {turn}")
+
+
+class CastDoorTest(DoorTest):
+    art = temple_door_cast
 
 
 class EmblemTest(unittest.TestCase):

@@ -32,6 +32,7 @@ constexpr const char* weight = "images/objects/obj_acr_temple_2_weight.png";
 constexpr const char* weightShadow = "images/objects/obj_acr_temple_2_weight_shadow.jpg";
 constexpr const char* cable = "images/objects/obj_acr_temple_2_cable.png";
 constexpr const char* roomDial = "images/objects/obj_acr_temple_2_brass_dial_zeppelin.png";
+constexpr const char* medallionUnsolved = "images/objects/obj_acr_temple_2_medallion_unsolved.png";
 
 // --- The rules ---
 
@@ -222,6 +223,8 @@ TEST(AcropolisTemple2PedestalPuzzle, TheSolveLiftsTheSmallCageAndTheDialIsTakenI
     VELMORIA_NEEDS_ART(play, pedestal);
     play.steps.acrTemple2WeightPlaced = true;
     play.enter(temple2);
+    // Until the solve the lintel's medallion shows the tiles out of place.
+    EXPECT_GT(play.alphaOf(medallionUnsolved), 0);
     play.openPuzzle();
     auto tiles = PedestalTiles::fromSaved(play.game.settings.puzzleAcrTemple2Pedestal);
     for (int tile = 1; tile <= PedestalTiles::tileCount; ++tile)
@@ -242,6 +245,7 @@ TEST(AcropolisTemple2PedestalPuzzle, TheSolveLiftsTheSmallCageAndTheDialIsTakenI
     EXPECT_EQ(play.scene(), puzzle);
     play.wait(1000ms);
     ASSERT_EQ(play.scene(), temple2);
+    EXPECT_EQ(play.alphaOf(medallionUnsolved), 0);
     EXPECT_EQ(play.music(), "acropolis");
     EXPECT_TRUE(play.steps.acrTemple2SmallCageRaised);
     EXPECT_TRUE(play.hudShown());
@@ -268,6 +272,8 @@ TEST(AcropolisTemple2PedestalPuzzle, TheSolveLiftsTheSmallCageAndTheDialIsTakenI
     EXPECT_EQ(play.timesPlayed(Sound::slideObject5), 1);
     play.enter(pedestal);
     EXPECT_EQ(play.alphaOf("brass_dial_zeppelin"), 0);
+    play.enter(temple2);
+    EXPECT_EQ(play.alphaOf(medallionUnsolved), 0);
 
     // Solved, the puzzle still opens, shows its tiles home and takes no taps.
     play.enter(temple2);

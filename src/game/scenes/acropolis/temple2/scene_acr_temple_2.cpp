@@ -11,6 +11,7 @@ using namespace std::chrono_literals;
 
 constexpr engine::Point cageAt{574, 350};
 constexpr engine::Point smallCageAt{572, 344};
+constexpr engine::Point medallionAt{571, 260};
 constexpr engine::Point cableAt{297, 64};
 constexpr engine::Point weightAt{297, 307};
 constexpr double cableHungY = 184;
@@ -33,6 +34,7 @@ private:
     engine::Picture* smallCageBack = nullptr;
     engine::Picture* dial = nullptr;
     engine::Picture* smallCageFront = nullptr;
+    engine::Picture* medallionUnsolved = nullptr;
     engine::Picture* cageFront = nullptr;
     engine::Picture* weightShadow = nullptr;
     engine::Picture* cable = nullptr;
@@ -49,6 +51,9 @@ private:
         dial = &pictureAt("images/objects/obj_acr_temple_2_brass_dial_zeppelin.png", smallCageAt);
         smallCageFront = &pictureAt("images/objects/obj_acr_temple_2_small_cage_front.png", smallCageAt);
         pictureAt("images/objects/obj_acr_temple_2_pedestal_top.png", {572, 175});
+        // The lintel's medallion carries the pedestal's tiles as they lie: out of place until the puzzle is
+        // solved, home from then on, as the lintel's own picture shows them.
+        medallionUnsolved = &pictureAt("images/objects/obj_acr_temple_2_medallion_unsolved.png", medallionAt);
         cageFront = &pictureAt("images/objects/obj_acr_temple_2_cage_front.png", cageAt);
         weightShadow =
             &pictureAt("images/objects/obj_acr_temple_2_weight_shadow.jpg", {296, 496}, Start::hidden);
@@ -70,6 +75,7 @@ private:
     }
 
     void restore() override {
+        setShown(*medallionUnsolved, !steps.acrTemple2PedestalPuzzleSolved);
         if (steps.acrTemple2WeightPlaced) {
             cable->y = cableHungY;
             weight->y = weightHungY;
