@@ -194,6 +194,33 @@ TEST(IslandFountains, CompletingThePatternWithTheClueSeenSendsThePlayerToTheLigh
     EXPECT_EQ(play.timesPlayed(Sound::stoneGrindIn), 1);
 }
 
+// The statue's areas go off for the wait before the show, but a perched bird still flies at a touch.
+TEST(IslandFountains, ThePerchedBirdsStillFlyOffAtATouchWhileTheLightShowIsOnItsWay) {
+    TrailPlay play;
+    play.setPattern();
+    play.steps.islandFountain2MonkeyMouth = false;
+    play.steps.islandFountain2MonkeyEars = true;
+    play.steps.islandHouseCaveWallClueFound = true;
+    // Each visit draws who perches: come back until one does.
+    engine::DisplayObject* bird = nullptr;
+    for (int visit = 0; visit < 40 && bird == nullptr; ++visit) {
+        play.enter("scene_island_fountain_2");
+        for (const char* name : {"perchedBird1", "perchedBird2", "perchedBird3"})
+            if (play.alphaOf(name) == 1)
+                bird = play.find(name);
+    }
+    ASSERT_NE(bird, nullptr);
+    play.touch("statue");
+    ASSERT_TRUE(play.steps.islandHouseCaveShowLight);
+    ASSERT_FALSE(play.areaLive("statue"));
+    const int chirps = play.timesPlayed(Sound::birdsChirpingFlying);
+    play.player.tapOn(*bird);
+    EXPECT_EQ(play.timesPlayed(Sound::birdsChirpingFlying), chirps + 1);
+    EXPECT_TRUE(play.game.birdsFlown.contains("scene_island_fountain_2"));
+    play.wait(1500ms);
+    EXPECT_EQ(play.scene(), "scene_island_house_cave");
+}
+
 TEST(IslandFountains, APatternCompletedBeforeTheClueIsSeenStartsNothingAndLocksNothing) {
     TrailPlay play;
     play.setPattern();
