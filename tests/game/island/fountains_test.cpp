@@ -365,6 +365,35 @@ TEST(IslandTrails, TheAqueductIsOnlyLookedAtAndTheGateStandsOpenOnceOpened) {
     EXPECT_EQ(play.alphaOf("images/objects/obj_island_trail_1_gate_open.jpg"), 1);
 }
 
+TEST(IslandTrails, TheSecondTrailsBirdsSitAndFlyOffEachAtItsOwnScale) {
+    TrailPlay play;
+    // Each visit draws who perches: come back until all three do.
+    const auto perched = [&play](int bird) { return play.find("perchedBird" + std::to_string(bird)); };
+    bool allPerch = false;
+    for (int visit = 0; visit < 40 && !allPerch; ++visit) {
+        play.enter("scene_island_trail_2");
+        allPerch = perched(1)->alpha == 1 && perched(2)->alpha == 1 && perched(3)->alpha == 1;
+    }
+    ASSERT_TRUE(allPerch);
+    struct Case {
+        int bird;
+        double scale;
+        double endScale;
+    };
+    const std::vector<Case> cases{{1, 0.7, 0.2}, {2, 0.8, 0.3}, {3, 0.8, 0.3}};
+    std::vector<double> flyingAtFirst;
+    for (const auto& [bird, scale, endScale] : cases) {
+        EXPECT_DOUBLE_EQ(perched(bird)->xScale, scale) << bird;
+        flyingAtFirst.push_back(play.find("flyingBird" + std::to_string(bird))->xScale);
+    }
+    play.wait(7000ms);  // the flight timer, the last bird's delay and its flight
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto& [bird, scale, endScale] = cases[index];
+        const double shrunk = play.find("flyingBird" + std::to_string(bird))->xScale / flyingAtFirst[index];
+        EXPECT_NEAR(shrunk, endScale / scale, 1e-9) << bird;
+    }
+}
+
 TEST(IslandTrails, TheNetTakesTheBeesAndTheHoneycombIsTakenOnce) {
     TrailPlay play;
     play.carry({"net", "hat"});
