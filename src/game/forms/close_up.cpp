@@ -35,10 +35,12 @@ double CloseUp::backButtonInset() const {
     return game.device.isWide ? backButtonInsetWide : backButtonInsetNarrow;
 }
 
+// In the frame of the room's group, so that a close-up that moves its whole picture (the lab table
+// stands higher on a short screen) leaves the button at its place on the screen.
 void CloseUp::placeBackButton(double inset) {
     if (auto* button = backButton_.get()) {
-        button->x = game.geometry.screenLeft + inset;
-        button->y = game.geometry.screenBottom - backButtonAboveBottom;
+        button->x = game.geometry.screenLeft + inset - room().x;
+        button->y = game.geometry.screenBottom - backButtonAboveBottom - room().y;
     }
 }
 

@@ -30,7 +30,7 @@ int drawn(WholeRange range, std::mt19937& random) {
 
 PerchedBirds::PerchedBirds(engine::Scope& room, Game& game, engine::Group& into, std::string roomName,
                            PerchedBirdsLayout layout)
-    : room_(room), game_(game), roomName_(std::move(roomName)), endScale_(layout.endScale) {
+    : room_(room), game_(game), roomName_(std::move(roomName)) {
     engine::Engine& engine = game.engine;
     std::vector<engine::Point> places;
     for (const auto& bird : layout.birds)
@@ -48,12 +48,13 @@ PerchedBirds::PerchedBirds(engine::Scope& room, Game& game, engine::Group& into,
         flying.name = "flyingBird" + std::to_string(index + 1);
         flying.x = places[index].x;
         flying.y = places[index].y;
-        flying.xScale = flying.yScale = layout.scale / perUnit;
+        flying.xScale = flying.yScale = bird.scale.value_or(layout.scale) / perUnit;
         flying.alpha = 0;
         birds_.push_back({.perched = nullptr,
                           .flying = &flying,
                           .target = bird.target,
                           .delay = bird.delay,
+                          .endScale = bird.endScale.value_or(layout.endScale),
                           .perUnit = perUnit});
     }
     for (std::size_t index = 0; index < layout.birds.size(); ++index) {
@@ -61,7 +62,7 @@ PerchedBirds::PerchedBirds(engine::Scope& room, Game& game, engine::Group& into,
         perched.name = "perchedBird" + std::to_string(index + 1);
         perched.x = places[index].x;
         perched.y = places[index].y;
-        perched.xScale = perched.yScale = layout.scale;
+        perched.xScale = perched.yScale = layout.birds[index].scale.value_or(layout.scale);
         birds_[index].perched = &perched;
     }
 }
@@ -110,7 +111,7 @@ void PerchedBirds::takeOff(Bird& bird) {
     flying.alpha = 1;
     flying.play();
     // The sheet's frames are cut in its pixels and drawn at their size in units.
-    const double endScale = endScale_ / bird.perUnit;
+    const double endScale = bird.endScale / bird.perUnit;
     flights_.push_back(
         room_.tween(flying, {.x = bird.target.x, .y = bird.target.y, .xScale = endScale, .yScale = endScale},
                     flightTime));

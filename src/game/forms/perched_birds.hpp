@@ -32,6 +32,9 @@ struct PerchedBird {
     FlyingSheet sheet = FlyingSheet::left;
     engine::Point target;           // where it flies to, usually just above the top of the screen
     engine::Milliseconds delay{0};  // from the moment the birds take off
+    // A bird sitting nearer or further than the others has its own; else the layout's.
+    std::optional<double> scale{};
+    std::optional<double> endScale{};
 };
 
 struct PerchedBirdsLayout {
@@ -81,6 +84,7 @@ private:
         engine::Sprite* flying = nullptr;
         engine::Point target;
         engine::Milliseconds delay{0};
+        double endScale = 1;
         double perUnit = 1;  // the sheet's pixels a unit
     };
     void takeOff(Bird& bird);
@@ -88,7 +92,6 @@ private:
     engine::Scope& room_;
     Game& game_;
     std::string roomName_;
-    double endScale_;
     std::vector<Bird> birds_;
     std::optional<BirdsPerching> perching_;
     engine::Timer flightTimer_;

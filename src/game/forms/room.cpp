@@ -39,6 +39,7 @@ void Room::show(engine::Phase phase) {
         for (auto& part : parts_) part->willShow();
         return;
     }
+    onScreen_ = true;
     for (auto& part : parts_) part->didShow();
     if (info_.fastTravelTooltip)
         game.core.showFastTravelTooltip(info_.fastTravelTooltip);
@@ -61,6 +62,7 @@ void Room::hide(engine::Phase phase) {
     if (phase != engine::Phase::will)
         return;
     live_ = false;
+    onScreen_ = false;
     leaving();
     for (auto& part : parts_) part->hidden();
     game.message.hide();
@@ -440,8 +442,15 @@ engine::Rectangle& Room::timeWarpHome() {
 
 PerchedBirds& Room::perchedBirds(PerchedBirdsLayout layout) {
     auto& birds = addPart<PerchedBirds>(*this, game, *room_, std::string(info_.name), std::move(layout));
+    // A bird is no way out and no puzzle: it takes its touch also while a cut-scene has the room's
+    // areas off, for as long as the room is on screen.
     for (std::size_t bird = 0; bird < birds.count(); ++bird)
-        onTouch(birds.perched(bird), [&birds] { birds.flyOff(); });
+        birds.perched(bird).addTouchListener([this, &birds](const engine::TouchEvent& event) {
+            if (event.phase != engine::TouchPhase::began || !onScreen_)
+                return false;
+            birds.flyOff();
+            return true;
+        });
     return birds;
 }
 

@@ -264,6 +264,7 @@ private:
     std::vector<engine::Handle<engine::Rectangle>> areas_;
     std::vector<bool> areaWasLive_;
     bool live_ = false;
+    bool onScreen_ = false;  // from its showing until it begins to leave
     bool locked_ = false;
     bool linkRunning_ = false;
     Departure departure_ = Departure::none;

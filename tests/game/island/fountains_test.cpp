@@ -194,6 +194,33 @@ TEST(IslandFountains, CompletingThePatternWithTheClueSeenSendsThePlayerToTheLigh
     EXPECT_EQ(play.timesPlayed(Sound::stoneGrindIn), 1);
 }
 
+// The statue's areas go off for the wait before the show, but a perched bird still flies at a touch.
+TEST(IslandFountains, ThePerchedBirdsStillFlyOffAtATouchWhileTheLightShowIsOnItsWay) {
+    TrailPlay play;
+    play.setPattern();
+    play.steps.islandFountain2MonkeyMouth = false;
+    play.steps.islandFountain2MonkeyEars = true;
+    play.steps.islandHouseCaveWallClueFound = true;
+    // Each visit draws who perches: come back until one does.
+    engine::DisplayObject* bird = nullptr;
+    for (int visit = 0; visit < 40 && bird == nullptr; ++visit) {
+        play.enter("scene_island_fountain_2");
+        for (const char* name : {"perchedBird1", "perchedBird2", "perchedBird3"})
+            if (play.alphaOf(name) == 1)
+                bird = play.find(name);
+    }
+    ASSERT_NE(bird, nullptr);
+    play.touch("statue");
+    ASSERT_TRUE(play.steps.islandHouseCaveShowLight);
+    ASSERT_FALSE(play.areaLive("statue"));
+    const int chirps = play.timesPlayed(Sound::birdsChirpingFlying);
+    play.player.tapOn(*bird);
+    EXPECT_EQ(play.timesPlayed(Sound::birdsChirpingFlying), chirps + 1);
+    EXPECT_TRUE(play.game.birdsFlown.contains("scene_island_fountain_2"));
+    play.wait(1500ms);
+    EXPECT_EQ(play.scene(), "scene_island_house_cave");
+}
+
 TEST(IslandFountains, APatternCompletedBeforeTheClueIsSeenStartsNothingAndLocksNothing) {
     TrailPlay play;
     play.setPattern();
@@ -336,6 +363,35 @@ TEST(IslandTrails, TheAqueductIsOnlyLookedAtAndTheGateStandsOpenOnceOpened) {
     play.steps.islandMountainGateDoorsOpen = true;
     play.enter("scene_island_trail_1");
     EXPECT_EQ(play.alphaOf("images/objects/obj_island_trail_1_gate_open.jpg"), 1);
+}
+
+TEST(IslandTrails, TheSecondTrailsBirdsSitAndFlyOffEachAtItsOwnScale) {
+    TrailPlay play;
+    // Each visit draws who perches: come back until all three do.
+    const auto perched = [&play](int bird) { return play.find("perchedBird" + std::to_string(bird)); };
+    bool allPerch = false;
+    for (int visit = 0; visit < 40 && !allPerch; ++visit) {
+        play.enter("scene_island_trail_2");
+        allPerch = perched(1)->alpha == 1 && perched(2)->alpha == 1 && perched(3)->alpha == 1;
+    }
+    ASSERT_TRUE(allPerch);
+    struct Case {
+        int bird;
+        double scale;
+        double endScale;
+    };
+    const std::vector<Case> cases{{1, 0.7, 0.2}, {2, 0.8, 0.3}, {3, 0.8, 0.3}};
+    std::vector<double> flyingAtFirst;
+    for (const auto& [bird, scale, endScale] : cases) {
+        EXPECT_DOUBLE_EQ(perched(bird)->xScale, scale) << bird;
+        flyingAtFirst.push_back(play.find("flyingBird" + std::to_string(bird))->xScale);
+    }
+    play.wait(7000ms);  // the flight timer, the last bird's delay and its flight
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto& [bird, scale, endScale] = cases[index];
+        const double shrunk = play.find("flyingBird" + std::to_string(bird))->xScale / flyingAtFirst[index];
+        EXPECT_NEAR(shrunk, endScale / scale, 1e-9) << bird;
+    }
 }
 
 TEST(IslandTrails, TheNetTakesTheBeesAndTheHoneycombIsTakenOnce) {

@@ -249,6 +249,36 @@ TEST(IslandHouseLabTable, LeavingDuringTheBrewKeepsItsOutcome) {
     EXPECT_TRUE(again.areaLive("beaker"));
 }
 
+// On a short screen the table stands higher, clear of the open satchel; the back button stays where
+// every close-up has it, also after a resize, and still leads back.
+TEST(IslandHouseLabTable, OnAShortScreenTheTableStandsHigherAndTheBackButtonStaysAtItsPlace) {
+    struct Case {
+        engine::Size pixels;
+        double lift;
+        double backInset;
+    };
+    for (const auto& [pixels, lift, backInset] : {Case{{1024, 768}, 0, 60}, Case{{2436, 1125}, 25, 85}}) {
+        Player::Options options;
+        options.pixels = pixels;
+        HousePlay play(options);
+        play.enter(table);
+        const auto& screen = play.game.geometry;
+        const std::string label = std::to_string(static_cast<int>(pixels.width));
+        EXPECT_EQ(Player::middleOf(*play.find("burner")).y, 520 - lift) << label;
+        auto* back = play.find("backButton");
+        ASSERT_NE(back, nullptr);
+        for (int resized = 0; resized < 2; ++resized) {
+            const auto at = Player::middleOf(*back);
+            EXPECT_DOUBLE_EQ(at.x, screen.screenLeft + backInset) << label << " resized " << resized;
+            EXPECT_DOUBLE_EQ(at.y, screen.screenBottom - 175) << label << " resized " << resized;
+            play.player.engine().resize({pixels.width + 200, pixels.height});
+        }
+        play.player.tapOn(*back);
+        play.wait(1000ms);
+        EXPECT_EQ(play.scene(), "scene_island_house_lab") << label;
+    }
+}
+
 // --- The tower and its balcony ---
 
 class TowerPlay : public TablePlay {

@@ -50,7 +50,7 @@ private:
         randomBirdCall();
     }
 
-    // The form keeps one scale for all three birds: the larger two's, so that each is seen.
+    // The first bird sits a little smaller than the other two, and shrinks further as it flies off.
     static PerchedBirdsLayout birdsOnTheTrail() {
         return {
             {{"images/objects_core/obj_bird_1.png",
@@ -58,7 +58,9 @@ private:
               {196, 198},
               FlyingSheet::left,
               {30, -10},
-              100ms},
+              100ms,
+              0.7,
+              0.2},
              {"images/objects_core/obj_bird_3.png", {245, 560}, {119, 160}, FlyingSheet::right, {725, -15}},
              {"images/objects_core/obj_bird_2.png",
               {735, 812},
