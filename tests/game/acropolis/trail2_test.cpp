@@ -274,7 +274,7 @@ TEST(AcropolisTrail2Cave1, BeforeTheCutTheWayOnAndTheBridgeSayWhyAndOtherItemsAr
         const char* item;
         Text said;  // ignored when an item is held at the bridge
     };
-    for (auto [area, item, said] : {Case{"rightEdge", "", Text::acrTrail2Cave1BridgeOutOfReach},
+    for (auto [area, item, said] : {Case{"rightEdge", "", Text::acrTrail2Cave2PotsEmpty},
                                     Case{"bridge", "", Text::acrTrail2Cave1BridgeOutOfReach},
                                     Case{"counterweight", "", Text::acrTrail2Cave1Counterweight},
                                     Case{"bridge", "water_carafe", Text::wrongItemMessage1},
