@@ -555,5 +555,46 @@ TEST(AcropolisCourtyard2PostPuzzle, LeavingJustAsTheLastPairIsFoundStillSolvesTh
     }
 }
 
+// --- Popups ---
+
+// The door and the post hold popups back on their way out: the room they return to plays its change
+// with the display up, and no popup may open over it, even with the postcard count at its limit.
+TEST(AcropolisTrail2, NoPopupOpensOverTheChangeASolveHandsBack) {
+    struct Case {
+        const char* puzzle;
+        const char* room;
+        Sound change;  // what the room plays once it is shown
+        void (*oneMoveShort)(game::Settings&);
+        void (*lastMove)(Trail2Play&);
+    };
+    const Case cases[] = {
+        {doorPuzzle, trail2, Sound::stoneSlide4,
+         [](game::Settings& settings) {
+             settings.puzzleAcrTrail2Door.assign(CarvedDoor::tileCount, 0);
+             settings.puzzleAcrTrail2Door[4] = 270;  // tile 5, a quarter turn short
+         },
+         [](Trail2Play& play) {
+             play.touch("tile5");
+             play.wait(350ms);
+         }},
+        {postPuzzle, courtyard2, Sound::openCrate,
+         [](game::Settings& settings) { settings.puzzleAcrCourtyard2Post = {1, 1, 1, 1, 1, 1, 1, 0}; },
+         [](Trail2Play& play) { play.findPair(8); }},
+    };
+    for (const auto& [puzzle, room, change, oneMoveShort, lastMove] : cases) {
+        Trail2Play play;
+        oneMoveShort(play.game.settings);
+        play.enter(puzzle);
+        ASSERT_EQ(play.scene(), puzzle);
+        play.game.settings.overlayPostcardSceneCount = 20;
+        lastMove(play);
+        play.wait(3000ms);
+        ASSERT_EQ(play.scene(), room) << puzzle;
+        EXPECT_TRUE(play.played(change)) << puzzle;
+        EXPECT_EQ(play.player.overlayName(), "") << puzzle;
+        EXPECT_FALSE(play.game.preventPopups) << puzzle;
+    }
+}
+
 }  // namespace
 }  // namespace velmoria::testing
