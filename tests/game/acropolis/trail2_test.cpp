@@ -1,7 +1,8 @@
 // Trail 2, its caves and the two courtyards, played by touch: the tile door solved by taps and slid
 // up, the drawbridge cut down either way, the pot's disc, the fountain that rises on the first way
 // down, the gate doors, the post of pairs (found, missed, and left just as the last pair was found)
-// and the bench it opens. The rules of the door and the post on their own first.
+// and the bench it opens, with no popup over the door's slide or the bench's opening. The rules of
+// the door and the post on their own first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
