@@ -52,8 +52,10 @@ void Room::show(engine::Phase phase) {
     if (linkRunning_ || isLocked())
         return;
     // Whatever way the last scene was left, mid-sequence or not, the satchel and the map come
-    // back here, and no popup stays barred by a chain that never reached its end.
-    game.preventPopups = false;
+    // back here, and no popup stays barred by a chain that never reached its end. Only once the
+    // fade that brought the player in has counted its change, though: a solve that held popups
+    // back on its way here, for the change it hands this room, keeps them away from that change.
+    after(Milliseconds{0}, [this] { game.preventPopups = false; });
     game.hud.showControls(Fade::atOnce);
     game.hud.show();
 }

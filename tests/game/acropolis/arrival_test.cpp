@@ -218,6 +218,23 @@ TEST(AcropolisArrival, TheColumnsSolvedRaiseTheAltarsPedestalOnceAndItsMedallion
     EXPECT_EQ(play.alphaOf(medallion), 0);
 }
 
+// The rise turns the warp and the way down off, but a touch on a perched bird still flies them off.
+TEST(AcropolisAltar, WhileThePedestalRisesThePerchedBirdsStillFlyOffAtATouch) {
+    ArrivalPlay play;
+    VELMORIA_NEEDS_ART(play, altar);
+    play.steps.acrTrail1ColumnsPuzzleSolved = true;
+    play.enter(altar);  // 600 ms on screen: the birds' own flight waits at least 1600 ms
+    ASSERT_FALSE(play.areaLive("trail"));
+    ASSERT_EQ(play.timesPlayed(Sound::birdsChirpingFlying), 0);
+    play.find("perchedBird1")->alpha = 1;  // perched, whichever birds this visit drew
+    ASSERT_TRUE(play.touch("perchedBird1"));
+    EXPECT_EQ(play.timesPlayed(Sound::birdsChirpingFlying), 1);
+    play.wait(200ms);
+    EXPECT_EQ(play.alphaOf("perchedBird1"), 0);
+    EXPECT_EQ(play.alphaOf("flyingBird1"), 1);
+    EXPECT_EQ(play.scene(), altar);
+}
+
 TEST(AcropolisAltar, AGameQuitAsThePedestalRisesFindsItRaisedAndTheMedallionOutOfReachUntilTheTrail) {
     ArrivalPlay first;
     VELMORIA_NEEDS_ART(first, altar);

@@ -224,7 +224,11 @@ TEST(AcropolisTemple1, TheSocketsLightOneByOneAfterTheWallSolveWithTheRoomLocked
     play.wait(600ms);
     EXPECT_EQ(play.timesPlayed(Sound::pinOut), 6);
     EXPECT_FALSE(play.hudShown());
-    play.wait(600ms);
+    // The block is no part of the wall: it answers throughout.
+    play.touch("blockArea");
+    EXPECT_TRUE(play.played(Sound::stonePlace));
+    EXPECT_EQ(play.said(), play.text(Text::stoneOutOfPlace));
+    play.wait(300ms);
     EXPECT_TRUE(play.hudShown());
     EXPECT_FALSE(play.game.preventPopups);
     for (int disc = 1; disc <= 6; ++disc) {

@@ -1,7 +1,8 @@
 // Trail 2, its caves and the two courtyards, played by touch: the tile door solved by taps and slid
 // up, the drawbridge cut down either way, the pot's disc, the fountain that rises on the first way
 // down, the gate doors, the post of pairs (found, missed, and left just as the last pair was found)
-// and the bench it opens. The rules of the door and the post on their own first.
+// and the bench it opens, with no popup over the door's slide or the bench's opening. The rules of
+// the door and the post on their own first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -274,7 +275,7 @@ TEST(AcropolisTrail2Cave1, BeforeTheCutTheWayOnAndTheBridgeSayWhyAndOtherItemsAr
         const char* item;
         Text said;  // ignored when an item is held at the bridge
     };
-    for (auto [area, item, said] : {Case{"rightEdge", "", Text::acrTrail2Cave1BridgeOutOfReach},
+    for (auto [area, item, said] : {Case{"rightEdge", "", Text::acrTrail2Cave2PotsEmpty},
                                     Case{"bridge", "", Text::acrTrail2Cave1BridgeOutOfReach},
                                     Case{"counterweight", "", Text::acrTrail2Cave1Counterweight},
                                     Case{"bridge", "water_carafe", Text::wrongItemMessage1},
@@ -552,6 +553,47 @@ TEST(AcropolisCourtyard2PostPuzzle, LeavingJustAsTheLastPairIsFoundStillSolvesTh
         play.wait(700ms);
         EXPECT_TRUE(play.steps.acrCourtyard2BenchOpen) << way;
         EXPECT_TRUE(play.played(Sound::openCrate)) << way;
+    }
+}
+
+// --- Popups ---
+
+// The door and the post hold popups back on their way out: the room they return to plays its change
+// with the display up, and no popup may open over it, even with the postcard count at its limit.
+TEST(AcropolisTrail2, NoPopupOpensOverTheChangeASolveHandsBack) {
+    struct Case {
+        const char* puzzle;
+        const char* room;
+        Sound change;  // what the room plays once it is shown
+        void (*oneMoveShort)(game::Settings&);
+        void (*lastMove)(Trail2Play&);
+    };
+    const Case cases[] = {
+        {doorPuzzle, trail2, Sound::stoneSlide4,
+         [](game::Settings& settings) {
+             settings.puzzleAcrTrail2Door.assign(CarvedDoor::tileCount, 0);
+             settings.puzzleAcrTrail2Door[4] = 270;  // tile 5, a quarter turn short
+         },
+         [](Trail2Play& play) {
+             play.touch("tile5");
+             play.wait(350ms);
+         }},
+        {postPuzzle, courtyard2, Sound::openCrate,
+         [](game::Settings& settings) { settings.puzzleAcrCourtyard2Post = {1, 1, 1, 1, 1, 1, 1, 0}; },
+         [](Trail2Play& play) { play.findPair(8); }},
+    };
+    for (const auto& [puzzle, room, change, oneMoveShort, lastMove] : cases) {
+        Trail2Play play;
+        oneMoveShort(play.game.settings);
+        play.enter(puzzle);
+        ASSERT_EQ(play.scene(), puzzle);
+        play.game.settings.overlayPostcardSceneCount = 20;
+        lastMove(play);
+        play.wait(3000ms);
+        ASSERT_EQ(play.scene(), room) << puzzle;
+        EXPECT_TRUE(play.played(change)) << puzzle;
+        EXPECT_EQ(play.player.overlayName(), "") << puzzle;
+        EXPECT_FALSE(play.game.preventPopups) << puzzle;
     }
 }
 

@@ -163,11 +163,19 @@ private:
     // Back from a solve, each hand-off plays once; its step is saved before anything moves.
     void arrived() override {
         if (steps.acrTemple1WallPuzzleSolved && !steps.acrTemple1DiscPuzzleActivated)
-            return playLink(steps.acrTemple1DiscPuzzleActivated, LinkLock::lockRoom,
-                            [this] { lightTheDiscs(); });
+            return playLink(steps.acrTemple1DiscPuzzleActivated, LinkLock::lockRoom, [this] {
+                keepTheBlockAnswering();
+                lightTheDiscs();
+            });
         if (steps.acrTemple1DiscPuzzleSolved && !steps.acrTemple1WallMoved)
-            playLink(steps.acrTemple1WallMoved, LinkLock::lockRoom, [this] { openTheWall(); });
+            playLink(steps.acrTemple1WallMoved, LinkLock::lockRoom, [this] {
+                keepTheBlockAnswering();
+                openTheWall();
+            });
     }
+
+    // The block lies apart from the wall and its sockets: while they wake it answers as ever.
+    void keepTheBlockAnswering() { setLive(*blockArea, !steps.acrTemple1BlockMoved); }
 
     void lightTheDiscs() {
         for (std::size_t disc = 0; disc < discs.size(); ++disc)

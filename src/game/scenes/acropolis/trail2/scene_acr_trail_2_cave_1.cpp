@@ -51,10 +51,10 @@ private:
         setShown(*weight, false);
     }
 
-    // Until the bridge is down the chasm is all there is that way.
+    // Until the bridge is down the way on can only be looked across at, to the cave of pots beyond.
     void touchWayOn() {
         if (!steps.acrTrail2Cave1BridgeDown)
-            return say(Text::acrTrail2Cave1BridgeOutOfReach);
+            return say(Text::acrTrail2Cave2PotsEmpty);
         walk(Footsteps::gravel, Way::slideLeft, acropolis::trail2Cave2.name);
     }
 
