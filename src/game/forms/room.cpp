@@ -63,7 +63,8 @@ void Room::hide(engine::Phase phase) {
     live_ = false;
     leaving();
     for (auto& part : parts_) part->hidden();
-    game.message.hide();
+    if (leftMessage() == LeftMessage::putAway)
+        game.message.hide();
 }
 
 void Room::onBackKey(std::function<void()> action) {
