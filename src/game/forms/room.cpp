@@ -67,7 +67,8 @@ void Room::hide(engine::Phase phase) {
     onScreen_ = false;
     leaving();
     for (auto& part : parts_) part->hidden();
-    game.message.hide();
+    if (leftMessage() == LeftMessage::putAway)
+        game.message.hide();
 }
 
 void Room::onBackKey(std::function<void()> action) {

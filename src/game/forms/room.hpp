@@ -52,6 +52,10 @@ enum class Floor { up, down };
 // crystal ball only switches the touch areas off: the display stays as the conversation left it.
 enum class LinkLock { lockRoom, liveRoom, lockAreas };
 
+// What a line in the message bar does when the scene it was shown in is left: put away with the
+// scene, as nearly everywhere, or left to run out its time over the next one.
+enum class LeftMessage { putAway, runsOut };
+
 // The Continue of a conversation in a room: the picture with its English lettering and, at the same
 // place, the embossed word for every other language. Both start hidden; only the one the language
 // shows is ever faded in, so only that one takes touches.
@@ -84,6 +88,7 @@ protected:
     virtual void restore() {}  // the picture as the steps say, before it comes on screen
     virtual void arrived() {}  // on screen, before the resume point: cut-scene links
     virtual void leaving() {}  // about to leave: the room's own loops
+    virtual LeftMessage leftMessage() const { return LeftMessage::putAway; }
 
     // The game's records and modules, by their plain names.
     Game& game;

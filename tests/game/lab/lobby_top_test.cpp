@@ -104,6 +104,17 @@ TEST(LabLobbyTopWall, BeforeTheStarTheMechanismAsksForSomethingAndTheHandDoesNot
     play.turnHand(90);
     EXPECT_EQ(play.game.settings.puzzleLabLobbyTopWall, 0);
     EXPECT_FALSE(play.steps.labLobbyTopLight2);
+    // Turning straight back, the player still reads what the mechanism said over the lobby top,
+    // until its time is up.
+    play.touchAt(mechanism.x, mechanism.y);
+    const std::string line = play.said();
+    ASSERT_FALSE(line.empty());
+    play.pressKey("back");
+    play.wait(1000ms);
+    EXPECT_EQ(play.scene(), lobbyTop);
+    EXPECT_EQ(play.message(), line);
+    play.wait(4000ms);
+    EXPECT_EQ(play.message(), "");
 }
 
 TEST(LabLobbyTopWall, TheStarLightsTheFirstLampAndBringsOutTheHandPointingBetweenLamps) {

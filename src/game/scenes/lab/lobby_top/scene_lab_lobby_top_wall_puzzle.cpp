@@ -65,6 +65,9 @@ private:
                steps.labLobbyTopLight4;
     }
     bool& solvedStep() const override { return steps.labLobbyTopWallPuzzleSolved; }
+    // What the empty mechanism said (something missing, or the wrong thing offered) stays its time
+    // over the lobby top when the player turns back at once.
+    LeftMessage leftMessage() const override { return LeftMessage::runsOut; }
 
     void build() override {
         background();
