@@ -7,6 +7,8 @@ are shaded only by the depth of their cuts, the same at every angle: light falli
 a turned piece by its shading instead of by its picture.
 """
 
+import functools
+
 import numpy as np
 from PIL import Image, ImageDraw
 from scipy import ndimage
@@ -219,89 +221,279 @@ def wedge_glow(k):
 
 
 # ---- the three dials: a lighthouse carved across the rings and on into the frame
-def beacon(size, units):
-    """The dials' picture: a tall lighthouse standing upright through all three rings on a rock, the sea's
-    level line across, its lantern and beams above in the frame, and an upright arrow at the very top."""
+# The whole face, dials and slab together, is carved once on a fixed grid, so the rings and the slab cut
+# from it agree wherever they meet, and a preview shows the same stone as the final.
+FACE_UNITS = 2 * DIAL_FRAME + 20
+FACE_GRID = 2  # pixels a unit of that grid
+HOLLOW_EDGE = DIAL_EDGES[2] + 3  # the slab's lip round the hollow the dials turn in
+DIAL_JOINT = 1.5  # the gap between two rings
+HOLLOW_DEPTH = -40  # units below the slab's face: the hollow's floor, seen down the joints
+SLAB_STONE = (np.array([0.24, 0.19, 0.135]), np.array([0.56, 0.48, 0.36]))
+WHITEWASH = np.array([0.64, 0.61, 0.52])
+OCHRE = np.array([0.5, 0.34, 0.11])
+SOOT = np.array([0.045, 0.038, 0.03])
 
-    def paint(line, polygon, circle):
-        # Tower: tapering from the rock (in the frame below) to the gallery (in the outer ring above).
-        polygon([(-46, -250), (46, -250), (26, 150), (-26, 150)])
-        polygon([(-40, 150), (40, 150), (40, 164), (-40, 164)])
-        polygon([(-20, 164), (20, 164), (20, 206), (-20, 206)])
+
+def beacon_shapes(size, units):
+    """The carving's parts drawn flat, each a mask over the face: the tower's body, its gallery, lantern and
+    roof, the rock, the arrow on the frame, the two beams' fans and their edges, and the sea's cut lines."""
+
+    def part(paint):
+        # Drawn at twice the size and brought down, so the edges are smooth before any carving.
+        big = drawing(2 * size, units, paint)
+        return big.reshape(size, 2, size, 2).mean((1, 3))
+
+    body = part(lambda line, polygon, circle: polygon([(-46, -250), (46, -250), (26, 150), (-26, 150)]))
+    gallery = part(lambda line, polygon, circle: polygon([(-40, 150), (40, 150), (40, 164), (-40, 164)]))
+    lantern = part(lambda line, polygon, circle: polygon([(-20, 164), (20, 164), (20, 206), (-20, 206)]))
+
+    def roof(line, polygon, circle):
         polygon([(-30, 206), (30, 206), (0, 238)])
-        # The rock, wide, at the bottom of the frame.
-        polygon([(-150, -286), (150, -286), (96, -246), (-110, -250)])
-        # The sea level, straight across everything.
+        circle(0, 242, 5)
+
+    def rock(line, polygon, circle):
+        polygon([(-150, -286), (150, -286), (118, -262), (96, -246), (30, -252), (-60, -249), (-110, -250)])
+
+    def fans(line, polygon, circle):
+        for side in (-1, 1):
+            polygon([(side * 24, 186), (side * 282, 226), (side * 282, 130)])
+
+    def fan_edges(line, polygon, circle):
+        for side in (-1, 1):
+            line([(side * 24, 186), (side * 282, 226)], 5)
+            line([(side * 24, 186), (side * 282, 130)], 5)
+
+    def gulls(line, polygon, circle):
+        for x, y, span in ((-236, 250, 16), (-196, 266, 11), (224, 258, 14)):
+            line([(x - span, y + span * 0.35), (x - span * 0.4, y + span * 0.45), (x, y)], 2.4)
+            line([(x, y), (x + span * 0.4, y + span * 0.45), (x + span, y + span * 0.35)], 2.4)
+
+    def rays(line, polygon, circle):
+        for side in (-1, 1):
+            for end in (196, 162):
+                line([(side * 40, 186), (side * 282, end)], 1.6)
+
+    def sea(line, polygon, circle):
         line([(-290, -120), (290, -120)], 6)
         line([(-290, -150), (290, -150)], 3)
-        # Beams from the lantern, into the frame on both sides.
-        line([(24, 186), (282, 226)], 6)
-        line([(24, 186), (282, 130)], 6)
-        line([(-24, 186), (-282, 226)], 6)
-        line([(-24, 186), (-282, 130)], 6)
-        # The upright arrow on the frame, right over the lantern.
-        polygon([(0, 280), (-20, 252), (20, 252)])
+        for row, y in enumerate((-178, -204, -230)):
+            xs = np.linspace(-290, 290, 160)
+            line([(x, y + 5 * np.sin(x / 19 + row * 2.1)) for x in xs], 3)
 
-    return drawing(size, units, paint)
-
-
-def beacon_tower(size, units):
-    """The lighthouse's own body in the dials' picture: tower, gallery, lantern and roof, and the rock."""
-
-    def paint(line, polygon, circle):
-        polygon([(-46, -250), (46, -250), (26, 150), (-26, 150)])
-        polygon([(-40, 150), (40, 150), (40, 164), (-40, 164)])
-        polygon([(-20, 164), (20, 164), (20, 206), (-20, 206)])
-        polygon([(-30, 206), (30, 206), (0, 238)])
-        polygon([(-150, -286), (150, -286), (96, -246), (-110, -250)])
-        polygon([(0, 280), (-20, 252), (20, 252)])
-
-    return drawing(size, units, paint)
+    arrow = part(lambda line, polygon, circle: polygon([(0, 282), (-20, 252), (20, 252)]))
+    return dict(
+        body=body,
+        gallery=gallery,
+        lantern=lantern,
+        roof=part(roof),
+        rock=part(rock),
+        arrow=arrow,
+        fans=part(fans),
+        fan_edges=part(fan_edges),
+        rays=part(rays),
+        sea=part(sea),
+        gulls=part(gulls),
+    )
 
 
-def relief_lit(colours, height, k):
-    """Carving in relief lit from all round the viewer: faces turned to the front are brightest, every slope
-    darkens alike whichever way it leans, and hollows beside raised work hold shadow. The same at any turn."""
-    gy, gx = np.gradient(height)
-    tilt = np.hypot(gx, gy) * k
-    facing = 1 / np.sqrt(1 + tilt**2)
-    hollow = np.clip(ndimage.gaussian_filter(height, 5 * k) - height, 0, None)
-    occlusion = np.clip(1 - 0.13 * hollow, 0.4, 1)
-    edge = np.exp(-(((tilt - 0.9) / 0.4) ** 2)) * 0.08  # worn arrises catch a little light
-    return colours * (0.35 + 0.65 * facing**3)[..., None] * occlusion[..., None] + edge[..., None]
+def _rounded(mask, k, width, power=0.5):
+    """A raised part's rise from its outline in: 0 outside, up to 1 at `width` units in, rounded over."""
+    inside = ndimage.distance_transform_edt(mask > 0.5) / k
+    return np.clip(inside / width, 0, 1) ** power * np.clip(mask * 2, 0, 1)
 
 
-def beacon_relief(u, v, k):
-    """The dials and their frame carved at points (u, v): the lighthouse stands out in rounded relief,
-    whitewashed and banded red, its paint worn at the edges; the sea's level, its lines and the beams are cut
-    into the stone; the sea below is tinted. Colours (linear) and height in units."""
-    units = 2 * DIAL_FRAME + 20
-    size = int(units * k)
-    figure = sample(beacon(size, units), units, u, v)
-    body = sample(beacon_tower(size, units), units, u, v)
-    lines = np.clip(figure - body, 0, 1)
-    # The tower's body rounded like a column: high along its middle, falling to its outline.
-    inside = ndimage.distance_transform_edt(body > 0.5) / k
-    height = 4 * np.clip(body * 1.6 - 0.3, 0, 1) + 10 * np.sqrt(np.clip(inside / 22, 0, 1))
-    cut = ndimage.gaussian_filter(lines, 0.9 * k)
-    height -= 4 * cut
-    grain = noise(u.shape, 1.2 * k, 17)
-    height += 0.1 * grain
-    colours = stone(u, v, seed=11, pale=0.3)
-    sea = np.clip((-125 - v) / 6, 0, 1) * (1 - body)
-    colours = blend(colours, SEA_PAINT * 1.4, sea * 0.55)
-    wear = np.clip(0.92 + 0.15 * noise(u.shape, 4 * k, 19) - 0.4 * np.clip(1 - inside / 3, 0, 1), 0, 1)
-    colours = blend(colours, np.array([0.72, 0.7, 0.64]), body * 0.92 * wear)
+def _soft_at(distance, k):
+    """1 where `distance` (units) is negative, 0 where positive, smooth over a pixel."""
+    return np.clip(0.5 - distance * k, 0, 1)
+
+
+def tooled_stone(u, v, k, seed):
+    """The dressed face of a carved stone at points (u, v), k pixels a unit: claw-chisel strokes in patches
+    that each run their own way, point-chisel pits, grain and a gentle wave of the hand. Height (units) and
+    where the pits are."""
+    cell_u = np.floor(u / 26 + 0.35 * noise(u.shape, 8 * k, seed))
+    cell_v = np.floor(v / 22 + 0.35 * noise(u.shape, 8 * k, seed + 1))
+    headings = np.random.default_rng(seed + 2).uniform(0, np.pi, 4096)
+    heading = headings[((cell_u * 37 + cell_v * 11) % 4096).astype(int)]
+    along = u * np.cos(heading) + v * np.sin(heading)
+    strokes = np.sin(2 * np.pi * along / 2.2 + 0.8 * noise(u.shape, 3 * k, seed - 1))
+    patches = np.clip(0.55 + 0.5 * noise(u.shape, 14 * k, seed + 3), 0, 1)
+    pits = np.clip(noise(u.shape, 0.5 * k, seed + 4) - 2.1, 0, 1)
+    fine = 0.3 * strokes * patches - 1.4 * pits + 0.15 * noise(u.shape, 0.6 * k, seed + 5)
+    return 0.9 * noise(u.shape, 28 * k, seed + 6) + fine, pits
+
+
+@functools.cache
+def beacon_carving():
+    """The carved face of the dials and their slab, upright, on the fixed grid: colours (linear, unlit),
+    height (units, the slab's face at 0) and the design alone (0 on the plain stone, 1 on the figure and in
+    its cuts). The tower stands out in rounded relief, its courses, door and
+    windows cut; the beams are fans in low relief between cut edges; the sea's level and waves are cut; the
+    whitewash, red bands, ochre beams and blue sea survive as worn paint in the hollows and are rubbed off the
+    high places; the stone is tooled, pitted and dusty in its angles. The rings are set a little back in the
+    slab with their arrises rounded down into deep joints."""
+    k = FACE_GRID
+    size = FACE_UNITS * k
+    py, px = np.mgrid[0:size, 0:size] + 0.5 - size / 2
+    u, v = px / k, -py / k
+    r = np.hypot(u, v)
+    parts = beacon_shapes(size, FACE_UNITS)
+    figure = np.clip(
+        parts["body"] + parts["gallery"] + parts["lantern"] + parts["roof"] + parts["rock"] + parts["arrow"],
+        0,
+        1,
+    )
+
+    height, pits = tooled_stone(u, v, k, 40)
+
+    # The slab round the dials: its lip into the hollow with a bead on it, a round moulding whose circle
+    # meets the slab's sides, a raised border and its chamfered edge falling back to the wall.
+    square = FACE_UNITS / 2 - 10 - np.maximum(np.abs(u), np.abs(v))  # units inside the slab's edge
+    height += 4 * np.exp(-(((r - HOLLOW_EDGE - 9) / 2.6) ** 2))
+    height += 7 * np.exp(-(((r - DIAL_FRAME + 8) / 4) ** 2)) * (square > 0)
+    border = np.clip((12 - square) / 1.5, 0, 1) * np.clip(square / 3, 0, 1) ** 0.5
+    height += 5 * border
+    along = np.where(np.abs(u) > np.abs(v), v, u)
+    bead = np.hypot(square - 15, (np.mod(along / 10 + 0.5, 1) - 0.5) * 10)
+    height += 3 * np.sqrt(np.clip(1 - bead / 3.2, 0, 1))  # a row of beads inside the border
+    height = np.where(square < 0, HOLLOW_DEPTH * np.clip(-square / 3, 0, 1) + height * (square >= -3), height)
+
+    # The tower rounded like a column across its width, the rest of the figure rounded from its outline.
+    half = 46 - 20 * np.clip((v + 250) / 400, 0, 1)
+    column = np.sqrt(np.clip(1 - (u / half) ** 2, 0, 1))
+    raised = parts["body"] * (1 + 5 * _rounded(parts["body"], k, 2.5) + 12 * column)
+    raised = np.maximum(raised, parts["gallery"] * (9 + 4 * _rounded(parts["gallery"], k, 3)))
+    raised = np.maximum(raised, parts["lantern"] * (8 + 3 * _rounded(parts["lantern"], k, 5)))
+    raised = np.maximum(raised, parts["roof"] * (7 + 5 * _rounded(parts["roof"], k, 9)))
+    raised = np.maximum(
+        raised, parts["rock"] * (3 + 5 * _rounded(parts["rock"], k, 14) + 1.5 * noise(u.shape, 4 * k, 47))
+    )
+    raised = np.maximum(raised, parts["arrow"] * (3 + 4 * _rounded(parts["arrow"], k, 7)))
+    fan = np.clip(parts["fans"] - figure, 0, 1)
+    raised = np.maximum(raised, fan * (2 + 0.8 * _rounded(parts["fans"], k, 4)))
+    # The carver's cuts: the courses of the tower, its door and slit windows, the lantern's bars, the
+    # beams' edges and rays, the sea's lines.
+    courses = parts["body"] * (np.abs(((v + 250) / 32 + 0.5) % 1 - 0.5) * 32 < 0.9) * (v < 140)
+    door = (np.abs(u) < 9) & (v > -250) & ((v < -226) | (np.hypot(u, v + 226) < 9))
+    windows = np.zeros_like(u, bool)
+    for middle in (-96, 18, 104):
+        windows |= (np.abs(u) < 3.2) & (np.abs(v - middle) < 10)
+    bars = parts["lantern"] * (np.abs(((u + 20) / 10) % 1 - 0.5) * 10 > 4.2) * (np.abs(u) < 18)
+    sea_lines = np.clip(parts["sea"] - figure, 0, 1)
+    edges = np.clip(parts["fan_edges"] - figure, 0, 1)
+    ray_lines = np.clip(parts["rays"] - figure, 0, 1) * fan
+    cuts = ndimage.gaussian_filter(
+        np.clip(
+            courses * 0.35
+            + door
+            + windows
+            + bars * 0.6
+            + sea_lines
+            + edges
+            + ray_lines * 0.5
+            + parts["gulls"],
+            0,
+            1,
+        ),
+        0.45 * k,
+    )
+    height += raised - 4.5 * cuts
+    carved = np.clip(figure + fan, 0, 1)
+
+    # The rings: thick discs set back in the slab, each inner one a little deeper, their arrises rounded
+    # down into a deep joint; and the slab's own lip rounded down into the hollow they turn in.
+    height -= 2 * _soft_at(r - DIAL_EDGES[2], k)
+    for edge in DIAL_EDGES[:2]:  # each ring a step further back than the one round it
+        height -= 3 * _soft_at(r - edge - DIAL_JOINT / 2, k)
+    gaps = (
+        (DIAL_EDGES[0], DIAL_EDGES[0] + DIAL_JOINT),
+        (DIAL_EDGES[1], DIAL_EDGES[1] + DIAL_JOINT),
+        (DIAL_EDGES[2], HOLLOW_EDGE),
+    )
+    hollow = np.zeros_like(r)
+    for start, end in gaps:
+        off = np.maximum(start - r, r - end)
+        near = r < (end if end == HOLLOW_EDGE else end + 6)
+        height -= 12 * (1 - np.sqrt(np.clip(off / 8, 0, 1))) * near
+        hollow = np.maximum(hollow, _soft_at(off, k))
+    height -= 11 * (1 - np.sqrt(np.clip((r - HOLLOW_EDGE) / 7, 0, 1))) * (r >= HOLLOW_EDGE)
+    height = height * (1 - hollow) + HOLLOW_DEPTH * hollow
+
+    # The stone, and the paint on it worn back: kept in the hollows and the angles, gone from what stands
+    # highest, and flaked off in patches.
+    mottle = noise(u.shape, 16 * k, 51) * 0.6 + noise(u.shape, 3 * k, 52) * 0.4
+    stains = np.clip(noise(u.shape, 40 * k, 55) - 0.3, 0, 1) * 0.35
+    colours = blend(SLAB_STONE[0], SLAB_STONE[1], 0.58 + 0.2 * mottle - 0.1 * pits - stains)
+    proud = np.clip((height - ndimage.gaussian_filter(height, 5 * k)) / 2.5, 0, 1)
+    kept = np.clip(1.0 + 0.35 * noise(u.shape, 2.5 * k, 53) - 0.7 * proud, 0, 1) * (
+        noise(u.shape, 1.2 * k, 54) < 1.3
+    )
+
+    def paint(colour, where, strength):
+        return blend(colours, colour, where * kept * strength)
+
+    sea = np.clip((-124 - v) / 3, 0, 1) * (1 - figure)
+    colours = paint(SEA_PAINT, sea, 0.6)
+    colours = paint(WHITEWASH, parts["body"] + parts["gallery"] + parts["roof"] * 0.3, 0.9)
     for band in (-40, 70):
-        colours = blend(colours, RED_PAINT * 1.5, body * (np.abs(v - band) < 16) * 0.88 * wear)
-    colours = blend(colours, GROOVE * 1.4, cut * 0.75)
-    return colours, height
+        red = parts["body"] * _soft_at(np.abs(v - band) - 16, k)
+        colours = blend(colours, RED_PAINT, red * np.clip(0.45 + kept, 0, 0.9))
+    colours = paint(RED_PAINT, parts["roof"] + parts["arrow"], 0.85)
+    colours = paint(OCHRE * 1.1, parts["lantern"] * (1 - bars), 0.85)
+    colours = paint(OCHRE, fan, 0.5)
+    rock = parts["rock"] * (1 - parts["body"])
+    colours = blend(colours, colours * np.array([0.62, 0.6, 0.58]), rock * 0.8)
+    # Dust and old soot in every angle and cut, deepest in the deepest.
+    angle = np.clip((ndimage.gaussian_filter(height, 2.5 * k) - height) / 3, 0, 1)
+    colours = blend(colours, SOOT * 2.5, np.clip(angle * 0.55 + cuts * 0.55, 0, 1))
+    colours = blend(colours, SOOT, hollow)
+    design = np.clip(carved + cuts + 0.5 * sea, 0, 1)
+    return colours, height, design
+
+
+def face_grid(pixels, k):
+    """Points (u, v) of a square of `pixels` at k pixels a unit centred on the puzzle's centre."""
+    py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
+    return px / k, -py / k
 
 
 def beacon_face(u, v, k):
-    """Colours of the dials and their frame at points (u, v), carved and lit."""
-    colours, height = beacon_relief(u, v, k)
-    return relief_lit(colours, height, k)
+    """The carving's colours (linear, unlit) and height at points (u, v), k pixels a unit."""
+    colours, height, _ = beacon_carving()
+    blur = max(0.0, FACE_GRID / k - 1) * 0.5
+    if blur:
+        colours = ndimage.gaussian_filter(colours, (blur, blur, 0))
+        height = ndimage.gaussian_filter(height, blur)
+    return sample(colours, FACE_UNITS, u, v), sample(height, FACE_UNITS, u, v)
+
+
+def occlusion(height, k, reaches=(1, 2, 3.5, 6, 10, 16, 26), directions=16):
+    """How much of the sky over each point of a height field (units) the carving round it hides, 0 to 1:
+    the steepest rise seen along each of `directions` evenly spread bearings, out to the last reach. The
+    bearings are spread evenly, so the answer does not depend on which way the carving is turned."""
+    hidden = np.zeros_like(height)
+    for bearing in np.arange(directions) * 2 * np.pi / directions + 0.3:
+        steepest = np.zeros_like(height)
+        for reach in reaches:
+            shifted = ndimage.shift(
+                height, (reach * k * np.sin(bearing), reach * k * np.cos(bearing)), order=1, mode="nearest"
+            )
+            steepest = np.maximum(steepest, (shifted - height) / reach)
+        hidden += steepest / np.sqrt(1 + steepest**2)
+    return hidden / directions
+
+
+def front_lit(colours, height, k):
+    """The carving lit from straight in front, as if by a soft lamp beside the eye and the room's light all
+    round: faces square to the eye brightest, every slope darker alike whichever way it leans, and each hollow
+    and joint holding shadow by how deep and narrow it is. Nothing here has a direction, so a ring lit so
+    looks right at any turn."""
+    gy, gx = np.gradient(height, 1 / k)
+    facing = 1 / np.sqrt(1 + gx**2 + gy**2)
+    seen = np.clip(1 - 1.6 * occlusion(height, k), 0, 1)
+    worn = np.clip((height - ndimage.gaussian_filter(height, 1.5 * k)) / 2, 0, 1)  # worn arrises
+    light = 0.35 * seen + 0.8 * facing**2.5 * seen**0.7 + 0.1 * worn
+    return colours * light[..., None]
 
 
 def ring_mask(u, v, inner, outer, k):
@@ -310,46 +502,91 @@ def ring_mask(u, v, inner, outer, k):
     return np.clip((outer - r) / edge, 0, 1) * (np.clip((r - inner) / edge, 0, 1) if inner else 1)
 
 
+def ring_extent(ring):
+    """Ring 1 (outer), 2 (middle) or 3 (centre disc): its inner and outer radius."""
+    return {
+        1: (DIAL_EDGES[1] + DIAL_JOINT, DIAL_EDGES[2]),
+        2: (DIAL_EDGES[0] + DIAL_JOINT, DIAL_EDGES[1]),
+        3: (0, DIAL_EDGES[0]),
+    }[ring]
+
+
 def dial_picture(ring, k):
-    """Ring 1 (outer), 2 (middle) or 3 (centre disc) as drawn upright, RGBA, square about the centre: its
-    part of the carving, its edges rounded down to the dark joint it turns in."""
-    inner, outer = {1: (DIAL_EDGES[1] + 1.5, DIAL_EDGES[2]), 2: (DIAL_EDGES[0] + 1.5, DIAL_EDGES[1]),
-                    3: (0, DIAL_EDGES[0])}[ring]  # fmt: skip
-    units = 2 * outer + 6
-    pixels = int(round(units * k))
-    py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
-    u, v = px / k, -py / k
-    alpha = ring_mask(u, v, inner, outer, k)
-    r = np.hypot(u, v)
-    rim = np.minimum(outer - r, r - inner if inner else 99)
-    colours, height = beacon_relief(u, v, k)
-    height -= 7 * (1 - np.sqrt(np.clip(rim / 9, 0, 1)))
-    colours = relief_lit(colours, height, k) * (0.7 + 0.3 * np.clip(rim / 3, 0, 1))[..., None]
-    return rgba(colours, alpha)
+    """Ring 1 (outer), 2 (middle) or 3 (centre disc) as carved upright, RGBA, square about the centre: its
+    part of the face, front lit. The light is worked out over a wider square than the picture, so the slab's
+    lip and the next rings shade its edges as they do where it stands."""
+    inner, outer = ring_extent(ring)
+    pixels = int(round((2 * outer + 6) * k))
+    margin = int(round(30 * k))
+    u, v = face_grid(pixels + 2 * margin, k)
+    colours, height = beacon_face(u, v, k)
+    lit = front_lit(colours, height, k)[margin:-margin, margin:-margin]
+    u, v = u[margin:-margin, margin:-margin], v[margin:-margin, margin:-margin]
+    return rgba(lit, ring_mask(u, v, inner, outer, k))
+
+
+def slab_relief(step=1.0):
+    """The slab's carved face as a model takes it: points (u, v, height) in units every `step` units over the
+    whole face, rows from the bottom up, with the hollow the dials turn in at its floor's depth; and, on the
+    fixed grid, its colour picture (linear) with the hollow dark, and its fine relief (units) for a bump map.
+    """
+    colours, height, _ = beacon_carving()
+    k = FACE_GRID
+    coarse = ndimage.gaussian_filter(height, 0.6 * k / step)
+    count = int(round(FACE_UNITS / step)) + 1
+    along = np.linspace(-FACE_UNITS / 2, FACE_UNITS / 2, count)
+    uu, vv = np.meshgrid(along, along)  # rows from the bottom up, so the faces look out of the slab
+    rise = sample(coarse, FACE_UNITS, uu, vv)
+    rise = np.where(np.hypot(uu, vv) < HOLLOW_EDGE - 1, HOLLOW_DEPTH, rise)
+    fine = height - ndimage.gaussian_filter(height, 1.5 * k)
+    u, v = face_grid(FACE_UNITS * k, k)
+    # Dust settles in the slab's angles; the model's own shading does the rest.
+    dust = np.clip((ndimage.gaussian_filter(height, 6 * k) - height) / 8, 0, 0.6)
+    colours = blend(colours * (1 - dust)[..., None], SOOT, _soft_at(np.hypot(u, v) - HOLLOW_EDGE, k))
+    return np.dstack([uu, vv, rise]), colours, fine
 
 
 def dial_lock_shadow(k):
-    """The lock's shadow over the dials: a dim veil, and two iron bars crossed over them, bolted."""
+    """The lock over the dials, which does not turn: a dim veil over the rings, and two rusted iron straps
+    crossed over them and bolted at their ends, lit by the keeper's lamp from the upper left and throwing
+    their shadow down and to the right across the rings."""
     units = 2 * DIAL_EDGES[2] + 24
     pixels = int(round(units * k))
-    py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
-    u, v = px / k, -py / k
+    u, v = face_grid(pixels, k)
     r = np.hypot(u, v)
-    veil = ring_mask(u, v, 0, DIAL_EDGES[2] + 6, k) * 0.42
-    bars = np.zeros_like(u)
-    for angle in (35, -35):
+    reach = DIAL_EDGES[2] + 4
+    strap = np.zeros_like(u)
+    rise = np.zeros_like(u)
+    for angle in (-35, 35):  # the second strap lies over the first
         a = np.radians(angle)
         across = np.abs(u * np.cos(a) - v * np.sin(a))
-        bars = np.maximum(bars, np.clip((14 - across) * k, 0, 1) * (r < DIAL_EDGES[2] + 10))
+        inside = np.clip((13 - across) * k, 0, 1) * _soft_at(r - reach, k)
+        profile = 6 + 2 * np.sqrt(np.clip(1 - (across / 13) ** 2, 0, 1))
+        rise = np.where(inside > 0.5, profile + (angle > 0) * 3, rise)
+        strap = np.maximum(strap, inside)
     bolts = np.zeros_like(u)
     for angle in (35, -35, 215, 145):
         a = np.radians(angle)
-        bolts = np.maximum(bolts, np.hypot(u - 198 * np.sin(a), v - 198 * np.cos(a)) < 9)
-    iron = blend(
-        np.array([0.05, 0.05, 0.055]), np.array([0.16, 0.15, 0.14]), 0.5 + 0.12 * noise(u.shape, 6 * k, 5)
-    )
-    colours = blend(np.zeros(u.shape + (3,)), iron, np.maximum(bars, bolts))
-    return rgba(colours, np.maximum(veil, np.maximum(bars, bolts * 1.0)))
+        distance = np.hypot(u - 196 * np.sin(a), v - 196 * np.cos(a))
+        bolts = np.maximum(bolts, _soft_at(distance - 8, k))
+        rise = np.maximum(rise, (12 + 5 * np.sqrt(np.clip(1 - (distance / 8) ** 2, 0, 1))) * (distance < 8))
+    iron = np.maximum(strap, bolts)
+    rise = ndimage.gaussian_filter(rise, 0.6 * k)
+    gy, gx = np.gradient(rise, 1 / k)
+    normal = np.dstack([-gx, gy, np.ones_like(gx)])
+    normal /= np.linalg.norm(normal, axis=2, keepdims=True)
+    lamp = np.array([-0.6, 0.45, 0.66])
+    lamp /= np.linalg.norm(lamp)
+    lit = np.clip(normal @ lamp, 0, 1)
+    rust = np.clip(0.5 + 0.35 * noise(u.shape, 3 * k, 5) + 0.2 * noise(u.shape, 0.8 * k, 6), 0, 1)
+    metal = blend(np.array([0.035, 0.032, 0.03]), np.array([0.2, 0.09, 0.04]), rust * 0.7)
+    colours = metal * (0.25 + 1.3 * lit**2)[..., None] + (lit**30 * 0.25)[..., None]
+    shadow = ndimage.shift(ndimage.gaussian_filter(iron, 3 * k), (7 * k, 7 * k), order=1) * 0.6
+    veil = ring_mask(u, v, 0, DIAL_EDGES[2] + 3, k) * 0.35
+    under = np.clip(veil + shadow * (1 - veil), 0, 1) * (1 - iron)
+    alpha = iron + under
+    colours = colours * (iron / np.maximum(alpha, 1e-6))[..., None]
+    return rgba(colours, alpha)
 
 
 # ---- the lamp's carvings: four-fold, with marks
