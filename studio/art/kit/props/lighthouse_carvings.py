@@ -1,10 +1,13 @@
-"""The carved faces of the lighthouse's four puzzles, drawn flat in numpy: the wedge stone's sea picture, the
-three dials' lighthouse, the lamp's four-fold carvings with their marks, and the drawer's tangram pieces.
+"""The carved faces of the lighthouse's four puzzles, drawn in numpy: the wedge stone's harbour and its
+surround, the three dials' lighthouse and their slab, the lamp's four-fold carvings with their marks, and
+the drawer's tangram pieces.
 
 Each face is a function of points (u, v) in content units about the puzzle's centre, v upwards, so that a
-piece's picture is its part of the whole face, turned back by the angle the game turns it by. The pieces
-are shaded only by the depth of their cuts, the same at every angle: light falling from one side would tell
-a turned piece by its shading instead of by its picture.
+piece's picture is its part of the whole face, turned back by the angle the game turns it by. The wedge
+stone and the dials are carved whole once, as colour and height on a fixed grid, so every piece and the
+fixed stone round it agree. The pieces are lit only from the front, the same at every angle: light falling
+from one side would tell a turned piece by its shading instead of by its picture. What does not turn (the
+dials' slab, the wedges' surround) is a model built from the same height, raked by the room's own light.
 """
 
 import functools
@@ -102,29 +105,40 @@ def shaded(colours, depth, k):
 
 
 # ---- the wedge stone: a harbour scene across the eight wedges
-def harbour(size, units):
-    """The wedge stone's picture: the lighthouse upright on its rock at the top wedge's foot, its beam to the
-    right, the sun at the upper right, a sailing ship at the left, birds, and waves along the bottom. It has
-    no turn that looks like itself."""
+def harbour_shapes(size, units):
+    """The wedge stone's picture in parts, each a mask over the stone: what stands in relief (the tower, its
+    rock, the ship's hull and sails, the sun) and what is cut (the waves, the beams, the sun's rays, the mast,
+    the birds)."""
+    r = WEDGE_RADIUS
 
-    def paint(line, polygon, circle):
-        r = WEDGE_RADIUS
-        # Waves: three rolling lines across the lower third.
-        for row, y in enumerate((-0.42 * r, -0.58 * r, -0.74 * r)):
-            xs = np.linspace(-r, r, 120)
-            line([(x, y + 0.05 * r * np.sin(x / r * 9 + row * 1.7)) for x in xs], 5)
-        # The rock and the lighthouse standing on it, upright.
-        polygon([(-0.32 * r, -0.3 * r), (0.3 * r, -0.3 * r), (0.18 * r, -0.1 * r), (-0.2 * r, -0.12 * r)])
+    def part(paint):
+        big = drawing(2 * size, units, paint)
+        return big.reshape(size, 2, size, 2).mean((1, 3))
+
+    def tower(line, polygon, circle):
         polygon([(-0.11 * r, -0.12 * r), (0.11 * r, -0.12 * r), (0.06 * r, 0.52 * r), (-0.06 * r, 0.52 * r)])
         polygon([(-0.1 * r, 0.52 * r), (0.1 * r, 0.52 * r), (0.1 * r, 0.56 * r), (-0.1 * r, 0.56 * r)])
         polygon([(-0.05 * r, 0.56 * r), (0.05 * r, 0.56 * r), (0.05 * r, 0.68 * r), (-0.05 * r, 0.68 * r)])
         polygon([(-0.08 * r, 0.68 * r), (0.08 * r, 0.68 * r), (0, 0.8 * r)])
-        # Its beam: two long rays to the right, one short to the left.
+
+    def rock(line, polygon, circle):
+        polygon([(-0.32 * r, -0.3 * r), (0.3 * r, -0.3 * r), (0.18 * r, -0.1 * r), (-0.2 * r, -0.12 * r)])
+
+    def ship(line, polygon, circle):
+        polygon([(-0.86 * r, -0.3 * r), (-0.36 * r, -0.3 * r), (-0.44 * r, -0.4 * r), (-0.8 * r, -0.4 * r)])
+        polygon([(-0.58 * r, 0.3 * r), (-0.58 * r, -0.24 * r), (-0.38 * r, -0.24 * r)])
+        polygon([(-0.62 * r, 0.24 * r), (-0.62 * r, -0.24 * r), (-0.84 * r, -0.24 * r)])
+
+    def sun(line, polygon, circle):
+        circle(0.52 * r, 0.18 * r, 0.12 * r)
+
+    def cuts(line, polygon, circle):
+        for row, y in enumerate((-0.42 * r, -0.58 * r, -0.74 * r)):
+            xs = np.linspace(-r, r, 120)
+            line([(x, y + 0.05 * r * np.sin(x / r * 9 + row * 1.7)) for x in xs], 5)
         line([(0.07 * r, 0.63 * r), (0.92 * r, 0.36 * r)], 4)
         line([(0.07 * r, 0.63 * r), (0.8 * r, 0.58 * r)], 4)
         line([(-0.07 * r, 0.63 * r), (-0.42 * r, 0.56 * r)], 4)
-        # The sun, with short rays.
-        circle(0.52 * r, 0.18 * r, 0.12 * r, width=5)
         for a in np.linspace(0, 2 * np.pi, 12, endpoint=False):
             c, s = np.cos(a), np.sin(a)
             line(
@@ -134,39 +148,164 @@ def harbour(size, units):
                 ],
                 4,
             )
-        # A sailing ship at the left, riding the first wave.
-        polygon([(-0.86 * r, -0.3 * r), (-0.36 * r, -0.3 * r), (-0.44 * r, -0.4 * r), (-0.8 * r, -0.4 * r)])
         line([(-0.6 * r, -0.3 * r), (-0.6 * r, 0.34 * r)], 4)
-        polygon([(-0.58 * r, 0.3 * r), (-0.58 * r, -0.24 * r), (-0.38 * r, -0.24 * r)])
-        polygon([(-0.62 * r, 0.24 * r), (-0.62 * r, -0.24 * r), (-0.84 * r, -0.24 * r)])
-        # Birds over the left.
         for bx, by in ((-0.3 * r, 0.7 * r), (-0.5 * r, 0.58 * r), (-0.16 * r, 0.9 * r)):
             line([(bx - 0.07 * r, by + 0.03 * r), (bx, by), (bx + 0.07 * r, by + 0.03 * r)], 4)
 
-    return drawing(size, units, paint)
+    return dict(tower=part(tower), rock=part(rock), ship=part(ship), sun=part(sun), cuts=part(cuts))
 
 
-def harbour_face(u, v, k):
-    """Colours (linear) of the whole wedge stone at points (u, v), its cuts shaded, before it is split."""
-    units = 2 * WEDGE_RADIUS + 20
-    size = int(units * k)
-    lines = sample(harbour(size, units), units, u, v)
+HARBOUR_UNITS = 2 * WEDGE_RADIUS + 20
+
+
+@functools.cache
+def harbour_carving():
+    """The wedge stone carved whole, in its solved order, on the fixed grid: colours (linear, unlit), height
+    (units) and the design alone. The tower, its rock, the ship and the sun stand in rounded relief; the
+    waves, beams, rays, mast and birds are cut; old paint (the blue sea, whitewash and a red band on the
+    tower, a gilt sun, a dark hull) is worn back from what stands highest. Each wedge is a thick stone, its
+    arrises rounded down into deep joints where it meets the next and at the rim, so the joints fall where
+    they do in every order."""
+    k = FACE_GRID
+    size = HARBOUR_UNITS * k
+    u, v = face_grid(size, k)
     r = np.hypot(u, v)
-    colours = stone(u, v, seed=7)
-    # Faded paint keeps the picture readable: sea below the first wave, the sun, the lighthouse's red band.
-    sea = np.clip((-0.36 * WEDGE_RADIUS - v) / 8, 0, 1)
-    colours = blend(colours, SEA_PAINT * 1.6, sea * 0.55)
-    sun = np.clip(
-        1 - np.hypot(u - 0.52 * WEDGE_RADIUS, v - 0.18 * WEDGE_RADIUS) / (0.12 * WEDGE_RADIUS), 0, 1
+    parts = harbour_shapes(size, HARBOUR_UNITS)
+    height, pits = tooled_stone(u, v, k, 60)
+    raised = parts["tower"] * (2 + 4 * _rounded(parts["tower"], k, 2) + 8 * _rounded(parts["tower"], k, 12))
+    raised = np.maximum(
+        raised, parts["rock"] * (3 + 5 * _rounded(parts["rock"], k, 12) + 1.5 * noise(u.shape, 3 * k, 61))
     )
-    colours = blend(colours, SUN_PAINT * 1.4, np.clip(sun * 3, 0, 1) * 0.7)
-    band = (np.abs(v - 0.3 * WEDGE_RADIUS) < 0.06 * WEDGE_RADIUS) & (np.abs(u) < 0.1 * WEDGE_RADIUS)
-    colours = blend(colours, RED_PAINT * 1.5, band * lines * 0.8)
-    # A border of drilled points near the rim.
-    ring = np.abs(r - 0.93 * WEDGE_RADIUS) < 2.5
-    depth = np.clip(lines, 0, 1) * 0.6 + ring * 0.4
-    colours = blend(colours, colours * 0.55, np.clip(lines, 0, 1) * 0.5)
-    return shaded(colours, depth, k)
+    raised = np.maximum(raised, parts["ship"] * (2 + 5 * _rounded(parts["ship"], k, 6)))
+    raised = np.maximum(raised, parts["sun"] * (3 + 6 * _rounded(parts["sun"], k, 14, 0.7)))
+    figure = np.clip(parts["tower"] + parts["rock"] + parts["ship"] + parts["sun"], 0, 1)
+    cuts = ndimage.gaussian_filter(np.clip(parts["cuts"] - figure, 0, 1), 0.45 * k)
+    # A ring of drilled points near the rim.
+    bearing = np.arctan2(u, v)
+    ring = 0.93 * WEDGE_RADIUS
+    hole = np.hypot(r - ring, (np.mod(bearing * ring / 11 + 0.5, 1) - 0.5) * 11)
+    drilled = _soft_at(hole - 2.6, k)
+    height += raised - 4.5 * cuts - 4 * drilled
+
+    mottle = noise(u.shape, 16 * k, 62) * 0.6 + noise(u.shape, 3 * k, 63) * 0.4
+    stains = np.clip(noise(u.shape, 40 * k, 64) - 0.3, 0, 1) * 0.35
+    colours = blend(SLAB_STONE[0], SLAB_STONE[1], 0.6 + 0.2 * mottle - 0.1 * pits - stains)
+    proud = np.clip((height - ndimage.gaussian_filter(height, 5 * k)) / 2.5, 0, 1)
+    kept = np.clip(1.0 + 0.35 * noise(u.shape, 2.5 * k, 65) - 0.7 * proud, 0, 1) * (
+        noise(u.shape, 1.2 * k, 66) < 1.3
+    )
+
+    def paint(colour, where, strength):
+        return blend(colours, colour, np.clip(where, 0, 1) * kept * strength)
+
+    sea = np.clip((-0.36 * WEDGE_RADIUS - v) / 4, 0, 1) * (1 - figure)
+    colours = paint(SEA_PAINT, sea, 0.65)
+    colours = paint(WHITEWASH, parts["tower"], 0.85)
+    band = parts["tower"] * _soft_at(np.abs(v - 0.3 * WEDGE_RADIUS) - 0.06 * WEDGE_RADIUS, k)
+    colours = blend(colours, RED_PAINT, band * np.clip(0.45 + kept, 0, 0.9))
+    colours = paint(OCHRE * 1.3, parts["sun"], 0.85)
+    colours = paint(np.array([0.16, 0.08, 0.05]), parts["ship"] * (v < -0.29 * WEDGE_RADIUS), 0.8)
+    colours = paint(WHITEWASH * 0.95, parts["ship"] * (v >= -0.29 * WEDGE_RADIUS), 0.6)
+    colours = blend(
+        colours, colours * np.array([0.62, 0.6, 0.58]), parts["rock"] * (1 - parts["tower"]) * 0.8
+    )
+
+    # The wedges: each rounded down into its joints with the next and at the rim.
+    apart = np.abs((np.degrees(bearing) - 22.5 + 22.5) % 45 - 22.5)  # degrees from the nearest joint
+    joint_off = r * np.sin(np.radians(apart)) - WEDGE_JOINT / 2
+    rim_off = WEDGE_RADIUS - r
+    off = np.minimum(joint_off, rim_off)
+    height -= 10 * (1 - np.sqrt(np.clip(off / 7, 0, 1)))
+    hollow = _soft_at(off, k)
+    seat = _soft_at(rim_off, k)  # round the stone its seat, shallower than the joints
+    height = height * (1 - hollow) + (HOLLOW_DEPTH * (1 - seat) - 14 * seat) * hollow
+    angle = np.clip((ndimage.gaussian_filter(height, 2.5 * k) - height) / 3, 0, 1)
+    colours = blend(colours, SOOT * 2.5, np.clip(angle * 0.55 + cuts * 0.55 + drilled * 0.5, 0, 1))
+    colours = blend(colours, SOOT, hollow)
+    design = np.clip(figure + cuts + 0.5 * sea, 0, 1)
+    return colours, height, design
+
+
+@functools.cache
+def harbour_lit(k):
+    """The whole wedge stone front lit at k pixels a unit, square about its centre, and its size in units."""
+    pixels = int(round(HARBOUR_UNITS * k))
+    u, v = face_grid(pixels, k)
+    colours, height, _ = harbour_carving()
+    blur = max(0.0, FACE_GRID / k - 1) * 0.5
+    if blur:
+        colours = ndimage.gaussian_filter(colours, (blur, blur, 0))
+        height = ndimage.gaussian_filter(height, blur)
+    colours = sample(colours, HARBOUR_UNITS, u, v)
+    height = sample(height, HARBOUR_UNITS, u, v)
+    return front_lit(colours, height, k), pixels / k
+
+
+# The wedge stone's carved surround, in units from the stone's centre: it starts just outside the wedges'
+# seat and stands proud of the wall.
+SURROUND = (WEDGE_RADIUS + 4, WEDGE_RADIUS + 69)
+SURROUND_PROUD = 14
+
+
+@functools.cache
+def surround_carving():
+    """The wedge stone's round surround carved on the fixed grid: a lip falling into the stone's seat, a
+    round bead, a band of running waves cut into a faded blue ground between fillets, a row of beads, and a
+    hollow moulding out to the wall. Colours (linear, unlit) and height (units, the wall at 0)."""
+    k = FACE_GRID
+    units = 2 * SURROUND[1] + 8
+    u, v = face_grid(units * k, k)
+    r = np.hypot(u, v)
+    bearing = np.arctan2(u, v)
+    inner, outer = SURROUND
+    height, pits = tooled_stone(u, v, k, 70)
+    height = 0.4 * height
+    x = r - inner
+    profile = (
+        SURROUND_PROUD
+        - 12 * np.clip(1 - x / 6, 0, 1) ** 2
+        + 6 * np.sqrt(np.clip(1 - ((x - 10) / 5) ** 2, 0, 1))
+        + 2.5 * _soft_at(np.abs(x - 30) - 14, k)
+        + 3 * np.sqrt(np.clip(1 - ((x - 18) / 2.5) ** 2, 0, 1))
+        + 3 * np.sqrt(np.clip(1 - ((x - 45) / 2.5) ** 2, 0, 1))
+        - SURROUND_PROUD * np.clip((x - 56) / 13, 0, 1) ** 1.5
+    )
+    # The running waves: a swell with a curl at each crest, cut into the band.
+    middle = inner + 30
+    along = bearing * middle
+    period = 2 * np.pi * middle / np.round(2 * np.pi * middle / 40)
+    phase = np.mod(along / period, 1)
+    swell = middle + 7 * np.sin(2 * np.pi * phase)
+    cut = _soft_at(np.abs(r - swell) - 1.8, k)
+    crest = np.hypot((phase - 0.25) * period, r - middle - 3)
+    cut = np.maximum(cut, _soft_at(np.abs(crest - 4.2) - 1.4, k) * (phase < 0.45))
+    cut = ndimage.gaussian_filter(cut * (np.abs(x - 30) < 13), 0.4 * k)
+    beads = np.hypot(x - 51, (np.mod(bearing * (inner + 51) / 8 + 0.5, 1) - 0.5) * 8)
+    height += profile - 3 * cut + 2.6 * np.sqrt(np.clip(1 - beads / 2.8, 0, 1))
+    height = np.where(x < 0, 0, height)
+    mottle = noise(u.shape, 16 * k, 72) * 0.6 + noise(u.shape, 3 * k, 73) * 0.4
+    colours = blend(SLAB_STONE[0], SLAB_STONE[1], 0.62 + 0.2 * mottle - 0.1 * pits)
+    kept = np.clip(0.8 + 0.35 * noise(u.shape, 2.5 * k, 74), 0, 1) * (noise(u.shape, 1.2 * k, 75) < 1.2)
+    ground = _soft_at(np.abs(x - 30) - 13, k) * (1 - cut)
+    colours = blend(colours, SEA_PAINT, ground * kept * 0.55)
+    angle = np.clip((ndimage.gaussian_filter(height, 2.5 * k) - height) / 3, 0, 1)
+    colours = blend(colours, SOOT * 2.5, np.clip(angle * 0.6 + cut * 0.6, 0, 1))
+    return colours, height, units
+
+
+def surround_relief(step=0.75, around=1440):
+    """The surround as a model takes it: points (x, z, height) in units on rings from its inner edge out, each
+    of `around` points; and its colour picture and fine relief on the fixed grid, square about the centre
+    (`units` across), for a picture and a bump map."""
+    colours, height, units = surround_carving()
+    coarse = ndimage.gaussian_filter(height, 0.5 * FACE_GRID)
+    radii = np.arange(SURROUND[0], SURROUND[1] + step / 2, step)
+    turns = np.linspace(0, 2 * np.pi, around, endpoint=False)
+    x = radii[:, None] * np.sin(turns)[None, :]
+    z = radii[:, None] * np.cos(turns)[None, :]
+    rise = sample(coarse, units, x, z)
+    fine = height - ndimage.gaussian_filter(height, 1.5 * FACE_GRID)
+    return np.dstack([x, z, rise]), colours, fine, units
 
 
 def sector_mask(u, v, centre_degrees, half_width, radius, joint):
@@ -188,14 +327,13 @@ def wedge_picture(wedge, k):
     u, v = px / k, -py / k
     turn = 0 if wedge == 0 else 45 * (wedge - 1)
     sector = 0 if wedge == 0 else 45
-    # The solved picture, seen through the turn the game gives the wedge.
+    # The solved picture, seen through the turn the game gives the wedge: lit from the front, so the light
+    # is the same at every turn, and its joints already rounded where they fall.
     a = np.radians(turn)
     su, sv = u * np.cos(a) + v * np.sin(a), -u * np.sin(a) + v * np.cos(a)
-    colours = harbour_face(su, sv, k)
+    lit, units = harbour_lit(k)
+    colours = sample(lit, units, su, sv)
     alpha = sector_mask(u, v, sector, 22.5, WEDGE_RADIUS, WEDGE_JOINT * k / 1.5)
-    # The wedge's edges are worn round: darker right at the joints, the same all round.
-    edge = ndimage.gaussian_filter(alpha, 1.4 * k)
-    colours = colours * (0.7 + 0.3 * np.clip(edge * 1.6 - 0.6, 0, 1))[..., None]
     return rgba(colours, alpha)
 
 
