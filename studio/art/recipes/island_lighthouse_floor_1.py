@@ -160,13 +160,13 @@ def wall_puzzle():
     # raking the surround's mouldings; the room's far lights only fill.
     for thing in bpy.data.objects:
         if thing.type == "LIGHT":
-            thing.data.energy *= 0.3
+            thing.data.energy *= 0.22
     a = np.radians(model.stone_angle)
     inward = Vector((-np.sin(a), -np.cos(a), 0))
     across = Vector((np.cos(a), -np.sin(a), 0))
-    lamp = model.stone_point + inward * 0.9 - across * 0.45 - Vector((0, 0, 0.6))
-    light(lamp, 12, (1, 0.8, 0.55), 0.3, model.stone_point, spread=80)
-    shoot = Shoot("island_lighthouse_floor_1_wall_puzzle", samples=16, **dict(LOOK, exposure=0.7))
+    lamp = model.stone_point + inward * 0.35 - across * 0.55 - Vector((0, 0, 0.45))
+    light(lamp, 8, (1, 0.8, 0.55), 0.3, model.stone_point, spread=80)
+    shoot = Shoot("island_lighthouse_floor_1_wall_puzzle", samples=16, **dict(LOOK, exposure=0.6))
     base = shoot.background(
         "images/scenes/scene_island_lighthouse_floor_1_wall_puzzle.jpg", hide=[model.surround]
     )
@@ -182,17 +182,16 @@ def wall_puzzle():
     inside = np.hypot(xx - columns / 2, yy - rows / 2) / k
     surround[..., 3] = (surround[..., 3] * np.clip(inside - carvings.WEDGE_RADIUS - 0.5, 0, 1)).astype("u1")
     shoot.output.save(front, surround)
-    # The wedges' stone in the close-up's own light: their mean tone is the surround's as rendered.
-    left, top, right, bottom = shoot.pictures[front]
+    # The wedges' stone in the close-up's own light: one gain for the whole stone, so that its mean tone is
+    # the surround's as rendered and no wedge differs from the rest by its light.
     sample = np.asarray(Image.open(shoot.output.path(front)).convert("RGBA")).astype("f")
     lit = sample[..., 3] > 250
     surround_tone = sample[lit][:, :3].mean(0) if lit.any() else np.array([150, 140, 120])
-    for wedge in range(8):
-        picture = carvings.wedge_picture(wedge, k)
-        tone = picture[picture[..., 3] > 250][:, :3].astype("f").mean(0)
-        gain = np.clip(surround_tone.mean() / max(tone.mean(), 1), 0.6, 1.4)
+    pictures = [carvings.wedge_picture(wedge, k) for wedge in range(8)]
+    tone = np.concatenate([p[p[..., 3] > 250][:, :3] for p in pictures]).astype("f").mean(0)
+    gain = np.clip(surround_tone / np.maximum(tone, 1), 0.6, 1.4)
+    for wedge, picture in enumerate(pictures):
         picture[..., :3] = np.clip(picture[..., :3] * gain, 0, 255).astype("u1")
         shoot.output.save(f"images/puzzles/island_lighthouse_floor_1_wall/{wedge}.png", picture)
     shoot.output.save("images/puzzles/island_lighthouse_floor_1_wall/tile_glow.png", carvings.wedge_glow(k))
-    del left, top, right, bottom
     shoot.write_places()

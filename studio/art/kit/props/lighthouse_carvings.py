@@ -199,7 +199,7 @@ def harbour_carving():
         return blend(colours, colour, np.clip(where, 0, 1) * kept * strength)
 
     sea = np.clip((-0.36 * WEDGE_RADIUS - v) / 4, 0, 1) * (1 - figure)
-    colours = paint(SEA_PAINT, sea, 0.65)
+    colours = paint(SEA_PAINT * 0.9, sea, 0.75)
     colours = paint(WHITEWASH, parts["tower"], 0.85)
     band = parts["tower"] * _soft_at(np.abs(v - 0.3 * WEDGE_RADIUS) - 0.06 * WEDGE_RADIUS, k)
     colours = blend(colours, RED_PAINT, band * np.clip(0.45 + kept, 0, 0.9))
