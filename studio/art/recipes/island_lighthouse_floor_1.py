@@ -8,6 +8,7 @@ the stone's centre, drawn flat from one carved harbour picture, so that only the
 
 from types import SimpleNamespace
 
+import bpy
 import numpy as np
 from mathutils import Vector
 from PIL import Image
@@ -15,9 +16,11 @@ from PIL import Image
 from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
+from kit.props import acr_trail2 as carving
 from kit.props import lighthouse_carvings as carvings
 from kit.props import lighthouse_floors as tower
 from kit.recipe import job
+from kit.shapes import grid
 from kit.view import camera
 from kit.world import placed
 
@@ -36,6 +39,17 @@ FOCAL = 620
 
 def room_camera():
     return camera((-0.2, 0.1, 1.55), turn=4, focal=FOCAL, horizon=360)
+
+
+def carved_surround(metres):
+    """The wedge stone's carved surround as a model facing -y about the stone's centre, `metres` a unit: its
+    mouldings and running waves in their own relief, so the room's light rakes them."""
+    points, colours, fine, units = carvings.surround_relief()
+    x, z, rise = points[..., 0], points[..., 1], points[..., 2]
+    pattern = np.dstack([x / units + 0.5, z / units + 0.5, 0 * x]).reshape(-1, 3)
+    model = np.dstack([x * metres, -rise * metres, z * metres])
+    stone = carving.picture_material(colours, fine, roughness=0.82, strength=metres)
+    return grid(model, stone, wrap=True, pattern=pattern, smooth_angle=180)
 
 
 def build():
@@ -71,7 +85,7 @@ def build():
         side = stone_radius * 1.75  # the dressed slab the stone is set in
         tower.box(-side, side, 0.0, 0.3, -side, side, stone, 0.02, tint=(1.1, 1.06, 1.0))
         with placed((0, -0.004, 0)) as surround:
-            tower.carved_frame(stone_radius, stone_radius * 0.32, stone, stone_radius * 0.18)
+            carved_surround(stone_radius / STONE_UNITS)
         tower.disc(stone_radius * 1.01, tower.surface((0.03, 0.028, 0.025), 0.95), -0.002)
     light(stone_point + Vector((0.6, -1.6, 0.4)), 30, (1, 0.88, 0.7), 0.5, stone_point)
     # The keeper's corner beneath it.
@@ -142,7 +156,17 @@ def close_up_camera(model):
 def wall_puzzle():
     model = build()
     close_up_camera(model)
-    shoot = Shoot("island_lighthouse_floor_1_wall_puzzle", samples=16, **LOOK)
+    # Up close the keeper's lantern on the table below throws its light up across the stone from the left,
+    # raking the surround's mouldings; the room's far lights only fill.
+    for thing in bpy.data.objects:
+        if thing.type == "LIGHT":
+            thing.data.energy *= 0.22
+    a = np.radians(model.stone_angle)
+    inward = Vector((-np.sin(a), -np.cos(a), 0))
+    across = Vector((np.cos(a), -np.sin(a), 0))
+    lamp = model.stone_point + inward * 0.35 - across * 0.55 - Vector((0, 0, 0.45))
+    light(lamp, 8, (1, 0.8, 0.55), 0.3, model.stone_point, spread=80)
+    shoot = Shoot("island_lighthouse_floor_1_wall_puzzle", samples=16, **dict(LOOK, exposure=0.6))
     base = shoot.background(
         "images/scenes/scene_island_lighthouse_floor_1_wall_puzzle.jpg", hide=[model.surround]
     )
@@ -150,17 +174,24 @@ def wall_puzzle():
     shoot.cutout(front, show=[model.surround], over=base, reach=20)
     centred(shoot, front, PUZZLE_CENTRE)
     k = shoot.output.pixels_per_unit
-    # The wedges' stone in the close-up's own light: their mean tone carried to the surround's.
-    left, top, right, bottom = shoot.pictures[front]
+    # The surround's own shade on the seat stays off the wedges: they lie over the seat, and the game draws
+    # this picture over them.
+    surround = np.asarray(Image.open(shoot.output.path(front)).convert("RGBA")).copy()
+    rows, columns = surround.shape[:2]
+    yy, xx = np.mgrid[0:rows, 0:columns] + 0.5
+    inside = np.hypot(xx - columns / 2, yy - rows / 2) / k
+    surround[..., 3] = (surround[..., 3] * np.clip(inside - carvings.WEDGE_RADIUS - 0.5, 0, 1)).astype("u1")
+    shoot.output.save(front, surround)
+    # The wedges' stone in the close-up's own light: one gain for the whole stone, so that its mean tone is
+    # the surround's as rendered and no wedge differs from the rest by its light.
     sample = np.asarray(Image.open(shoot.output.path(front)).convert("RGBA")).astype("f")
     lit = sample[..., 3] > 250
     surround_tone = sample[lit][:, :3].mean(0) if lit.any() else np.array([150, 140, 120])
-    for wedge in range(8):
-        picture = carvings.wedge_picture(wedge, k)
-        tone = picture[picture[..., 3] > 250][:, :3].astype("f").mean(0)
-        gain = np.clip(surround_tone.mean() / max(tone.mean(), 1) * 1.15, 0.6, 1.4)
+    pictures = [carvings.wedge_picture(wedge, k) for wedge in range(8)]
+    tone = np.concatenate([p[p[..., 3] > 250][:, :3] for p in pictures]).astype("f").mean(0)
+    gain = np.clip(surround_tone / np.maximum(tone, 1), 0.6, 1.4)
+    for wedge, picture in enumerate(pictures):
         picture[..., :3] = np.clip(picture[..., :3] * gain, 0, 255).astype("u1")
         shoot.output.save(f"images/puzzles/island_lighthouse_floor_1_wall/{wedge}.png", picture)
     shoot.output.save("images/puzzles/island_lighthouse_floor_1_wall/tile_glow.png", carvings.wedge_glow(k))
-    del left, top, right, bottom
     shoot.write_places()

@@ -8,15 +8,18 @@ that turned upright the tower's lines run straight through all three and into th
 
 from types import SimpleNamespace
 
+import bpy
 import numpy as np
 from mathutils import Vector
 
 from kit import items, view
 from kit.lights import light, sky
 from kit.output import Shoot
+from kit.props import acr_trail2 as carving
 from kit.props import lighthouse_carvings as carvings
 from kit.props import lighthouse_floors as tower
 from kit.recipe import job
+from kit.shapes import grid
 from kit.view import at, camera
 from kit.world import placed
 
@@ -35,29 +38,17 @@ def room_camera():
     return camera((0.1, 0.0, 1.55), turn=-6, focal=FOCAL, horizon=360)
 
 
-def frame_picture(size=1024, units=2 * FRAME_UNITS):
-    """The dials' frame face: the lighthouse's carving going on beyond the dials, a rounded moulding round
-    them and another round the slab's edge, and a lip falling into the dark hollow where they turn."""
-    py, px = np.mgrid[0:size, 0:size] + 0.5 - size / 2
-    u, v = px * units / size, -py * units / size
-    k = size / units
-    r = np.hypot(u, v)
-    colours, height = carvings.beacon_relief(u, v, k)
-    hollow_edge = carvings.DIAL_EDGES[2] + 3
-    height += 4 * np.exp(-(((r - FRAME_UNITS + 8) / 3.5) ** 2))  # the round moulding
-    border = FRAME_UNITS - np.maximum(np.abs(u), np.abs(v))
-    height += 3 * np.clip(1 - border / 5, 0, 1) - 6 * np.clip(1 - border / 2, 0, 1)  # the slab's own edge
-    height -= 6 * np.clip(1 - (r - hollow_edge) / 6, 0, 1)  # the lip down to the hollow
-    colours = carvings.relief_lit(colours, height, k)
-    # The slab does not turn: the lamp on the table rakes it from the upper left, and its carving shows so.
-    gv, gu = np.gradient(height)
-    gu, gv = gu * k, -gv * k
-    towards = np.array([-0.55, 0.55, 0.63])
-    towards /= np.linalg.norm(towards)
-    raking = (-gu * towards[0] - gv * towards[1] + towards[2]) / np.sqrt(1 + gu**2 + gv**2) / towards[2]
-    colours = colours * np.clip(raking, 0.25, 1.6)[..., None]
-    hollow = np.clip((hollow_edge - r) * k, 0, 1)
-    return carvings.blend(colours, np.array([0.02, 0.018, 0.015]), hollow)
+def carved_slab(metres):
+    """The dials' slab as a model, its face towards -y about the origin, `metres` a unit: the carving's own
+    relief, so that the keeper's lamp rakes its mouldings, the tower and the beams and throws their shadows,
+    standing proud of the dressed stone behind by the depth of the hollow the dials turn in."""
+    points, colours, fine = carvings.slab_relief()
+    u, v, rise = points[..., 0], points[..., 1], points[..., 2]
+    across = carvings.FACE_UNITS
+    pattern = np.dstack([u / across + 0.5, v / across + 0.5, 0 * u]).reshape(-1, 3)
+    model = np.dstack([u * metres, -(rise - carvings.HOLLOW_DEPTH + 2) * metres, v * metres])
+    stone = carving.picture_material(colours, fine, roughness=0.82, strength=metres)
+    return grid(model, stone, pattern=pattern, smooth_angle=180)
 
 
 def build():
@@ -121,8 +112,8 @@ def build():
     with placed(dial_point, tower.facing(dial_angle)):
         side = frame_half * 1.12
         tower.box(-side, side, 0.0, 0.3, -side, side, tower.tower_stone(), 0.02, tint=(1.1, 1.06, 1.0))
-        with placed((0, -0.004, 0)) as face:
-            tower.face_sheet(frame_half, frame_picture(), -0.002)
+        with placed() as face:
+            carved_slab(frame_half / FRAME_UNITS)
     light(dial_point + Vector((0.5, -1.5, 0.3)), 30, (1, 0.88, 0.7), 0.5, dial_point)
     # The iron cabinet at the left, the brass staff inside.
     with placed(tower.wall_point(cabinet_angle, 0, tower.RADIUS - 0.95), tower.facing(cabinet_angle)):
@@ -192,24 +183,28 @@ def close_up_camera(model):
 def wall_puzzle():
     model = build()
     close_up_camera(model)
-    # Up close the keeper's lamp on the table throws a pool of light across the dials' slab from the left.
+    # Up close the keeper's lamp on the table rakes the dials' slab from the left, low and near the wall.
     a = np.radians(model.dial_angle)
     inward = Vector((-np.sin(a), -np.cos(a), 0))
     across = Vector((np.cos(a), -np.sin(a), 0))
-    lamp = model.dial_point + inward * 0.9 - across * 0.7 + Vector((0, 0, 0.35))
-    light(lamp, 5, (1, 0.8, 0.55), 0.3, model.dial_point, spread=70)
+    for thing in bpy.data.objects:
+        if thing.type == "LIGHT":  # the room's lights, far off, only fill here
+            thing.data.energy *= 0.2
+    lamp = model.dial_point + inward * 0.38 - across * 0.9 + Vector((0, 0, 0.3))
+    light(lamp, 12, (1, 0.8, 0.55), 0.25, model.dial_point, spread=80)
     shoot = Shoot("island_lighthouse_floor_2_wall_puzzle", samples=16, **dict(LOOK, exposure=0.7))
     base = shoot.background("images/scenes/scene_island_lighthouse_floor_2_wall_puzzle.jpg")
     k = shoot.output.pixels_per_unit
-    # The dials' tone carried to the frame's as rendered, sampled on the frame's plain stone.
+    # The rings are lit from the front, so they look right at any turn; their tone is the slab's as rendered,
+    # sampled on the plain stone round the hollow.
     cx, cy = PUZZLE_CENTRE
     half = int(round((FRAME_UNITS - 20) * k))
-    py, px = np.mgrid[-half:half, -half:half] + 0.5
-    r = np.hypot(px, py) / k
-    window = (r > carvings.DIAL_EDGES[2] + 12) & (r < FRAME_UNITS - 20)
+    u, v = carvings.face_grid(2 * half, k)
+    r = np.hypot(u, v)
+    window = (r > carvings.HOLLOW_EDGE + 14) & (r < FRAME_UNITS - 20)
     x0, y0 = int(round(cx * k)) - half, int(round(cy * k)) - half
     rendered = base.picture[y0 : y0 + 2 * half, x0 : x0 + 2 * half].astype("f")
-    drawn = frame_picture(2 * half, 2 * half / k)
+    drawn = carvings.front_lit(*carvings.beacon_face(u, v, k), k)
     drawn = (np.clip(drawn, 0, 1) ** (1 / 2.2)) * 255
     gain = rendered[window].mean(0) / np.maximum(drawn[window].mean(0), 1)
     for ring in (1, 2, 3):
