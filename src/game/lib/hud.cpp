@@ -281,26 +281,26 @@ void Hud::hide() {
 }
 
 void Hud::hideControls(Fade fade) {
-    for (engine::DisplayObject* control :
-         {static_cast<engine::DisplayObject*>(groupHUDBtnMap),
-          static_cast<engine::DisplayObject*>(groupHUDBtnSatchel),
-          static_cast<engine::DisplayObject*>(game_.inventory.groupItemsHolder)}) {
-        if (fade == Fade::gently)
-            scope().tween(*control, {.alpha = 0}, 200ms);
-        else
-            control->alpha = 0;
-    }
+    fadeControls(0, fade, 200ms);
 }
 
 void Hud::showControls(Fade fade) {
+    fadeControls(1, fade, 400ms);
+}
+
+void Hud::fadeControls(double alpha, Fade fade, engine::Milliseconds time) {
+    // The latest call wins: a fade still under way from the call before would otherwise carry the
+    // controls off again after a room has brought them back (a drain left half-way).
+    for (auto& running : controlFades_) running.cancel();
+    controlFades_.clear();
     for (engine::DisplayObject* control :
          {static_cast<engine::DisplayObject*>(groupHUDBtnMap),
           static_cast<engine::DisplayObject*>(groupHUDBtnSatchel),
           static_cast<engine::DisplayObject*>(game_.inventory.groupItemsHolder)}) {
         if (fade == Fade::gently)
-            scope().tween(*control, {.alpha = 1}, 400ms);
+            controlFades_.push_back(scope().tween(*control, {.alpha = alpha}, time));
         else
-            control->alpha = 1;
+            control->alpha = alpha;
     }
 }
 

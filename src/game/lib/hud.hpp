@@ -3,6 +3,8 @@
 // and the fast-travel tooltip above it. Built once, it lives for the whole run.
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.hpp"
 
 namespace velmoria::game {
@@ -88,10 +90,12 @@ private:
     bool touchMenu();
     bool touchCamera();
     void fadeGroup(double alpha, engine::Milliseconds time);
+    void fadeControls(double alpha, Fade fade, engine::Milliseconds time);
     engine::Scope& scope() const;
 
     Game& game_;
     engine::Tween groupFade_;
+    std::vector<engine::Tween> controlFades_;
     engine::Polygon* tooltipArrow_ = nullptr;
 };
 

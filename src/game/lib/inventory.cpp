@@ -101,6 +101,8 @@ void Inventory::place() {
 }
 
 void Inventory::hideSelection() {
+    // A label still fading in from a selection a moment ago must not come back over a cleared one.
+    fadeLabel(0, 0, 0ms);
     itemBorder->alpha = 0;
     itemLabelTextBg->alpha = 0;
     itemLabelText->alpha = 0;
@@ -111,8 +113,16 @@ void Inventory::fadeSelectionOut() {
     itemBorder->alpha = 0;
     selectedSlot_ = 0;
     itemLabelText->setText("");
-    scope().tween(*itemLabelTextBg, {.alpha = 0}, 200ms);
-    scope().tween(*itemLabelText, {.alpha = 0}, 200ms);
+    fadeLabel(0, 0, 200ms);
+}
+
+void Inventory::fadeLabel(double stripAlpha, double textAlpha, engine::Milliseconds time) {
+    for (auto& fade : labelFades_) fade.cancel();
+    labelFades_.clear();
+    if (time == 0ms)
+        return;
+    labelFades_.push_back(scope().tween(*itemLabelTextBg, {.alpha = stripAlpha}, time));
+    labelFades_.push_back(scope().tween(*itemLabelText, {.alpha = textAlpha}, time));
 }
 
 void Inventory::clearSelectedItem() {
@@ -206,8 +216,7 @@ void Inventory::tapThumbnail(const std::string& id, int slot) {
     const auto& names = game_.language().items;
     auto name = names.find(id);
     itemLabelText->setText(name == names.end() ? std::string() : name->second);
-    scope().tween(*itemLabelTextBg, {.alpha = 0.7}, 200ms);
-    scope().tween(*itemLabelText, {.alpha = 1}, 200ms);
+    fadeLabel(0.7, 1, 200ms);
     currentSelectedItem = id;
 }
 

@@ -88,6 +88,9 @@ private:
     void tapThumbnail(const std::string& id, int slot);
     void hideSelection();
     void fadeSelectionOut();
+    // Fades the label's strip and text, ending any fade of theirs still under way; a time of zero
+    // only ends it.
+    void fadeLabel(double stripAlpha, double textAlpha, engine::Milliseconds time);
     void flashSlot(int slot);
     void turnPage(int by);
     engine::Scope& scope() const;
@@ -97,6 +100,7 @@ private:
     engine::Tween barTween_;
     std::vector<engine::Tween> rises_;
     std::vector<engine::Tween> flashTweens_;
+    std::vector<engine::Tween> labelFades_;
 };
 
 }  // namespace velmoria::game

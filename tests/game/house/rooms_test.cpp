@@ -163,5 +163,18 @@ TEST(HouseUpstairs, TheStopperDrainsTheTubAndLeavingHalfWayBringsTheControlsBack
     EXPECT_EQ(play.find("rubber_stopper")->alpha, 0);
 }
 
+TEST(HouseUpstairs, LeavingTheTubJustBeforeTheControlsFadeStillBringsThemBack) {
+    HousePlay play;
+    VELMORIA_NEEDS_ART(play, "scene_house_bathroom_tub");
+    play.enter("scene_house_bathroom_tub");
+    ASSERT_TRUE(play.touch("rubber_stopper"));
+    play.wait(1000ms);
+    // The drain takes the controls away at 1250 ms, while the fade to the bathroom is still dark.
+    play.pressKey("escape");
+    play.wait(1500ms);
+    ASSERT_EQ(play.scene(), "scene_house_bathroom");
+    EXPECT_TRUE(play.controlsShown());
+}
+
 }  // namespace
 }  // namespace velmoria::testing

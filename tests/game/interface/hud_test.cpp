@@ -71,6 +71,33 @@ TEST_F(HeadsUpDisplay, ControlsTakenAwayForACutSceneLeaveTheMenuButtonAndComeBac
     EXPECT_EQ(hud().groupHUDBtnMap->alpha, 1);
 }
 
+TEST_F(HeadsUpDisplay, TheLatestChangeOfTheControlsWinsOverAFadeStillUnderWay) {
+    // A drain left half-way: the next room brings the controls back while the drain's gentle fade
+    // still runs; and the reverse, a cut-scene that takes them away as they come back.
+    for (const bool shownAtLast : {true, false}) {
+        SCOPED_TRACE(shownAtLast ? "shown at once during a gentle hide"
+                                 : "hidden at once during a gentle show");
+        if (shownAtLast) {
+            hud().showControls();
+            hud().hideControls(Fade::gently);
+        } else {
+            hud().hideControls();
+            hud().showControls(Fade::gently);
+        }
+        player.wait(100ms);
+        if (shownAtLast)
+            hud().showControls();
+        else
+            hud().hideControls();
+        player.wait(500ms);
+        for (const engine::DisplayObject* control :
+             {static_cast<engine::DisplayObject*>(hud().groupHUDBtnMap),
+              static_cast<engine::DisplayObject*>(hud().groupHUDBtnSatchel),
+              static_cast<engine::DisplayObject*>(game().inventory.groupItemsHolder)})
+            EXPECT_EQ(control->alpha, shownAtLast ? 1 : 0) << control->name;
+    }
+}
+
 TEST(HeadsUpDisplayPlaces, FollowTheVisibleEdgesAsTheWindowChangesShape) {
     Player::Options options;
     options.build.desktop = false;

@@ -1,6 +1,8 @@
 // The satchel played through the display: taking items, paging, selecting, clues and the bar's
 // opening and closing.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "game/interface/interface_fixture.hpp"
 
@@ -105,6 +107,26 @@ TEST_F(Satchel, ATapSelectsAndNamesAnItemAndASecondTapLetsItGo) {
     EXPECT_EQ(inventory().itemBorder->alpha, 0);
     // Touches on the bar never reach the room.
     EXPECT_EQ(touches, 0);
+}
+
+TEST_F(Satchel, ASelectionClearedWhileItsNameStillFadesInLeavesNoNameOnTheBar) {
+    // A quick player selects an item and uses it on the room at once.
+    const std::pair<const char*, std::function<void()>> clearings[] = {
+        {"used up", [this] { inventory().removeItemFromInventory("hat"); }},
+        {"used with uses left", [this] { inventory().clearSelectedItem(); }},
+        {"another item taken", [this] { inventory().addItemToInventory(itemInRoom("water_carafe")); }},
+    };
+    for (const auto& [how, clear] : clearings) {
+        SCOPED_TRACE(how);
+        holding({"hat", "wood_box"});
+        tapThumbnail(0);
+        player.wait(50ms);
+        clear();
+        player.wait(300ms);
+        EXPECT_EQ(inventory().currentSelectedItem, "");
+        EXPECT_EQ(inventory().itemLabelTextBg->alpha, 0);
+        EXPECT_EQ(inventory().itemLabelText->alpha, 0);
+    }
 }
 
 TEST_F(Satchel, AClueOpensItsViewerAndASceneChangeClosesTheBarAndTheSelection) {
