@@ -58,7 +58,7 @@ def crate_camera():
 def nest(height):
     """Where the straw lies pressed flat in the crate's own metres: under either tablet, as they lie seen
     from the close-up's camera."""
-    level = height - 0.085
+    level = packing_crate.nest_floor(height)
     centre = at(*TABLET_AT, z=level)
     width, depth = TABLET_SIZE
     rests = [(centre.x, centre.y, width / 2 + 0.004, depth / 2 + 0.004, TABLET_TURN)]
@@ -85,8 +85,9 @@ def open_crate():
     lab.lamp_light((1.6, -2.8, 2.9), 50)
     lab.water_light((0.6, 2.8, 1.8), (0, 0, 0.4), 40, 1.2)
     lab.water_light((-1.8, 2.2, 1.8), (0, 0, 0.4), 15, 1.0)
-    spot = at(*TABLET_AT, z=made.nest_floor + 0.016)
-    with placed((spot.x, spot.y, made.nest_floor + 0.004), turn=TABLET_TURN) as lying:
+    floor = packing_crate.nest_floor(height)
+    spot = at(*TABLET_AT, z=floor + 0.016)
+    with placed((spot.x, spot.y, floor + 0.004), turn=TABLET_TURN) as lying:
         tablet()
     return lying
 

@@ -20,6 +20,7 @@ sys.path.insert(0, str(ART))
 sys.path.insert(0, str(ART / "recipes"))
 
 from kit import view, world  # noqa: E402
+from kit.props import packing_crate  # noqa: E402
 
 
 def drop_hidden():
@@ -61,7 +62,7 @@ class CrateCloseUpTest(unittest.TestCase):
         cls.tablet = cls.recipe.open_crate()
         drop_hidden()
         cls.lying = cls.tablet[0].matrix_world  # the tablet's own frame: centred, its face 12.5 mm up
-        cls.nest_floor = cls.lying.translation.z - 0.004
+        cls.nest_floor = packing_crate.nest_floor(cls.recipe.CRATE[2])
 
     def face_point(self, u, v):
         width, depth = self.recipe.TABLET_SIZE

@@ -360,8 +360,8 @@ def packing_crate(width=0.9, depth=0.6, height=0.55, number="27", nest=(), seed=
     """The crate: its `body`, its nailed `lid`, the rattled lid lifted ajar (`lid_moved`), and `inside`, what
     the opened crate shows: the straw, spilt over the rim and on the floor round it, and the prised-off lid
     lying on the floor behind. `nest` lists rectangles (centre x, y, half width, half depth, turn in degrees,
-    in the crate's own metres) where the straw lies pressed flat, `nest_floor` high: where a thing lies in
-    it."""
+    in the crate's own metres) where the straw lies pressed flat, `nest_floor(height)` high: where a thing
+    lies in it."""
     walls = (
         ((-width / 2, -depth / 2, 0), 0, width),
         ((width / 2, depth / 2, 0), 180, width),
@@ -397,10 +397,15 @@ def packing_crate(width=0.9, depth=0.6, height=0.55, number="27", nest=(), seed=
         with placed((0.03, -0.025, height + BOARD + 0.03), turn=3, roll=2.5, seed=f"{seed} lid") as moved:
             lid(width, depth, world.chance.numbers())
         with placed(seed=f"{seed} straw") as inside:
-            nest_floor = _straw_fill(width, depth, height, nest)
+            _straw_fill(width, depth, height, nest)
             with placed((width * 0.45, depth * 1.05, 2 * BOARD), turn=-24, seed=f"{seed} lid"):
                 lid(width, depth, world.chance.numbers())
-    return SimpleNamespace(body=body, lid=shut, lid_moved=moved, inside=inside, nest_floor=nest_floor)
+    return SimpleNamespace(body=body, lid=shut, lid_moved=moved, inside=inside)
+
+
+def nest_floor(height):
+    """The height of the straw pressed flat in a crate `height` tall: where a thing in it lies."""
+    return height - 0.085
 
 
 def _inside_nest(x, y, nest, margin=0.0):
@@ -420,15 +425,15 @@ def _straw_fill(width, depth, height, nest):
     loose stalks lying every way, stalks hanging over the rim, and a scatter on the floor."""
     rng = world.chance.numbers()
     inner_x, inner_y = width / 2 - BOARD - 0.002, depth / 2 - BOARD - 0.002
-    level = height - 0.07
+    level = nest_floor(height) + 0.015  # the loose straw's top, a little above the nests
     columns, rows = 90, 60
     gx, gy = np.meshgrid(np.linspace(-inner_x, inner_x, columns), np.linspace(-inner_y, inner_y, rows))
     lumps = ndimage.gaussian_filter(rng.normal(size=(rows, columns)), 3)
     lumps /= lumps.std() + 1e-9
     walls = np.minimum(inner_x - np.abs(gx), inner_y - np.abs(gy))
     pressed = np.clip(_inside_nest(gx, gy, nest, 0.02) / 0.02, 0, 1)
-    nest_floor = level - 0.015
-    gz = (level + 0.012 * lumps + 0.012 * np.exp(-walls / 0.04)) * (1 - pressed) + nest_floor * pressed
+    floor = nest_floor(height)
+    gz = (level + 0.012 * lumps + 0.012 * np.exp(-walls / 0.04)) * (1 - pressed) + floor * pressed
     grid(np.dstack([gx, gy, gz]), straw_bed(), smooth_angle=180)
 
     def bed(x, y):
@@ -506,7 +511,6 @@ def _straw_fill(width, depth, height, nest):
             pressed_flat.append(np.c_[x, y, bed(x, y) + 0.0012 + rng.uniform(0, 0.0015)])
     if pressed_flat:
         straw_strands(pressed_flat, rng, (0.0012, 0.0022), tint=(0.62, 0.56, 0.5))
-    return nest_floor
 
 
 def straw_strands(paths, rng, radius=(0.0015, 0.0028), flat=0.45, sides=5, tint=None):
