@@ -94,13 +94,20 @@ def open_crate():
 
 @job
 def crate():
-    """The opened crate close up, and the tablet: its picture where it lies and its thumbnail."""
-    from kit.items import still_life
-
+    """The opened crate close up, and the tablet's picture where it lies."""
     lying = open_crate()
     shoot = Shoot("lab_lobby_left_room_crate", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.4})
     shoot.background("images/scenes/scene_lab_lobby_left_room_crate.jpg", hide=[lying])
     centred_patch(shoot, "images/items/item_lab_lobby_top_floor_tablet.jpg", TABLET_AT, show=[lying], reach=8)
+
+
+@job
+def thumbnail():
+    """The satchel's picture of the tablet: the tablet alone, with nothing of the crate round it."""
+    from kit.items import still_life
+
+    with placed() as alone:
+        tablet()
     still_life(
-        "images/item_thumbs/clue_lab_lobby_top_floor_tablet.jpg", lying, turn=0, elevation=70, fill=0.95
+        "images/item_thumbs/clue_lab_lobby_top_floor_tablet.jpg", alone, turn=0, elevation=70, fill=0.95
     )
