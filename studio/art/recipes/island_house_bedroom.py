@@ -1,8 +1,7 @@
 """The inventor's bedroom, bright and plain: a narrow bed under a blue striped quilt against the right wall,
-his
-painted blanket chest at its foot (its lid lifts at the first tap, the telescope lying inside), a washstand
-and a
-window over the sea; the doorway back to the hall on the left. And the chest's close-up, lid up."""
+his old painted blanket chest at its foot (its lid lifts at the first tap, the telescope lying inside on a
+folded blanket), a washstand and a window over the sea; the doorway back to the hall on the left. And the
+chest's close-up, lid up."""
 
 from math import atan2, degrees
 from types import SimpleNamespace
@@ -12,7 +11,7 @@ from mathutils import Vector
 from kit import view
 from kit.lights import light, sky
 from kit.output import Shoot
-from kit.props import house, upstairs
+from kit.props import blanket_chest, house, upstairs
 from kit.props import island_interior as inside
 from kit.recipe import job
 from kit.shapes import box
@@ -66,11 +65,11 @@ def build():
     with placed((bed_x, back, 0), seed="bed") as bed:
         bed_frame(1.4, back - chest[1] - 0.05)
     with placed((chest[0], chest[1], 0), seed="chest shut") as chest_shut:
-        inside.bench_chest(chest_width, chest_depth, 0.5, lifted=False)
+        blanket_chest.bench_chest(chest_width, chest_depth, 0.5, lifted=False)
     with placed((chest[0], chest[1], 0), seed="chest lifted") as chest_lifted:
-        inside.bench_chest(chest_width, chest_depth, 0.5, lifted=True)
-    with placed((chest[0], chest[1], 0), seed="blanket"):  # folded in the chest, the telescope laid on it
-        box(0.03, chest_width - 0.03, -chest_depth + 0.03, -0.03, 0.09, 0.3, inside.blue_quilt(), 0.03)
+        _, _, chest_floor = blanket_chest.bench_chest(chest_width, chest_depth, 0.5, lifted=True)
+    with placed((chest[0] + 0.03, chest[1] - 0.028, chest_floor), seed="blanket"):  # the telescope laid on it
+        blanket_chest.blanket(chest_width - 0.06, chest_depth - 0.056, 0.2)
     with placed((chest[0] + 0.22, chest[1] - chest_depth / 2 + 0.02, 0.33), 8, seed="telescope") as telescope:
         inside.telescope(0.55)
     with placed((left + 0.3, 3.6, 0), 90, seed="washstand"):

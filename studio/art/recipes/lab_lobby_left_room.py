@@ -11,6 +11,7 @@ from kit import materials as finish
 from kit.output import Shoot, centred_patch
 from kit.props import lab
 from kit.props import lab_hall as rooms
+from kit.props import packing_crate
 from kit.recipe import job
 from kit.shapes import box, gear, ring, tube
 from kit.view import at, camera
@@ -138,7 +139,7 @@ def build():
             lab.locker(0.38, 1.5)
     foot = at(*CRATE_FOOT, z=0)
     with placed((foot.x, foot.y + 0.3, 0), turn=4, seed="crate"):
-        lid, lid_moved, body, inside = rooms.crate_parts()
+        crate = packing_crate.packing_crate(seed="crate")
     ladder_well(at(LADDER[0], 330, z=0))
     lab.cage_lamp((foot.x, foot.y + 0.3, 2.3), 45, seed="crate lamp")
     front = at(*BENCH_FRONT, z=0.86)
@@ -146,7 +147,9 @@ def build():
     wheel_spot = at(*WHEEL_AT, y=front.y + 0.08)
     with placed((wheel_spot.x, wheel_spot.y, front.z + 0.1), tilt=-75, turn=-10) as wheel:
         metal_wheel()
-    return SimpleNamespace(lid=lid, lid_moved=lid_moved, body=body, inside=inside, wheel=wheel)
+    return SimpleNamespace(
+        lid=crate.lid, lid_moved=crate.lid_moved, body=crate.body, inside=crate.inside, wheel=wheel
+    )
 
 
 @job

@@ -8,9 +8,9 @@ import numpy as np
 from kit import materials as finish
 from kit import output as outputs
 from kit.output import Shoot, centred_patch
-from kit.props import lab, lab_tablets
+from kit.props import lab, lab_tablets, packing_crate
 from kit.recipe import job
-from kit.shapes import box, mesh, tube
+from kit.shapes import box, mesh
 from kit.view import at, camera
 from kit.world import placed
 
@@ -30,6 +30,7 @@ def tablet_clue():
 # crate shows the same picture with the column tablet at (495, 392)).
 TABLET_AT = (474, 374)
 TABLET_SIZE = (0.3, 0.225)  # metres: the tablet is 4 wide to 3 high, as its face is drawn
+TABLET_TURN = 8
 
 
 def tablet(seed="floor tablet"):
@@ -46,54 +47,67 @@ def tablet(seed="floor tablet"):
     return made
 
 
+CRATE = (0.9, 0.6, 0.55)  # the lobby left room's crate; room left bottom's is the same make, larger
+COLUMN_TABLET = (435, 347, 555, 437)  # the column tablet's picture, lying at (495, 392) in the other crate
+
+
+def crate_camera():
+    return camera((0, -0.6, 1.42), focal=700, horizon=384, pitch=-62)
+
+
+def nest(height):
+    """Where the straw lies pressed flat in the crate's own metres: under either tablet, as they lie seen
+    from the close-up's camera."""
+    level = packing_crate.nest_floor(height)
+    centre = at(*TABLET_AT, z=level)
+    width, depth = TABLET_SIZE
+    rests = [(centre.x, centre.y, width / 2 + 0.004, depth / 2 + 0.004, TABLET_TURN)]
+    x0, y0, x1, y1 = COLUMN_TABLET
+    near, far = at(x0, y1, z=level), at(x1, y0, z=level)
+    middle = at((x0 + x1) / 2, (y0 + y1) / 2, z=level)
+    rests.append((middle.x, middle.y, (far.x - near.x) / 2 + 0.012, (far.y - near.y) / 2 + 0.012, 0))
+    return rests
+
+
 def open_crate():
-    """The crate seen from above with its lid off: plank walls, straw packing, the tablet lying on it."""
-    camera((0, -0.62, 1.25), focal=700, horizon=384, pitch=-62)
+    """The crate seen from above, opened: the straw in it, the tablet lying in the nest pressed into it, the
+    lid on the floor behind, in the store room's light: its caged lamp overhead, the sea's green from the
+    portholes at the back."""
+    crate_camera()
     lab.deep_water(0.25)
-    floor = finish.surface([(0.03, 0.04, 0.04), (0.06, 0.07, 0.07)], 0.8, 6, 3)
-    box(-3, 3, -3, 3, -0.02, 0, floor, 0)
-    wood = finish.surface([(0.12, 0.07, 0.035), (0.26, 0.16, 0.08), (0.2, 0.12, 0.06)], 0.7, (1.5, 30, 30), 4)
-    width, depth, height = 0.8, 0.6, 0.45
-    for sx in (-1, 1):
-        box(sx * width / 2 - 0.02, sx * width / 2 + 0.02, -depth / 2, depth / 2, 0, height, wood, 0.006)
-    for sy in (-1, 1):
-        box(-width / 2, width / 2, sy * depth / 2 - 0.02, sy * depth / 2 + 0.02, 0, height, wood, 0.006)
-    for sx in (-1, 1):
-        for sy in (-1, 1):
-            x, y = sx * (width / 2 - 0.01), sy * (depth / 2 - 0.01)
-            box(x - 0.035, x + 0.035, y - 0.035, y + 0.035, 0, height + 0.004, lab.bright_brass(), 0.006)
-    straw = finish.surface([(0.35, 0.27, 0.12), (0.55, 0.44, 0.2), (0.22, 0.16, 0.07)], 0.9, 40, 6, bump=0.6)
-    rng = np.random.default_rng(4)
-    for _ in range(260):
-        x, y = rng.uniform(-width / 2 + 0.03, width / 2 - 0.03), rng.uniform(
-            -depth / 2 + 0.03, depth / 2 - 0.03
-        )
-        angle, length = rng.uniform(0, np.pi), rng.uniform(0.06, 0.16)
-        z = height * 0.55 + rng.uniform(0, 0.04)
-        dx, dy = np.cos(angle) * length / 2, np.sin(angle) * length / 2
-        tube([(x - dx, y - dy, z), (x + dx, y + dy, z + rng.uniform(-0.01, 0.01))], 0.0025, straw, 0, 4)
-    box(-width / 2 + 0.02, width / 2 - 0.02, -depth / 2 + 0.02, depth / 2 - 0.02, 0, height * 0.55, straw, 0)
-    # the nailed lid, prised off and leant against the crate's far side
-    with placed((0, depth / 2 + 0.08, 0.02), tilt=-70):
-        for number, x in enumerate(np.linspace(-width / 2, width / 2, 5)[:-1]):
-            box(x + 0.004, x + width / 4 - 0.004, -0.01, 0.01, 0, depth, wood, 0.006)
-    lab.cage_lamp((-0.45, -0.25, 1.1), 30, seed="crate lamp")
-    lab.water_light((0.7, 0.3, 1.4), (0, 0, 0.3), 5, 0.8)
-    spot = at(*TABLET_AT, z=height * 0.55 + 0.045)
-    with placed((spot.x, spot.y, spot.z), turn=8) as lying:
+    lab.tread_floor(-3, 3, -2.5, 3.5)
+    width, depth, height = CRATE
+    made = packing_crate.packing_crate(width, depth, height, nest=nest(height), seed="crate")
+    for lid in (made.lid, made.lid_moved):
+        lid.hide()
+    lab.lamp_light((-0.15, 0.1, 2.3), 60)
+    lab.lamp_light((-1.8, -1.8, 2.9), 40)  # the store room's other lamps, behind the onlooker
+    lab.lamp_light((1.6, -2.8, 2.9), 50)
+    lab.water_light((0.6, 2.8, 1.8), (0, 0, 0.4), 40, 1.2)
+    lab.water_light((-1.8, 2.2, 1.8), (0, 0, 0.4), 15, 1.0)
+    floor = packing_crate.nest_floor(height)
+    spot = at(*TABLET_AT, z=floor + 0.016)
+    with placed((spot.x, spot.y, floor + 0.004), turn=TABLET_TURN) as lying:
         tablet()
     return lying
 
 
 @job
 def crate():
-    """The opened crate close up, and the tablet: its picture where it lies and its thumbnail."""
-    from kit.items import still_life
-
+    """The opened crate close up, and the tablet's picture where it lies."""
     lying = open_crate()
     shoot = Shoot("lab_lobby_left_room_crate", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.4})
     shoot.background("images/scenes/scene_lab_lobby_left_room_crate.jpg", hide=[lying])
     centred_patch(shoot, "images/items/item_lab_lobby_top_floor_tablet.jpg", TABLET_AT, show=[lying], reach=8)
+
+
+@job
+def thumbnail():
+    """The satchel's picture of the tablet: the tablet alone, with nothing of the crate round it."""
+    from kit.items import still_life
+
+    with placed() as alone:
+        tablet()
     still_life(
-        "images/item_thumbs/clue_lab_lobby_top_floor_tablet.jpg", lying, turn=0, elevation=70, fill=0.95
+        "images/item_thumbs/clue_lab_lobby_top_floor_tablet.jpg", alone, turn=0, elevation=70, fill=0.95
     )

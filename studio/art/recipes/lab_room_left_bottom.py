@@ -9,6 +9,7 @@ from kit import materials as finish
 from kit.output import Shoot, centred_patch
 from kit.props import lab
 from kit.props import lab_hall as rooms
+from kit.props import packing_crate
 from kit.recipe import job
 from kit.shapes import box, tube
 from kit.view import at, camera
@@ -77,9 +78,9 @@ def build():
     # the crate on the right
     foot = at(*CRATE_FOOT, z=0)
     with placed((foot.x, foot.y + 0.25, 0), turn=-6, seed="crate"):
-        lid, lid_moved, body, inside = rooms.crate_parts(1.25, 0.8, 0.62)
+        crate = packing_crate.packing_crate(1.25, 0.8, 0.62, seed="crate")  # one consignment: the same marks
     lab.cage_lamp((foot.x - 0.2, foot.y + 0.3, 2.2), 35, seed="crate lamp")
-    return casing, boss, lid, lid_moved, inside
+    return casing, boss, crate.lid, crate.lid_moved, crate.inside
 
 
 @job
