@@ -33,7 +33,6 @@ private:
     engine::Group* pedestal = nullptr;
     engine::Picture* medallion = nullptr;
     engine::Group* cherubs = nullptr;
-    PerchedBirds* birds = nullptr;
 
     void build() override {
         background();
@@ -45,7 +44,7 @@ private:
         pictureAt("images/objects/obj_acr_altar_pedestal_mask.png", pedestalMaskPlace);
         buildCherubMiniature();
         timeWarp();
-        birds = &perchedBirds(
+        perchedBirds(
             {{{"images/objects_core/obj_bird_1.png",
                {337, 377},
                {150, 192},
@@ -98,7 +97,6 @@ private:
     }
 
     void raisePedestal() {
-        keepTheBirdsAnswering();
         after(1000ms, [this] {
             sound(Sound::stoneSlide1);
             tween(*floorDoor, {.y = floorDoorOpenY}, 1800ms);
@@ -108,17 +106,6 @@ private:
             sound(Sound::stoneSlide5);
             tween(*pedestal, {.y = 0.0}, 5000ms);
         });
-    }
-
-    // The rise turns the room's ways off, not its birds: a touch still sends them off the ledge.
-    void keepTheBirdsAnswering() {
-        for (std::size_t bird = 0; bird < birds->count(); ++bird)
-            engine::Scope::onTouch(birds->perched(bird), [this](const engine::TouchEvent& event) {
-                if (event.phase != engine::TouchPhase::began)
-                    return false;
-                birds->flyOff();
-                return true;
-            });
     }
 };
 
