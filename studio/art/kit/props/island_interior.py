@@ -871,49 +871,6 @@ def large_gear(radius=0.22):
     lathe([0.05, -0.012, 0.05, 0.045, 0, 0.045], finish.brass(), tilt=90)  # its brass hub
 
 
-def bench_chest(width=1.1, depth=0.45, height=0.48, lifted=False):
-    """A painted blanket chest at the bed's foot, hinged at its back (y = 0); `lifted` raises its lid against
-    the bed behind, showing the honey-wood inside."""
-    wood, inner = sea_paint(), honey_wood()
-    wall = 0.025
-    box(0, width, -depth, -depth + wall, 0.06, height, wood, 0.008)  # front
-    box(0, width, -wall, 0, 0.06, height, wood, 0.008)  # back
-    for x in (0, width - wall):
-        box(x, x + wall, -depth, 0, 0.06, height, wood, 0.008)
-    box(
-        wall, width - wall, -depth + wall, -wall, 0.06, 0.09, inner, 0.004, (0.7, 0.7, 0.7)
-    )  # the floor inside
-    for x in (wall, width - wall - 0.004):
-        box(x, x + 0.004, -depth + wall, -wall, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
-    box(
-        wall,
-        width - wall,
-        -depth + wall,
-        -depth + wall + 0.004,
-        0.09,
-        height - 0.01,
-        inner,
-        0,
-        (0.8, 0.8, 0.8),
-    )
-    box(wall, width - wall, -wall - 0.004, -wall, 0.09, height - 0.01, inner, 0, (0.8, 0.8, 0.8))
-    for x in (0.03, width - 0.09):
-        box(x, x + 0.06, -depth - 0.005, -depth + 0.06, 0, 0.08, inner, 0.006)
-    frame(0.06, width - 0.06, 0.1, height - 0.06, -depth, 0.04, cream_paint(), 0.015)
-    with world.placed((0, 0, height), tilt=-95 if lifted else 0):
-        box(-0.01, width + 0.01, -depth - 0.02, 0.0, 0, 0.045, wood, 0.012)
-        box(
-            width / 2 - 0.05,
-            width / 2 + 0.05,
-            -depth - 0.03,
-            -depth - 0.02,
-            -0.05,
-            0.02,
-            finish.brass(),
-            0.004,
-        )
-
-
 @finish.finish
 def hearth_glaze():
     """The blue-and-white glazed tiles round the fire opening: sea rings on the sand glaze, alternating."""

@@ -19,7 +19,7 @@ from kit import materials as finish
 from kit import view, world
 from kit.lights import light
 from kit.materials import surface
-from kit.shapes import ball, box, grid, lathe, mesh, sheet, tube
+from kit.shapes import ball, box, lathe, mesh, sheet, tube
 from kit.world import placed
 
 chance = world.chance
@@ -684,23 +684,6 @@ def coil_of_rope(at):
                 rope,
                 sides=24,
             )
-
-
-def carved_frame(radius, width, material, depth=0.04):
-    """A round moulded stone surround facing -y, for a carved stone set in the wall."""
-    profile = [
-        (radius, 0.0),
-        (radius + 0.004, -depth * 0.6),
-        (radius + width * 0.35, -depth),
-        (radius + width * 0.8, -depth * 0.8),
-        (radius + width, -depth * 0.2),
-        (radius + width, 0.02),
-    ]
-    sides = 72
-    loops = []
-    for r, y in profile:
-        loops.append([(r * cos(t), y, r * sin(t)) for t in np.linspace(0, 2 * np.pi, sides, endpoint=False)])
-    return grid(loops, material, True, smooth_angle=40)
 
 
 def disc(radius, material, y=0.0, sides=72):
