@@ -48,25 +48,116 @@ struct Extent {
     }
 };
 
-// Colours times their alpha, rounded, as premultiplied blending takes them. Notes where the
-// picture shows at all and where it is less than opaque.
-void premultiply(SDL_Surface& surface, SDL_Rect& shown, SDL_Rect& translucent) {
-    Extent showing;
+// Pictures are cut into cells this many pixels a side, each drawn blended, drawn opaque or left out.
+constexpr int cellShift = 6;
+constexpr int cellSide = 1 << cellShift;
+// Of a cell: some pixel of it (or of the pixel round it, which a filtered sample reaches) shows, or
+// is less than opaque.
+constexpr Uint8 showsAny = 1;
+constexpr Uint8 seeThroughAny = 2;
+
+Uint8 cellFlagsOf(unsigned alpha) {
+    return static_cast<Uint8>((alpha != 0 ? showsAny : 0) | (alpha != 255 ? seeThroughAny : 0));
+}
+
+// The cells' flags gathered into boxes: each row of cells in runs of one kind, and a run carried
+// down while the rows below have the same run. Cells that show nothing give no box.
+std::vector<PicturePart> partsOf(const std::vector<Uint8>& cells, int cellColumns, int cellRows, int columns,
+                                 int rows) {
+    struct Run {
+        int from = 0;
+        int to = 0;
+        bool opaque = false;
+        std::size_t part = 0;
+    };
+    std::vector<PicturePart> parts;
+    std::vector<Run> above;
+    for (int cellRow = 0; cellRow < cellRows; ++cellRow) {
+        const int top = cellRow * cellSide;
+        const int height = std::min(rows, top + cellSide) - top;
+        std::vector<Run> runs;
+        for (int from = 0; from < cellColumns;) {
+            const Uint8 flags = cells[static_cast<std::size_t>(cellRow) * cellColumns + from];
+            int to = from + 1;
+            while (to < cellColumns && cells[static_cast<std::size_t>(cellRow) * cellColumns + to] == flags)
+                ++to;
+            if ((flags & showsAny) != 0) {
+                const Run run{.from = from, .to = to, .opaque = (flags & seeThroughAny) == 0};
+                const auto same = std::find_if(above.begin(), above.end(), [&](const Run& other) {
+                    return other.from == run.from && other.to == run.to && other.opaque == run.opaque;
+                });
+                if (same != above.end()) {
+                    parts[same->part].box.h += height;
+                    runs.push_back(*same);
+                } else {
+                    const int left = from * cellSide;
+                    parts.push_back(
+                        {{left, top, std::min(columns, to * cellSide) - left, height}, run.opaque});
+                    runs.push_back(run);
+                    runs.back().part = parts.size() - 1;
+                }
+            }
+            from = to;
+        }
+        above = std::move(runs);
+    }
+    return parts;
+}
+
+// Colours times their alpha, rounded, as premultiplied blending takes them. Notes the parts to draw
+// and where the picture is less than opaque.
+void premultiply(SDL_Surface& surface, std::vector<PicturePart>& parts, SDL_Rect& translucent) {
+    const int cellColumns = (surface.w + cellSide - 1) / cellSide;
+    const int cellRows = (surface.h + cellSide - 1) / cellSide;
+    std::vector<Uint8> cells(static_cast<std::size_t>(cellColumns) * cellRows, 0);
+    std::vector<Uint8> rowFlags(static_cast<std::size_t>(cellColumns));
     Extent seeThrough;
     for (int row = 0; row < surface.h; ++row) {
-        auto* pixel = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch;
-        for (int column = 0; column < surface.w; ++column, pixel += 4) {
-            const unsigned alpha = pixel[3];
-            if (alpha != 0)
-                showing.add(column, row);
-            if (alpha == 255)
+        auto* line = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch;
+        for (int cell = 0; cell < cellColumns; ++cell) {
+            const int from = cell * cellSide;
+            const int to = std::min(surface.w, from + cellSide);
+            // Most of a picture is opaque or clear throughout: its least and most alpha tell it.
+            unsigned least = 255;
+            unsigned most = 0;
+            for (int column = from; column < to; ++column) {
+                const unsigned alpha = line[column * 4 + 3];
+                least = std::min(least, alpha);
+                most = std::max(most, alpha);
+            }
+            rowFlags[static_cast<std::size_t>(cell)] =
+                static_cast<Uint8>((most != 0 ? showsAny : 0) | (least != 255 ? seeThroughAny : 0));
+            if (least == 255)
                 continue;
-            seeThrough.add(column, row);
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<Uint8>((pixel[channel] * alpha + 127) / 255);
+            for (int column = from; column < to; ++column) {
+                Uint8* pixel = line + static_cast<std::ptrdiff_t>(column) * 4;
+                const unsigned alpha = pixel[3];
+                if (alpha == 255)
+                    continue;
+                seeThrough.add(column, row);
+                for (int channel = 0; channel < 3; ++channel)
+                    pixel[channel] = static_cast<Uint8>((pixel[channel] * alpha + 127) / 255);
+            }
         }
+        // The pixels either side of a cell's edge belong to both cells, as filtering reads them.
+        for (int cell = 1; cell < cellColumns; ++cell) {
+            const int edge = cell * cellSide;
+            rowFlags[static_cast<std::size_t>(cell)] |= cellFlagsOf(line[(edge - 1) * 4 + 3]);
+            rowFlags[static_cast<std::size_t>(cell) - 1] |= cellFlagsOf(line[edge * 4 + 3]);
+        }
+        auto addTo = [&](int cellRow) {
+            Uint8* cellLine = cells.data() + static_cast<std::ptrdiff_t>(cellRow) * cellColumns;
+            for (int cell = 0; cell < cellColumns; ++cell)
+                cellLine[cell] |= rowFlags[static_cast<std::size_t>(cell)];
+        };
+        const int cellRow = row >> cellShift;
+        addTo(cellRow);
+        if (row % cellSide == 0 && cellRow > 0)
+            addTo(cellRow - 1);
+        if ((row + 1) % cellSide == 0 && row + 1 < surface.h)
+            addTo(cellRow + 1);
     }
-    shown = showing.grown(surface.w, surface.h);
+    parts = partsOf(cells, cellColumns, cellRows, surface.w, surface.h);
     translucent = seeThrough.grown(surface.w, surface.h);
 }
 
@@ -130,10 +221,10 @@ SdlRenderer::Decoded SdlRenderer::decode(const std::filesystem::path& file) {
     if (decoded == nullptr)
         return {};
     Decoded result{.columns = decoded->w, .rows = decoded->h};
-    result.shown = {0, 0, result.columns, result.rows};
+    result.parts = {{{0, 0, result.columns, result.rows}, true}};
     result.opaque = opaqueByLayout;
     if (!opaqueByLayout) {
-        premultiply(*decoded, result.shown, result.translucent);
+        premultiply(*decoded, result.parts, result.translucent);
         result.opaque = result.translucent.w == 0;
     }
     if (textureSide(result.columns) != result.columns || textureSide(result.rows) != result.rows) {
@@ -418,7 +509,7 @@ SdlRenderer::Picture& SdlRenderer::store(const std::string& path, Decoded decode
         picture.opaque = decoded.opaque;
         picture.columns = decoded.columns;
         picture.rows = decoded.rows;
-        picture.shown = decoded.shown;
+        picture.parts = std::move(decoded.parts);
         picture.translucent = decoded.translucent;
         picture.texture = textureOf(*decoded.surface);
         SDL_FreeSurface(decoded.surface);
@@ -665,49 +756,55 @@ void SdlRenderer::picture(const std::string& path, engine::Box source,
         return;
     if (source.width < 0)
         source = {0, 0, static_cast<double>(loaded->columns), static_cast<double>(loaded->rows)};
-    // Only the part that shows is drawn: the clear margins around it would blend nothing, yet
-    // cost as much as any pixel. The corners move with it, turned or not.
-    std::array<engine::Point, 4> drawn = corners;
-    {
-        const SDL_Rect& shown = loaded->shown;
-        const double left = std::max(source.x, static_cast<double>(shown.x));
-        const double top = std::max(source.y, static_cast<double>(shown.y));
-        const double right = std::min(source.x + source.width, static_cast<double>(shown.x + shown.w));
-        const double bottom = std::min(source.y + source.height, static_cast<double>(shown.y + shown.h));
-        if (right <= left || bottom <= top)
-            return;
-        if (left > source.x || top > source.y || right < source.x + source.width ||
-            bottom < source.y + source.height) {
-            auto at = [&](double x, double y) {
-                const double across = (x - source.x) / source.width;
-                const double down = (y - source.y) / source.height;
-                return engine::Point{corners[0].x + (corners[1].x - corners[0].x) * across +
-                                         (corners[3].x - corners[0].x) * down,
-                                     corners[0].y + (corners[1].y - corners[0].y) * across +
-                                         (corners[3].y - corners[0].y) * down};
-            };
-            drawn = {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
-            source = {left, top, right - left, bottom - top};
-        }
-    }
+    // The picture is drawn as its parts that fall in the source: what is clear would blend nothing
+    // yet cost as much as any pixel, and what is opaque needs no blending, which is most of a
+    // software renderer's cost of a pixel. The corners move with each part, turned or not.
+    auto at = [&](double x, double y) {
+        const double across = (x - source.x) / source.width;
+        const double down = (y - source.y) / source.height;
+        const engine::Point point{
+            corners[0].x + (corners[1].x - corners[0].x) * across + (corners[3].x - corners[0].x) * down,
+            corners[0].y + (corners[1].y - corners[0].y) * across + (corners[3].y - corners[0].y) * down};
+        return toPixels(point);
+    };
     auto u = [&](double x) { return static_cast<float>(x / loaded->width); };
     auto v = [&](double y) { return static_cast<float>(y / loaded->height); };
-    // Premultiplied pixels fade by scaling every channel alike.
+    // Premultiplied pixels fade by scaling every channel alike; a faded picture blends throughout.
     const Uint8 fade = toByte(alpha);
-    SDL_Color color{fade, fade, fade, fade};
-    SDL_Vertex vertices[4] = {
-        {toPixels(drawn[0]), color, {u(source.x), v(source.y)}},
-        {toPixels(drawn[1]), color, {u(source.x + source.width), v(source.y)}},
-        {toPixels(drawn[2]), color, {u(source.x + source.width), v(source.y + source.height)}},
-        {toPixels(drawn[3]), color, {u(source.x), v(source.y + source.height)}},
+    const SDL_Color color{fade, fade, fade, fade};
+    struct Batch {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    // An opaque picture drawn whole needs no blending, which is most of a software renderer's cost
-    // of a screen-sized picture.
-    const bool opaque = loaded->opaque && fade == 255;
-    drewOpaque_ = drewOpaque_ || opaque;
-    SDL_SetTextureBlendMode(loaded->texture, opaque ? SDL_BLENDMODE_NONE : premultiplied_);
-    SDL_RenderGeometry(renderer_, loaded->texture, vertices, 4, indices, 6);
+    Batch opaque;
+    Batch blended;
+    for (const PicturePart& part : loaded->parts) {
+        const double left = std::max(source.x, static_cast<double>(part.box.x));
+        const double top = std::max(source.y, static_cast<double>(part.box.y));
+        const double right = std::min(source.x + source.width, static_cast<double>(part.box.x + part.box.w));
+        const double bottom =
+            std::min(source.y + source.height, static_cast<double>(part.box.y + part.box.h));
+        if (right <= left || bottom <= top)
+            continue;
+        Batch& batch = part.opaque && fade == 255 ? opaque : blended;
+        const int first = static_cast<int>(batch.vertices.size());
+        batch.vertices.push_back({at(left, top), color, {u(left), v(top)}});
+        batch.vertices.push_back({at(right, top), color, {u(right), v(top)}});
+        batch.vertices.push_back({at(right, bottom), color, {u(right), v(bottom)}});
+        batch.vertices.push_back({at(left, bottom), color, {u(left), v(bottom)}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
+    }
+    auto draw = [&](const Batch& batch, SDL_BlendMode blending) {
+        if (batch.vertices.empty())
+            return;
+        SDL_SetTextureBlendMode(loaded->texture, blending);
+        SDL_RenderGeometry(renderer_, loaded->texture, batch.vertices.data(),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+    };
+    drewOpaque_ = drewOpaque_ || !opaque.vertices.empty();
+    draw(opaque, SDL_BLENDMODE_NONE);
+    draw(blended, premultiplied_);
 }
 
 void SdlRenderer::text(const engine::Text& text, const engine::Transform& toContent, float alpha) {

@@ -17,6 +17,14 @@
 
 namespace velmoria::platform {
 
+// A box of a picture, in its pixels, that shows: opaque through and through as filtered (a pixel
+// round it opaque too), to be drawn without blending, or not. A picture is drawn as its parts, so
+// that what is clear in it costs nothing and what is opaque costs no blending.
+struct PicturePart {
+    SDL_Rect box{};
+    bool opaque = false;
+};
+
 class SdlRenderer final : public engine::Renderer {
 public:
     // Pictures stay loaded while they fit in this; beyond it the longest unused go first.
@@ -63,8 +71,8 @@ private:
         int height = 0;
         int columns = 0;
         int rows = 0;
-        // In the picture's pixels: the part that shows at all, and the part less than opaque.
-        SDL_Rect shown{};
+        // In the picture's pixels: the boxes to draw (see `PicturePart`), and the part less than opaque.
+        std::vector<PicturePart> parts;
         SDL_Rect translucent{};
         bool opaque = false;
         std::uint64_t lastFrame = 0;
@@ -86,7 +94,7 @@ private:
         bool opaque = false;
         int columns = 0;
         int rows = 0;
-        SDL_Rect shown{};
+        std::vector<PicturePart> parts;
         SDL_Rect translucent{};
     };
     static Decoded decode(const std::filesystem::path& file);

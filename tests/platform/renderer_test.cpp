@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -472,6 +473,47 @@ TEST_F(Offscreen, APictureWithClearMarginsDrawsItsVisiblePartWhereItBelongs) {
     const SDL_Color last = pixelAt(read, 8, 31);
     EXPECT_GT(last.r, 200) << "the picture's last column, drawn to its edge";
     EXPECT_GT(last.b, 200);
+}
+
+// A picture is drawn as boxes: the opaque ones without blending, the rest blended, the clear ones
+// not at all. Over green, every pixel must come out as the picture blended over it would: the
+// opaque red, the half-clear blue, the clear third and a clear hole in the red, and the edges
+// between them, where a filtered pixel drawn unblended would come out dark. The edges fall between
+// pixels and on the lines a picture may be cut along (every multiple of a power of two); the
+// picture is drawn smaller than it is, so that no edge falls on a whole pixel of the screen.
+TEST_F(Offscreen, APictureDrawnInPartsBlendsOnlyWhereItIsLessThanOpaque) {
+    savePainted(assetsRoot / "images/parts.png", 300, 150, [](int column, int row) {
+        const bool hole = column >= 20 && column < 50 && row >= 64 && row < 128;
+        if (column < 128 && !hole)
+            return SDL_Color{255, 0, 0, 255};
+        if (column >= 128 && column < 227)
+            return SDL_Color{0, 0, 255, 128};
+        return SDL_Color{0, 0, 0, 0};
+    });
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group card;
+    auto& ground = card.add<engine::Rectangle>(200, 100);
+    ground.fill = engine::Color{0, 1, 0, 1};
+    card.add<engine::Picture>("images/parts.png", engine::Size{200, 100});
+    const Capture read = capture(renderer, card, "parts.png");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->w, 200);
+    ASSERT_EQ(read->h, 100);
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const SDL_Color pixel = pixelAt(read, x, y);
+            const bool right = std::abs(pixel.r + pixel.g + pixel.b - 255) <= 10 && pixel.a == 255;
+            EXPECT_TRUE(right || ++wrong > 5) << "at " << x << ", " << y;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(pixelAt(read, 40, 10).r, 245);
+    EXPECT_GT(pixelAt(read, 23, 64).g, 245) << "the hole in the red";
+    EXPECT_NEAR(pixelAt(read, 120, 10).g, 127, 4) << "the blue over the green";
+    EXPECT_NEAR(pixelAt(read, 120, 10).b, 128, 4);
+    EXPECT_GT(pixelAt(read, 180, 64).g, 245) << "the clear third";
 }
 
 // What a picture tells of its opacity once loaded: whether all of it is opaque, whatever its
