@@ -7,7 +7,8 @@ the way back runs down the worn paving behind the viewer.
 
 The leaves are the door's close-up made whole (`temple_front_door`), the plate its own relief laid on the
 right leaf in the miniature's frame exactly, so that the game's small discs land in its sockets. The open
-door is a patch: both leaves swung in on a torchlit hall.
+door is a patch: both leaves swung in on the first temple's torchlit hall, its marble panel of disc sockets
+between two columns and two torches.
 """
 
 from types import SimpleNamespace
@@ -19,7 +20,7 @@ from kit.lights import light
 from kit.output import Shoot
 from kit.props import acropolis, island, temple_front_door
 from kit.recipe import job
-from kit.shapes import box, sheet, tube
+from kit.shapes import box, lathe, sheet, tube
 from kit.view import at, camera
 from kit.world import chance, placed
 
@@ -108,14 +109,28 @@ def build():
         box(-half - 0.6, half + 0.6, -0.18, 0.9, tall + 0.05, tall + 0.75, marble, 0.03)  # the lintel
         box(-half - 0.75, half + 0.75, -0.26, 0.9, tall + 0.75, tall + 0.9, marble, 0.03)
         box(-half, half, -0.02, 1.0, -0.03, 0.02, marble, 0.01)  # the threshold
-        # The hall within, dark but for two torches, seen once the door stands open.
-        box(-half - 0.2, half + 0.2, 1.0, 9.0, -0.05, 0, acropolis.paving(), 0.01)
-        box(-4, 4, 9.0, 9.3, 0, 7.5, masonry, 0.02)
-        box(-4.3, 4.3, 0.9, 9.3, 7.5, 7.9, masonry, 0.02)  # the hall's ceiling
+        # The hall within, seen once the door stands open: the first temple's torchlit cella, its back wall a
+        # marble panel with its six dark disc sockets round a roundel, between two columns and two torches.
+        hall = acropolis.temple_masonry()
+        box(-4, 4, 1.0, 9.0, -0.05, 0, acropolis.paving(), 0.01)
+        box(-4, 4, 9.0, 9.3, 0, 7.5, hall, 0.02)
+        box(-4.3, 4.3, 0.9, 9.3, 7.5, 7.9, hall, 0.02)  # the hall's ceiling
         for side in (-1, 1):
-            box(side * 4 - 0.3, side * 4, 1.0, 9.0, 0, 7.5, masonry, 0.02)
-            with placed((side * 1.9, 7.5, 0), seed=f"hall torch {side}"):
-                acropolis.brazier(1.1, 0.28, strength=60)
+            box(side * 4 - 0.3, side * 4, 1.0, 9.0, 0, 7.5, hall, 0.02)
+            with placed((side * 1.55, 8.7, 0), seed=f"hall column {side}"):
+                acropolis.column(4.6, 0.26, drums=4, capital="ionic")
+            with placed((side * 2.3, 8.99, 2.3), seed=f"hall torch {side}"):
+                acropolis.torch(strength=45)
+        with placed((0, 8.98, 2.1), seed="hall panel"):
+            box(-1.05, 1.05, -0.08, 0.02, -1.05, 1.05, marble, 0.015)
+            box(-0.95, 0.95, -0.1, -0.07, -0.95, 0.95, acropolis.marble(), 0.005)
+            for angle in range(30, 360, 60):
+                x, z = 0.62 * np.sin(np.radians(angle)), 0.62 * np.cos(np.radians(angle))
+                with placed((x, -0.1, z), tilt=90):
+                    lathe([0.17, 0, 0.17, 0.015, 0.13, 0.015, 0.13, 0], acropolis.bronze(), sides=32)
+                    lathe([0.13, 0.003, 0, 0.003], materials.iron(), sides=32)
+            with placed((0, -0.1, 0), tilt=90):
+                lathe([0.24, 0, 0.24, 0.025, 0.16, 0.025, 0, 0.035], acropolis.bronze(), sides=48)
     # The leaves' cast faces, measured in the close-up's units from the miniature's frame on the leaves' face.
     x0, y0, scale = MINIATURE
     corner = at(x0, y0, y=DEPTH - FACE_OUT)
