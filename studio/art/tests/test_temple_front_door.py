@@ -25,7 +25,7 @@ class LeafPlateTest(unittest.TestCase):
     def setUpClass(cls):
         cls.right = door.leaf(K, LEAF, plate=True)
         cls.left = door.leaf(K, LEAF, plate=False)
-        cls.close_up = cast._door_relief(K)
+        cls.close_up = cast.door_relief(K)
 
     def at(self, x, y):
         """The leaf's pixel (row, column) at a point of the close-up."""

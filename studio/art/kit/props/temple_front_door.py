@@ -34,7 +34,7 @@ def leaf(k, box, plate=True, seed=23):
     `seed` mottles the casting (the close-up's own is 23)."""
     xx, yy = temple._grid(k, box)
     shape = xx.shape
-    colours, fine = cast._cast_bronze(shape, seed, (0.05, 0.032, 0.015), (0.18, 0.11, 0.045))
+    colours, fine = cast.cast_bronze(shape, seed, (0.05, 0.032, 0.015), (0.18, 0.11, 0.045))
     relief = 0.3 * fine
     metal = np.full(shape, 0.55)
     gilt = patterns.blend(cast.GILT_LOW, cast.GILT_HIGH, np.clip(0.55 + 0.35 * fine, 0, 1))
@@ -105,7 +105,7 @@ def _lay_plate(xx, yy, k, colours, relief, metal):
     outside = _outside(xx, yy)
     rows, columns = np.nonzero(outside < PLATE_BLEND)
     row0, column0 = rows.min(), columns.min()
-    plate_colours, plate_relief, plate_metal = cast._door_relief(k)
+    plate_colours, plate_relief, plate_metal = cast.door_relief(k)
     # The close-up's screen starts at (0, 0), so its pixel (i, j) is the leaf's pixel where x, y are its own.
     i0 = int(round(yy[row0, 0] * k - 0.5))
     j0 = int(round(xx[0, column0] * k - 0.5))
@@ -129,7 +129,7 @@ def _blank_panel(xx, yy, k, colours, relief, metal, gilt):
     colours[:] = patterns.blend(colours, gilt * 0.85, frame_gilt)
     metal[:] = np.maximum(metal, frame_gilt)
     field = _soft(outside, k)
-    stipple, _ = cast._cast_bronze(xx.shape, 9, (0.09, 0.06, 0.026), (0.27, 0.17, 0.07))
+    stipple, _ = cast.cast_bronze(xx.shape, 9, (0.09, 0.06, 0.026), (0.27, 0.17, 0.07))
     colours[:] = patterns.blend(colours, stipple, field)
     relief[:] = relief * (1 - field) + 2 * field
     colours[:] = colours * (1 - 0.5 * _bump(outside - 1, 1.5))[..., None]
