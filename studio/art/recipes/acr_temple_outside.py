@@ -1,21 +1,26 @@
 """Acropolis temple outside: the front of the sanctuary's temple in the low gold sun, at the end of the way
 from courtyard 1. Up three marble steps, between the tall columns of its porch, its front wall of big
-weathered limestone courses raked by the sun, stands the great bronze door: two leaves under a carved lintel,
-the right one carrying the square plate with the six sockets for the brass discs. Braziers burn on the steps,
-cypresses stand behind the porch, and the way back runs down the worn paving behind the viewer.
+weathered limestone courses raked by the sun, stands the great door under a carved lintel: two leaves of cast
+bronze in gilt-edged panels, studded with bosses and gilt rosettes, the right one carrying the moulded plate
+with the six sockets for the brass discs. Braziers burn on the steps, cypresses stand behind the porch, and
+the way back runs down the worn paving behind the viewer.
 
-The plate is the door puzzle's own picture laid on the leaf, the miniature's frame exactly, so that the
-game's small discs land in its sockets. The open door is a patch: both leaves swung in on a torchlit hall.
+The leaves are the door's close-up made whole (`temple_front_door`), the plate its own relief laid on the
+right leaf in the miniature's frame exactly, so that the game's small discs land in its sockets. The open
+door is a patch: both leaves swung in on the first temple's torchlit hall, its marble panel of disc sockets
+between two columns and two torches.
 """
 
 from types import SimpleNamespace
 
+import numpy as np
+
 from kit import materials
 from kit.lights import light
 from kit.output import Shoot
-from kit.props import acropolis, island, temple_door
+from kit.props import acropolis, island, temple_front_door
 from kit.recipe import job
-from kit.shapes import box, sheet
+from kit.shapes import box, lathe, sheet, tube
 from kit.view import at, camera
 from kit.world import chance, placed
 
@@ -26,7 +31,8 @@ EYE = 1.7
 HORIZON = 450
 DEPTH = 11.0  # from the eye to the door's face
 SILL = 1.05  # the porch floor: three steps up
-PLATE_OUT = 0.08  # the disc plate's face, in front of the door's
+FACE_OUT = 0.025  # the leaves' cast faces, in front of the door's plane
+LEAF_PIXELS = 0.4  # the leaves' pictures, pixels a unit of the close-up
 
 
 def weathered_stone():
@@ -103,24 +109,37 @@ def build():
         box(-half - 0.6, half + 0.6, -0.18, 0.9, tall + 0.05, tall + 0.75, marble, 0.03)  # the lintel
         box(-half - 0.75, half + 0.75, -0.26, 0.9, tall + 0.75, tall + 0.9, marble, 0.03)
         box(-half, half, -0.02, 1.0, -0.03, 0.02, marble, 0.01)  # the threshold
-        # The hall within, dark but for two torches, seen once the door stands open.
-        box(-half - 0.2, half + 0.2, 1.0, 9.0, -0.05, 0, acropolis.paving(), 0.01)
-        box(-4, 4, 9.0, 9.3, 0, 7.5, masonry, 0.02)
-        box(-4.3, 4.3, 0.9, 9.3, 7.5, 7.9, masonry, 0.02)  # the hall's ceiling
+        # The hall within, seen once the door stands open: the first temple's torchlit cella, its back wall a
+        # marble panel with its six dark disc sockets round a roundel, between two columns and two torches.
+        hall = acropolis.temple_masonry()
+        box(-4, 4, 1.0, 9.0, -0.05, 0, acropolis.paving(), 0.01)
+        box(-4, 4, 9.0, 9.3, 0, 7.5, hall, 0.02)
+        box(-4.3, 4.3, 0.9, 9.3, 7.5, 7.9, hall, 0.02)  # the hall's ceiling
         for side in (-1, 1):
-            box(side * 4 - 0.3, side * 4, 1.0, 9.0, 0, 7.5, masonry, 0.02)
-            with placed((side * 1.9, 7.5, 0), seed=f"hall torch {side}"):
-                acropolis.brazier(1.1, 0.28, strength=60)
-    # The disc plate where the game draws its miniature, in the door's frame, a hair in front of the leaf.
+            box(side * 4 - 0.3, side * 4, 1.0, 9.0, 0, 7.5, hall, 0.02)
+            with placed((side * 1.55, 8.7, 0), seed=f"hall column {side}"):
+                acropolis.column(4.6, 0.26, drums=4, capital="ionic")
+            with placed((side * 2.3, 8.99, 2.3), seed=f"hall torch {side}"):
+                acropolis.torch(strength=45)
+        with placed((0, 8.98, 2.1), seed="hall panel"):
+            box(-1.05, 1.05, -0.08, 0.02, -1.05, 1.05, marble, 0.015)
+            box(-0.95, 0.95, -0.1, -0.07, -0.95, 0.95, acropolis.marble(), 0.005)
+            for angle in range(30, 360, 60):
+                x, z = 0.62 * np.sin(np.radians(angle)), 0.62 * np.cos(np.radians(angle))
+                with placed((x, -0.1, z), tilt=90):
+                    lathe([0.17, 0, 0.17, 0.015, 0.13, 0.015, 0.13, 0], acropolis.bronze(), sides=32)
+                    lathe([0.13, 0.003, 0, 0.003], materials.iron(), sides=32)
+            with placed((0, -0.1, 0), tilt=90):
+                lathe([0.24, 0, 0.24, 0.025, 0.16, 0.025, 0, 0.035], acropolis.bronze(), sides=48)
+    # The leaves' cast faces, measured in the close-up's units from the miniature's frame on the leaves' face.
     x0, y0, scale = MINIATURE
-    corner = at(x0, y0, y=DEPTH - PLATE_OUT)
-    far = at(x0 + 1024 * scale, y0 + 768 * scale, y=DEPTH - PLATE_OUT)
-    plate = (corner.x - sill.x, far.x - sill.x, far.z - sill.z, corner.z - sill.z)
-    texture = temple_door.srgb(temple_door.door_face(0.6))
+    corner = at(x0, y0, y=DEPTH - FACE_OUT)
+    far = at(x0 + 1024 * scale, y0 + 768 * scale, y=DEPTH - FACE_OUT)
+    faces = leaf_faces(half, tall, (corner.x - sill.x, corner.z - sill.z), (far.x - corner.x) / 1024)
     with placed((sill.x, DEPTH, sill.z), seed="door shut") as shut:
-        temple_doors(half, tall, texture, plate)
+        temple_doors(half, tall, faces)
     with placed((sill.x, DEPTH, sill.z), seed="door open") as opened:
-        temple_doors(half, tall, texture, plate, swing=78)
+        temple_doors(half, tall, faces, swing=78)
     # The porch's columns, clear of the doorway, and the braziers on the steps.
     with placed((sill.x, DEPTH - 0.6, sill.z), seed="porch"):
         for index, x in enumerate((-7.4, -3.9, 3.9, 7.4)):
@@ -148,15 +167,40 @@ def build():
     return SimpleNamespace(shut=shut, opened=opened)
 
 
-def temple_doors(half, tall, texture, plate, swing=0):
-    """The two bronze leaves filling a doorway `half` wide each side of its middle and `tall` high, facing
-    -y, each swung `swing` degrees inwards about its hinge. Each leaf has two raised frames; the right one
-    carries the disc plate, the whole door puzzle's picture (`texture`, sRGB bytes) over `plate` (x0, x1,
-    z0, z1 in the doorway's frame, shut), where the game draws its miniature."""
-    from kit.props import acr_trail2
+def leaf_faces(half, tall, origin, metres):
+    """Both leaves' faces as materials, for a doorway `half` wide each side of its middle and `tall` high:
+    the close-up's top left lies at `origin` (x, z in the doorway's frame, on the leaves' face) and a unit
+    of it is `metres` long. Each leaf's picture is snapped to whole pixels of the close-up, so the plate's
+    relief lies in it pixel for pixel. Returns (material, x0, x1, z0, z1) for the left and right leaves."""
+    k = LEAF_PIXELS
 
-    metal = acropolis.bronze()
-    # Old bronze: dark and mottled, greened in patches, its edges rubbed bright.
+    def units(x, z):
+        return (x - origin[0]) / metres, (origin[1] - z) / metres
+
+    left, top = units(0.01, tall - 0.02)
+    right, bottom = units(half - 0.01, 0.02)
+    left, top = np.floor(left * k) / k, np.floor(top * k) / k
+    box = (left, top, np.ceil(right * k) / k, np.ceil(bottom * k) / k)
+    extent = (origin[0] + box[0] * metres, origin[0] + box[2] * metres)
+    heights = (origin[1] - box[3] * metres, origin[1] - box[1] * metres)
+    made = []
+    for plate in (False, True):
+        colours, height, metal = temple_front_door.leaf(k, box, plate, 23 if plate else 31)
+        colours = temple_front_door.shaded(colours, height, k)
+        if not plate:  # the left leaf is the right one's mirror, less the plate
+            colours, height, metal = colours[:, ::-1], height[:, ::-1], metal[:, ::-1]
+            x0, x1 = -extent[1], -extent[0]
+        else:
+            x0, x1 = extent
+        material = temple_front_door.leaf_material(colours, height, metal, metres)
+        made.append((material, x0, x1, *heights))
+    return made
+
+
+def temple_doors(half, tall, faces, swing=0):
+    """The two cast bronze leaves filling a doorway `half` wide each side of its middle and `tall` high,
+    facing -y, each swung `swing` degrees inwards about its hinge; `faces` from `leaf_faces`. A gilt
+    astragal covers the joint where they meet, on the right leaf."""
     dark = materials.surface(
         [(0.04, 0.027, 0.012), (0.1, 0.064, 0.028), (0.06, 0.085, 0.065)],
         0.5,
@@ -166,20 +210,19 @@ def temple_doors(half, tall, texture, plate, swing=0):
         metal=0.85,
         worn=True,
     )
-    for side in (-1, 1):
+    for side, (material, x0, x1, z0, z1) in zip((-1, 1), faces):
         with placed((side * half, 0, 0), -side * swing):
             a, b = sorted((0, -side * (half - 0.01)))
             box(a, b, -0.02, 0.14, 0.02, tall - 0.02, dark, 0.005)
-            for z0, z1 in ((0.25, tall * 0.4), (tall * 0.4 + 0.15, tall - 0.3)):
-                inset = 0.22
-                box(a + inset, b - inset, -0.05, -0.02, z0, z0 + 0.08, metal, 0.005)
-                box(a + inset, b - inset, -0.05, -0.02, z1 - 0.08, z1, metal, 0.005)
-                box(a + inset, a + inset + 0.08, -0.05, -0.02, z0, z1, metal, 0.005)
-                box(b - inset - 0.08, b - inset, -0.05, -0.02, z0, z1, metal, 0.005)
+            sheet(x0 - side * half, x1 - side * half, z0, z1, -FACE_OUT, material)
             if side == 1:
-                x0, x1, z0, z1 = plate[0] - half, plate[1] - half, plate[2], plate[3]
-                box(x0 - 0.05, x1 + 0.05, -PLATE_OUT + 0.005, -0.02, z0 - 0.05, z1 + 0.05, metal, 0.004)
-                sheet(x0, x1, z0, z1, -PLATE_OUT, acr_trail2.picture_material(texture))
+                tube(
+                    [(-half + 0.01, -FACE_OUT - 0.005, 0.06), (-half + 0.01, -FACE_OUT - 0.005, tall - 0.06)],
+                    0.03,
+                    materials.gilt(),
+                    0,
+                    12,
+                )
 
 
 @job

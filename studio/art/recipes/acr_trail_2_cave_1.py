@@ -1,7 +1,8 @@
 """Trail 2's first cave: a torchlit cavern cut into the acropolis's honey limestone, its walls laid in beds
 under a rough vault, split by a chasm that runs away from the player to the cave's far wall. The worn floor
-at the left rolls over at the chasm's lip; across it a ledge at the right leads on under a marble arch to
-the second cave, a torch lighting the passage beyond. Braziers stand on both lips. A timber drawbridge
+at the left rolls over at the chasm's lip; across it a ledge at the right runs back to a wall of the rock
+where a marble doorway faces the player: through it the second cave's clay jars, banded in black slip, stand
+in the light of a torch. Braziers stand on both lips. A timber drawbridge
 hangs raised high over the chasm from its chains, and its line runs over a pulley in the roof and down to a
 great stone counterweight hanging beside the chasm. Daylight from the door to trail 2 comes in at the lower
 left.
@@ -23,12 +24,14 @@ from kit.recipe import job
 from kit.shapes import box, lathe, tube
 from kit.view import at, camera
 from kit.world import chance, placed, unseen
+from recipes.acr_trail_2_cave_2 import jar
 
 # Fixed by the game, in content units.
 BRIDGE_DOWN = (520, 268)  # the bridge picture's centre once down (raised it stands at y 18)
 ROPE = (680, 145)
 WEIGHT = (682, 417)
 BRIDGE_DEPTH = 9.0
+DOORWAY = 880  # the doorway's middle across the screen, inside the way on's touch area
 EYE = 1.6
 
 
@@ -72,16 +75,18 @@ def build():
         acr_rock.bedded_face(deck.x - 8, deck.x + 8, deck.z - 14, deck.z + 7.4, far, seed=23, outdoors=False)
     # Torches on the walls down both sides, and a brazier on each side of the chasm, lighting its lips, the
     # hanging bridge and its line; a cool shaft of day from the door at the lower left.
-    for index, (x, y, turn) in enumerate([(-6.55, 12.5, 90), (6.75, 13.5, -90), (-6.55, 4.5, 90)]):
+    for index, (x, y, turn) in enumerate([(-6.55, 12.5, 90), (-6.55, 4.5, 90)]):
         with placed((deck.x + x, y, deck.z + 1.9), turn, seed=f"torch {index}"):
             acropolis.torch(strength=160)
-    for index, (x, y) in enumerate([(left_lip - 1.3, 7.0), (right_lip + 1.1, 10.0)]):
+    for index, (x, y) in enumerate([(left_lip - 1.3, 7.0), (right_lip + 0.5, 10.5)]):
         with placed((x, y, deck.z), seed=f"brazier {index}"):
             acropolis.brazier(0.9, 0.26, strength=110)
     light((deck.x, deck.y - 4, deck.z + 4.5), 90, (1.0, 0.62, 0.32), 2.5, (deck.x, deck.y + 3, deck.z - 1.5))
     light((-5, 1, 2.5), 220, (0.75, 0.8, 1.0), 1.5, (-2, 5, 0))
-    with placed((right_lip + 2.2, deck.y + 2.5, deck.z), -90, seed="arch"):
-        arch()
+    # The ledge runs back to a wall of the rock with the doorway in it, facing the player across the drop.
+    door = at(DOORWAY, 300, y=deck.y + 2.8)
+    with placed((door.x, door.y, deck.z), seed="doorway"):
+        doorway(right_lip - door.x, deck.x + 7.25 - door.x)
     # The pulley's beam across the roof, and the pulley over the weight.
     top = deck.z + 6.2
     weight_at = at(*WEIGHT, depth=BRIDGE_DEPTH - 0.4)
@@ -117,20 +122,38 @@ def build():
     return SimpleNamespace(bridge=bridge, rope=rope, weight=weight, deck=deck)
 
 
-def arch():
-    """A marble arch over the passage on to the second cave, the passage's rock lit by a torch round its
-    bend."""
+def doorway(lip, wall):
+    """The marble doorway on to the second cave, facing -y on the origin, set in a face of the rock that
+    runs from the chasm's lip (`lip`, x) to the cave's side wall (`wall`, x); beyond it the cave's store,
+    where clay jars stand in the light of a torch on its back wall."""
     marble = acropolis.stained_marble()
     for side in (-1, 1):
         box(side * 0.9 - 0.25, side * 0.9 + 0.25, -0.3, 0.3, 0, 2.6, marble, 0.02)
     box(-1.3, 1.3, -0.35, 0.35, 2.6, 3.1, marble, 0.02)
-    with placed((0, 0.2, 0), seed="passage"):
-        island.cave_vault(1.5, 2.7, 4.5, 0.15, 0.06, acr_rock.rock())
-        island.ground(
-            -0.9, 0.9, 0, 4.5, island.rolling(None, 0.02, seed="passage floor"), acr_rock.worn_floor()
-        )
-        box(-1, 1, 4.2, 4.6, -0.3, 3, acr_rock.rock(), 0.05)
-    light((0.4, 3.4, 1.9), 40, acropolis.TORCH, 0.2)
+    box(-0.9, 0.9, -0.3, 0.3, -0.05, 0.04, marble, 0.01)  # the worn sill
+    with placed(seed="doorway rock"):
+        face = 0.55  # the rock stands back of the doorway's front, its bulges lapping the marble
+        acr_rock.bedded_face(lip + 0.1, -0.75, -0.4, 7.4, face, seed=41, outdoors=False)
+        acr_rock.bedded_face(0.75, wall + 0.4, -0.4, 7.4, face, seed=42, outdoors=False)
+        acr_rock.bedded_face(-1.2, 1.2, 2.75, 7.4, face, seed=43, outdoors=False)
+    # The store behind: a back wall, a wall at the left, a low roof; the cave's own side wall closes the
+    # right.
+    with placed(seed="store"):
+        back = 4.2
+        acr_rock.bedded_face(-2.5, wall + 0.5, -0.4, 4.5, back, seed=44, outdoors=False)
+        with placed((0, 0, 0), 90, seed="store left"):
+            acr_rock.bedded_face(0.5, back + 0.5, -0.4, 4.5, 1.6, seed=45, outdoors=False)
+        box(-2.5, wall + 0.5, 0.8, back + 0.5, 3.6, 3.9, acr_rock.rock(), 0.05)
+        for index, (x, y, height) in enumerate(
+            [(0.05, 0.7, 0.78), (0.8, 1.25, 0.7), (0.45, 2.1, 0.8), (1.25, 2.7, 0.66)]
+        ):
+            with placed((x, y, 0), chance.uniform(0, 360), seed=f"store jar {index}"):
+                jar(height)
+    # A torch on the store's back wall, seen through the doorway over the jars; its light, and a glow as from
+    # another out of sight behind the doorway's left post, fall on the jars' fronts.
+    with placed((1.2, back - 0.5, 1.9), seed="store torch"):
+        acropolis.torch(strength=60)
+    light((-0.6, 0.35, 1.1), 50, acropolis.TORCH, 0.2)
 
 
 def drawbridge(deck, top):

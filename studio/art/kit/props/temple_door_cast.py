@@ -40,7 +40,7 @@ def _clouds(shape, falloff, seed):
     return patterns.clouds(size, falloff, rng=rng)[: shape[0], : shape[1]]
 
 
-def _cast_bronze(shape, seed, low=BRONZE_LOW, high=BRONZE_HIGH):
+def cast_bronze(shape, seed, low=BRONZE_LOW, high=BRONZE_HIGH):
     """Old cast bronze: dark and mottled, verdigris blooming where the mottling runs deepest."""
     mottle, fine = _clouds(shape, 1.3, seed), _clouds(shape, 0.5, seed + 1)
     colours = patterns.blend(low, high, np.clip(0.5 + 0.35 * mottle + 0.15 * fine, 0, 1))
@@ -58,15 +58,15 @@ def emblem_centre(number):
 
 def door_face(k):
     """The whole close-up at k pixels a unit, linear colour."""
-    colours, relief, metal = _door_relief(k)
+    colours, relief, metal = door_relief(k)
     return _portico_light(colours, relief, metal, k)
 
 
-def _door_relief(k):
+def door_relief(k):
     """The door's (colours, relief in units, metal 0 to 1) over the screen."""
     xx, yy = temple._grid(k, (0, 0, 1024, 768))
     shape = xx.shape
-    colours, fine = _cast_bronze(shape, 23, (0.05, 0.032, 0.015), (0.18, 0.11, 0.045))
+    colours, fine = cast_bronze(shape, 23, (0.05, 0.032, 0.015), (0.18, 0.11, 0.045))
     relief = 0.3 * fine
     metal = np.full(shape, 0.55)
     # The leaf: a gilt strip down its left edge, where the two leaves meet, and round its panels.
@@ -98,7 +98,7 @@ def _door_relief(k):
     colours = colours * (1 - 0.5 * _bump(outside - 1, 1.5))[..., None]  # the dark arris at its inner foot
     # The plate: bronze a little brighter than the leaf, cast smooth with a stippled ground.
     plate = _soft(outside, k)
-    plate_bronze, plate_fine = _cast_bronze(shape, 9, (0.09, 0.06, 0.026), (0.27, 0.17, 0.07))
+    plate_bronze, plate_fine = cast_bronze(shape, 9, (0.09, 0.06, 0.026), (0.27, 0.17, 0.07))
     colours = patterns.blend(colours, plate_bronze, plate)
     relief = relief * (1 - plate) + (2 + 0.35 * plate_fine) * plate
     # A running key cast round the plate, inside the frame.
@@ -211,7 +211,7 @@ def door_disc(number, pixels, turn=0):
     bearing = np.arctan2(xx, -yy)
     alpha = _soft(r - outer, s)
     shape = r.shape
-    bronze, fine = _cast_bronze(shape, 60 + number, (0.06, 0.04, 0.018), (0.2, 0.12, 0.05))
+    bronze, fine = cast_bronze(shape, 60 + number, (0.06, 0.04, 0.018), (0.2, 0.12, 0.05))
     smooth = _clouds(shape, 1.4, 80 + number)
     gilt = patterns.blend(GILT_LOW, GILT_HIGH, np.clip(0.6 + 0.3 * smooth + 0.05 * fine, 0, 1))
     rim_width = 8
