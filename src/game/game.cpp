@@ -62,19 +62,26 @@ Game::~Game() {
     core.unload();
 }
 
+// The player's language, or English where it lacks a file. Eighteen files are a lot to read before
+// the first frame, so each is read when it is first asked for.
 const Language& Game::language() const {
     static const Language none;
-    auto found = languages.find(settings.language);
-    if (found == languages.end())
-        found = languages.find("english");
-    return found == languages.end() ? none : found->second;
+    if (const Language* chosen = languageNamed(settings.language))
+        return *chosen;
+    const Language* english = languageNamed("english");
+    return english != nullptr ? *english : none;
 }
 
-void Game::loadLanguages() {
+const Language* Game::languageNamed(const std::string& key) const {
+    if (auto found = languages.find(key); found != languages.end())
+        return &found->second;
+    if (!isLanguageKey(key))
+        return nullptr;
+    const auto content = engine.assets().read("texts/" + key + ".json");
+    if (!content)
+        return nullptr;
     const TouchWords words = build.desktop ? TouchWords::click : TouchWords::tap;
-    for (const char* key : languageKeys)
-        if (const auto content = engine.assets().read("texts/" + std::string(key) + ".json"))
-            languages[key] = parseLanguage(*content, words);
+    return &(languages[key] = parseLanguage(*content, words));
 }
 
 void Game::start() {
@@ -85,7 +92,6 @@ void Game::start() {
     // Resize handlers run oldest first: the geometry is brought up to date before anything is
     // placed by it.
     engine.gameScope().onResize([this] { onResize(); });
-    loadLanguages();
 
     analytics.start();
     core.load();

@@ -87,7 +87,8 @@ public:
     Slideshow& slideshow = records.slideshow;
     MapScenes& mapScenes = records.mapScenes;
     Postcards& postcards = records.postcards;
-    std::map<std::string, Language, std::less<>> languages;
+    // The languages read so far: each is read from its file when first shown (see `language`).
+    mutable std::map<std::string, Language, std::less<>> languages;
 
     Analytics analytics;
     Core core;
@@ -114,7 +115,7 @@ public:
     WallSequenceRun roomLeftWall;
 
 private:
-    void loadLanguages();
+    const Language* languageNamed(const std::string& key) const;
     void onResize();
 };
 
