@@ -158,6 +158,20 @@ def harbour_shapes(size, units):
 HARBOUR_UNITS = 2 * WEDGE_RADIUS + 20
 
 
+def worn_stone(u, k, height, pits, seeds, tone):
+    """A carved slab's stone at points u (k pixels a unit), mottled and stained, and where old paint on it
+    has kept (0 to 1): in the hollows and the angles, gone from what stands highest, flaked off in patches.
+    `seeds` are the mottle's two, the stains', the wear's and the flakes'; `tone` how pale the stone."""
+    mottle = noise(u.shape, 16 * k, seeds[0]) * 0.6 + noise(u.shape, 3 * k, seeds[1]) * 0.4
+    stains = np.clip(noise(u.shape, 40 * k, seeds[2]) - 0.3, 0, 1) * 0.35
+    colours = blend(SLAB_STONE[0], SLAB_STONE[1], tone + 0.2 * mottle - 0.1 * pits - stains)
+    proud = np.clip((height - ndimage.gaussian_filter(height, 5 * k)) / 2.5, 0, 1)
+    kept = np.clip(1.0 + 0.35 * noise(u.shape, 2.5 * k, seeds[3]) - 0.7 * proud, 0, 1) * (
+        noise(u.shape, 1.2 * k, seeds[4]) < 1.3
+    )
+    return colours, kept
+
+
 @functools.cache
 def harbour_carving():
     """The wedge stone carved whole, in its solved order, on the fixed grid: colours (linear, unlit), height
@@ -187,13 +201,7 @@ def harbour_carving():
     drilled = _soft_at(hole - 2.6, k)
     height += raised - 4.5 * cuts - 4 * drilled
 
-    mottle = noise(u.shape, 16 * k, 62) * 0.6 + noise(u.shape, 3 * k, 63) * 0.4
-    stains = np.clip(noise(u.shape, 40 * k, 64) - 0.3, 0, 1) * 0.35
-    colours = blend(SLAB_STONE[0], SLAB_STONE[1], 0.6 + 0.2 * mottle - 0.1 * pits - stains)
-    proud = np.clip((height - ndimage.gaussian_filter(height, 5 * k)) / 2.5, 0, 1)
-    kept = np.clip(1.0 + 0.35 * noise(u.shape, 2.5 * k, 65) - 0.7 * proud, 0, 1) * (
-        noise(u.shape, 1.2 * k, 66) < 1.3
-    )
+    colours, kept = worn_stone(u, k, height, pits, (62, 63, 64, 65, 66), 0.6)
 
     def paint(colour, where, strength):
         return blend(colours, colour, np.clip(where, 0, 1) * kept * strength)
@@ -557,15 +565,7 @@ def beacon_carving():
     height -= 11 * (1 - np.sqrt(np.clip((r - HOLLOW_EDGE) / 7, 0, 1))) * (r >= HOLLOW_EDGE)
     height = height * (1 - hollow) + HOLLOW_DEPTH * hollow
 
-    # The stone, and the paint on it worn back: kept in the hollows and the angles, gone from what stands
-    # highest, and flaked off in patches.
-    mottle = noise(u.shape, 16 * k, 51) * 0.6 + noise(u.shape, 3 * k, 52) * 0.4
-    stains = np.clip(noise(u.shape, 40 * k, 55) - 0.3, 0, 1) * 0.35
-    colours = blend(SLAB_STONE[0], SLAB_STONE[1], 0.58 + 0.2 * mottle - 0.1 * pits - stains)
-    proud = np.clip((height - ndimage.gaussian_filter(height, 5 * k)) / 2.5, 0, 1)
-    kept = np.clip(1.0 + 0.35 * noise(u.shape, 2.5 * k, 53) - 0.7 * proud, 0, 1) * (
-        noise(u.shape, 1.2 * k, 54) < 1.3
-    )
+    colours, kept = worn_stone(u, k, height, pits, (51, 52, 55, 53, 54), 0.58)
 
     def paint(colour, where, strength):
         return blend(colours, colour, where * kept * strength)
