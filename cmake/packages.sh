@@ -11,6 +11,7 @@ velmoria_play_packages=(xdg-utils)
 velmoria_check_packages=(
   libgtest-dev libmp3lame-dev clang-format clang-tidy
   xvfb xdotool imagemagick black flake8 desktop-file-utils
+  python3-numpy python3-scipy python3-pil
 )
 
 # Installs the named packages that dpkg does not list as installed; says which.
