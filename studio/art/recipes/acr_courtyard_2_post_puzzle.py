@@ -1,6 +1,7 @@
 """The post of courtyard 2, close up: the post's face with its sixteen tiles face down, the eight faces a
-turned tile shows, and the tile as it turns (`kit.props.acr_post` draws them). The courtyard's post shows the
-same faces, small, where pairs are found.
+turned tile shows, each sign in gilt relief, and the tile as it turns (`kit.props.acr_post` carves the post,
+`kit.props.acr_post_relief` the signs and the court's daylight past it). The courtyard's post shows the same
+faces, small, where pairs are found.
 """
 
 import numpy as np
@@ -8,6 +9,7 @@ from scipy import ndimage
 
 from kit.output import Shoot
 from kit.props import acr_post as post_art
+from kit.props import acr_post_relief as relief
 from kit.props.acr_trail2 import srgb
 from kit.recipe import job
 
@@ -17,12 +19,12 @@ def post():
     """The post's face, the eight faces and the turning tile."""
     shoot = Shoot("acr_courtyard_2_post_puzzle")
     k = shoot.output.pixels_per_unit
-    colours = post_art.post_face(k)
+    colours = relief.post_face(k)
     shoot.output.save("images/scenes/scene_acr_courtyard_2_post_puzzle.jpg", srgb(colours))
     pixels = int(round(post_art.FACE_UNITS * k))
     for face in range(1, 9):
         shoot.output.save(
-            f"images/puzzles/acr_courtyard_2_post/{face}.jpg", srgb(post_art.tile_face(face, pixels))
+            f"images/puzzles/acr_courtyard_2_post/{face}.jpg", srgb(relief.tile_face(face, pixels))
         )
     # The tile as it turns over: its back lifted a little off the post, its shadow soft round it.
     size = int(round(post_art.COVER_UNITS * k))

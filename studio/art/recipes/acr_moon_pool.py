@@ -9,9 +9,10 @@ the rim and the outer wall). The drained basin's far inner face holds a low nich
 each carved with a wave scroll round its field, a gilt crescent and an arc of stars, the two mirrored.
 
 The close-up is the same basin from inside it, square on to the niche: the doors (patches the game slides
-apart), the niche behind them with its shelf for the cherub tablet and brass disc 4 on its pedestal, and the
-front, the basin's face round the opening, which the doors slide away behind. Daylight falls into the pit from
-above; its stone is darker and damper low down.
+apart), the niche behind them, its sides closing in to a back carved with the court's gilt crescent among
+seven stars over its shelf for the cherub tablet and brass disc 4 on its pedestal, and the front, the basin's
+face round the opening, which the doors slide away behind. Daylight falls into the pit from above; its stone
+is darker and damper low down.
 """
 
 from types import SimpleNamespace
@@ -25,7 +26,7 @@ from kit.output import Shoot, centred_patch, keep_centred
 from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
 from kit.recipe import job
-from kit.shapes import box, lathe
+from kit.shapes import ball, box, lathe
 from kit.view import at, camera
 from kit.world import chance, placed
 
@@ -46,6 +47,7 @@ INRADIUS = 1.3  # from the basin's middle to the middle of each inner face
 WALL = 0.22  # the basin wall's thickness
 NICHE_WIDTH = 1.1
 NICHE_DEPTH = 0.35  # from the far wall's outer face to the niche's back
+NICHE_SPLAY = 9  # degrees each side of the niche closes in towards its back
 
 
 WATERLINE = RIM - 0.06  # the full water's surface
@@ -356,7 +358,7 @@ def build():
         (face[0], face[1] - 1.2, niche_z + 0.4), 25, (1, 0.85, 0.65), 0.4, (face[0], face[1], niche_z)
     )
     return SimpleNamespace(
-        front=front, water=water, doors=doors, disc=disc, face=face, niche_z=niche_z, fill=fill
+        front=front, water=water, doors=doors, disc=disc, face=face, niche_z=niche_z, fill=fill, tall=tall
     )
 
 
@@ -427,23 +429,50 @@ def far_face(stone, width, tall, niche_z):
         box(left, right, 0, WALL, high, RIM, stone, 0.01)
         box(left, -width / 2, 0, WALL, low, high, stone, 0.005)
         box(width / 2, right, 0, WALL, low, high, stone, 0.005)
-        # The niche's hollow, lined in dark stone, deep enough for a shelf.
-        depth, dark = NICHE_DEPTH, dark_marble()
-        box(
-            -width / 2 - 0.05,
-            width / 2 + 0.05,
-            WALL + depth,
-            WALL + depth + 0.05,
-            low - 0.05,
-            high + 0.05,
-            dark,
-            0,
-        )
-        box(-width / 2, width / 2, 0.01, WALL + depth, low - 0.05, low, acropolis.marble(), 0)
-        box(-width / 2, width / 2, 0.01, WALL + depth, high, high + 0.05, dark, 0)
+        # The niche's hollow, deep enough for a shelf, lined in the doors' sea-stained marble gone darker with
+        # the damp; its sides close in towards the back, so that the close-up, square on, sees both.
+        depth, lining = NICHE_DEPTH, niche_stone()
+        back = WALL + depth
+        box(-width / 2 - 0.05, width / 2 + 0.05, back, back + 0.05, low - 0.05, high + 0.05, lining, 0.004)
+        box(-width / 2, width / 2, 0.01, back, low - 0.05, low, acropolis.marble(), 0)
+        box(-width / 2 - 0.1, width / 2 + 0.1, 0.01, back, high, high + 0.05, lining, 0)
         for side in (-1, 1):
-            x0, x1 = sorted((side * width / 2, side * (width / 2 + 0.05)))
-            box(x0, x1, WALL, WALL + depth, low - 0.05, high + 0.05, dark, 0)
+            with placed((side * width / 2, WALL, 0), side * NICHE_SPLAY):
+                x0, x1 = sorted((0, side * 0.06))
+                box(
+                    x0,
+                    x1,
+                    -0.02,
+                    depth / np.cos(np.radians(NICHE_SPLAY)) + 0.05,
+                    low - 0.05,
+                    high + 0.05,
+                    lining,
+                    0.004,
+                )
+        # Carved on the back, the court's sign: a gilt crescent among seven stars, over the shelf's middle.
+        sign_z = high - 0.15
+        with placed((0.04, back - 0.002, sign_z)):
+            relief_crescent(0.085, 0.014, materials.gilt())
+        for star in range(7):
+            a = np.radians(-60 + star * 20)
+            ball(
+                (0.04 + 0.15 * np.sin(a), back - 0.004, sign_z + 0.12 * np.cos(a) - 0.02),
+                0.011,
+                materials.gilt(),
+            )
+        # A moulded sill under the sign and a cut frame round the back, as a shrine's back is dressed.
+        box(
+            -width / 2 + 0.08,
+            width / 2 - 0.08,
+            back - 0.02,
+            back,
+            sign_z - 0.13,
+            sign_z - 0.11,
+            lining,
+            0.006,
+        )
+        for x in (-width / 2 + 0.08, width / 2 - 0.1):
+            box(x, x + 0.02, back - 0.015, back, low + 0.02, high - 0.03, lining, 0.006)
 
 
 def frieze(low, tall):
@@ -669,6 +698,37 @@ def crescent(radius, thickness, material):
     prism([(p[0], p[1]) for p in points], -thickness / 2, thickness / 2, material)
 
 
+def relief_crescent(radius, depth, material, horn=40, samples=33):
+    """A crescent moon in relief on a wall facing -y, in the xz plane, horns to the right: its back a round
+    arc, its inner edge a flatter one, and between them a ridge standing `depth` off the wall."""
+    from kit.shapes import mesh
+
+    angles = np.radians(np.linspace(horn, 360 - horn, samples))
+    outer = [(radius * np.cos(t), radius * np.sin(t)) for t in angles]
+    edge = radius * np.cos(np.radians(horn))
+    inner = [(0.75 * x + 0.25 * edge, z) for x, z in outer]
+    ridge = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(outer, inner)]
+    rows = [
+        [(x, 0.0, z) for x, z in outer],
+        [(x, -depth, z) for x, z in ridge],
+        [(x, 0.0, z) for x, z in inner],
+    ]
+    points = [point for row in rows for point in row]
+    faces = [
+        [row * samples + i, row * samples + i + 1, (row + 1) * samples + i + 1, (row + 1) * samples + i]
+        for row in (0, 1)
+        for i in range(samples - 1)
+    ]
+    mesh(points, faces, material, smooth_angle=80)
+
+
+def niche_stone():
+    """The niche's lining: the doors' marble, darker for the damp that never dried out of the hollow."""
+    return materials.surface(
+        [(0.1, 0.095, 0.07), (0.15, 0.14, 0.105), (0.12, 0.12, 0.09), (0.17, 0.155, 0.12)], 0.65, 5, 6, 0.006
+    )
+
+
 def door_stone():
     """The doors' marble, long under water: cream gone grey-green, mottled with old slime."""
     return materials.surface(
@@ -788,6 +848,15 @@ def inside():
         (1, 0.88, 0.7),
         0.9,
         (model.face[0], model.face[1] - 0.05, model.niche_z - 0.2),
+    )
+    # Inside the niche, the daylight thrown back off the floor and the far wall, under the lintel: it shows
+    # the niche's depth, its carved back and its shelf.
+    light(
+        (model.face[0] - 0.15, model.face[1] + WALL * 0.6, model.niche_z + model.tall / 2 - 0.05),
+        5,
+        (1.0, 0.86, 0.66),
+        0.3,
+        (model.face[0] + 0.1, model.face[1] + WALL + NICHE_DEPTH, model.niche_z - 0.15),
     )
     # And a warm glow thrown up off the gold of the floor's crescent, under the cornice's mouldings.
     light(
