@@ -1,17 +1,19 @@
 """The beach lab's left room, through the side hatch: a small riveted store whose back wall holds a sliding
 iron door with the pairs panel set in it, twenty brass tiles in five columns and four rows. Behind the door
 an alcove lit by its own lamp holds the large brass weight, a heavy bell of brass with a ring at its top
-for a hook. The panel close up is the same picture the door carries; the ten enamelled faces are drawn
-from kit/props/lab_beach_lab.py.
+for a hook. The panel close up is a riveted brass panel of square brass buttons in cast collars, seen
+straight on; the door carries that same picture. A found button shows its enamel medallion, drawn in
+kit/props/lab_beach_lab.py.
 """
 
 from types import SimpleNamespace
 
 import numpy as np
+from PIL import Image
 
 from kit import materials as finish
 from kit import output as outputs
-from kit import places
+from kit import places, world
 from kit.items import still_life
 from kit.output import Shoot, centred_cutout
 from kit.props import lab
@@ -59,10 +61,10 @@ def open_hatch(radius):
         disc(radius * 0.45, lab.valve_glow((1.0, 0.62, 0.3), 1.5), squeeze=0.3)
 
 
-def panel_picture(pixels_per_unit):
-    k = pixels_per_unit
-    cells = [(x * k, y * k) for x, y in GRID]
-    return beach.door_panel(int(1024 * k), int(768 * k), cells, int(round(TILE * k)))
+def panel_picture():
+    """The pairs panel as the door carries it: the close-up itself, so that the two cannot disagree."""
+    path = outputs.output_from_environment().root / "images/scenes/scene_lab_beach_lab_left_door_puzzle.jpg"
+    return np.asarray(Image.open(path).convert("RGB"))
 
 
 def weight(seed="weight"):
@@ -123,7 +125,7 @@ def build():
         lab.rivet_line((right - 0.05, -0.105, 0.05), (right - 0.05, -0.105, door_height - 0.05))
         panel = at(PANEL_AT[0] + 512 * PANEL_SCALE, PANEL_AT[1] + 384 * PANEL_SCALE, y=-0.105)
         width, height = 1024 * PANEL_SCALE / UNITS_PER_METRE, 768 * PANEL_SCALE / UNITS_PER_METRE
-        picture = panel_picture(1.5)
+        picture = panel_picture()
         sheet(
             panel.x - width / 2,
             panel.x + width / 2,
@@ -184,17 +186,139 @@ def room():
     shoot.write_places()
 
 
+# The pairs, cell by cell in reading order (as the game lays them out), and the close-up's scale.
+DOOR_FACES = (1, 4, 2, 3, 7, 5, 3, 7, 10, 8, 2, 8, 6, 9, 10, 6, 4, 5, 9, 1)
+# The enamels are lit by a lamp against the water's green: they are drawn a shade warmer, so that under
+# that light they keep their colours.
+WARM_CAST = np.array((1.12, 1.0, 0.84))
+MM = 0.001  # the close-up is drawn a millimetre to a content unit
+CLOSE_LOOK = dict(lab.CLOSE_LOOK, vignette=0.0)  # the lamp's fall-off darkens the edges, not the lens
+
+
+def medallion(number, size):
+    """Face `number`'s enamel medallion as a texture, `size` pixels across: its enamel, its emblem and the
+    brass lip round it, cut from the face the room's door shows small."""
+    face = beach.pairs_face(number, int(round(size / 0.78)))
+    inset = (face.shape[0] - size) // 2
+    colours = (np.asarray(face[inset : inset + size, inset : inset + size], "f") / 255) ** 2.2
+    return beach.to_bytes(colours * WARM_CAST)
+
+
+def panel_close_up():
+    """The pairs panel straight on, through a lens with no perspective, so that every cell looks alike: the
+    door's sea-painted plate, a riveted brass panel, and in it twenty square brass buttons in cast collars.
+    Returns the blank button faces and the enamelled ones, each a group, cell by cell."""
+    camera((0, -3.0, 0), 0, 3000, 384)
+    lens = world.scene().camera.data
+    lens.type = "ORTHO"
+    lens.ortho_scale = 1024 * MM
+    lens.shift_x = lens.shift_y = 0
+    lab.deep_water(0.12)
+
+    def point(sx, sy, depth=0.0):
+        return ((sx - 512) * MM, depth, (384 - sy) * MM)
+
+    # the door's plates and their riveted seams either side of the panel
+    box(-0.7, 0.7, 0.0, 0.04, -0.5, 0.5, lab.sea_paint(), 0.0)
+    for seam in (-0.31, 0.31):
+        box(seam - 0.002, seam + 0.002, -0.001, 0.0, -0.5, 0.5, lab.hull_iron(), 0.0)
+        for side in (-0.014, 0.014):
+            lab.rivet_line((seam + side, 0, -0.45), (seam + side, 0, 0.45), 0.045, radius=0.006)
+    # the brass panel, its raised frame and the rivets that hold it to the door
+    left, top, right, bottom = (GRID[0][0] - 90, GRID[0][1] - 90, GRID[-1][0] + 90, GRID[-1][1] + 90)
+    (x0, _, z1), (x1, _, z0) = point(left, top), point(right, bottom)
+    box(x0, x1, -0.006, 0.0, z0, z1, lab.brass_plate(), 0.002)
+    band = 0.026
+    for a, b, c, d in (
+        (x0, x1, z1 - band, z1),
+        (x0, x1, z0, z0 + band),
+        (x0, x0 + band, z0 + band, z1 - band),
+        (x1 - band, x1, z0 + band, z1 - band),
+    ):
+        box(a, b, -0.012, -0.006, c, d, lab.bright_brass(), 0.003)
+    heads = [
+        (x, -0.012, z)
+        for x in np.linspace(x0 + band / 2, x1 - band / 2, 15)
+        for z in (z0 + band / 2, z1 - band / 2)
+    ]
+    heads += [
+        (x, -0.012, z)
+        for z in np.linspace(z0 + band / 2, z1 - band / 2, 11)[1:-1]
+        for x in (x0 + band / 2, x1 - band / 2)
+    ]
+    lab.rivets(heads, radius=0.0055, material=lab.bright_brass())
+    blanks, faces = [], []
+    half = TILE / 2 * MM
+    for cell, (sx, sy) in enumerate(GRID):
+        x, _, z = point(sx, sy)
+        with placed((x, 0, z), seed="button"):
+            # the socket's dark throat, the cast collar round it, and the button standing proud of it
+            box(-0.047, 0.047, -0.0065, -0.006, -0.047, 0.047, lab.hull_iron(), 0.0)
+            for a, b, c, d in (
+                (-0.047, 0.047, 0.04, 0.047),
+                (-0.047, 0.047, -0.047, -0.04),
+                (-0.047, -0.04, -0.047, 0.047),
+                (0.04, 0.047, -0.047, 0.047),
+            ):
+                box(a, b, -0.011, -0.006, c, d, lab.bright_brass(), 0.0015)
+            box(
+                -half + 0.004,
+                half - 0.004,
+                -0.016,
+                -0.006,
+                -half + 0.004,
+                half - 0.004,
+                lab.brass_plate(),
+                0.0025,
+            )
+        for number, into in ((0, blanks), (DOOR_FACES[cell], faces)):
+            with placed((x, -0.0162, z), seed=f"face {cell}") as face:
+                if number:
+                    disc(
+                        0.78 * half,
+                        finish.surface(picture=medallion(number, 256), roughness=0.15, specular=0.6),
+                    )
+                else:  # the blank face's engraved ring
+                    ring(0.7 * half, 0.0007, lab.hull_iron())
+            into.append(face)
+    # the lamplit room behind the eye, which the polished brass mirrors back warm
+    with placed((0, -3.6, 0), turn=180):
+        disc(3.0, lab.valve_glow((1.0, 0.6, 0.28), 0.35))
+    # the lab's light: the door lamp above and to the left, the water's cold from a porthole to the right
+    lab.lamp_light((-0.35, -0.9, 0.75), 11, 0.25)
+    lab.water_light((0.9, -0.8, 0.1), (0, 0, 0), 3, 0.8)
+    return blanks, faces
+
+
 @job
 def door_puzzle():
-    """The panel close up: the same picture the door carries, its ten faces and the cover that flashes."""
-    out = outputs.output_from_environment()
-    k = out.pixels_per_unit
-    out.save("images/scenes/scene_lab_beach_lab_left_door_puzzle.jpg", panel_picture(k))
+    """The panel close up, its ten faces and the cover that flashes as a button turns: each face is the
+    average of its two cells, so that it sits into either without a seam."""
+    blanks, faces = panel_close_up()
+    shoot = Shoot("lab_beach_lab_left_door_puzzle", samples=16, **CLOSE_LOOK)
+    for face in faces:
+        face.hide()
+    shoot.background("images/scenes/scene_lab_beach_lab_left_door_puzzle.jpg")
+    for face in faces:
+        face.show()
+    layer, *_ = shoot._state([], blanks, None, 10, [made for face in faces for made in face])
+    k = shoot.output.pixels_per_unit
     tile = int(round(TILE * k))
+
+    def crop(picture, cell):
+        cx, cy = GRID[cell]
+        left, top = int(round((cx - TILE / 2) * k)), int(round((cy - TILE / 2) * k))
+        return picture[top : top + tile, left : left + tile].astype("f")
+
     for number in range(1, 11):
-        out.save(f"images/puzzles/lab_beach_lab_left_door/{number}.jpg", beach.pairs_face(number, tile))
-    out.save("images/puzzles/lab_beach_lab_left_door/tile_shadow.png", beach.cover(tile))
-    places.write(out.root, "lab_beach_lab_left_door_puzzle", {}, {})
+        cells = [cell for cell, face in enumerate(DOOR_FACES) if face == number]
+        average = sum(crop(layer.picture, cell) for cell in cells) / len(cells)
+        out = (average + 0.5).astype("u1")
+        shoot.output.save(f"images/puzzles/lab_beach_lab_left_door/{number}.jpg", out)
+    blank = np.clip(crop(shoot.base.picture, 12) * 1.25, 0, 255).astype("u1")
+    cover = np.dstack([blank, np.full(blank.shape[:2], 255, "u1")])
+    shoot.output.save("images/puzzles/lab_beach_lab_left_door/tile_shadow.png", cover)
+    places.write(shoot.output.root, "lab_beach_lab_left_door_puzzle", {}, {})
 
 
 @job
