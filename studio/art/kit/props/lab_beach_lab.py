@@ -185,65 +185,6 @@ def pairs_face(number, size):
     return to_bytes(face)
 
 
-def cover(size):
-    """The cover that flashes over a cell as it turns: a blank tile a shade brighter, with alpha."""
-    face = blank_tile(size, seed=99) * 1.35
-    alpha = np.full((size, size), 255, "u1")
-    return np.dstack([to_bytes(face), alpha])
-
-
-def door_panel(width, height, cells, tile, seed=3):
-    """The pairs door close up, `width` by `height` pixels: dark sea-painted plate in a riveted brass frame,
-    every cell (pixel centres) a blank tile in a shadowed recess."""
-    face = metal(width, height, IRON, seed, grain=4)
-    y, x = np.mgrid[0:height, 0:width]
-    frame_left, frame_top = min(cx for cx, _ in cells) - tile, min(cy for _, cy in cells) - tile
-    frame_right, frame_bottom = max(cx for cx, _ in cells) + tile, max(cy for _, cy in cells) + tile
-    band = int(tile * 0.22)
-    inside = (x > frame_left) & (x < frame_right) & (y > frame_top) & (y < frame_bottom)
-    inner = (
-        (x > frame_left + band)
-        & (x < frame_right - band)
-        & (y > frame_top + band)
-        & (y < frame_bottom - band)
-    )
-    rim = inside & ~inner
-    brass = metal(width, height, BRASS, seed + 1)
-    shade = np.where((x - frame_left < band) | (y - frame_top < band), 1.3, 0.8)
-    face = np.where(rim[..., None], brass * shade[..., None], face)
-    rng = np.random.default_rng(seed)
-    rivets = Image.new("L", (width, height), 0)
-    draw = ImageDraw.Draw(rivets)
-    step = tile * 0.5
-    for cx in np.arange(frame_left + band / 2, frame_right, step):
-        for cy in (frame_top + band / 2, frame_bottom - band / 2):
-            draw.ellipse((cx - band * 0.18, cy - band * 0.18, cx + band * 0.18, cy + band * 0.18), fill=255)
-    for cy in np.arange(frame_top + band / 2, frame_bottom, step):
-        for cx in (frame_left + band / 2, frame_right - band / 2):
-            draw.ellipse((cx - band * 0.18, cy - band * 0.18, cx + band * 0.18, cy + band * 0.18), fill=255)
-    heads = np.asarray(rivets.filter(ImageFilter.GaussianBlur(band * 0.05)), "f")[..., None] / 255
-    face = face * (1 + 0.9 * heads)
-    # each cell a recess with its shadow falling down and right, then the tile in it
-    shadow = Image.new("L", (width, height), 0)
-    shadow_draw = ImageDraw.Draw(shadow)
-    half = tile / 2
-    for cx, cy in cells:
-        shadow_draw.rectangle(
-            (cx - half - 4, cy - half - 4, cx + half + tile * 0.12, cy + half + tile * 0.12), fill=255
-        )
-    shadow = np.asarray(shadow.filter(ImageFilter.GaussianBlur(tile * 0.06)), "f")[..., None] / 255
-    face = face * (1 - 0.75 * shadow)
-    for number, (cx, cy) in enumerate(cells):
-        blank = blank_tile(tile, seed=200 + int(rng.integers(0, 5)))
-        left, top = int(round(cx - half)), int(round(cy - half))
-        face[top : top + tile, left : left + tile] = blank
-    # the door's plates meet in seams either side of the frame, riveted
-    face = riveted_seams(face, xs=(frame_left - tile * 0.75, frame_right + tile * 0.75), pitch=tile * 0.42)
-    # the light from the room's lamp falls from above
-    glow = np.clip(1.3 - np.hypot((x - width * 0.45) / width, (y - height * 0.15) / height) * 1.3, 0.45, 1.3)
-    return to_bytes(face * glow[..., None])
-
-
 # ---- the dial machine
 
 
