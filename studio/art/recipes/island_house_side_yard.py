@@ -64,6 +64,9 @@ def build():
     panel = home.side_panel_centre()
     with placed(seed="house"):
         model = home.house()
+    with placed(panel, -90, seed="side door surround") as surround:
+        side_door.surround()
+    model.side_shut.extend(surround)
     island.painted_sky()
     island.morning_sun(azimuth=-100, elevation=42)
     wall_x = -home.WIDTH / 2 - 0.3

@@ -44,7 +44,16 @@ def surround():
     # The leaf's face as boards: each a little proud of the last, so the joints between them shade.
     for index, x in enumerate(np.arange(-0.5, 0.5, 0.125)):
         proud = 0.002 + 0.0015 * (index % 2)
-        box(x + 0.002, x + 0.123, leaf - proud, leaf + 0.01, -1.0, 0.55, plank_paint(), 0.004)
+        box(
+            x + 0.002,
+            x + 0.123,
+            leaf - proud,
+            leaf + 0.01,
+            -home.PANEL_CENTRE_HEIGHT,
+            home.SIDE_DOOR_HEIGHT - home.PANEL_CENTRE_HEIGHT,
+            plank_paint(),
+            0.004,
+        )
     # The bed, sunk well behind the tiles.
     grout = finish.surface([home.GROUT, tuple(c * 1.5 for c in home.GROUT)], 0.95, 30, 3, 0.002)
     box(-BED_HALF - 0.01, BED_HALF + 0.01, 0.006, leaf - 0.001, -BED_HALF - 0.01, BED_HALF + 0.01, grout, 0)
