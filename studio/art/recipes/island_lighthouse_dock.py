@@ -262,7 +262,8 @@ def close_camera(model):
 
 @job
 def shed_puzzle():
-    """The shed door close up, every tile blank in its tray; the tiles' two glazed faces and the turning shadow."""
+    """The shed door close up, every tile blank in its tray; the tiles' two glazed faces and the turning
+    shadow."""
     model = build()
     model.door.show()
     for group in (model.saw, model.rope, model.key, model.boat, model.oars):
