@@ -4,9 +4,10 @@ a little canopy; the gravel path runs on along the flank to the back yard and ba
 the left a bed of planting lies along the foot of a limestone crag, where the stone stairway up into the
 cave rises out of the ground once both trail sculptures are solved.
 
-And the side door close up: the panel's brass frame with its bed of grout, into which the puzzle lays its
-loose tiles, drawn here in 2D from the same glazes as the door (kit.props.island_house), two colours and three
-variants each, with the glow that marks a chosen tile.
+And the side door close up: the carved, painted surround on the door's boards with its sunken bed of grout,
+into which the puzzle lays its loose tiles, each a thick glazed tile drawn in 2D from the same faces as the
+door (kit.props.island_side_door), two colours and three variants each, with the glow that marks a chosen
+tile.
 """
 
 from math import atan2, degrees
@@ -19,6 +20,7 @@ from kit import materials
 from kit.output import Shoot
 from kit.props import island
 from kit.props import island_house as home
+from kit.props import island_side_door as side_door
 from kit.recipe import job
 from kit.shapes import box
 from kit.view import at, camera, screen
@@ -62,6 +64,9 @@ def build():
     panel = home.side_panel_centre()
     with placed(seed="house"):
         model = home.house()
+    with placed(panel, -90, seed="side door surround") as surround:
+        side_door.surround()
+    model.side_shut.extend(surround)
     island.painted_sky()
     island.morning_sun(azimuth=-100, elevation=42)
     wall_x = -home.WIDTH / 2 - 0.3
@@ -204,6 +209,8 @@ def door_puzzle():
     panel = home.side_panel_centre()
     with placed(seed="house"):
         home.house(door_colours=None)
+    with placed(panel, -90, seed="side door surround"):
+        side_door.surround()
     puzzle_camera(panel)
     island.painted_sky()
     island.morning_sun(azimuth=-60, elevation=42)
@@ -213,7 +220,7 @@ def door_puzzle():
     for colour in (0, 1):
         for variant in (1, 2, 3):
             name = f"images/puzzles/island_house_side_yard_door/{colour}_{variant}.jpg"
-            shoot.output.save(name, home.tile_picture(colour, variant, int(round(TILE_UNITS * k))))
+            shoot.output.save(name, side_door.glazed_tile(colour, variant, int(round(TILE_UNITS * k))))
     shoot.output.save(
         "images/puzzles/island_house_side_yard_door/tile_glow.png", glow_picture(int(round(GLOW_UNITS * k)))
     )

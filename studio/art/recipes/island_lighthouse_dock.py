@@ -14,6 +14,7 @@ from scipy import ndimage
 
 from kit.lights import light, sky
 from kit.output import Shoot
+from kit.props import dock_shed_tiles as shed_tiles
 from kit.props import lighthouse_coast as coast
 from kit.props import lighthouse_quay as quay
 from kit.props.lighthouse import lighthouse
@@ -171,6 +172,9 @@ def build():
     # The shed on the upper quay, its door over the tools.
     with placed((foot.x, foot.y, upper), seed="shed") as shed:
         door = coast.shed()
+        with placed(seed="shed tray") as tray:
+            shed_tiles.tray()
+        door.extend(tray)
     with placed((foot.x, foot.y, upper), seed="shed roof"):
         tiled_roof(shed, upper)
     with placed((foot.x, foot.y, upper), seed="shed tools"):
@@ -258,13 +262,16 @@ def close_camera(model):
 
 @job
 def shed_puzzle():
-    """The shed door close up, every tile blank; the tiles' two carved faces and the turning shadow."""
+    """The shed door close up, every tile blank in its tray; the tiles' two glazed faces and the turning
+    shadow."""
     model = build()
     model.door.show()
     for group in (model.saw, model.rope, model.key, model.boat, model.oars):
         group.hide()
     close_camera(model)
-    light((model.foot.x - 1.5, model.foot.y - 3, model.foot.z + 3), 300, (1, 0.96, 0.9), 2.0, model.foot)
+    # The day's light from the open quay, far enough off to fall evenly on all sixteen tiles, so that a turned
+    # tile, cut from the middle of the grid, matches the blank ones round it.
+    light((model.foot.x - 4.5, model.foot.y - 9, model.foot.z + 9), 2700, (1, 0.96, 0.9), 6.0, model.foot)
     shoot = Shoot("island_lighthouse_dock_shed_puzzle", samples=16, **CLOSE_LOOK)
     base = shoot.background("images/scenes/scene_island_lighthouse_dock_shed_puzzle.jpg")
     k = shoot.output.pixels_per_unit
@@ -273,9 +280,9 @@ def shed_puzzle():
     # the figure of the flat picture, so tiles and door agree.
     x0, y0 = int(round(462 * k - tile / 2)), int(round(334 * k - tile / 2))
     rendered = coast.linear(base.picture[y0 : y0 + tile, x0 : x0 + tile])
-    blank = coast.linear(coast.tile_face("blank", tile))
+    blank = coast.linear(shed_tiles.glazed_face("blank", tile))
     for face in ("left", "right"):
-        carved = coast.linear(coast.tile_face(face, tile))
+        carved = coast.linear(shed_tiles.glazed_face(face, tile))
         picture = coast.srgb(rendered * carved / np.maximum(blank, 1e-3))
         name = f"images/puzzles/island_lighthouse_dock_shed/{face}.jpg"
         shoot.output.save(name, picture)
