@@ -1,7 +1,9 @@
 """Acropolis ledge 1: a narrow shelf of rock on the cliff below courtyard 1, in the low gold sun, high above
 the sea. Steps cut into the cliff wall climb away at the left, back up to the courtyard; the shelf runs on
 along the wall and breaks off at the right into the drop. On its lip stands a squat rock with an old iron
-hook driven into its top, the one thing here a rope could be tied to.
+hook driven into its top, the one thing here a rope could be tied to. Far below, the open sea runs out to the
+horizon under the haze; at the right the island's coast turns into a headland with a ruin and cypresses on
+its back, stacks standing off its tip in the foam; beyond lie the far islands.
 
 Pictures: the room with its sky open, and the rope tied to the hook and trailing over the edge.
 """
@@ -14,7 +16,7 @@ from kit import materials
 from kit.output import Shoot
 from kit.props import acr_rock, acropolis, island
 from kit.recipe import job
-from kit.shapes import box, lathe, tube
+from kit.shapes import box, grid, lathe, tube
 from kit.view import at, camera
 from kit.world import chance, placed
 
@@ -38,6 +40,151 @@ def edge_x(y):
     return 0.75 - 0.12 * np.asarray(y, float)
 
 
+def high_sea():
+    """The sea seen from high above: a long swell and wind chop in its normals (too fine for any mesh at this
+    distance), rough enough to break the sky's gold into glitter, flecked with whitecaps; white too where a
+    mesh's "foam" attribute says so, round the rocks."""
+    import bpy
+
+    material = bpy.data.materials.new("sea far below")
+    nodes = materials.Nodes(material)
+    where = nodes("NewGeometry")
+    distance = nodes("CameraData", output=1)
+    far = nodes("MapRange", {"Value": distance, 1: 150, 2: 2500})
+    # Long swell crests running across the view, wind chop over them, ripples over that.
+    swell = nodes.noise(where, (0.025, 0.08, 0.025), 4, 0.55)
+    chop = nodes.noise(where, (0.14, 0.3, 0.14), 6, 0.6)
+    ripple = nodes.noise(where, (0.8, 1.3, 0.8), 3, 0.5)
+    height = nodes.math(
+        "ADD",
+        nodes.math("MULTIPLY", swell, 0.9),
+        nodes.math("ADD", nodes.math("MULTIPLY", chop, 0.9), nodes.math("MULTIPLY", ripple, 0.15)),
+    )
+    waves = nodes(
+        "Bump",
+        {
+            "Height": height,
+            "Distance": 12.0,
+            "Strength": nodes.math("SUBTRACT", 1, nodes.math("MULTIPLY", far, 0.6)),
+        },
+    )
+    # Whitecaps where the wind gusts, and foam at the rocks.
+    gusts = nodes("MapRange", {"Value": nodes.noise(where, 0.004, 2, 0.5), 1: 0.45, 2: 0.7})
+    caps = nodes("MapRange", {"Value": nodes.noise(where, (0.5, 0.3, 0.5), 4, 0.7), 1: 0.6, 2: 0.68})
+    froth = nodes("Attribute", attribute_name="foam", output=2)
+    lace = nodes("MapRange", {"Value": nodes.noise(where, (0.6, 0.4, 0.6), 5, 0.7), 1: 0.2, 2: 0.5})
+    white = nodes.math(
+        "MINIMUM",
+        nodes.math(
+            "ADD",
+            nodes.math("MULTIPLY", nodes.math("MULTIPLY", caps, gusts), 1.2),
+            nodes.math("MULTIPLY", froth, lace),
+        ),
+        1,
+    )
+    colour = nodes.mix(white, nodes.mix(far, (0.01, 0.08, 0.17), (0.03, 0.085, 0.13)), (0.72, 0.74, 0.72))
+    shader = nodes(
+        "BsdfPrincipled",
+        {
+            "Base Color": colour,
+            "Roughness": nodes.math(
+                "ADD",
+                nodes.math("ADD", 0.03, nodes.math("MULTIPLY", far, 0.12)),
+                nodes.math("MULTIPLY", white, 0.8),
+            ),
+            "Specular": 0.5,
+            "Normal": waves,
+        },
+    )
+    nodes("OutputMaterial", {0: shader})
+    material.cycles.sample_as_light = False
+    return material
+
+
+FRONT, TIP = 480, 180  # the headland's face towards the shelf (a y), and the x of its tip
+
+
+def headland_height(relief):
+    """The headland out at the right, over the sea at z=0: a face looking back at the shelf, rounding at its
+    tip into a flank that runs away along the view, its back rising inland."""
+
+    def height(x, y):
+        x, y = np.asarray(x, float), np.asarray(y, float)
+        front = y - (FRONT + 0.0005 * (x - TIP) ** 2)
+        flank = x - (TIP + 0.008 * (y - FRONT) ** 2)
+        top = np.minimum(28 + 0.12 * (x - TIP) + 0.05 * (y - FRONT), 62) + 9 * relief(x * 0.02, y * 0.02)
+        face = 3.0 * np.minimum(front, flank * 1.2) + 14 * relief(y * 0.05 + x * 0.07, x * 0.05)
+        return np.maximum(np.minimum(top, face), -4)
+
+    return height
+
+
+def headland(rock, water):
+    """The island's cliffs out at the right, with stacks standing off the headland's tip and foam at the
+    feet of all of them."""
+    relief = island.rolling(None, 1.0, seed="headland")
+    height = headland_height(relief)
+    made = [island.ground(140, 640, FRONT - 30, 900, height, rock, cell=1.6)]
+    stacks = [(160, 470, 6, 19), (140, 492, 3.5, 9), (196, 452, 4, 12)]
+    for index, (x, y, r, tall) in enumerate(stacks):
+        made.append(acr_rock.boulder((x, y, 0), (r, r * 0.8, tall), seed=index))
+    # Foam: a band along the face's foot and the flank's, and a ring round each stack, all at heights of
+    # their own where they overlap.
+    across = np.linspace(-2, 20, 23)
+    fade = np.exp(-np.clip(across - 2, 0, None) / 7)
+    xs = np.linspace(TIP, 640, 400)
+    wander = 2 * relief(xs * 0.05, 0 * xs)[:, None]
+    ys = FRONT + 0.0005 * (xs - TIP) ** 2
+    band = np.dstack(
+        [
+            xs[:, None].repeat(len(across), 1),
+            ys[:, None] - across[None, :] + wander,
+            np.full((len(xs), len(across)), 0.25),
+        ]
+    )
+    made.append(foam(band, fade[None, :].repeat(len(xs), 0), water))
+    ys = np.linspace(FRONT - 20, 900, 400)
+    wander = 2 * relief(ys * 0.05, 0 * ys + 7)[:, None]
+    xs = TIP + 0.008 * (ys - FRONT) ** 2
+    band = np.dstack(
+        [
+            xs[:, None] - across[None, :] + wander,
+            ys[:, None].repeat(len(across), 1),
+            np.full((len(ys), len(across)), 0.3),
+        ]
+    )
+    made.append(foam(band, fade[None, :].repeat(len(ys), 0), water))
+    for index, (x, y, r, _) in enumerate(stacks):
+        angles = np.linspace(0, 2 * np.pi, 48)
+        radii = r * 0.8 + np.linspace(-1, 14, 12)
+        ring = np.dstack(
+            [
+                x + np.cos(angles)[:, None] * radii[None, :] * 1.2,
+                y + np.sin(angles)[:, None] * radii[None, :],
+                np.full((len(angles), len(radii)), 0.35 + 0.05 * index),
+            ]
+        )
+        made.append(
+            foam(ring, np.exp(-np.clip(radii - r * 0.8 - 1, 0, None) / 4)[None, :].repeat(48, 0), water)
+        )
+    # A ruin and a line of cypresses on its back, as on the acropolis's own heights.
+    with placed((250, 522, float(height(250, 522)) - 0.5), 5, 2.2, seed="far ruin"):
+        made.append(acropolis.colonnade(5, 2.4, 5.0, broken={1: 0.5, 3: 0.3}))
+    for index, x in enumerate(np.linspace(232, 320, 7)):
+        y = 548 + 8 * np.sin(index * 2.1)
+        with placed((x, y, float(height(x, y)) - 0.5), seed=f"far cypress {index}"):
+            made.append(acropolis.cypress(11 + 3 * np.sin(index * 1.7), 2.2))
+    return made
+
+
+def foam(points, amount, water):
+    """A sheet of the sea's own water lying just over it, white by `amount` (one value a point)."""
+    made = grid(points, water, smooth_angle=180, pattern=points.reshape(-1, 3))
+    attribute = made.data.attributes.new("foam", "FLOAT", "POINT")
+    attribute.data.foreach_set("value", amount.astype("f").ravel())
+    return made
+
+
 def build():
     ledge_camera()
     acropolis.golden_sky(cover=0.3, turn=-60)
@@ -54,11 +201,16 @@ def build():
     rock = acr_rock.cliff_rock()  # the ledges' limestone, as on ledge 2 below
     with placed(seed="shelf"):
         island.ground(-6, 6, 0.3, 26, height, rock, cell=0.06)
-    # The sea far below, and the far shore of the bay.
+    # The sea far below, the island's own coast running out into it at the right, and the far shore.
+    water = high_sea()
     with placed((0, 0, SEA), seed="sea"):
-        island.horizon_sea()
-    with placed((260, 900, SEA), seed="far shore"):
-        island.islet(500, 70, 0.6)
+        island.horizon_sea(waves=0.0, material=water)
+    with placed((0, 0, SEA), seed="headland"):
+        headland(rock, water)
+    with placed((120, 1000, SEA), seed="far shore"):
+        island.islet(500, 80, 0.85)
+    with placed((900, 1900, SEA), seed="far islet"):
+        island.islet(260, 55, 0.7)
     # The cliff wall at the left, rising far above, with steps cut up it.
     with placed(seed="wall"):
         # Run towards the viewer, so that the face looks across the shelf.
@@ -132,7 +284,8 @@ def room():
     """The shelf with its sky open, and the rope tied on."""
     model = build()
     model.rope.hide()
-    shoot = Shoot("acr_ledge_1", samples=16, **acropolis.LOOK)
+    # Clear air over the water: the haze gathers only towards the horizon.
+    shoot = Shoot("acr_ledge_1", samples=16, **dict(acropolis.LOOK, haze=(acropolis.LOOK["haze"][0], 2400)))
     shoot.background("images/scenes/scene_acr_ledge_1.png")
     shoot.patch("images/objects/obj_acr_ledge_1_rope.jpg", show=[model.rope], reach=20)
     shoot.write_places()
