@@ -139,7 +139,9 @@ struct Step {
     // A clip's box; for a picture or sprite, the part of the screen it may show on (content units).
     Box box;
     bool culled = false;
-    bool trimmed = false;
+    // Of the box, the parts that nothing opaque above covers, apart from one another; none when all
+    // of it shows.
+    std::vector<Box> uncovered;
     // For a picture or sprite off the screen, how far it lies from the part it may show on.
     double away = 0;
 };
@@ -167,7 +169,9 @@ bool isOpaqueRectangle(const DisplayObject& object) {
     return fill.from.alpha >= 1 && (!fill.isGradient || fill.to.alpha >= 1);
 }
 
-void drawLeaf(Renderer& renderer, const DisplayObject& object, const Transform& toContent, double alpha) {
+// Draws a leaf; a picture or sprite only `within` those boxes, when there are any.
+void drawLeaf(Renderer& renderer, const DisplayObject& object, const Transform& toContent, double alpha,
+              std::span<const Box> within = {}) {
     switch (object.kind()) {
         case Kind::picture:
         case Kind::sprite: {
@@ -176,13 +180,14 @@ void drawLeaf(Renderer& renderer, const DisplayObject& object, const Transform& 
                                          toContent.apply({box.x + box.width, box.y}),
                                          toContent.apply({box.x + box.width, box.y + box.height}),
                                          toContent.apply({box.x, box.y + box.height})};
-            if (object.kind() == Kind::picture) {
-                const auto& picture = static_cast<const Picture&>(object);
-                renderer.picture(picture.path(), {0, 0, -1, -1}, corners, static_cast<float>(alpha));
-            } else {
-                const auto& sprite = static_cast<const Sprite&>(object);
-                renderer.picture(sprite.sheet().path, sprite.frameBox(), corners, static_cast<float>(alpha));
-            }
+            const bool isPicture = object.kind() == Kind::picture;
+            const std::string& path = isPicture ? static_cast<const Picture&>(object).path()
+                                                : static_cast<const Sprite&>(object).sheet().path;
+            const Box source = isPicture ? Box{0, 0, -1, -1} : static_cast<const Sprite&>(object).frameBox();
+            if (within.empty())
+                renderer.picture(path, source, corners, static_cast<float>(alpha));
+            else
+                renderer.pictureWithin(path, source, corners, static_cast<float>(alpha), within);
             break;
         }
         case Kind::text:
@@ -286,54 +291,66 @@ bool isUpright(const Transform& transform) {
     return transform.b == 0 && transform.c == 0 && transform.a != 0 && transform.d != 0;
 }
 
-// An opaque picture above others, in content units: all of it, or all but its window.
+// An opaque picture above others, in content units: all of it, or all but the parts that see
+// through, apart from one another, each within it.
 struct Cover {
     Box whole;
-    std::optional<Box> window;
+    std::vector<Box> seeThrough;
 };
 
-std::optional<Box> around(const std::optional<Box>& one, const std::optional<Box>& other) {
-    if (!one || !other)
-        return one ? one : other;
-    const double left = std::min(one->x, other->x);
-    const double top = std::min(one->y, other->y);
-    const double right = std::max(one->x + one->width, other->x + other->width);
-    const double bottom = std::max(one->y + one->height, other->y + other->height);
-    return Box{left, top, right - left, bottom - top};
-}
-
-// The box around the parts of `shown` that lie outside `whole`; nothing when none does.
-std::optional<Box> outside(const Box& shown, const Box& whole) {
+// Adds to `pieces` the parts of `shown` that lie outside `whole`, apart from one another: the
+// bands above and below it across all of `shown`, and those either side of it between them.
+void addOutside(const Box& shown, const Box& whole, std::vector<Box>& pieces) {
     const std::optional<Box> inside = intersected(shown, whole);
-    if (!inside)
-        return shown;
+    if (!inside) {
+        pieces.push_back(shown);
+        return;
+    }
     const double right = shown.x + shown.width;
     const double bottom = shown.y + shown.height;
     const double insideRight = inside->x + inside->width;
     const double insideBottom = inside->y + inside->height;
-    std::optional<Box> parts;
     if (inside->y > shown.y)
-        parts = around(parts, Box{shown.x, shown.y, shown.width, inside->y - shown.y});
+        pieces.push_back({shown.x, shown.y, shown.width, inside->y - shown.y});
     if (insideBottom < bottom)
-        parts = around(parts, Box{shown.x, insideBottom, shown.width, bottom - insideBottom});
+        pieces.push_back({shown.x, insideBottom, shown.width, bottom - insideBottom});
     if (inside->x > shown.x)
-        parts = around(parts, Box{shown.x, shown.y, inside->x - shown.x, shown.height});
+        pieces.push_back({shown.x, inside->y, inside->x - shown.x, inside->height});
     if (insideRight < right)
-        parts = around(parts, Box{insideRight, shown.y, right - insideRight, shown.height});
-    return parts;
+        pieces.push_back({insideRight, inside->y, right - insideRight, inside->height});
 }
 
-// Takes from `shown` what the cover hides of it, where what is left is still a box: under a
-// window, the box around what shows through it and what lies beyond the picture. False when
-// nothing is left.
-bool uncoveredBy(Box& shown, const Cover& cover) {
-    if (!cover.window)
-        return uncovered(shown, cover.whole);
-    const std::optional<Box> left = around(intersected(shown, *cover.window), outside(shown, cover.whole));
-    if (!left)
-        return false;
-    shown = *left;
-    return true;
+// Adds to `pieces` what the cover leaves of `shown`: under an opaque whole, all of it or a band
+// along one side that the cover spans; under a cover that sees through in parts, what shows
+// through them and what lies beyond the cover.
+void addUncovered(const Box& shown, const Cover& cover, std::vector<Box>& pieces) {
+    if (cover.seeThrough.empty()) {
+        Box left = shown;
+        if (uncovered(left, cover.whole))
+            pieces.push_back(left);
+        return;
+    }
+    for (const Box& part : cover.seeThrough)
+        if (const std::optional<Box> through = intersected(shown, part))
+            pieces.push_back(*through);
+    addOutside(shown, cover.whole, pieces);
+}
+
+// Past this many parts a picture is drawn once in the box around them: each part costs a draw.
+constexpr std::size_t mostUncoveredParts = 24;
+
+Box boxAround(std::span<const Box> boxes) {
+    double left = boxes.front().x;
+    double top = boxes.front().y;
+    double right = left;
+    double bottom = top;
+    for (const Box& box : boxes) {
+        left = std::min(left, box.x);
+        top = std::min(top, box.y);
+        right = std::max(right, box.x + box.width);
+        bottom = std::max(bottom, box.y + box.height);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 // From the top down, each picture, sprite and shape loses what the opaque pictures and rectangles
@@ -346,40 +363,53 @@ void hideCovered(Renderer& renderer, std::vector<Step>& steps) {
             continue;
         const Box whole = step.box;
         // One cover may span what another has left, so the covers are taken again while any takes.
-        for (bool changed = true; changed && !step.culled;) {
-            changed = false;
+        std::vector<Box> pieces{whole};
+        for (int round = 0; round < 8 && !pieces.empty(); ++round) {
+            const std::vector<Box> before = pieces;
             for (const Cover& cover : covers) {
-                const Box before = step.box;
-                if (!uncoveredBy(step.box, cover)) {
-                    step.culled = true;
-                    break;
-                }
-                changed = changed || step.box.x != before.x || step.box.y != before.y ||
-                          step.box.width != before.width || step.box.height != before.height;
+                std::vector<Box> left;
+                for (const Box& piece : pieces) addUncovered(piece, cover, left);
+                pieces = std::move(left);
+                if (pieces.size() > mostUncoveredParts)
+                    pieces = {boxAround(pieces)};
             }
+            if (pieces == before)
+                break;
         }
-        if (step.culled)
+        if (pieces.empty()) {
+            step.culled = true;
             continue;
-        step.trimmed = step.box.width < whole.width || step.box.height < whole.height;
+        }
+        // A turned picture would be drawn once for each part: it is drawn once, around them all.
+        if (pieces.size() > 1 && !isUpright(step.toContent))
+            pieces = {boxAround(pieces)};
+        if (pieces.size() > 1 || pieces.front() != whole)
+            step.uncovered = std::move(pieces);
         if (step.alpha < 1 || !isUpright(step.toContent))
             continue;
         if (isOpaqueRectangle(*step.object)) {
-            covers.push_back({whole, std::nullopt});
+            covers.push_back({whole, {}});
             continue;
         }
         if (step.object->kind() != Kind::picture)
             continue;
         const std::string& path = static_cast<const Picture&>(*step.object).path();
         if (renderer.isOpaque(path)) {
-            covers.push_back({whole, std::nullopt});
-        } else if (const std::optional<Box> window = renderer.opaqueOutside(path)) {
-            // The window, from fractions of the picture to content units; the part of it on screen.
+            covers.push_back({whole, {}});
+        } else if (const std::optional<std::vector<Box>> parts = renderer.seeThroughParts(path)) {
+            // The parts, from fractions of the picture to content units; those on screen.
             const Box local = step.object->localBox();
-            const Box placed =
-                boundsInContent({local.x + window->x * local.width, local.y + window->y * local.height,
-                                 window->width * local.width, window->height * local.height},
-                                step.toContent);
-            covers.push_back({whole, intersected(placed, whole).value_or(Box{whole.x, whole.y, 0, 0})});
+            Cover cover{whole, {}};
+            for (const Box& part : *parts) {
+                const Box placed =
+                    boundsInContent({local.x + part.x * local.width, local.y + part.y * local.height,
+                                     part.width * local.width, part.height * local.height},
+                                    step.toContent);
+                if (const std::optional<Box> shown = intersected(placed, whole))
+                    cover.seeThrough.push_back(*shown);
+            }
+            // A cover whose see-through parts all lie off the screen covers as an opaque one.
+            covers.push_back(std::move(cover));
         }
     }
 }
@@ -413,11 +443,14 @@ void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots,
             case Step::Action::draw:
                 if (step.culled)
                     break;
-                if (step.trimmed)
-                    renderer.pushClip(step.box);
+                if (step.uncovered.empty() || isPictureLike(*step.object)) {
+                    drawLeaf(renderer, *step.object, step.toContent, step.alpha, step.uncovered);
+                    break;
+                }
+                // A shape costs little: it is drawn once, in the box around what shows of it.
+                renderer.pushClip(boxAround(step.uncovered));
                 drawLeaf(renderer, *step.object, step.toContent, step.alpha);
-                if (step.trimmed)
-                    renderer.popClip();
+                renderer.popClip();
                 break;
         }
     }
@@ -426,6 +459,15 @@ void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots,
     std::vector<const std::string*> expected;
     for (const Step* step : offScreen) expected.push_back(&pathOf(*step->object));
     renderer.expect(expected);
+}
+
+void Renderer::pictureWithin(const std::string& path, Box source, const std::array<Point, 4>& corners,
+                             float alpha, std::span<const Box> within) {
+    if (within.empty())
+        return picture(path, source, corners, alpha);
+    pushClip(boxAround(within));
+    picture(path, source, corners, alpha);
+    popClip();
 }
 
 void drawObject(Renderer& renderer, const DisplayObject& object, const Transform& parentToContent,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/display.hpp"
 #include "engine/geometry.hpp"
@@ -25,6 +26,10 @@ public:
     // content units: top-left, top-right, bottom-right, bottom-left.
     virtual void picture(const std::string& path, Box source, const std::array<Point, 4>& corners,
                          float alpha) = 0;
+    // Draws it only within the boxes (content units), which lie apart: the part of a picture that
+    // nothing opaque above it covers. This one draws it once, clipped to the box around them all.
+    virtual void pictureWithin(const std::string& path, Box source, const std::array<Point, 4>& corners,
+                               float alpha, std::span<const Box> within);
     virtual void text(const Text& text, const Transform& toContent, float alpha) = 0;
     // Nested clips meet; the box is in content units.
     virtual void pushClip(Box box) = 0;
@@ -40,10 +45,10 @@ public:
         (void)path;
         return false;
     }
-    // For a prepared picture that is opaque but for a part of it, that part: a box in fractions of
-    // the picture's width and height (0 to 1), outside which every pixel is opaque. Nothing when the
-    // renderer cannot tell.
-    virtual std::optional<Box> opaqueOutside(const std::string& path) const {
+    // For a prepared picture, boxes in fractions of its width and height (0 to 1) that together
+    // hold every pixel of it less than opaque: what lies below shows only through them. None for
+    // an opaque picture; nothing at all when the renderer cannot tell.
+    virtual std::optional<std::vector<Box>> seeThroughParts(const std::string& path) const {
         (void)path;
         return std::nullopt;
     }
@@ -56,7 +61,7 @@ void drawObject(Renderer& renderer, const DisplayObject& object, const Transform
 // Draws a screen: the roots one over the other, of which `visible` (content units) is on screen.
 // Only what shows is drawn, and only its pictures are prepared: a picture or sprite wholly off
 // the screen is left out, and one that an opaque picture above it covers is left out or drawn
-// only where it is uncovered; under a picture opaque but for a window, only what the window shows.
+// only where it is uncovered; under a picture opaque but for some parts, only what they show.
 void drawScreen(Renderer& renderer, std::span<const DisplayObject* const> roots, Box visible);
 
 // Triangles covering a closed outline, concave or not (ear clipping).

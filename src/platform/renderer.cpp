@@ -106,7 +106,8 @@ std::vector<PicturePart> partsOf(const std::vector<Uint8>& cells, int cellColumn
 
 // Colours times their alpha, rounded, as premultiplied blending takes them. Notes the parts to draw
 // and where the picture is less than opaque.
-void premultiply(SDL_Surface& surface, std::vector<PicturePart>& parts, SDL_Rect& translucent) {
+void premultiply(SDL_Surface& surface, std::vector<PicturePart>& parts,
+                 std::vector<SDL_Rect>& seeThroughParts) {
     const int cellColumns = (surface.w + cellSide - 1) / cellSide;
     const int cellRows = (surface.h + cellSide - 1) / cellSide;
     std::vector<Uint8> cells(static_cast<std::size_t>(cellColumns) * cellRows, 0);
@@ -158,7 +159,18 @@ void premultiply(SDL_Surface& surface, std::vector<PicturePart>& parts, SDL_Rect
             addTo(cellRow + 1);
     }
     parts = partsOf(cells, cellColumns, cellRows, surface.w, surface.h);
-    translucent = seeThrough.grown(surface.w, surface.h);
+    // What lower pictures may show through: the boxes of the cells that are not opaque, each cut
+    // to the box around every pixel less than opaque.
+    const SDL_Rect translucent = seeThrough.grown(surface.w, surface.h);
+    seeThroughParts.clear();
+    if (translucent.w == 0)
+        return;
+    for (Uint8& flags : cells) flags = (flags & showsAny) != 0 && (flags & seeThroughAny) == 0 ? 0 : showsAny;
+    for (const PicturePart& part : partsOf(cells, cellColumns, cellRows, surface.w, surface.h)) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&part.box, &translucent, &inside) == SDL_TRUE)
+            seeThroughParts.push_back(inside);
+    }
 }
 
 // The software rasteriser compiles a way of drawing for each kind of texture it samples, and a
@@ -224,8 +236,8 @@ SdlRenderer::Decoded SdlRenderer::decode(const std::filesystem::path& file) {
     result.parts = {{{0, 0, result.columns, result.rows}, true}};
     result.opaque = opaqueByLayout;
     if (!opaqueByLayout) {
-        premultiply(*decoded, result.parts, result.translucent);
-        result.opaque = result.translucent.w == 0;
+        premultiply(*decoded, result.parts, result.seeThrough);
+        result.opaque = result.seeThrough.empty();
     }
     if (textureSide(result.columns) != result.columns || textureSide(result.rows) != result.rows) {
         SDL_Surface* widened = SDL_CreateRGBSurfaceWithFormat(
@@ -510,7 +522,7 @@ SdlRenderer::Picture& SdlRenderer::store(const std::string& path, Decoded decode
         picture.columns = decoded.columns;
         picture.rows = decoded.rows;
         picture.parts = std::move(decoded.parts);
-        picture.translucent = decoded.translucent;
+        picture.seeThrough = std::move(decoded.seeThrough);
         picture.texture = textureOf(*decoded.surface);
         SDL_FreeSurface(decoded.surface);
     }
@@ -738,19 +750,27 @@ bool SdlRenderer::isOpaque(const std::string& path) const {
     return found != pictures_.end() && found->second.texture != nullptr && found->second.opaque;
 }
 
-std::optional<engine::Box> SdlRenderer::opaqueOutside(const std::string& path) const {
+std::optional<std::vector<engine::Box>> SdlRenderer::seeThroughParts(const std::string& path) const {
     auto found = pictures_.find(path);
     if (found == pictures_.end() || found->second.texture == nullptr)
         return std::nullopt;
     const Picture& picture = found->second;
-    const SDL_Rect& part = picture.translucent;
-    return engine::Box{
-        static_cast<double>(part.x) / picture.columns, static_cast<double>(part.y) / picture.rows,
-        static_cast<double>(part.w) / picture.columns, static_cast<double>(part.h) / picture.rows};
+    std::vector<engine::Box> parts;
+    for (const SDL_Rect& part : picture.seeThrough)
+        parts.push_back(
+            {static_cast<double>(part.x) / picture.columns, static_cast<double>(part.y) / picture.rows,
+             static_cast<double>(part.w) / picture.columns, static_cast<double>(part.h) / picture.rows});
+    return parts;
 }
 
 void SdlRenderer::picture(const std::string& path, engine::Box source,
                           const std::array<engine::Point, 4>& corners, float alpha) {
+    pictureWithin(path, source, corners, alpha, {});
+}
+
+void SdlRenderer::pictureWithin(const std::string& path, engine::Box source,
+                                const std::array<engine::Point, 4>& corners, float alpha,
+                                std::span<const engine::Box> within) {
     const Picture* loaded = loadPicture(path);
     if (loaded == nullptr)
         return;
@@ -776,24 +796,64 @@ void SdlRenderer::picture(const std::string& path, engine::Box source,
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
+    // Drawn within boxes, an upright picture is drawn as its parts cut to each box, in the
+    // picture's pixels. A box's sides are first put on the nearest edge between the screen's
+    // pixels, which leaves every pixel it holds in it, and boxes that meet share their edge: no
+    // pixel is drawn twice nor left out between them. A turned one is drawn once each box, clipped.
+    std::vector<engine::Box> boxes{source};
+    const bool upright = corners[0].y == corners[1].y && corners[0].x == corners[3].x;
+    if (!within.empty() && !upright) {
+        for (const engine::Box& box : within) {
+            const SDL_Rect clip = snapped(box);
+            SDL_Rect inside = clip;
+            if (!clips_.empty() && SDL_IntersectRect(&clip, &clips_.back(), &inside) == SDL_FALSE)
+                continue;
+            SDL_RenderSetClipRect(renderer_, &inside);
+            pictureWithin(path, source, corners, alpha, {});
+        }
+        applyClip();
+        return;
+    }
+    if (!within.empty()) {
+        const SDL_FPoint origin = toPixels(corners[0]);
+        const SDL_FPoint across = toPixels(corners[1]);
+        const SDL_FPoint down = toPixels(corners[3]);
+        auto sourceX = [&](double pixel) {
+            return source.x + (pixel - origin.x) / (across.x - origin.x) * source.width;
+        };
+        auto sourceY = [&](double pixel) {
+            return source.y + (pixel - origin.y) / (down.y - origin.y) * source.height;
+        };
+        boxes.clear();
+        for (const engine::Box& box : within) {
+            const SDL_Rect pixels = snapped(box);
+            const double x0 = sourceX(pixels.x);
+            const double x1 = sourceX(pixels.x + pixels.w);
+            const double y0 = sourceY(pixels.y);
+            const double y1 = sourceY(pixels.y + pixels.h);
+            boxes.push_back({std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)});
+        }
+    }
     Batch opaque;
     Batch blended;
-    for (const PicturePart& part : loaded->parts) {
-        const double left = std::max(source.x, static_cast<double>(part.box.x));
-        const double top = std::max(source.y, static_cast<double>(part.box.y));
-        const double right = std::min(source.x + source.width, static_cast<double>(part.box.x + part.box.w));
-        const double bottom =
-            std::min(source.y + source.height, static_cast<double>(part.box.y + part.box.h));
-        if (right <= left || bottom <= top)
-            continue;
-        Batch& batch = part.opaque && fade == 255 ? opaque : blended;
-        const int first = static_cast<int>(batch.vertices.size());
-        batch.vertices.push_back({at(left, top), color, {u(left), v(top)}});
-        batch.vertices.push_back({at(right, top), color, {u(right), v(top)}});
-        batch.vertices.push_back({at(right, bottom), color, {u(right), v(bottom)}});
-        batch.vertices.push_back({at(left, bottom), color, {u(left), v(bottom)}});
-        for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
-    }
+    for (const PicturePart& part : loaded->parts)
+        for (const engine::Box& box : boxes) {
+            const double left = std::max({source.x, box.x, static_cast<double>(part.box.x)});
+            const double top = std::max({source.y, box.y, static_cast<double>(part.box.y)});
+            const double right = std::min(
+                {source.x + source.width, box.x + box.width, static_cast<double>(part.box.x + part.box.w)});
+            const double bottom = std::min(
+                {source.y + source.height, box.y + box.height, static_cast<double>(part.box.y + part.box.h)});
+            if (right <= left || bottom <= top)
+                continue;
+            Batch& batch = part.opaque && fade == 255 ? opaque : blended;
+            const int first = static_cast<int>(batch.vertices.size());
+            batch.vertices.push_back({at(left, top), color, {u(left), v(top)}});
+            batch.vertices.push_back({at(right, top), color, {u(right), v(top)}});
+            batch.vertices.push_back({at(right, bottom), color, {u(right), v(bottom)}});
+            batch.vertices.push_back({at(left, bottom), color, {u(left), v(bottom)}});
+            for (const int corner : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + corner);
+        }
     auto draw = [&](const Batch& batch, SDL_BlendMode blending) {
         if (batch.vertices.empty())
             return;
@@ -868,6 +928,15 @@ void SdlRenderer::applyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
     else
         SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+SDL_Rect SdlRenderer::snapped(engine::Box box) const {
+    const SDL_FPoint topLeft = toPixels({box.x, box.y});
+    const SDL_FPoint bottomRight = toPixels({box.x + box.width, box.y + box.height});
+    const int left = static_cast<int>(std::lround(topLeft.x));
+    const int top = static_cast<int>(std::lround(topLeft.y));
+    return {left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
+            static_cast<int>(std::lround(bottomRight.y)) - top};
 }
 
 void SdlRenderer::pushClip(engine::Box box) {

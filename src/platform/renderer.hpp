@@ -43,13 +43,16 @@ public:
     void triangles(std::span<const engine::Vertex> vertices) override;
     void picture(const std::string& path, engine::Box source, const std::array<engine::Point, 4>& corners,
                  float alpha) override;
+    void pictureWithin(const std::string& path, engine::Box source,
+                       const std::array<engine::Point, 4>& corners, float alpha,
+                       std::span<const engine::Box> within) override;
     void text(const engine::Text& text, const engine::Transform& toContent, float alpha) override;
     void pushClip(engine::Box box) override;
     void popClip() override;
     // Decodes the pictures it lacks on worker threads, several at once; the textures are made here.
     void prepare(std::span<const std::string* const> paths) override;
     bool isOpaque(const std::string& path) const override;
-    std::optional<engine::Box> opaqueOutside(const std::string& path) const override;
+    std::optional<std::vector<engine::Box>> seeThroughParts(const std::string& path) const override;
     // Notes the pictures just off the screen, to be decoded ahead by `workAhead`.
     void expect(std::span<const std::string* const> paths) override;
     // Between frames, once the frame is shown: sends the expected pictures it lacks to the decode
@@ -71,9 +74,10 @@ private:
         int height = 0;
         int columns = 0;
         int rows = 0;
-        // In the picture's pixels: the boxes to draw (see `PicturePart`), and the part less than opaque.
+        // In the picture's pixels: the boxes to draw (see `PicturePart`), and those that hold every
+        // pixel less than opaque (a pixel more round each, as filtered).
         std::vector<PicturePart> parts;
-        SDL_Rect translucent{};
+        std::vector<SDL_Rect> seeThrough;
         bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
@@ -95,7 +99,7 @@ private:
         int columns = 0;
         int rows = 0;
         std::vector<PicturePart> parts;
-        SDL_Rect translucent{};
+        std::vector<SDL_Rect> seeThrough;
     };
     static Decoded decode(const std::filesystem::path& file);
     const Picture* loadPicture(const std::string& path);
@@ -118,6 +122,8 @@ private:
     // The bytes of the pictures that may go to make room for the expected one at `index`.
     std::size_t freeableFor(std::size_t index) const;
     SDL_FPoint toPixels(engine::Point point) const;
+    // The box in the target's pixels, each side on the edge between pixels nearest it.
+    SDL_Rect snapped(engine::Box box) const;
     void applyClip();
 
     SDL_Renderer* renderer_;

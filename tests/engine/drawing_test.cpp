@@ -13,8 +13,9 @@ namespace velmoria::engine {
 namespace {
 
 // Records which pictures a frame prepares and draws, and the clip each is drawn in. Pictures whose
-// path says "photo" are opaque, as a renderer would find them once decoded, and those whose path
-// says "window" are opaque but for the middle half of their width and height.
+// path says "photo" are opaque, as a renderer would find them once decoded; those whose path says
+// "window" are opaque but for the middle half of their width and height, "two_holes" but for their
+// left quarter and the lower half of their right quarter, and "sieve" but for thirty thin slits.
 class ScreenRecorder final : public Renderer {
 public:
     std::vector<std::string> prepared;
@@ -29,14 +30,29 @@ public:
         for (const std::string* path : paths) expected.push_back(*path);
     }
     bool isOpaque(const std::string& path) const override { return path.find("photo") != std::string::npos; }
-    std::optional<Box> opaqueOutside(const std::string& path) const override {
-        if (path.find("window") == std::string::npos)
-            return std::nullopt;
-        return Box{0.25, 0.25, 0.5, 0.5};
+    std::optional<std::vector<Box>> seeThroughParts(const std::string& path) const override {
+        if (path.find("window") != std::string::npos)
+            return std::vector<Box>{{0.25, 0.25, 0.5, 0.5}};
+        if (path.find("two_holes") != std::string::npos)
+            return std::vector<Box>{{0, 0, 0.25, 1}, {0.75, 0.5, 0.25, 0.5}};
+        if (path.find("sieve") != std::string::npos) {
+            std::vector<Box> slits;
+            for (int slit = 0; slit < 30; ++slit) slits.push_back({(slit + 0.25) / 30, 0, 0.5 / 30, 1});
+            return slits;
+        }
+        return std::nullopt;
     }
     void picture(const std::string& path, Box, const std::array<Point, 4>&, float) override {
         drawn.push_back(path);
         clipOfDrawn.push_back(clips_.empty() ? std::nullopt : std::optional<Box>(clips_.back()));
+    }
+    // Drawn within boxes, a picture is recorded as drawn once in each, clipped to it.
+    void pictureWithin(const std::string& path, Box, const std::array<Point, 4>&, float,
+                       std::span<const Box> within) override {
+        for (const Box& box : within) {
+            drawn.push_back(path);
+            clipOfDrawn.emplace_back(box);
+        }
     }
     void triangles(std::span<const Vertex>) override {
         drawn.emplace_back("shape");
@@ -67,8 +83,8 @@ struct CoverCase {
     // Builds the screen: the picture "images/below.png" first, full screen, then what lies over it.
     std::function<void(Group&)> over;
     bool belowDrawn;
-    // The clip "below" is drawn in, when only part of it shows.
-    std::optional<Box> belowClip;
+    // The clips "below" is drawn in, one a draw, when only part of it shows.
+    std::vector<Box> belowClips;
 };
 
 void PrintTo(const CoverCase& coverCase, std::ostream* out) {
@@ -90,13 +106,22 @@ TEST_P(Covers, HideWhatTheyCoverWholly) {
     EXPECT_EQ(recorder.wasDrawn("images/below.png"), coverCase.belowDrawn);
     if (!coverCase.belowDrawn)
         return;
-    const std::optional<Box> clip = recorder.clipOfDrawn.front();
-    ASSERT_EQ(clip.has_value(), coverCase.belowClip.has_value());
-    if (clip) {
-        EXPECT_DOUBLE_EQ(clip->x, coverCase.belowClip->x);
-        EXPECT_DOUBLE_EQ(clip->y, coverCase.belowClip->y);
-        EXPECT_DOUBLE_EQ(clip->width, coverCase.belowClip->width);
-        EXPECT_DOUBLE_EQ(clip->height, coverCase.belowClip->height);
+    std::vector<std::optional<Box>> clips;
+    for (std::size_t draw = 0; draw < recorder.drawn.size(); ++draw)
+        if (recorder.drawn[draw] == "images/below.png")
+            clips.push_back(recorder.clipOfDrawn[draw]);
+    if (coverCase.belowClips.empty()) {
+        ASSERT_EQ(clips.size(), 1U) << "drawn once";
+        EXPECT_FALSE(clips.front()) << "and all of it";
+        return;
+    }
+    ASSERT_EQ(clips.size(), coverCase.belowClips.size()) << "drawn once in each part that shows";
+    for (std::size_t piece = 0; piece < clips.size(); ++piece) {
+        ASSERT_TRUE(clips[piece]);
+        EXPECT_NEAR(clips[piece]->x, coverCase.belowClips[piece].x, 1e-9) << "piece " << piece;
+        EXPECT_NEAR(clips[piece]->y, coverCase.belowClips[piece].y, 1e-9) << "piece " << piece;
+        EXPECT_NEAR(clips[piece]->width, coverCase.belowClips[piece].width, 1e-9) << "piece " << piece;
+        EXPECT_NEAR(clips[piece]->height, coverCase.belowClips[piece].height, 1e-9) << "piece " << piece;
     }
 }
 
@@ -130,12 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Group& screen) {
                       pictureAt(screen, "images/photo.jpg", 512, 192, {1100, 384});
                   },
-                  true, Box{0, 384, 1024, 384}},
+                  true,
+                  {{0, 384, 1024, 384}}},
         CoverCase{"a photograph down the right side",
                   [](Group& screen) {
                       pictureAt(screen, "images/photo.jpg", 924, 384, {200, 768});
                   },
-                  true, Box{0, 0, 824, 768}},
+                  true,
+                  {{0, 0, 824, 768}}},
         CoverCase{"a photograph in the middle, touching no edge",
                   [](Group& screen) {
                       pictureAt(screen, "images/photo.jpg", 512, 384, {200, 200});
@@ -147,16 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
                       group.clip = Box{0, 0, 1024, 384};
                       pictureAt(group, "images/photo.jpg", 512, 384);
                   },
-                  true, Box{0, 384, 1024, 384}},
+                  true,
+                  {{0, 384, 1024, 384}}},
         CoverCase{"a picture opaque but for a window",
-                  [](Group& screen) { pictureAt(screen, "images/window.png", 512, 384); }, true,
-                  Box{256, 192, 512, 384}},
-        // What lies above the picture shows too, and the box around it and the window is drawn.
+                  [](Group& screen) { pictureAt(screen, "images/window.png", 512, 384); },
+                  true,
+                  {{256, 192, 512, 384}}},
+        // What lies above the picture shows too, drawn on its own.
         CoverCase{"a picture opaque but for a window, short of the top",
                   [](Group& screen) {
                       pictureAt(screen, "images/window.png", 512, 434, {1024, 668});
                   },
-                  true, Box{0, 0, 1024, 601}},
+                  true,
+                  {{256, 267, 512, 334}, {0, 0, 1024, 100}}},
+        // Moved left and down, the cover leaves the top band and the right side below it.
+        CoverCase{"a picture that sees through in two parts, moved",
+                  [](Group& screen) { pictureAt(screen, "images/two_holes.png", 412, 484); },
+                  true,
+                  {{0, 100, 156, 668}, {668, 484, 256, 284}, {0, 0, 1024, 100}, {924, 100, 100, 668}}},
+        // Each part costs a draw: past a few the box around them all is drawn, once.
+        CoverCase{"a picture that sees through in thirty slits",
+                  [](Group& screen) { pictureAt(screen, "images/sieve.png", 512, 384); },
+                  true,
+                  {{1024 * 0.25 / 30, 0, 1024 * 29.75 / 30 - 1024 * 0.25 / 30, 768}}},
         CoverCase{"a picture with a window, fading",
                   [](Group& screen) { pictureAt(screen, "images/window.png", 512, 384).alpha = 0.5; }, true},
         // The right one leaves the left part, which the upper-left one then spans across.
@@ -165,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       pictureAt(screen, "images/photo_right.jpg", 762, 384, {524, 768});
                       pictureAt(screen, "images/photo_corner.jpg", 300, 200, {600, 400});
                   },
-                  true, Box{0, 400, 500, 368}}));
+                  true,
+                  {{0, 400, 500, 368}}}));
 
 // A rectangle filled opaque covers as a photograph does; a shape below a picture opaque but for a
 // window is drawn only within the window.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -516,31 +517,96 @@ TEST_F(Offscreen, APictureDrawnInPartsBlendsOnlyWhereItIsLessThanOpaque) {
     EXPECT_GT(pixelAt(read, 180, 64).g, 245) << "the clear third";
 }
 
+// A half-clear picture under a cover that sees through in parts meeting between pixels is drawn
+// in each part once: the pixels where the parts meet are blended once, like those either side.
+TEST_F(Offscreen, APictureShowingThroughPartsOfACoverBlendsOnceWhereThePartsMeet) {
+    // Cells of 64 pixels, a cell beside a hole seeing through too: the parts are four columns of
+    // cells down three rows, then two down one more, meeting at the 192nd row, 40.96 on the screen.
+    savePainted(assetsRoot / "images/cover.png", 300, 300, [](int column, int row) {
+        const bool hole = (row < 128 && column < 192) || (row < 250 && column < 64);
+        return hole ? SDL_Color{0, 0, 0, 0} : SDL_Color{255, 0, 0, 255};
+    });
+    savePainted(assetsRoot / "images/veil.png", 64, 64, [](int, int) { return SDL_Color{0, 0, 255, 128}; });
+    FolderAssets assets(assetsRoot);
+    PangoText text;
+    SdlRenderer renderer(sdl, assets, headless.files(), text);
+    engine::Group screen;
+    auto& ground = screen.add<engine::Rectangle>(64, 64);
+    ground.x = ground.y = 32;
+    ground.fill = engine::Color{0, 1, 0, 1};
+    for (const char* path : {"images/veil.png", "images/cover.png"}) {
+        auto& picture = screen.add<engine::Picture>(path, engine::Size{64, 64});
+        picture.x = picture.y = 32;
+    }
+    const engine::DisplayObject* roots[] = {&screen};
+    for (int frame = 0; frame < 2; ++frame) {  // the second knows the cover's parts
+        renderer.beginFrame();
+        engine::drawScreen(renderer, roots, {0, 0, 64, 64});
+        renderer.endFrame();
+    }
+    ASSERT_EQ(renderer.seeThroughParts("images/cover.png")->size(), 2U);
+    auto pixel = [&](int x, int y) {
+        Uint32 value = 0;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+        return SDL_Color{static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8),
+                         static_cast<Uint8>(value), 255};
+    };
+    for (int row = 30; row < 50; ++row) {
+        const SDL_Color shown = pixel(5, row);
+        EXPECT_NEAR(shown.g, 127, 4) << "row " << row;
+        EXPECT_NEAR(shown.b, 128, 4) << "row " << row;
+    }
+    EXPECT_GT(pixel(50, 50).r, 245) << "the cover";
+}
+
 // What a picture tells of its opacity once loaded: whether all of it is opaque, whatever its
-// file's layout, and if not, the part outside which it is (a pixel more each side, as filtered).
+// file's layout, and if not, the parts outside which it is (a pixel more each side, as filtered):
+// holes far apart in a large picture are told apart, with what lies between them opaque.
 TEST_F(Offscreen, APictureTellsWhichPartOfItIsLessThanOpaque) {
     savePainted(assetsRoot / "images/solid.png", 40, 20, [](int, int) { return SDL_Color{0, 90, 0, 255}; });
     savePainted(assetsRoot / "images/window.png", 40, 20, [](int column, int row) {
         const bool inWindow = column >= 20 && column < 30 && row >= 10 && row < 15;
         return inWindow ? SDL_Color{0, 0, 0, 0} : SDL_Color{90, 0, 0, 255};
     });
+    savePainted(assetsRoot / "images/holes.png", 400, 200, [](int column, int row) {
+        const bool inHole = (column >= 10 && column < 20 && row >= 10 && row < 20) ||
+                            (column >= 350 && column < 360 && row >= 170 && row < 180);
+        return inHole ? SDL_Color{0, 0, 0, 100} : SDL_Color{90, 0, 0, 255};
+    });
     FolderAssets assets(assetsRoot);
     PangoText text;
     SdlRenderer renderer(sdl, assets, headless.files(), text);
-    const std::string paths[] = {"images/solid.png", "images/window.png", "images/halves.png"};
-    const std::string* asked[] = {&paths[0], &paths[1], &paths[2]};
+    const std::string paths[] = {"images/solid.png", "images/window.png", "images/halves.png",
+                                 "images/holes.png"};
+    const std::string* asked[] = {&paths[0], &paths[1], &paths[2], &paths[3]};
     renderer.prepare(asked);
 
     EXPECT_TRUE(renderer.isOpaque("images/solid.png")) << "an alpha channel that is never used";
     EXPECT_TRUE(renderer.isOpaque("images/halves.png"));
     EXPECT_FALSE(renderer.isOpaque("images/window.png"));
-    const std::optional<engine::Box> seeThrough = renderer.opaqueOutside("images/window.png");
+    const std::optional<std::vector<engine::Box>> seeThrough = renderer.seeThroughParts("images/window.png");
     ASSERT_TRUE(seeThrough);
-    EXPECT_DOUBLE_EQ(seeThrough->x, 19.0 / 40);
-    EXPECT_DOUBLE_EQ(seeThrough->y, 9.0 / 20);
-    EXPECT_DOUBLE_EQ(seeThrough->width, 12.0 / 40);
-    EXPECT_DOUBLE_EQ(seeThrough->height, 7.0 / 20);
-    EXPECT_FALSE(renderer.opaqueOutside("images/missing.png"));
+    ASSERT_EQ(seeThrough->size(), 1U);
+    EXPECT_DOUBLE_EQ(seeThrough->front().x, 19.0 / 40);
+    EXPECT_DOUBLE_EQ(seeThrough->front().y, 9.0 / 20);
+    EXPECT_DOUBLE_EQ(seeThrough->front().width, 12.0 / 40);
+    EXPECT_DOUBLE_EQ(seeThrough->front().height, 7.0 / 20);
+    EXPECT_FALSE(renderer.seeThroughParts("images/missing.png"));
+    EXPECT_TRUE(renderer.seeThroughParts("images/solid.png")->empty());
+
+    const std::optional<std::vector<engine::Box>> holes = renderer.seeThroughParts("images/holes.png");
+    ASSERT_TRUE(holes);
+    auto inParts = [&](double column, double row) {
+        return std::any_of(holes->begin(), holes->end(), [&](const engine::Box& part) {
+            return part.contains({column / 400, row / 200});
+        });
+    };
+    EXPECT_EQ(holes->size(), 2U);
+    for (const auto& [column, row] : {std::pair{9.5, 9.5}, {19.5, 19.5}, {350.5, 170.5}, {359.5, 179.5}})
+        EXPECT_TRUE(inParts(column, row)) << column << ", " << row;
+    for (const auto& [column, row] : {std::pair{200.0, 100.0}, {355.0, 20.0}, {15.0, 175.0}})
+        EXPECT_FALSE(inParts(column, row)) << column << ", " << row << " is opaque";
 }
 
 }  // namespace
