@@ -2,8 +2,9 @@
 the sea. Steps cut into the cliff wall climb away at the left, back up to the courtyard; the shelf runs on
 along the wall and breaks off at the right into the drop. On its lip stands a squat rock with an old iron
 hook driven into its top, the one thing here a rope could be tied to. Far below, the open sea runs out to the
-horizon under the haze; at the right the island's coast turns into a headland with a ruin and cypresses on
-its back, stacks standing off its tip in the foam; beyond lie the far islands.
+horizon, where it melts into the haze of the sky the game draws behind the room; at the right the island's
+coast turns into a headland with a ruin and cypresses on its back, stacks standing off its tip in the foam;
+beyond lie the far islands, blue with distance, each with a sunlit side and a shaded one.
 
 Pictures: the room with its sky open, and the rope tied to the hook and trailing over the edge.
 """
@@ -13,8 +14,7 @@ from types import SimpleNamespace
 import numpy as np
 
 from kit import materials
-from kit.output import Shoot
-from kit.props import acr_rock, acropolis, island
+from kit.props import acr_rock, acropolis, island, sea_horizon
 from kit.recipe import job
 from kit.shapes import box, grid, lathe, tube
 from kit.view import at, camera
@@ -25,14 +25,15 @@ HOOK = (517, 303)
 EDGE_AREA = (466, 353, 766, 763)  # the cliff edge's touch area: the lip and the drop beyond it
 BACK_AREA = (5, 80, 335, 520)  # the way back up to the courtyard
 EYE = 1.7
-HORIZON = 250
+FOCAL, HORIZON = 760, 250
 HOOK_DEPTH = 4.2
 SEA = -90.0  # the sea, far below the shelf
 STEPS, RISE = 14, 0.24  # the flight cut up the wall, back to the courtyard
+SKY_Y, SKY_STRETCH = 250, 1.5  # where the game draws its cloud picture behind the room, and its stretch
 
 
 def ledge_camera():
-    return camera((0, 0, EYE), turn=0, focal=760, horizon=HORIZON)
+    return camera((0, 0, EYE), turn=0, focal=FOCAL, horizon=HORIZON)
 
 
 def edge_x(y):
@@ -82,7 +83,16 @@ def high_sea():
         ),
         1,
     )
-    colour = nodes.mix(white, nodes.mix(far, (0.01, 0.08, 0.17), (0.03, 0.085, 0.13)), (0.72, 0.74, 0.72))
+    # Deep blue-green under the cliffs, where the eye looks down into it, paler and bluer far out.
+    body = nodes.mix(far, (0.002, 0.04, 0.075), (0.015, 0.06, 0.13))
+    colour = nodes.mix(white, body, (0.72, 0.74, 0.72))
+    # The low sun caught on wave facets: sparks strewn over the chop, thickest where the wind gusts.
+    sparks = nodes("MapRange", {"Value": nodes.noise(where, (0.9, 1.6, 0.9), 2, 0.5), 1: 0.65, 2: 0.75})
+    glitter = nodes.math(
+        "MULTIPLY",
+        nodes.math("MULTIPLY", sparks, gusts),
+        nodes.math("SUBTRACT", 1, far),
+    )
     shader = nodes(
         "BsdfPrincipled",
         {
@@ -96,7 +106,8 @@ def high_sea():
             "Normal": waves,
         },
     )
-    nodes("OutputMaterial", {0: shader})
+    glint = nodes("Emission", {"Color": (1.0, 0.86, 0.62), "Strength": nodes.math("MULTIPLY", glitter, 7.0)})
+    nodes("OutputMaterial", {0: nodes("AddShader", {0: shader, 1: glint})})
     material.cycles.sample_as_light = False
     return material
 
@@ -187,7 +198,11 @@ def foam(points, amount, water):
 
 def build():
     ledge_camera()
-    acropolis.golden_sky(cover=0.3, turn=-60)
+    sky = acropolis.golden_sky(cover=0.3, turn=-60)
+    # The water mirrors the blue sky the game draws behind the room, from the hazy horizon up.
+    rows = sea_horizon.clear_sky_rows(SKY_Y, SKY_STRETCH, 768, 1)
+    exposure = acropolis.LOOK["exposure"]
+    sea_horizon.mirrored_sky(sky, sea_horizon.sky_dome_rows(rows, HORIZON + 7, FOCAL, exposure))
     acropolis.golden_sun(azimuth=40, elevation=12)
     hook = at(*HOOK, depth=HOOK_DEPTH)
     rolling = island.rolling(None, 0.05, seed="shelf")
@@ -208,9 +223,9 @@ def build():
     with placed((0, 0, SEA), seed="headland"):
         headland(rock, water)
     with placed((120, 1000, SEA), seed="far shore"):
-        island.islet(500, 80, 0.85)
-    with placed((900, 1900, SEA), seed="far islet"):
-        island.islet(260, 55, 0.7)
+        sea_horizon.far_island(520, 85, seed="far shore")
+    with placed((900, 1900, SEA), -8, seed="far islet"):
+        sea_horizon.far_island(280, 55, seed="far islet")
     # The cliff wall at the left, rising far above, with steps cut up it.
     with placed(seed="wall"):
         # Run towards the viewer, so that the face looks across the shelf.
@@ -284,8 +299,11 @@ def room():
     """The shelf with its sky open, and the rope tied on."""
     model = build()
     model.rope.hide()
-    # Clear air over the water: the haze gathers only towards the horizon.
-    shoot = Shoot("acr_ledge_1", samples=16, **dict(acropolis.LOOK, haze=(acropolis.LOOK["haze"][0], 2400)))
+    # Clear air over the water: the haze gathers only towards the horizon, and rises off it into the sky.
+    look = {key: value for key, value in acropolis.LOOK.items() if key != "haze"}
+    shoot = sea_horizon.HorizonShoot(
+        "acr_ledge_1", SKY_Y, SKY_STRETCH, samples=16, haze_distance=2000, **look
+    )
     shoot.background("images/scenes/scene_acr_ledge_1.png")
     shoot.patch("images/objects/obj_acr_ledge_1_rope.jpg", show=[model.rope], reach=20)
     shoot.write_places()

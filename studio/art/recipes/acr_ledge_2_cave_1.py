@@ -17,6 +17,7 @@ from PIL import Image
 from kit import materials
 from kit.lights import light
 from kit.output import Shoot, centred_cutout
+from kit.props import acr_cave_lock as bronze
 from kit.props import acr_ledges as lock
 from kit.props import acr_trail2 as carving
 from kit.props import acropolis, island
@@ -49,7 +50,7 @@ def staff_face():
     """The staff door's face, 220 by 350 units: the plain door with the lock's face (as the close-up shows
     it, windows dark) over the part the close-up sees."""
     face = lock.plain_door(TEXTURE)
-    lock_face, _ = lock.lock_face(1, windows_open=False, torchlit=False)
+    lock_face, _ = bronze.lock_face(1, windows_open=False, torchlit=False)
     picture = Image.fromarray(carving.srgb(lock_face)).resize((256 * TEXTURE, 192 * TEXTURE), Image.LANCZOS)
     overlay = (np.asarray(picture, "f") / 255) ** 2.2
     left = int(round((LOCK_FOCUS[0] - 128 - (DOOR_CENTRE[0] - DOOR_UNITS[0] / 2)) * TEXTURE))
