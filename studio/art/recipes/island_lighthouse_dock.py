@@ -29,8 +29,7 @@ from kit.world import placed
 
 # Fixed by the game, in content units.
 BOAT_AT_REST = (840, 600)  # the boat's middle, about which it rocks
-SHED_TILES_CENTRE = (680, 242)  # the middle of the door's tile grid, which the miniature draws over
-MINIATURE_SCALE = 0.0755  # one tile of the close-up (100 units) is 7.55 units on the shed
+SHED_TILES_CENTRE = (680, 242)  # the middle of the door's tile grid, where the turned tiles are laid
 WATER = (900, 430)
 WATER_SIZE = (240, 70)
 LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1400), bloom=0.05)

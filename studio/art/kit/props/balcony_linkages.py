@@ -17,8 +17,8 @@ PLATE_FACE = -0.012  # the dial plate's face, metres along y
 INSIDE = (24, 10)  # a joint's open socket, half its length and half its width, as the bezels draw its rim
 OPEN_INSET = (3, 1)  # the bezels' picture stays opaque this far in at the socket's ends and sides
 # A shaft end's profile from under the bezel to its tip by the joint's middle, (distance from the middle,
-# radius) in units: its bearing collar, the shaft, and the coupling flange, each step a unit long so that
-# the shoulders stand square.
+# radius) in units: its bearing collar, the shaft, and the coupling flange, each step a unit or less, so
+# that the shoulders stand square.
 SHAFT_END = [(40, 5.5), (21, 5.5), (20, 4.0), (10, 4.0), (9, 7.0), (4.5, 7.0), (3.5, 5.0), (3.0, 0.0)]
 
 
