@@ -109,10 +109,16 @@ def build():
         point = centre + right * across + forward * along
         return float(point[0]), float(point[1])
 
-    # The crag behind the ledge, curving round the left of the view.
+    # The crag behind the ledge, curving round the left of the view. Both faces are cut in narrow cracks: the
+    # ledge's stands just before the raised bed's edge, and broad hollows would open it on the turf behind.
+    fissures = (2, 1.4)
     with placed(seed="crag"):
         island.cliff(
-            [spot(2.6, 6), spot(1.2, 2.4), spot(-1.5, 2.2), spot(-4.5, 0.6), spot(-7, -3)], 9, bed - 0.3, 0.7
+            [spot(2.6, 6), spot(1.2, 2.4), spot(-1.5, 2.2), spot(-4.5, 0.6), spot(-7, -3)],
+            9,
+            bed - 0.3,
+            0.7,
+            fissures=fissures,
         )
     with placed((foot.x, foot.y, bed), view.turn + 15, seed="passage") as passage:
         stairway()
@@ -128,6 +134,7 @@ def build():
             bed + 0.35,
             -0.3,
             0.4,
+            fissures=fissures,
         )
         for index in range(12):
             x, y = spot(-3.6 + index * 0.4 + chance.uniform(-0.1, 0.1), -0.75 + chance.uniform(-0.15, 0.15))

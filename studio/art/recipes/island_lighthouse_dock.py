@@ -3,7 +3,10 @@ bright water at the lower right, a small stone shed on the quay whose door carri
 stone steps at the lower left going back up to the lighthouse path. And the shed door's close-up.
 
 The boat and its oars are cut-outs the game rocks about the boat's middle; the closed shed door is a patch
-over the shed standing open on its tools, which are item pictures beneath the door.
+over the shed standing open on its tools, which are item pictures beneath the door. Each of the door's sixteen
+tiles, turned either way, is cut from a render of the door in the dock's own light, so that the game lays the
+door's turns over the closed door as the close-up left them and they sit in the sun, shade and haze of the
+blank tiles round them.
 """
 
 from types import SimpleNamespace
@@ -20,17 +23,17 @@ from kit.props import lighthouse_quay as quay
 from kit.props.lighthouse import lighthouse
 from kit.recipe import job
 from kit.materials import iron, surface
-from kit.shapes import box, prism, tube
-from kit.view import at, camera
+from kit.shapes import box, prism, sheet, tube
+from kit.view import at, bounds, camera
 from kit.world import placed
 
 # Fixed by the game, in content units.
 BOAT_AT_REST = (840, 600)  # the boat's middle, about which it rocks
-SHED_TILES_CENTRE = (680, 242)  # the middle of the door's tile grid, which the miniature draws over
-MINIATURE_SCALE = 0.0755  # one tile of the close-up (100 units) is 7.55 units on the shed
+SHED_TILES_CENTRE = (680, 242)  # the middle of the door's tile grid, where the turned tiles are laid
 WATER = (900, 430)
 WATER_SIZE = (240, 70)
 LOOK = dict(exposure=0.6, haze=((0.55, 0.66, 0.8), 1400), bloom=0.05)
+TURNED_TILE = "images/objects/obj_island_lighthouse_dock_shed_tile_{number}_{face}.jpg"
 CLOSE_LOOK = dict(exposure=0.7)
 
 
@@ -85,6 +88,17 @@ def tiled_roof(shed, floor):
     box(-1.4, 1.4, 2.0, 2.2, walls_top - 0.01, underside(2.2), stone, bevel=0.03)
     with placed((0, -overhang, walls_top + 0.04)):
         quay.tiled_roof(3.1, run / np.cos(np.radians(pitch)), pitch, seed=11)
+
+
+def turned_tiles(face):
+    """Every tile in the door's tray turned to `face`, laid a millimetre before the blank ones, with the
+    tray's own glaze: the door rendered with these shows each tile's turned face in the dock's light."""
+    half = 2 * coast.TILE_SIZE
+    top = coast.DOOR_SIZE[1] - coast.PANEL_TOP
+    pixels = int(coast.TILE_SIZE * 600)  # as the tray's picture is drawn
+    faces = np.tile(coast.linear(shed_tiles.glazed_face(face, pixels)), (4, 4, 1))
+    glaze = surface(picture=faces, roughness=0.35, specular=0.55)
+    sheet(-half, half, top - 4 * coast.TILE_SIZE, top, shed_tiles.FACE_Y - 0.001, glaze)
 
 
 def build():
@@ -175,6 +189,11 @@ def build():
         with placed(seed="shed tray") as tray:
             shed_tiles.tray()
         door.extend(tray)
+    turned = {}
+    for face in ("left", "right"):
+        with placed((foot.x, foot.y, upper), seed=f"shed tiles {face}") as tiles:
+            turned_tiles(face)
+        turned[face] = tiles.hide()
     with placed((foot.x, foot.y, upper), seed="shed roof"):
         tiled_roof(shed, upper)
     with placed((foot.x, foot.y, upper), seed="shed tools"):
@@ -203,7 +222,15 @@ def build():
 
     light((-40, 30, 50), 4.0, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     return SimpleNamespace(
-        door=door, saw=saw, rope=rope, key=key, boat=boat, oars=oars, foot=foot, way_up=way_up
+        door=door,
+        turned=turned,
+        saw=saw,
+        rope=rope,
+        key=key,
+        boat=boat,
+        oars=oars,
+        foot=foot,
+        way_up=way_up,
     )
 
 
@@ -228,6 +255,24 @@ def water_frames(shoot, background):
         shoot.place(name, (left, top, left + w, top + h))
 
 
+def turned_tile_pictures(shoot, model, closed):
+    """Each tile of the closed door turned to each face, cut from the door rendered with all its tiles
+    turned that way: its own square of the grid where the render put it, in whole pixels that abut its
+    neighbours'."""
+    k = shoot.output.pixels_per_unit
+    left, top, right, bottom = bounds(model.turned["left"], hidden_too=True)
+    columns = [int(round((left + (right - left) * step / 4) * k)) for step in range(5)]
+    rows = [int(round((top + (bottom - top) * step / 4) * k)) for step in range(5)]
+    for face, tiles in model.turned.items():
+        layer, *_ = shoot._state([model.door, tiles], [], closed, 2, list(tiles))
+        for number in range(16):
+            row, column = divmod(number, 4)
+            x0, x1, y0, y1 = columns[column], columns[column + 1], rows[row], rows[row + 1]
+            name = TURNED_TILE.format(number=number + 1, face=face)
+            shoot.output.save(name, np.ascontiguousarray(layer.picture[y0:y1, x0:x1]))
+            shoot.place(name, (x0 / k, y0 / k, x1 / k, y1 / k))
+
+
 @job
 def dock():
     """The dock with the open shed as its background, the closed door, the tools, the boat and its oars."""
@@ -240,7 +285,10 @@ def dock():
     )
     for group, name in [(model.saw, "pole_saw"), (model.rope, "rope"), (model.key, "copper_key")]:
         shoot.patch(f"images/items/item_{name}.jpg", show=[group], over=base, tight=True)
-    shoot.patch("images/objects/obj_island_lighthouse_dock_door_closed.jpg", show=[model.door], reach=4)
+    closed = shoot.patch(
+        "images/objects/obj_island_lighthouse_dock_door_closed.jpg", show=[model.door], reach=4
+    )
+    turned_tile_pictures(shoot, model, closed)
     shoot.cutout("images/objects/obj_island_lighthouse_dock_boat.png", show=[model.boat], reach=20)
     shoot.cutout(
         "images/objects/obj_island_lighthouse_dock_boat_oars.png", show=[model.boat, model.oars], reach=4

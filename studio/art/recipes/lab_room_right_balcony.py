@@ -3,8 +3,9 @@ to room right on the left, and on the back wall the machine of six dials with it
 (the landmark), seen square on so that the game's small copy of its panel lies exactly on it.
 
 Its close-up is the machine's puzzle: the same model from in front, the dials, bevels and connectors drawn
-flat (kit/props/lab_room_right.py) over it, and the lamps lit. The parchment clue that shows the two layouts
-is drawn here too, from the same layouts.
+flat (kit/props/lab_room_right.py) over it, and the lamps lit. Between the dials the brass shaft ends of the
+machine's drive meet in open sockets (kit/props/balcony_linkages.py), where the connectors are laid. The
+parchment clue that shows the two layouts is drawn here too, from the same layouts.
 """
 
 import numpy as np
@@ -13,6 +14,7 @@ from PIL import Image, ImageFilter
 from kit import materials as finish
 from kit import output as outputs
 from kit.output import Shoot, centred_patch
+from kit.props import balcony_linkages as linkages
 from kit.props import lab
 from kit.props import lab_room_right as machine_art
 from kit.recipe import job
@@ -82,6 +84,7 @@ def build():
     # the machine on its plinth, lit from above
     with placed((centre.x, MACHINE_Y, centre.z), seed="machine"):
         lamps = machine_art.balcony_machine()
+        linkages.shafts()
     box(centre.x - 0.62, centre.x + 0.62, MACHINE_Y + 0.02, 0.0, 0.0, centre.z - 0.42, lab.hull_iron(), 0.02)
     box(
         centre.x - 0.68,
@@ -149,7 +152,7 @@ def machine_pieces():
     for number in range(1, 7):
         out.save(f"{PUZZLE}dial_{number}.png", machine_art.dial_picture(number, k))
     out.save(f"{PUZZLE}notch.png", machine_art.notch_picture(k))
-    out.save(f"{PUZZLE}bevels.png", machine_art.bevels_picture(k))
+    out.save(f"{PUZZLE}bevels.png", linkages.open_bevels(k))
     for shape, name in (("plus", "plus"), ("horizontal", "horiz"), ("vertical", "vert")):
         out.save(f"{PUZZLE}{name}.png", machine_art.connector_picture(shape, k))
         out.save(f"{PUZZLE}{name}_glow.png", machine_art.glow_picture(shape, k))

@@ -1,10 +1,11 @@
 """Tests of the dock shed door's tiles, read from the game's pictures alone: each turned face carries its
 blue triangle in the half the tablet shows for it, and nothing else tells it from the blank tile at any of
-the sixteen places it is laid.
+the sixteen places it is laid, on the close-up and on the closed door the dock shows.
 
 Run with: /usr/bin/python3 -m unittest discover studio/art/tests
 """
 
+import json
 import pathlib
 import unittest
 
@@ -64,6 +65,42 @@ class ShedTilesTest(unittest.TestCase):
                     blank = self.door[y : y + size, x : x + size]
                     difference = (pixels[outside] - blank[outside]).mean(axis=0)
                     self.assertLess(np.abs(difference).max(), 12, np.round(difference, 1))
+
+
+class DockDoorTilesTest(unittest.TestCase):
+    """The dock lays each tile's turned face, a picture of its own, over the closed door's blank tile: in the
+    dock's light it must differ from that tile by its triangle alone, not by a brighter light or another
+    haze."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.places = json.loads((ASSETS / "places" / "island_lighthouse_dock.json").read_text())["pictures"]
+        door = "objects/obj_island_lighthouse_dock_door_closed.jpg"
+        cls.door_at = cls.places["images/" + door]
+        cls.door = picture(door)
+
+    def test_each_turned_tile_differs_from_the_door_beneath_by_its_triangle_alone(self):
+        for number in range(1, 17):
+            for face in ("left", "right"):
+                name = f"objects/obj_island_lighthouse_dock_shed_tile_{number}_{face}.jpg"
+                with self.subTest(tile=number, face=face):
+                    turned = picture(name)
+                    place = self.places["images/" + name]
+                    height, width = turned.shape[:2]
+                    self.assertEqual((height, width), (round(place["height"] * K), round(place["width"] * K)))
+                    self.assertTrue(10 <= min(height, width) <= max(height, width) <= 13, "one tile's square")
+                    x = int(round((place["x"] - self.door_at["x"]) * K))
+                    y = int(round((place["y"] - self.door_at["y"]) * K))
+                    beneath = self.door[y : y + height, x : x + width]
+                    self.assertEqual(beneath.shape, turned.shape, "within the closed door")
+                    yy, xx = (np.mgrid[0:height, 0:width] + 0.5) / np.array([height, width])[:, None, None]
+                    inner = np.minimum.reduce([xx, yy, 1 - xx, 1 - yy]) > 0.2
+                    own = inner & ((yy - xx > 0.15) if face == "left" else (yy + xx > 1.15))
+                    plain = inner & ((yy - xx < -0.15) if face == "left" else (yy + xx < 0.85))
+                    rim = ~np.pad(np.ones((height - 2, width - 2), bool), 1)
+                    self.assertGreater(blueness(turned, own) - blueness(beneath, own), 25, "its triangle")
+                    for part, label in [(plain, "the plain half"), (rim, "the rim")]:
+                        self.assertLess(np.abs(turned[part] - beneath[part]).mean(), 8, label)
 
 
 if __name__ == "__main__":

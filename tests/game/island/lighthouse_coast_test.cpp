@@ -118,19 +118,33 @@ TEST(LighthouseShedPuzzle, TheDoorTurnsTilesByTapsAndOpensOnTheTabletsPattern) {
     EXPECT_EQ(play.game.settings.puzzleIslandLighthouseDockShed, std::vector<std::string>(16, "blank"));
     EXPECT_EQ(play.timesPlayed(Sound::button1), 3);
 
-    // Left part-way: the door and the dock's miniature both show it as left.
+    // Left part-way, tile 2 left and tile 3 right: the door and the dock's miniature both show each
+    // tile as it was left, and only that.
     play.tapTile(2);
+    for (int tap = 0; tap < 2; ++tap) play.tapTile(3);
     play.pressKey("escape");
     play.wait(1500ms);
     ASSERT_EQ(play.scene(), "scene_island_lighthouse_dock");
     const auto* miniature = play.find("shedMiniature");
     ASSERT_NE(miniature, nullptr);
     EXPECT_EQ(miniature->alpha, 1);
+    const auto alphaOf = [&play](const std::string& name) {
+        const auto* found = play.find(name);
+        return found ? found->alpha : -1.0;
+    };
+    for (int tile = 1; tile <= 16; ++tile) {
+        const auto number = std::to_string(tile);
+        EXPECT_EQ(alphaOf("shedTile" + number + "Left"), tile == 2 ? 1 : 0) << tile;
+        EXPECT_EQ(alphaOf("shedTile" + number + "Right"), tile == 3 ? 1 : 0) << tile;
+    }
     play.touch("shedDoor");
     play.wait(3000ms);
     EXPECT_EQ(play.find("tile2Left")->alpha, 1);
+    EXPECT_EQ(play.find("tile3Right")->alpha, 1);
 
-    // -L-- / LRLR / RL-L / LRLR: seven left faces, five right ones; tile 2 is already left.
+    // -L-- / LRLR / RL-L / LRLR: seven left faces, five right ones; tile 2 is already left, tile 3
+    // turns on to blank.
+    play.tapTile(3);
     for (int tile : {5, 7, 10, 12, 13, 15}) play.tapTile(tile);
     for (int tile : {6, 8, 9, 14}) {
         play.tapTile(tile);

@@ -256,9 +256,13 @@ def rocks(spots, height=None, size=0.4, material=None):
     return made
 
 
-def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material=None):
+def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material=None, fissures=(4, 1.9)):
     """A rock face along a polyline of (x, y) points, rising `height` from `base`, facing to the left of its
-    direction of travel; ledges, cracks and overhangs from layered relief, its top leaning back by `lean`."""
+    direction of travel; ledges, cracks and overhangs from layered relief, its top leaning back by `lean`.
+
+    `fissures` is the finer relief's (size, falloff): the default runs in broad, smooth hollows; (2, 1.4)
+    cuts many narrow cracks that stay shallow, for a face that must not fall back behind what stands at its
+    foot."""
     path = smoothed(np.asarray(points, float)[:, :2], 2)
     steps = np.r_[0, np.cumsum(np.linalg.norm(np.diff(path, axis=0), axis=1))]
     along = np.linspace(0, steps[-1], max(2, int(steps[-1] / cell)))
@@ -267,7 +271,7 @@ def cliff(points, height, base=0.0, roughness=0.6, lean=0.1, cell=0.12, material
     heading /= np.linalg.norm(heading, axis=1)[:, None]
     outward = np.stack([-heading[:, 1], heading[:, 0]], -1)
     zs = np.linspace(0, 1, max(2, int(height / cell)))
-    coarse, fine, strata = Relief(8), Relief(4, 1.9), Relief(5, 2.2)
+    coarse, fine, strata = Relief(8), Relief(*fissures), Relief(5, 2.2)
     s, t = np.meshgrid(along, zs * height)
     # Fissures run down the face, a few ledges across it.
     push = roughness * (coarse(s, t * 0.4) + 0.45 * fine(s * 1.6, t * 0.35))

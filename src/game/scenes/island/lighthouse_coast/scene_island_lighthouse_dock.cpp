@@ -13,9 +13,6 @@ constexpr engine::Point boatOffShore{1150, 790};  // where it goes out of sight,
 constexpr double boatTilt = 1;
 constexpr engine::Point shedDoorFocus{674, 242};
 constexpr double shedDoorZoom = 4;
-// The door's tiles drawn small on the shed, from the close-up's own pictures and coordinates.
-constexpr engine::Point miniatureAt{641, 213};
-constexpr double miniatureScale = 0.0755;
 
 constexpr engine::Box wayToThePath{40, 470, 420, 200};
 constexpr engine::Box shedDoor{640, 200, 80, 120};    // where the studio gives no box of its own
@@ -62,17 +59,21 @@ private:
         pickup(*copperKey, steps.itemCopperKeyTaken, Text::takeCopperKey);
     }
 
+    // The door's tiles as the close-up left them, each turned face a picture of that tile rendered
+    // in the dock's own light, laid where the studio placed it over the closed door's blank tile.
     void buildMiniature() {
-        miniature = &Room::miniature(miniatureAt, miniatureScale);
+        miniature = &group();
         miniature->name = "shedMiniature";
         const auto tiles = ShedTilePuzzle::fromSaved(settings.puzzleIslandLighthouseDockShed);
         for (int tile = 1; tile <= ShedTilePuzzle::tileCount; ++tile)
-            for (TileFace face : {TileFace::left, TileFace::right})
-                pictureIn(*miniature,
-                          "images/puzzles/island_lighthouse_dock_shed/" +
-                              std::string(ShedTilePuzzle::nameOf(face)) + ".jpg",
-                          ShedTilePuzzle::centre(tile),
-                          tiles.face(tile) == face ? Start::shown : Start::hidden);
+            for (TileFace face : {TileFace::left, TileFace::right}) {
+                const std::string number = std::to_string(tile);
+                auto& turned = picture("images/objects/obj_island_lighthouse_dock_shed_tile_" + number + "_" +
+                                           std::string(ShedTilePuzzle::nameOf(face)) + ".jpg",
+                                       tiles.face(tile) == face ? Start::shown : Start::hidden);
+                miniature->adopt(turned);
+                turned.name = "shedTile" + number + (face == TileFace::left ? "Left" : "Right");
+            }
     }
 
     // The boat and its oars turn together about the boat's middle as it rocks; its touch area
