@@ -11,6 +11,7 @@ import numpy as np
 from scipy import ndimage
 
 from kit import patterns
+from kit.props import lighthouse_carvings as carvings
 from kit.props import mountain
 
 SANDSTONE = ((0.24, 0.15, 0.08), (0.44, 0.31, 0.17))  # linear
@@ -78,6 +79,10 @@ def ring_parts(number, k, seed=71):
     green = patterns.blend(*MOSS, np.clip(0.5 + 0.4 * texture(x, y, seed + 9, 0.4), 0, 1))
     albedo = albedo * (1 - growth)[..., None] + green * growth[..., None]
     height = height + growth * 0.6 * np.clip(texture(x, y, seed + 10, 0.3) + 1, 0, 2)
+    # The glaze holds shadow where the carving stands over it, the same from every side: so the relief reads
+    # at any turn of the ring.
+    shadowed = carvings.occlusion(height, k, reaches=(1, 2, 4, 7, 12))
+    albedo = albedo * np.clip(1 - 1.5 * shadowed, 0.35, 1)[..., None]
     roughness = 0.9 * stone + 0.55 * glaze + 0.35 * chips + 0.4 * growth
     alpha = mountain.disc_edge(r, outer - 0.5, k) * (
         mountain.disc_edge(r, inner + 0.5, k, inside=False) if inner else 1
