@@ -173,7 +173,10 @@ def top_parts(u, v, k):
     height = height * (1 - glaze) + glaze * (2.0 + 1.4 * dome) + 0.6 * wall
 
     frost = 0.78 + 0.1 * carvings.noise(u.shape, 0.5 * k, 92)
-    tone = (0.95 + 0.08 * turned + 0.14 * tracks) * (1 - star) + frost * star
+    # A turned face mirrors the bright windows as a broad ring round its middle, darker towards rim and boss:
+    # the same at every turn.
+    mirrored = 0.78 + 0.42 * np.exp(-(((r - 96) / 34) ** 2))
+    tone = (0.95 + 0.08 * turned + 0.14 * tracks) * mirrored * (1 - star) + frost * star
     colours = BRASS * np.array([0.8, 0.74, 0.66]) * tone[..., None]
     colours = carvings.blend(colours, np.array([0.16, 0.09, 0.03]), np.clip(engraved * star + ticks, 0, 1))
     colours = colours * (1 - glaze)[..., None] + BLUE * glaze[..., None]
