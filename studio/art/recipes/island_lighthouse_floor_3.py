@@ -1,17 +1,20 @@
 """The lamp room at the top of the lighthouse: iron-framed windows all round above a low stone wall, the sea
 far below to the horizon and open sky (left transparent, for the drifting clouds); the great lamp on its stone
-pedestal at the left, two carved discs on the pedestal's face and a drawer above them; the stair's hatch at
-the right.
+pedestal at the left, its turning gear in a carved face and a drawer above it; the stair's hatch at the
+right.
 
-The lamp's close-up is the pedestal's face from a step away: four-fold carvings with arrows to turn to the
-marks of the frame, then to the marks of the bottom carving. The drawer's close-up looks straight down into
-the open drawer: oak sides, worn green baize, and in the middle a sliding oak lid inlaid with the tangram's
-recess, one place for each of the seven brass pieces that lie about it on the baize; under the lid, a
-compartment lined with red baize where the brass dial lies.
+The lamp's close-up is the pedestal's face from a step away, in the daylight from the windows at the left:
+a carved limestone ring whose red-amber enamel arrows turn to the red-amber marks on the face's brass
+bezel, and a turned brass disc on it whose blue arrows turn to the blue marks on the ring's inner edge.
+
+The drawer's close-up looks straight down into the open drawer: oak sides, worn green baize, and in the
+middle a sliding oak lid inlaid with the tangram's recess, one place for each of the seven brass pieces that
+lie about it on the baize; under the lid, a compartment lined with red baize where the brass dial lies.
 """
 
 from types import SimpleNamespace
 
+import bpy
 import numpy as np
 from mathutils import Vector
 from scipy import ndimage
@@ -23,9 +26,10 @@ from kit.output import Shoot
 from kit.props import library_hallway
 from kit.props import lighthouse_carvings as carvings
 from kit.props import lighthouse_floors as tower
+from kit.props import lighthouse_lamp as lamp
 from kit.props import lighthouse_tangram as tangram
 from kit.recipe import job
-from kit.shapes import disc
+from kit.shapes import disc, grid
 from kit.view import at, camera
 from kit.world import placed
 
@@ -38,7 +42,7 @@ WATER = (720, 398)
 WATER_SIZE = (300, 50)
 LOOK = dict(exposure=0.85, bloom=0.1, haze=((0.55, 0.66, 0.8), 900))
 FOCAL = 620
-FACE_UNITS = carvings.LAMP_BOTTOM + 46
+FACE_UNITS = lamp.FACE
 # The drawer's close-up: the opening in its rim, and the lid and dial within.
 OPENING = (332, 204, 692, 564)
 DIAL_CENTRE = (512, 379)
@@ -49,27 +53,17 @@ def room_camera():
     return camera((0.2, -0.2, 1.6), turn=-4, focal=FOCAL, horizon=360)
 
 
-def face_picture(size=768, units=2 * FACE_UNITS):
-    """The pedestal's carved face round the discs: a ring of scrolls, an ochre mark at each quarter, and the
-    dark hollow the discs turn in."""
-    py, px = np.mgrid[0:size, 0:size] + 0.5 - size / 2
-    u, v = px * units / size, -py * units / size
-    k = size / units
-    r = np.hypot(u, v)
-    angle = np.arctan2(u, v)
-    colours = carvings.stone(u, v, seed=31, pale=0.4)
-    nearest = ((angle / (np.pi / 2)) + 0.5) % 1 - 0.5
-    across = np.abs(nearest) * (np.pi / 2) * r
-    marks = (
-        (r > carvings.LAMP_BOTTOM + 6)
-        & (r < carvings.LAMP_BOTTOM + 40)
-        & (across < (r - carvings.LAMP_BOTTOM - 6) * 0.5)
-    )
-    depth = marks * 0.9 + (np.abs(r - (FACE_UNITS - 8)) < 2.5) * 0.7
-    colours = carvings.blend(colours, carvings.SUN_PAINT * 1.3, marks * 0.85)
-    colours = carvings.shaded(colours, depth, k)
-    hollow = np.clip((carvings.LAMP_BOTTOM + 3 - r) * k, 0, 1)
-    return carvings.blend(colours, np.array([0.02, 0.018, 0.015]), hollow)
+def carved_face(metres):
+    """The pedestal's carved face as a model, facing -y about the axis, `metres` a unit: its stone, the brass
+    bezel and its enamel marks in their own relief, so that the daylight rakes them; the hollow's floor just
+    in front of the pedestal's stone."""
+    points, colours, fine, metal, glaze = lamp.frame_relief()
+    u, v, rise = points[..., 0], points[..., 1], points[..., 2]
+    across = 2 * lamp.FACE
+    pattern = np.dstack([u / across + 0.5, v / across + 0.5, 0 * u]).reshape(-1, 3)
+    model = np.dstack([u * metres, -(rise - lamp.HOLLOW_DEPTH + 1) * metres, v * metres])
+    finish = lamp.face_material(colours, fine, metal, glaze, metres)
+    return grid(model, finish, pattern=pattern, smooth_angle=180)
 
 
 def build():
@@ -169,8 +163,8 @@ def build():
         tower.box(
             -width / 2 - 0.07, width / 2 + 0.07, -0.07, width + 0.07, height, height + 0.08, pedestal, 0.03
         )
-        with placed((0, -0.003, carving_point.z)) as face:
-            tower.face_sheet(face_half, face_picture())
+        with placed((0, -0.001, carving_point.z)) as face:
+            carved_face(face_half / lamp.FACE)
         drawer_z = carving_point.z + face_half * 1.25
         with placed(seed="drawer shut") as drawer_shut:
             drawer_front(face_half, drawer_z)
@@ -291,16 +285,19 @@ def lamp_camera(model):
     return camera(model.carving_point + Vector((0, -distance, 0)), turn=0, focal=760, horizon=384)
 
 
-def tone_gain(base, drawn, inner, outer, k):
-    """The gain that carries the drawn stone's tone to the rendered frame's, sampled in a ring."""
+def tone_gain(base, k):
+    """The gain that carries the turning parts' front-lit tone to the rendered face's: the face drawn as they
+    are, against its render, on its plain stone outside the bezel."""
     cx, cy = PUZZLE_CENTRE
-    half = int(round(outer * k))
-    py, px = np.mgrid[-half:half, -half:half] + 0.5
-    r = np.hypot(px, py) / k
-    window = (r > inner) & (r < outer)
+    half = int(round(lamp.FACE * k))
+    u, v = carvings.face_grid(2 * half, k)
+    colours, height, metal, glaze = lamp.frame_parts(u, v, k)
+    drawn = lamp.lit_gear(colours, height, metal, glaze, k)
+    drawn = (np.clip(drawn, 0, 1) ** (1 / 2.2)) * 255
+    inside = lamp.FACE - 8 - np.maximum(np.abs(u), np.abs(v))
+    window = (np.hypot(u, v) > lamp.BEZEL[1] + 3) & (inside > 0) & (np.abs(v) < (672 - 96) / 2)
     x0, y0 = int(round(cx * k)) - half, int(round(cy * k)) - half
     rendered = base.picture[y0 : y0 + 2 * half, x0 : x0 + 2 * half].astype("f")
-    drawn = (np.clip(drawn, 0, 1) ** (1 / 2.2)) * 255
     return rendered[window].mean(0) / np.maximum(drawn[window].mean(0), 1)
 
 
@@ -308,27 +305,32 @@ def tone_gain(base, drawn, inner, outer, k):
 def lamp_puzzle():
     model = build()
     lamp_camera(model)
-    shoot = Shoot("island_lighthouse_floor_3_lamp_puzzle", samples=16, **LOOK)
+    # Up close the day comes in through the windows at the left, high and broad; the room's own lights fill.
+    for thing in bpy.data.objects:
+        if thing.type == "LIGHT":
+            thing.data.energy *= 0.15
+    for node in bpy.context.scene.world.node_tree.nodes:  # the open sky round the glazing, dimmed so the
+        if node.type == "BACKGROUND":  # window's key light rakes the face
+            node.inputs[1].default_value = 0.4
+    point = model.carving_point
+    light(point + Vector((-1.3, -0.45, 0.7)), 90, (1, 0.93, 0.82), 0.8, point)
+    light(point + Vector((1.2, -1.4, -0.2)), 6, (0.82, 0.88, 1), 1.2, point)
+    shoot = Shoot("island_lighthouse_floor_3_lamp_puzzle", samples=16, **dict(LOOK, exposure=0.8, haze=None))
     base = shoot.background("images/scenes/scene_island_lighthouse_floor_3_lamp_puzzle.jpg")
     k = shoot.output.pixels_per_unit
-    outer = FACE_UNITS - 12
-    drawn = face_picture(int(2 * outer * k), 2 * outer)
-    gain = tone_gain(base, drawn, carvings.LAMP_BOTTOM + 12, outer, k)
+    gain = tone_gain(base, k)
     folder = "images/puzzles/island_lighthouse_floor_3_lamp/"
     for which in ("bottom", "top"):
-        picture = carvings.lamp_picture(which, k)
+        picture = lamp.gear_picture(which, k)
         picture[..., :3] = np.clip(picture[..., :3] * gain, 0, 255).astype("u1")
         shoot.output.save(folder + f"{which}_carving.png", picture)
-    shoot.output.save(folder + "bottom_shadow.png", carvings.soft_shadow(carvings.LAMP_BOTTOM, k, 0.6, 8))
-    shoot.output.save(folder + "top_shadow.png", carvings.soft_shadow(carvings.LAMP_TOP, k, 0.55, 8))
+    shoot.output.save(folder + "bottom_shadow.png", carvings.soft_shadow(lamp.BOTTOM, k, 0.6, 8))
+    shoot.output.save(folder + "top_shadow.png", carvings.soft_shadow(lamp.TOP, k, 0.6, 6))
     shoot.output.save(
-        folder + "bottom_solved_shadow.png",
-        carvings.glow_ring(carvings.LAMP_BOTTOM - 16, carvings.LAMP_BOTTOM + 4, k),
+        folder + "bottom_solved_shadow.png", lamp.lock_glow(lamp.BOTTOM - 16, lamp.BOTTOM + 4, k)
     )
-    shoot.output.save(
-        folder + "solved_shadow.png", carvings.glow_ring(carvings.LAMP_TOP - 12, carvings.LAMP_TOP + 6, k)
-    )
-    shoot.output.save(folder + "center.png", carvings.axle_cap(k))
+    shoot.output.save(folder + "solved_shadow.png", lamp.lock_glow(lamp.TOP - 12, lamp.TOP + 6, k))
+    shoot.output.save(folder + "center.png", lamp.boss_picture(k))
     shoot.write_places()
 
 

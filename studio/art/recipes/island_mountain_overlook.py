@@ -16,6 +16,7 @@ from scipy import ndimage
 
 from kit.lights import light, sky
 from kit.props import island, island_house, lighthouse, lighthouse_coast, mountain, mountain_stones
+from kit.props import overlook_rings
 from kit.materials import brass, iron, surface
 from kit.output import Shoot
 from kit.recipe import job
@@ -259,7 +260,7 @@ def dial_pictures(shoot, background):
     figure = mountain.sculpture_face(u, v, k=ring_k)
     gain = rendered[sample].mean(0) / figure[sample].mean(0)
     for number in (1, 2, 3):
-        rgba = mountain.ring_piece(number, ring_k, gain=gain)
+        rgba = overlook_rings.ring_piece(number, ring_k, gain=gain)
         # Padded evenly to a whole number of even units, so it stays centred where the places say.
         size = rgba.shape[0]
         step = int(round(shoot.output.unit_step * k))

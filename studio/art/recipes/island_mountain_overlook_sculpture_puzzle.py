@@ -18,6 +18,7 @@ from scipy import ndimage
 from kit import lights, materials
 from kit.output import Shoot, centred_cutout
 from kit.props import island, lighthouse_coast, mountain
+from kit.props import overlook_rings as rings_kit
 from kit.props.mountain_stones import GRANITE, relief
 from kit.recipe import job
 from kit.view import camera
@@ -41,8 +42,7 @@ def build():
     sun = lights.light((-30, -40, 60), 4.2, (1, 0.95, 0.85), 0.02, (0, 0, 0), kind="SUN")
     half_width, half_height = 640, 470  # units, past the frame's edges
     x, y = mountain.grid(2 * half_width, 2 * half_height, K, (half_width, half_height))
-    height, albedo, cut = mountain.sculpture_face_parts(x, y)
-    albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]  # grime in the carving's lines
+    height, albedo = rings_kit.face_parts(x, y)
     with placed(tuple(FACE), seed="sculpture face") as face:
         relief(height, albedo, METRES, 3)
     # The stele's block behind its face.
@@ -53,10 +53,9 @@ def build():
     island.ground(-4, 4, FACE.y - 1.5, FACE.y + 6, None, materials.dressed_stone(), 0.2)
     rings = []
     for number in (1, 2, 3):
-        height, albedo, cut, alpha = mountain.ring_parts(number, K)
-        albedo = albedo * (1 - 0.5 * np.clip(cut, 0, 1))[..., None]
+        height, albedo, roughness, alpha, _ = rings_kit.ring_parts(number, K)
         with placed(tuple(FACE - Vector((0, 0.001 * number, 0))), seed=f"ring {number}") as made:
-            relief(height, albedo, METRES, 1, alpha, roughness=0.5, metal=0.35)
+            rings_kit.relief(height, albedo, roughness, METRES, 1, alpha, K)
         made.hide()
         rings.append(made)
     return sun, rings, face
