@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -168,8 +169,23 @@ void tour(platform::Desktop& desktop, bool timed) {
     }
 }
 
+// The graphics driver keeps the ways of drawing it has compiled in the user's cache folder, where
+// the bare window finds them. The game's saves are given a fresh home below, cache folder and all:
+// the driver's cache is kept where it was, so that both start as a player's second start would.
+void keepDriverCache() {
+    if (std::getenv("MESA_SHADER_CACHE_DIR") != nullptr)
+        return;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (cache == nullptr && home == nullptr)
+        return;
+    const std::string folder = cache != nullptr ? std::string(cache) : std::string(home) + "/.cache";
+    ::setenv("MESA_SHADER_CACHE_DIR", (folder + "/mesa_shader_cache").c_str(), 1);
+}
+
 // The game itself, from the start of this process.
 int gameWindow() {
+    keepDriverCache();
     tools::prepareSaves({}, "english");
     platform::Desktop desktop;
     if (!desktop.open({.sourceAssets = VELMORIA_SOURCE_ASSETS}))
