@@ -1,7 +1,7 @@
 """The beach lab's centre, under the beach platform: a riveted chamber with the ladder up to the beach on the
 right of the back wall, a round side hatch low on the left whose turning wheel is missing, a brass-framed
-plaque between them that shows the dial machine's sequence as five small dials, and a bulkhead doorway on
-the right wall to the beach lab right. The plaque close up is the same model seen nearer; its picture is
+instrument panel between them that shows the dial machine's sequence on five gauges, and a bulkhead doorway on
+the right wall to the beach lab right. The panel close up is the same model seen nearer; its picture is
 the camera's photo too.
 """
 
@@ -12,10 +12,10 @@ import numpy as np
 from kit import materials as finish
 from kit.output import Shoot, centred_patch, clue_photos
 from kit.props import lab
-from kit.props import lab_beach_lab as beach
+from kit.props import lab_gauge_panel as gauges
 from kit.props import lab_hall as rooms
 from kit.recipe import job
-from kit.shapes import box, disc, lathe, ring, sheet, tube
+from kit.shapes import box, disc, lathe, ring, tube
 from kit.view import aim_at, at, camera
 from kit.world import placed
 
@@ -115,26 +115,8 @@ def build():
     lab.lamp_light((centre.x + 0.2, -0.9, centre.z + 0.35), 6, 0.15)  # and shows its bare spindle
     # the plaque with the sequence
     plaque_at = at(*CLUE_FOCUS, y=-0.07)
-    width, height = 0.9, 0.525
-    picture = beach.plaque(1440, 840)
-    sheet(
-        plaque_at.x - width / 2,
-        plaque_at.x + width / 2,
-        plaque_at.z - height / 2,
-        plaque_at.z + height / 2,
-        -0.072,
-        finish.surface(picture=picture, roughness=0.45),
-    )
-    box(
-        plaque_at.x - width / 2 - 0.03,
-        plaque_at.x + width / 2 + 0.03,
-        -0.07,
-        -0.03,
-        plaque_at.z - height / 2 - 0.03,
-        plaque_at.z + height / 2 + 0.03,
-        lab.brass_plate(),
-        0.005,
-    )
+    with placed((plaque_at.x, -0.072, plaque_at.z)):
+        gauges.panel(0.9, 0.44)
     lab.cage_lamp((plaque_at.x, -0.35, plaque_at.z + 0.62), 22, seed="plaque lamp")
     # the bulkhead doorway on the right wall, open onto the lit passage to the right room
     door = at(*RIGHT_DOOR, x=HALF_WIDTH)

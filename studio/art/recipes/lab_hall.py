@@ -3,8 +3,9 @@ stairs down to the lobby between two great portholes, a sliding door at each end
 right), the small tile puzzle beside the left door, and in the floor a big hatch down to the lower level.
 Flooded at first: the water picture lies over everything until the lobby right room's lever drains it.
 
-Its close-up is the wall puzzle: a five by five board of sliding tiles, and to its right three switches with
-their lamps, each switch with its symbol engraved beside it.
+Its close-up is the wall puzzle: a riveted iron plate on the wall, a brass-framed tray of glazed tiles five by
+five, and to its right three levers, each beside a small copy of its symbol tile and a brass jewel lamp. The
+hall draws the tiles over its empty board as the board stands, from pictures of each kind made here.
 """
 
 from types import SimpleNamespace
@@ -12,13 +13,15 @@ from types import SimpleNamespace
 import numpy as np
 from PIL import Image, ImageDraw
 
+from kit import lights
 from kit import materials as finish
-from kit.output import Shoot, centred_cutout, centred_patch
+from kit.output import Shoot, centred_cutout, centred_patch, keep_centred
 from kit.places import Rectangle
 from kit.props import lab
 from kit.props import lab_hall as wall_art
+from kit.props import lab_hall_wall as tiles
 from kit.recipe import job
-from kit.shapes import ball, box, lathe, mesh
+from kit.shapes import box
 from kit.view import at, camera
 from kit.world import placed
 
@@ -30,6 +33,7 @@ FLOOR_DOOR = (515, 632)  # the floor door's centre; it sinks to y 812 behind the
 FLOOR_DOOR_SIZE = (420, 180)
 WALL_FOCUS = (251, 246)  # the hall zooms into the puzzle about here; the gap of a new game stands at slot 13
 BOARD_CENTRE = (250, 246)
+MINIATURE_CENTRE = (249.5, 246.1)  # where the middle slot's tile lies in the hall, 6.6 units from the next
 HALL_CAMERA = dict(position=(0, -6, 1.6), focal=620, horizon=207)
 EYE_DEPTH = 6.0
 # The close-up: slots 80 units apart round (512, 384), the switches at x 785 and their lamps at x 893.
@@ -61,93 +65,86 @@ def world_x(screen_x):
     return at(screen_x, 300, y=0).x
 
 
-def board_picture(tiles, size=96, gap=4):
-    """The 25 tiles as they stand on the board, in one picture for the hall's far view."""
-    side = 5 * size
-    picture = np.full((side, side, 3), 18, "u1")
-    for slot, kind in enumerate(tiles):
-        if not kind:
-            continue
-        row, column = divmod(slot, 5)
-        face = wall_art.tile_face(kind, size - gap)
-        picture[
-            row * size + gap // 2 : (row + 1) * size - gap // 2,
-            column * size + gap // 2 : (column + 1) * size - gap // 2,
-        ] = face  # noqa: E501
-    return picture
+def slot_point(slot, p=PITCH):
+    """The centre of slot 1 to 25 on the board, in the panel's own x and z."""
+    row, column = divmod(slot - 1, 5)
+    return (column - 2) * p, (2 - row) * p
 
 
-def quad(x0, x1, z0, z1, y, material):
-    """A flat face in the plane y, facing -y, its picture upright."""
-    points = [(x0, y, z0), (x1, y, z0), (x1, y, z1), (x0, y, z1)]
-    return mesh(
-        points, [[0, 1, 2, 3]], material, pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)], smooth_angle=0
-    )
+def screen_point(point, p=PITCH):
+    """A close-up screen position as the panel's own x and z."""
+    return (point[0] - 512) / PITCH_UNITS * p, -(point[1] - 384) / PITCH_UNITS * p
 
 
-def puzzle_panel(tiles_shown=True):
-    """The puzzle at the origin (the board's centre), facing -y: an iron plate with the recessed board, three
-    switches and three lamps, the symbols engraved beside the switches. Returns its changing groups."""
+def puzzle_panel():
+    """The puzzle at the origin (the board's centre), facing -y: a riveted iron plate bolted to the wall, the
+    brass-framed tray with its rails and the glazed tiles of a new game, and to their right each lever, a
+    small copy of its symbol tile in brass and its lamp. Returns its changing groups: the board's tiles, one
+    lone tile of each kind at the middle slot (hidden), the levers ready and thrown (thrown hidden) and the
+    lamps dark and lit (lit hidden)."""
     p = PITCH
     iron = lab.hull_iron()
     brass = lab.bright_brass()
     with placed(seed="panel") as panel:
-        box(-3.0 * p, 5.6 * p, 0.0, 0.03, -3.0 * p, 3.0 * p, iron, 0.006)  # the plate
-        box(-2.7 * p, 2.7 * p, -0.012, 0.0, -2.7 * p, 2.7 * p, brass, 0.004)  # the board's rim
-        box(
-            -2.52 * p,
-            2.52 * p,
-            -0.004,
-            0.001,
-            -2.52 * p,
-            2.52 * p,
-            finish.surface((0.01, 0.012, 0.012), 0.9),
-            0,
-        )
-        lab.rivets([(x * p, -0.012, z * p) for x in (-2.85, 5.45) for z in (-2.85, 2.85)], 0.006)
-        # the engraved symbols, filled with enamel, between each switch and its lamp
-        size = 256
-        sx = (SYMBOL_X - 512) / PITCH_UNITS * p
+        box(-3.1 * p, 5.7 * p, 0.0, 0.075, -3.2 * p, 3.2 * p, iron, 0.006)  # the plate, out to the wall
+        box(-2.95 * p, 5.55 * p, -0.003, 0.001, -3.05 * p, 3.05 * p, iron, 0.003)  # its face sheet
+        border = [(x * p, -0.003, z * p) for x in np.linspace(-2.82, 5.42, 17) for z in (-2.92, 2.92)]
+        border += [(x * p, -0.003, z * p) for x in (-2.82, 5.42) for z in np.linspace(-2.92, 2.92, 12)[1:-1]]
+        lab.rivets(border, 0.0035)
+        # the tray: oiled steel under the tiles, brass rails along the seams, a brass frame round it all
+        tray = finish.surface([(0.012, 0.014, 0.014), (0.03, 0.03, 0.028)], 0.35, 40, 3, metal=0.8)
+        box(-2.56 * p, 2.56 * p, -0.0045, -0.003, -2.56 * p, 2.56 * p, tray, 0)
+        for seam in (-1.5, -0.5, 0.5, 1.5):
+            box(seam * p - 0.012 * p, seam * p + 0.012 * p, -0.0052, -0.004, -2.5 * p, 2.5 * p, brass, 0)
+            box(-2.5 * p, 2.5 * p, -0.0055, -0.004, seam * p - 0.012 * p, seam * p + 0.012 * p, brass, 0)
+        for bx0, bx1, bz0, bz1 in ((-2.72, 2.72, 2.53, 2.72), (-2.72, 2.72, -2.72, -2.53),
+                                   (-2.72, -2.53, -2.53, 2.53), (2.53, 2.72, -2.53, 2.53)):  # fmt: skip
+            box(bx0 * p, bx1 * p, -0.014, -0.002, bz0 * p, bz1 * p, lab.brass_plate(), 0.003)
+        lab.rivets([(x * p, -0.014, z * p) for x in (-2.625, 2.625) for z in (-2.625, 2.625)], 0.004)
+        # a copy of each symbol tile in a brass cup, between its lever and its lamp
+        sx, _ = screen_point((SYMBOL_X, 0))
         for number, (_, sy) in enumerate(SWITCHES, 1):
-            plate = wall_art.panel_picture(size, size, [(number, size / 2, size / 2, size * 0.9)])
-            sz = -(sy - 384) / PITCH_UNITS * p
-            quad(sx - 0.3 * p, sx + 0.3 * p, sz - 0.3 * p, sz + 0.3 * p, -0.0005,
-                 finish.surface(picture=np.asarray(plate), roughness=0.5))  # fmt: skip
-    with placed(seed="tiles") as tiles:
-        face = board_picture(DEFAULT_BOARD[:12] + ["1"] + DEFAULT_BOARD[13:])
-        quad(
-            -2.5 * p,
-            2.5 * p,
-            -2.5 * p,
-            2.5 * p,
-            -0.01,
-            finish.surface(picture=face, roughness=0.45, metal=0.6),
+            _, sz = screen_point((0, sy))
+            box(sx - 0.29 * p, sx + 0.29 * p, -0.008, -0.002, sz - 0.29 * p, sz + 0.29 * p, brass, 0.002)
+            with placed((sx, -0.008, sz)):
+                tiles.tile(f"sym_{number}", 0.52 * p, 0.004)
+        # the lamps' conduit, up out of the plate to the hall's cables
+        lab.pipe(
+            [(4.9 * p, -0.012, 3.0 * p), (4.9 * p, -0.012, 6.5 * p)], 0.01, lab.verdigris(), flanges=False
         )
-    switches, lamps_off, lamps_on = [], [], []
-    for number, ((sx, sy), (lx, ly)) in enumerate(zip(SWITCHES, LIGHTS), 1):
-        x, z = (sx - 512) / PITCH_UNITS * p, -(sy - 384) / PITCH_UNITS * p
-        with placed(seed=f"switch {number}") as switch:
-            box(x - 0.3 * p, x + 0.3 * p, -0.01, 0.0, z - 0.45 * p, z + 0.45 * p, lab.sea_paint(), 0.003)
-            box(x - 0.07 * p, x + 0.07 * p, -0.06, -0.008, z - 0.06 * p, z + 0.36 * p, brass, 0.002)
-            ball((x, -0.06, z + 0.38 * p), 0.16 * p, finish.surface((0.25, 0.03, 0.02), 0.35))
-        switches.append(switch)
-        x, z = (lx - 512) / PITCH_UNITS * p, -(ly - 384) / PITCH_UNITS * p
-        with placed((x, 0, z), tilt=90):
-            lathe([0.4 * p, 0.0, 0.4 * p, -0.006, 0.3 * p, -0.01, 0, -0.01], brass, sides=24)
-        with placed(seed=f"lamp {number} off") as off:
-            ball(
-                (x, -0.012, z),
-                (0.28 * p, 0.16 * p, 0.28 * p),
-                finish.surface((0.02, 0.06, 0.05), 0.1, specular=0.9),
-            )
-        with placed(seed=f"lamp {number} on") as on:
-            ball((x, -0.012, z), (0.28 * p, 0.16 * p, 0.28 * p), lab.valve_glow(strength=14))
+    lone = {}
+    with placed(seed="tiles") as board_tiles:
+        # a new game's board; its gap (the middle slot) filled, for the hall draws the gap itself
+        for slot, kind in enumerate(DEFAULT_BOARD, 1):
+            with placed((slot_point(slot)[0], -0.0046, slot_point(slot)[1])):
+                tiles.tile(kind or "1", p)
+    for kind in wall_art.TILE_TYPES:
+        with placed((0, -0.0046, 0), seed=f"lone tile {kind}") as group:
+            tiles.tile(kind, p)
+        group.hide()
+        lone[kind] = group
+    ready, thrown, lamps_off, lamps_on = [], [], [], []
+    for number, (switch, light) in enumerate(zip(SWITCHES, LIGHTS), 1):
+        x, z = screen_point(switch)
+        with placed((x, -0.003, z)):
+            _, up = tiles.lever(p, thrown=False, seed=f"lever {number}")
+            down = tiles.lever(p, thrown=True, seed=f"lever {number} thrown")[1]
+        down.hide()
+        ready.append(up)
+        thrown.append(down)
+        x, z = screen_point(light)
+        with placed((x, -0.003, z)):
+            _, off, on = tiles.lamp(p, seed=f"lamp {number}")
         lamps_off.append(off)
         lamps_on.append(on)
-    for group in lamps_on:
-        group.hide()
     return SimpleNamespace(
-        panel=panel, tiles=tiles, switches=switches, lamps_off=lamps_off, lamps_on=lamps_on
+        panel=panel,
+        tiles=board_tiles,
+        lone=lone,
+        ready=ready,
+        thrown=thrown,
+        lamps_off=lamps_off,
+        lamps_on=lamps_on,
     )
 
 
@@ -330,7 +327,11 @@ def build():
     board = at(*BOARD_CENTRE, y=-0.075)
     with placed((board.x, board.y, board.z)):
         puzzle = puzzle_panel()
-    lab.cage_lamp((board.x, -0.3, board.z + 0.55), 8, seed="puzzle lamp")
+    lab.cage_lamp((board.x - 0.05, -0.3, board.z + 0.5), 12, seed="puzzle lamp")
+    # the lamp's light spread by its reflector, so the tiles' upper rims catch it
+    lights.light(
+        (board.x - 0.05, -0.28, board.z + 0.42), 6, lab.LAMP_LIGHT, 0.25, (board.x, board.y, board.z)
+    )
     # the floor door: where the game puts it, and the floor round it
     near = at(FLOOR_DOOR[0], FLOOR_DOOR[1] + FLOOR_DOOR_SIZE[1] / 2, z=0)
     far = at(FLOOR_DOOR[0], FLOOR_DOOR[1] - FLOOR_DOOR_SIZE[1] / 2, z=0)
@@ -396,7 +397,8 @@ def room():
     model = build()
     shoot = Shoot("lab_hall", samples=16, **lab.LOOK)
     leaves = [*model.doors.left, *model.doors.right, model.lid]
-    shoot.background("images/scenes/scene_lab_hall.png", hide=leaves)
+    # The board is left empty: the game lays the wall's tiles on it as the board stands.
+    shoot.background("images/scenes/scene_lab_hall.png", hide=[*leaves, model.puzzle.tiles])
     base = shoot.base.picture
     names = ("left_left", "left_right", "right_left", "right_right")
     for name, leaf, centre in zip(
@@ -427,6 +429,13 @@ def room():
     hollow[..., 3] = 235
     hollow[: max(1, side // 5), :, :3] = (2, 4, 4)
     shoot.output.save("images/objects/obj_lab_lower_hall_tile_missing.png", hollow)
+    # Each kind of tile as it lies in the middle slot, cropped to about one slot's pitch so that neighbours
+    # meet; the game lays them out as the board stands.
+    x, y = MINIATURE_CENTRE
+    for kind, lone in model.puzzle.lone.items():
+        layer, *_ = shoot._state([lone], [], None, 3, list(lone))
+        name = f"images/objects/obj_lab_lower_hall_tile_{kind}.jpg"
+        keep_centred(shoot, name, layer.picture, (x - 2, y - 2, x + 2, y + 2), MINIATURE_CENTRE)
     shoot.output.save("images/objects/obj_lab_lower_hall_water.png", flood_picture(base))
     shoot.write_places()
 
@@ -444,16 +453,26 @@ def wall():
     wall_camera(model)
     shoot = Shoot("lab_hall_wall_puzzle", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.5})
     puzzle = model.puzzle
-    shoot.background("images/scenes/scene_lab_hall_wall_puzzle.jpg", hide=[puzzle.tiles, *puzzle.switches])
-    for number, (switch, at_) in enumerate(zip(puzzle.switches, SWITCHES), 1):
-        centred_patch(shoot, f"images/puzzles/lab_hall_wall/switch_{number}.jpg", at_, show=[switch], reach=6)
+    # Behind each lever's picture stands the same lever thrown, so fading the picture out throws it.
+    for ready, thrown in zip(puzzle.ready, puzzle.thrown):
+        ready.hide()
+        thrown.show()
+    shoot.background("images/scenes/scene_lab_hall_wall_puzzle.jpg", hide=[puzzle.tiles])
+    for number, (ready, thrown, at_) in enumerate(zip(puzzle.ready, puzzle.thrown, SWITCHES), 1):
+        name = f"images/puzzles/lab_hall_wall/switch_{number}.jpg"
+        centred_patch(shoot, name, at_, show=[ready], hide=[thrown], reach=14)
     for number, (off, on, at_) in enumerate(zip(puzzle.lamps_off, puzzle.lamps_on, LIGHTS), 1):
-        centred_patch(
-            shoot, f"images/puzzles/lab_hall_wall/light_{number}.jpg", at_, show=[on], hide=[off], reach=12
+        name = f"images/puzzles/lab_hall_wall/light_{number}.jpg"
+        centred_patch(shoot, name, at_, show=[on], hide=[off], reach=60)
+    # Each kind of tile as it lies in the middle slot, square on, cropped to the tile itself: the game slides
+    # it to every other slot.
+    half = PITCH_UNITS * tiles.TILE_SHARE / 2 - 1  # keep_centred adds a unit on each side
+    for kind, lone in puzzle.lone.items():
+        layer, *_ = shoot._state([lone], [], None, 4, list(lone))
+        keep_centred(
+            shoot,
+            f"images/puzzles/lab_hall_wall/tile_{kind}.jpg",
+            layer.picture,
+            (512 - half, 384 - half, 512 + half, 384 + half),
+            (512, 384),
         )
-    # the tiles, drawn flat as the board shows them, lit as the board is
-    k = shoot.output.pixels_per_unit
-    size = int(round((PITCH_UNITS - 4) * k))
-    for kind in wall_art.TILE_TYPES:
-        face = wall_art.tile_face(kind, size).astype("f") * 0.82
-        shoot.output.save(f"images/puzzles/lab_hall_wall/tile_{kind}.jpg", np.clip(face, 0, 255).astype("u1"))

@@ -256,8 +256,8 @@ TEST(LabHall, TheWaysOutAndTheGapOfTheWallsMiniature) {
     play.drained();
     play.steps.labHallFloorDoorOpen = play.steps.labHallDoorRightOpen = true;
     play.enter(hall);
-    EXPECT_EQ(play.find(tileMissing)->x, 250);
-    EXPECT_EQ(play.find(tileMissing)->y, 246);
+    EXPECT_DOUBLE_EQ(play.find(tileMissing)->x, 249.5);
+    EXPECT_DOUBLE_EQ(play.find(tileMissing)->y, 246.1);
     struct Case {
         const char* area;
         const char* to;
@@ -273,8 +273,37 @@ TEST(LabHall, TheWaysOutAndTheGapOfTheWallsMiniature) {
     play.game.settings.puzzleLabHallWall[12] = "1";
     play.game.settings.puzzleLabHallWall[24] = "";
     play.enter(hall);
-    EXPECT_EQ(play.find(tileMissing)->x, 263);
-    EXPECT_EQ(play.find(tileMissing)->y, 257);
+    EXPECT_NEAR(play.find(tileMissing)->x, 262.7, 1e-9);
+    EXPECT_NEAR(play.find(tileMissing)->y, 259.3, 1e-9);
+}
+
+// The miniature lays the wall's tiles as the board stands, on the room picture's grid of slots;
+// the gap stays open, and a kind the wall has no picture for (a damaged save) is left out.
+TEST(LabHall, TheWallsMiniatureLaysTheTilesAsTheBoardStands) {
+    HallPlay play;
+    play.drained();
+    auto& board = play.game.settings.puzzleLabHallWall;
+    board[12] = "sym_1";  // the gap of a new game, filled
+    board[10] = "";       // where that symbol tile stood
+    board[0] = "../sym_3";
+    play.enter(hall);
+    struct Case {
+        int slot;
+        const char* picture;
+        double x, y;
+    };
+    for (auto [slot, picture, x, y] : {Case{13, "sym_1", 249.5, 246.1}, Case{5, "1", 262.7, 232.9},
+                                       Case{21, "sym_2", 236.3, 259.3}, Case{18, "3", 249.5, 252.7}}) {
+        const auto* tile = dynamic_cast<engine::Picture*>(play.find("wallTile" + std::to_string(slot)));
+        ASSERT_NE(tile, nullptr) << slot;
+        EXPECT_EQ(tile->path(), std::string("images/objects/obj_lab_lower_hall_tile_") + picture + ".jpg");
+        EXPECT_NEAR(tile->x, x, 1e-9) << slot;
+        EXPECT_NEAR(tile->y, y, 1e-9) << slot;
+    }
+    EXPECT_EQ(play.find("wallTile11"), nullptr);
+    EXPECT_EQ(play.find("wallTile1"), nullptr);
+    EXPECT_NEAR(play.find(tileMissing)->x, 236.3, 1e-9);
+    EXPECT_NEAR(play.find(tileMissing)->y, 246.1, 1e-9);
 }
 
 // --- The wall's sliding tiles ---

@@ -67,16 +67,14 @@ void LabRoom::turnGears(const std::vector<engine::Picture*>& gears, engine::Mill
 }
 
 engine::Point hallWallMiniatureSlot(int slot) {
-    // The wall is seen from the left, so its rows slope a little towards the door.
-    static constexpr std::array<std::array<engine::Point, 5>, 5> slots{{
-        {{{237, 235}, {244, 234}, {250, 233}, {257, 233}, {263, 232}}},
-        {{{237, 242}, {244, 241}, {250, 239}, {257, 239}, {263, 238}}},
-        {{{237, 248}, {244, 247}, {250, 246}, {257, 246}, {263, 245}}},
-        {{{237, 255}, {244, 254}, {250, 253}, {257, 253}, {263, 252}}},
-        {{{237, 260}, {244, 259}, {250, 258}, {257, 258}, {263, 257}}},
-    }};
+    // The wall stands square to the hall's eye: its slots lie on a straight grid round the middle
+    // one, a slot's pitch apart, as the room's picture draws them.
+    constexpr engine::Point middle{249.5, 246.1};
+    constexpr double pitch = 6.6;
     const int index = std::clamp(slot, 1, 25) - 1;
-    return slots[static_cast<std::size_t>(index / 5)][static_cast<std::size_t>(index % 5)];
+    const int row = index / 5;
+    const int column = index % 5;
+    return {middle.x + pitch * (column - 2), middle.y + pitch * (row - 2)};
 }
 
 namespace {

@@ -76,7 +76,7 @@ struct CrateContents {
 // The contents are kept for as long as the scene, so they are constants of the group.
 std::unique_ptr<engine::Scene> makeCrateCloseUp(Game& game, const CrateContents& contents);
 
-// Where the hall's miniature of the wall puts the gap, slot 1 to 25.
+// Where the hall's miniature of the wall puts the tile in slot 1 to 25, or the gap.
 engine::Point hallWallMiniatureSlot(int slot);
 
 std::unique_ptr<engine::Scene> makeLabHall(Game& game);

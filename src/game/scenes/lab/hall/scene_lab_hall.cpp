@@ -3,6 +3,10 @@
 // before the player is brought back to the lever. The wall's tile puzzle opens its left door.
 #include "game/scenes/lab/hall/hall.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "game/scenes/lab/hall/wall_tiles.hpp"
 
 namespace velmoria::game {
@@ -14,6 +18,7 @@ constexpr engine::Point floorDoorAt{515, 632};
 constexpr double floorDoorSunkY = 812;
 constexpr engine::Point waterAt{512, 384};
 constexpr engine::Point wallFocus{251, 246};
+constexpr std::array<std::string_view, 6> wallTileKinds{"1", "2", "3", "sym_1", "sym_2", "sym_3"};
 
 // The two leaves of a sliding door: where each stands shut and where it stops once parted.
 struct Leaves {
@@ -43,6 +48,7 @@ private:
         picture("images/objects/obj_lab_lower_hall_floor_door_mask.png");
         leftLeaves_ = leaves("left", leftDoor);
         rightLeaves_ = leaves("right", rightDoor);
+        layWallTiles();
         tileMissing_ =
             &pictureAt("images/objects/obj_lab_lower_hall_tile_missing.png", hallWallMiniatureSlot(13));
         water_ = &pictureAt("images/objects/obj_lab_lower_hall_water.png", waterAt);
@@ -68,12 +74,25 @@ private:
         return made;
     }
 
+    // The wall's tiles as the board stands, drawn over the empty board of the room's picture. A
+    // kind the wall has no picture for (a damaged save) is left out rather than looked for.
+    void layWallTiles() {
+        const HallWallBoard board(settings.puzzleLabHallWall);
+        for (int slot = 1; slot <= HallWallBoard::slotCount; ++slot) {
+            const auto& kind = board.at(slot);
+            if (std::find(wallTileKinds.begin(), wallTileKinds.end(), kind) == wallTileKinds.end())
+                continue;
+            auto& tile = pictureAt("images/objects/obj_lab_lower_hall_tile_" + kind + ".jpg",
+                                   hallWallMiniatureSlot(slot));
+            tile.name = "wallTile" + std::to_string(slot);
+        }
+    }
+
     void restore() override {
         setShown(*water_, !steps.labHallWaterDrained);
         for (auto* leaf : rightLeaves_) setShown(*leaf, !steps.labHallDoorRightOpen);
         for (auto* leaf : leftLeaves_) setShown(*leaf, !steps.labHallDoorLeftOpen);
         setShown(*floorDoor_, !steps.labHallFloorDoorOpen);
-        // Only the gap of the wall is drawn: the tiles are too small to tell apart from here.
         const auto gap = HallWallBoard(settings.puzzleLabHallWall).gap();
         setShown(*tileMissing_, gap.has_value());
         if (gap) {
