@@ -278,7 +278,7 @@ TEST(LabHall, TheWaysOutAndTheGapOfTheWallsMiniature) {
 }
 
 // The miniature lays the wall's tiles as the board stands, on the room picture's grid of slots;
-// the gap stays open, and a kind the wall has no picture for (a damaged save) is left out.
+// the gap stays open, and a kind the wall has not (a damaged save) is a plain tile, no path.
 TEST(LabHall, TheWallsMiniatureLaysTheTilesAsTheBoardStands) {
     HallPlay play;
     play.drained();
@@ -292,8 +292,9 @@ TEST(LabHall, TheWallsMiniatureLaysTheTilesAsTheBoardStands) {
         const char* picture;
         double x, y;
     };
-    for (auto [slot, picture, x, y] : {Case{13, "sym_1", 249.5, 246.1}, Case{5, "1", 262.7, 232.9},
-                                       Case{21, "sym_2", 236.3, 259.3}, Case{18, "3", 249.5, 252.7}}) {
+    for (auto [slot, picture, x, y] :
+         {Case{13, "sym_1", 249.5, 246.1}, Case{5, "1", 262.7, 232.9}, Case{21, "sym_2", 236.3, 259.3},
+          Case{18, "3", 249.5, 252.7}, Case{1, "1", 236.3, 232.9}}) {
         const auto* tile = dynamic_cast<engine::Picture*>(play.find("wallTile" + std::to_string(slot)));
         ASSERT_NE(tile, nullptr) << slot;
         EXPECT_EQ(tile->path(), std::string("images/objects/obj_lab_lower_hall_tile_") + picture + ".jpg");
@@ -301,7 +302,6 @@ TEST(LabHall, TheWallsMiniatureLaysTheTilesAsTheBoardStands) {
         EXPECT_NEAR(tile->y, y, 1e-9) << slot;
     }
     EXPECT_EQ(play.find("wallTile11"), nullptr);
-    EXPECT_EQ(play.find("wallTile1"), nullptr);
     EXPECT_NEAR(play.find(tileMissing)->x, 236.3, 1e-9);
     EXPECT_NEAR(play.find(tileMissing)->y, 246.1, 1e-9);
 }

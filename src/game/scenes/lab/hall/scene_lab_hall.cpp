@@ -18,7 +18,6 @@ constexpr engine::Point floorDoorAt{515, 632};
 constexpr double floorDoorSunkY = 812;
 constexpr engine::Point waterAt{512, 384};
 constexpr engine::Point wallFocus{251, 246};
-constexpr std::array<std::string_view, 6> wallTileKinds{"1", "2", "3", "sym_1", "sym_2", "sym_3"};
 
 // The two leaves of a sliding door: where each stands shut and where it stops once parted.
 struct Leaves {
@@ -74,13 +73,12 @@ private:
         return made;
     }
 
-    // The wall's tiles as the board stands, drawn over the empty board of the room's picture. A
-    // kind the wall has no picture for (a damaged save) is left out rather than looked for.
+    // The wall's tiles as the board stands, drawn over the empty board of the room's picture.
     void layWallTiles() {
         const HallWallBoard board(settings.puzzleLabHallWall);
         for (int slot = 1; slot <= HallWallBoard::slotCount; ++slot) {
             const auto& kind = board.at(slot);
-            if (std::find(wallTileKinds.begin(), wallTileKinds.end(), kind) == wallTileKinds.end())
+            if (kind.empty())
                 continue;
             auto& tile = pictureAt("images/objects/obj_lab_lower_hall_tile_" + kind + ".jpg",
                                    hallWallMiniatureSlot(slot));

@@ -1,13 +1,18 @@
 // The hall wall's sliding tiles: where the gap is, and what a touch on a tile moves.
 #include "game/scenes/lab/hall/wall_tiles.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmoria::game {
 
 HallWallBoard::HallWallBoard(std::vector<std::string> tiles) : tiles_(std::move(tiles)) {
-    // A board saved short (an older or damaged file) is filled with plain tiles, never read past.
+    // A board saved short (an older or damaged file) is filled with plain tiles, never read past,
+    // and a tile of a kind the wall has not is read as a plain one: a tile's kind names its picture.
     tiles_.resize(slotCount, "1");
+    for (std::string& tile : tiles_)
+        if (!tile.empty() && std::find(kinds.begin(), kinds.end(), tile) == kinds.end())
+            tile = "1";
 }
 
 std::optional<int> HallWallBoard::gap() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmoria::game {
@@ -14,6 +15,8 @@ public:
     static constexpr int side = 5;
     static constexpr int slotCount = side * side;
     static constexpr int switchCount = 3;
+    // The kinds of tile: three plain, then the three switches' symbols.
+    static constexpr std::array<std::string_view, 6> kinds{"1", "2", "3", "sym_1", "sym_2", "sym_3"};
 
     // The tile type in each slot, slot 1 first, "" at the gap; as saved.
     explicit HallWallBoard(std::vector<std::string> tiles);
