@@ -727,64 +727,6 @@ def dial_lock_shadow(k):
     return rgba(colours, alpha)
 
 
-# ---- the lamp's carvings: four-fold, with marks
-def lamp_face(u, v, k, which):
-    """The bottom carving (a cross of four leaves within a ring of notches, an arrow mark at each quarter) or
-    the top one (a four-pointed star whose points carry arrow marks), shaded; and their depth."""
-    r = np.hypot(u, v)
-    angle = np.arctan2(u, v)
-    colours = stone(u, v, seed=21 if which == "bottom" else 23, pale=0.45 if which == "bottom" else 0.6)
-    depth = np.zeros_like(u)
-    if which == "bottom":
-        petals = (r > LAMP_TOP + 8) & (r < LAMP_BOTTOM - 22) & (np.cos(4 * angle) > 0.55)
-        depth = np.maximum(depth, petals * 0.5)
-        depth = np.maximum(depth, (np.abs(r - (LAMP_BOTTOM - 14)) < 2.5) * 0.8)
-        notches = (np.abs(((angle / (2 * np.pi) * 16 + 0.5) % 1) - 0.5) < 0.08) & (r > LAMP_BOTTOM - 12)
-        depth = np.maximum(depth, notches * 0.7)
-        # An arrow at each quarter, pointing out to the marks on the frame round it.
-        nearest = ((angle / (np.pi / 2)) + 0.5) % 1 - 0.5  # 0 on a quarter
-        across = np.abs(nearest) * (np.pi / 2) * r
-        arrows = (r > LAMP_BOTTOM - 62) & (r < LAMP_BOTTOM - 24) & (across < (LAMP_BOTTOM - 24 - r) * 0.45)
-        depth = np.maximum(depth, arrows * 0.9)
-        colours = blend(colours, SUN_PAINT * 1.2, arrows * 0.8)
-        # Inside, a blue mark at each quarter for the top carving's arrows.
-        marks = (r > LAMP_TOP + 3) & (r < LAMP_TOP + 22) & (across < (r - LAMP_TOP - 3) * 0.5)
-        depth = np.maximum(depth, marks * 0.9)
-        colours = blend(colours, SEA_PAINT * 1.6, marks * 0.85)
-    else:
-        star = r < (LAMP_TOP - 6) * (0.55 + 0.45 * np.abs(np.cos(2 * angle)) ** 6)
-        depth = np.maximum(depth, (np.abs(r - (LAMP_TOP - 3)) < 2) * 0.7)
-        depth = np.maximum(depth, (~star & (r < LAMP_TOP - 6)) * 0.45)
-        arrows = (
-            star
-            & (r > LAMP_TOP - 54)
-            & (np.abs(((angle / (np.pi / 2)) + 0.5) % 1 - 0.5) * (np.pi / 2) * r < (LAMP_TOP - 6 - r) * 0.4)
-        )
-        depth = np.maximum(depth, arrows * 0.9)
-        colours = blend(colours, SEA_PAINT * 1.6, arrows * 0.8)
-        rays = (
-            star
-            & (np.abs(((angle / (np.pi / 2)) + 0.5) % 1 - 0.5) < 0.012 * 200 / np.maximum(r, 10))
-            & (r > LAMP_AXLE + 6)
-        )
-        depth = np.maximum(depth, rays * 0.6)
-    return shaded(colours, depth, k), depth
-
-
-def lamp_picture(which, k):
-    """The bottom or top carving upright, RGBA, square about the centre."""
-    outer = LAMP_BOTTOM if which == "bottom" else LAMP_TOP
-    units = 2 * outer + 6
-    pixels = int(round(units * k))
-    py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
-    u, v = px / k, -py / k
-    colours, _ = lamp_face(u, v, k, which)
-    alpha = ring_mask(u, v, LAMP_AXLE - 2 if which == "top" else LAMP_TOP - 2, outer, k)
-    rim = outer - np.hypot(u, v)
-    colours = colours * (0.7 + 0.3 * np.clip(rim / 6, 0, 1))[..., None]
-    return rgba(colours, alpha)
-
-
 def soft_shadow(outer, k, strength=0.55, spread=10, offset=(0, -4), inner=0):
     """A round soft shadow cast on what lies beneath a disc, a little below it, RGBA."""
     units = 2 * (outer + spread * 2) + 8
@@ -806,18 +748,6 @@ def glow_ring(inner, outer, k, colour=(1.0, 0.8, 0.42), strength=0.8):
     r = np.hypot(px, py) / k
     alpha = np.exp(-(((r - (inner + outer) / 2) / ((outer - inner) / 2 + 0.1)) ** 2)) * strength
     return rgba(np.ones(alpha.shape + (3,)) * np.array(colour), alpha)
-
-
-def axle_cap(k):
-    """The brass boss the carvings turn on."""
-    units = 2 * LAMP_AXLE + 6
-    pixels = int(round(units * k))
-    py, px = np.mgrid[0:pixels, 0:pixels] + 0.5 - pixels / 2
-    r = np.hypot(px, py) / k
-    dome = np.sqrt(np.clip(1 - (r / LAMP_AXLE) ** 2, 0, 1))
-    colours = blend(np.array([0.2, 0.12, 0.04]), np.array([0.75, 0.55, 0.22]), dome * 0.9 + 0.1)
-    colours = colours * (1 - 0.5 * (np.abs(r - LAMP_AXLE * 0.55) < 1.5))[..., None]
-    return rgba(colours, ring_mask(px / k, py / k, 0, LAMP_AXLE, k))
 
 
 # ---- the drawer's tangram: wooden pieces and the lid's recess
