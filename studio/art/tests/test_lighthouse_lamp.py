@@ -7,7 +7,6 @@ scene draws it.
 Run with: /usr/bin/python3 -m unittest discover studio/art/tests
 """
 
-import ast
 import pathlib
 import re
 import sys
@@ -21,6 +20,7 @@ sys.path.insert(0, str(ART))
 
 from kit.props import lighthouse_carvings as carvings  # noqa: E402
 from kit.props import lighthouse_lamp as lamp  # noqa: E402
+import miniature  # noqa: E402
 
 ROOT = ART.parent.parent
 FLOORS = ROOT / "src/game/scenes/island/lighthouse_floors"
@@ -142,18 +142,12 @@ class LightTest(unittest.TestCase):
 
 class MiniatureTest(unittest.TestCase):
     def test_the_rooms_picture_sets_the_face_where_the_room_draws_the_gear(self):
-        recipe = ast.parse((ROOT / "studio/art/recipes/island_lighthouse_floor_3.py").read_text())
-        values = {
-            node.targets[0].id: ast.literal_eval(node.value)
-            for node in recipe.body
-            if isinstance(node, ast.Assign)
-            and getattr(node.targets[0], "id", "") in ("CARVING_CENTRE", "MINIATURE_SCALE")
-        }
-        room = (FLOORS / "scene_island_lighthouse_floor_3.cpp").read_text()
-        centre = re.search(r"miniatureCentre\{(\d+), (\d+)\}", room).groups()
-        scale = re.search(r"miniatureScale = ([\d.]+);", room).group(1)
-        self.assertEqual(values["CARVING_CENTRE"], tuple(float(c) for c in centre))
-        self.assertEqual(values["MINIATURE_SCALE"], float(scale))
+        values = miniature.recipe_constants(
+            ROOT / "studio/art/recipes/island_lighthouse_floor_3.py", ("CARVING_CENTRE", "MINIATURE_SCALE")
+        )
+        centre, scale = miniature.scene_miniature(FLOORS / "scene_island_lighthouse_floor_3.cpp")
+        self.assertEqual(values["CARVING_CENTRE"], centre)
+        self.assertEqual(values["MINIATURE_SCALE"], scale)
 
 
 if __name__ == "__main__":
