@@ -15,7 +15,7 @@ from scipy import ndimage
 from kit import materials, patterns
 from kit.materials import surface
 from kit.output import Shoot
-from kit.props import island, mountain, mountain_stones, sea_horizon
+from kit.props import far_isles, island, mountain, mountain_stones, sea_horizon
 from kit.recipe import job
 from kit.view import at, camera
 from kit.world import placed
@@ -75,12 +75,12 @@ def build():
         )
         island.sea(0, 0, 0, 0, -150, material=sea, far=True)
         # Out on the sea, in the eyepiece as the view comes into focus: a long island of ridges and gullies on
-        # its low cliff, and a fainter, higher one beyond it in the haze; both sit a little low in the water,
-        # so that only a thread of their surf shows at this distance.
-        with placed((-160, 2300, -151.1), turn=-6, seed="far island"):
-            sea_horizon.far_island(760, 34, seed="far island")
-        with placed((330, 4200, -151.1), turn=10, seed="farther island"):
-            sea_horizon.far_island(1000, 60, seed="farther island")
+        # its broken cliffs, and a fainter, higher one beyond it in the haze; both sit a little low in the
+        # water, so that only a thread of their surf shows at this distance.
+        with placed((-160, 2300, -150.6), turn=-6, seed="far island"):
+            far_isles.far_isle(760, 34, seed="far island")
+        with placed((330, 4200, -150.6), turn=10, seed="farther island"):
+            far_isles.far_isle(1000, 60, cliff=0.25, seed="farther island")
     stones = []
     for trail, (sx, row), angles in SCULPTURES:
         face = at(sx, row - ROWS_ABOVE, DISTANCE)
