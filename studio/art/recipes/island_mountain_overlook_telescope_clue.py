@@ -3,10 +3,10 @@ green saddle high over the sea, each its own granite stele with its numeral, I a
 they must be, seen crisp in the middle of the round field of a turned brass eyepiece.
 
 The view is taller than the screen: it comes into focus on the open sea, two long islands of ridges and
-gullies on their low cliffs lying in the sea air's haze under the island's cloud sky, and pans down onto the
-stones. They are the trail rooms' own stones from the same kit, the dials the puzzles' own pictures turned to
-the solutions, so the clue and the puzzles cannot disagree; the view is rendered as the rooms are, in the
-island's light, and its sea is the overlook's own water.
+gullies on their broken cliffs lying in the sea air's haze under the island's cloud sky, and pans down onto
+the stones. They are the trail rooms' own stones from the same kit, the dials the puzzles' own pictures
+turned to the solutions, so the clue and the puzzles cannot disagree; the view is rendered as the rooms
+are, in the island's light, and its sea is the overlook's own water.
 """
 
 import numpy as np
