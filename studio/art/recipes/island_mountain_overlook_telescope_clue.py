@@ -1,19 +1,21 @@
 """Through the overlook's telescope: the far side of the mountain, where the two trail sculptures stand on the
-green saddle below the sea's horizon, each its own granite stele with its numeral, I and II, and its dials
-set as they must be, seen crisp in the middle of the round field.
+green saddle high over the sea, each its own granite stele with its numeral, I and II, and its dials set as
+they must be, seen crisp in the middle of the round field of a turned brass eyepiece.
 
-The view is taller than the screen: it comes into focus showing the sea and pans down onto the stones. They
-are the trail rooms' own stones from the same kit, the dials the puzzles' own pictures turned to the
-solutions, so the clue and the puzzles cannot disagree; the view is rendered as the rooms are, in the island's
-light.
+The view is taller than the screen: it comes into focus on the open sea, two long islands of ridges and
+gullies on their broken cliffs lying in the sea air's haze under the island's cloud sky, and pans down onto
+the stones. They are the trail rooms' own stones from the same kit, the dials the puzzles' own pictures
+turned to the solutions, so the clue and the puzzles cannot disagree; the view is rendered as the rooms
+are, in the island's light, and its sea is the overlook's own water.
 """
 
 import numpy as np
 from scipy import ndimage
 
-from kit import materials
+from kit import materials, patterns
+from kit.materials import surface
 from kit.output import Shoot
-from kit.props import island, mountain, mountain_stones
+from kit.props import far_isles, island, mountain, mountain_stones, sea_horizon
 from kit.recipe import job
 from kit.view import at, camera
 from kit.world import placed
@@ -29,10 +31,18 @@ METRES = 0.4 * 4.0 / 760  # metres per close-up unit of the carving, as in the t
 FOCAL = BOSS_UNITS * DISTANCE / ((mountain.BOSS_RADIUS + 14) * METRES)
 HORIZON_ROW = 330  # the sea's horizon, in view rows
 EYEPIECE_RADIUS = 330
+RING_WIDTH = 24  # the brass ring round the field, in units
+BRASS = (0.22, 0.13, 0.04)  # linear
 END_CENTRE_Y = 384 - 201
 PHOTO = "island_mountain_overlook_telescope"
+# The sky over the far islands is the island's cloud sky magnified by the lens: the view's sky rows show this
+# reach of it (0 the zenith, 1 the horizon), veiled by the sea air's haze, which thickens into the horizon.
+SKY_REACH = (0.3, 0.8)
+SKY_COVER, SKY_SEED = 0.45, 3
+SEA_AIR, SEA_AIR_VEIL = (0.74, 0.8, 0.86), 0.35  # sRGB
+HORIZON_HAZE, HAZE_RISE = (0.76, 0.82, 0.88), 45  # sRGB, and how far (units) it rises above the horizon
 LOOK = dict(
-    exposure=0.66, haze=((0.58, 0.7, 0.86), 9000), bloom=0.03, vignette=0.0
+    exposure=0.66, haze=((0.58, 0.7, 0.86), 5200), bloom=0.03, vignette=0.0
 )  # clear air through glass
 
 
@@ -43,7 +53,9 @@ def build():
     drop = np.degrees(np.arctan((boss_row - 384) / FOCAL)) + pitch  # the bosses' depression below level
     eye = 1.0 + DISTANCE * np.tan(np.radians(drop))
     camera((0, 0, eye), turn=0, focal=FOCAL, horizon=384, pitch=-pitch)
-    island.painted_sky(cover=0.45)
+    # The island's sky lights the saddle; the sea mirrors the clear blue of the sky the view shows above it.
+    lighting = island.painted_sky(cover=0.24)
+    sea_horizon.mirrored_sky(lighting, mirrored_blue())
     island.morning_sun(azimuth=-35, elevation=40)
     edge = DISTANCE + 14
 
@@ -57,15 +69,18 @@ def build():
     with placed(seed="far saddle"):
         island.ground(-14, 14, DISTANCE - 14, edge + 8, height, materials.turf(), 0.12)
         island.land(height, edge + 8, 3000, 40, materials.turf())
-        island.sea(0, 0, 0, 0, -150, far=True)
-        with placed((900, 2600, -150), turn=20, seed="far headland"):
-            island.islet(900, 60)
-        # Out on the sea, in the eyepiece as the view comes into focus: a long rocky island in the haze and
-        # a fainter one beyond it.
-        with placed((-160, 2300, -150), turn=-6, seed="far island"):
-            island.islet(650, 28, rocky=0.5)
-        with placed((330, 4200, -150), turn=10, seed="farther island"):
-            island.islet(800, 40, rocky=0.3)
+        # The overlook's own water, deep blue and wind-ruffled, so the far islands lie on it softly mirrored.
+        sea = surface(
+            [(0.004, 0.03, 0.075), (0.01, 0.06, 0.12)], 0.2, 0.01, 4, specular=0.35, world_space=True
+        )
+        island.sea(0, 0, 0, 0, -150, material=sea, far=True)
+        # Out on the sea, in the eyepiece as the view comes into focus: a long island of ridges and gullies on
+        # its broken cliffs, and a fainter, higher one beyond it in the haze; both sit a little low in the
+        # water, so that only a thread of their surf shows at this distance.
+        with placed((-160, 2300, -150.6), turn=-6, seed="far island"):
+            far_isles.far_isle(760, 34, seed="far island")
+        with placed((330, 4200, -150.6), turn=10, seed="farther island"):
+            far_isles.far_isle(1000, 60, cliff=0.25, seed="farther island")
     stones = []
     for trail, (sx, row), angles in SCULPTURES:
         face = at(sx, row - ROWS_ABOVE, DISTANCE)
@@ -119,18 +134,76 @@ def build():
 
 
 def eyepiece(k):
-    """The telescope's eyepiece over the screen: black round the round field, a dark brass rim, and the
-    field darkening a little towards its edge, so the middle stays bright and crisp."""
+    """The telescope's eyepiece over the screen: the round field in a turned brass ring, black beyond it, and
+    the field darkening a little towards its edge, so the middle stays bright and crisp.
+
+    The ring is drawn in profile across its width: a chamfer falling into the field, a flat face with a fine
+    groove and the lathe's turning marks, and a rounded outer lip. The light comes from the upper left, so its
+    upper left catches the light on the flat and the lower right's chamfer shines."""
     x, y = mountain.grid(1024, 768, k, (512, 384))
-    r = np.hypot(x, y)
+    r = np.maximum(np.hypot(x, y), 1e-3)
+    inner, outer = EYEPIECE_RADIUS - 3, EYEPIECE_RADIUS + RING_WIDTH
+    across = np.clip((r - inner) / (outer - inner), 0, 1)
+    # The face's slope across the ring: negative facing into the field, positive facing outwards.
+    slope = np.where(across < 0.3, -0.7, np.where(across < 0.72, 0.0, 1.6 * (across - 0.72) / 0.28))
+    towards_light = -(x * 0.6 + y * 0.8) / r  # the upper left is towards the light
+    lit = slope * towards_light
+    turned = 0.025 * np.sin(r * 9.1) + 0.03 * np.sin(r * 2.3 + 1)
+    flat_face = (slope == 0) * (0.15 + 0.85 * np.clip(0.5 + 0.5 * towards_light, 0, 1) ** 2)
+    shade = 0.25 + 0.9 * flat_face + 0.9 * np.maximum(lit, 0) + turned
+    shade = shade * (1 - 0.75 * np.clip(-lit, 0, 1))
+    groove = mountain.groove(r - (inner + 0.6 * (outer - inner)), 1.4)
+    shade = shade * (1 - 0.7 * groove) * (1 - 0.5 * (across > 0.9) * (across - 0.9) / 0.1)
+    gleam = np.clip(lit - 0.3, 0, None) ** 2 * 2.5 + 0.5 * flat_face**4
+    colours = np.array(BRASS) * shade[..., None] + np.array((0.55, 0.42, 0.22)) * gleam[..., None]
+    ring = mountain.disc_edge(r, inner, k, inside=False) * mountain.disc_edge(r, outer, k)
+    colours = colours * ring[..., None]
     opening = np.clip((EYEPIECE_RADIUS - r) / 8, 0, 1)
-    rim = np.clip(1 - np.abs(r - EYEPIECE_RADIUS - 8) / 10, 0, 1)
-    brass = np.array((0.22, 0.14, 0.05)) * (0.6 + 0.4 * np.clip(-y / 400 + 0.5, 0, 1))[..., None]
-    colours = brass * rim[..., None]
     vignette = np.clip((r - 0.6 * EYEPIECE_RADIUS) / (0.4 * EYEPIECE_RADIUS), 0, 1) ** 2 * 0.45
-    alpha = np.maximum(1 - opening, vignette * opening)
-    alpha = np.maximum(alpha, rim)
+    alpha = np.maximum(np.maximum(1 - opening, vignette * opening), ring)
     return mountain.rgba(colours, alpha)
+
+
+def mirrored_blue(rows=256):
+    """The clear sky from the zenith down to the horizon as linear colours, in the island's blue veiled by
+    the sea air as the view's sky is, for the sea to mirror."""
+    down = (np.arange(rows) + 0.5) / rows
+    ramp = np.array(patterns.BLUE_SKY)
+    steps = np.linspace(0, 1, len(ramp))
+    blue = np.stack([np.interp(down**1.4, steps, ramp[:, c]) for c in range(3)], -1)
+    blue = blue + (np.array(SEA_AIR) - blue) * SEA_AIR_VEIL
+    return sea_horizon.linear_for(blue * 255, LOOK["exposure"])
+
+
+def sky_behind(shoot, k):
+    """The far sky behind the view's open sky (sRGB, 0 to 255): the island's cloud sky, as the outdoor rooms
+    draw it, seen through the lens just above the horizon, where its clouds crowd flat and pale into the
+    haze."""
+    width, height = shoot.size
+    horizon = int(round(HORIZON_ROW * k))
+    top, bottom = SKY_REACH
+    whole = int(round(horizon / (bottom - top)))
+    sky = patterns.cloud_sky(width, whole, None, patterns.BLUE_SKY, patterns.BLUE_CLOUD, SKY_COVER, SKY_SEED)
+    sky = sky[int(round(top * whole)) :][:horizon]
+    sky = sky + (np.array(SEA_AIR) - sky) * SEA_AIR_VEIL
+    above = (horizon - np.arange(horizon))[:, None, None] / k
+    sky = sky + (np.array(HORIZON_HAZE) - sky) * np.exp(-((above / HAZE_RISE) ** 1.4)) * 0.85
+    behind = np.repeat(sky[-1:], height, 0)  # below the horizon only the haze colour, never seen
+    behind[:horizon] = sky
+    return behind * 255
+
+
+def with_sky(shoot, k):
+    """The rendered view with its open sky replaced by the far sky, and the sea's last reach melting into the
+    haze at the horizon, as the overlook's own horizon does."""
+    rgba = shoot.transparent_sky().astype(float)
+    alpha = rgba[..., 3:4] / 255
+    behind = sky_behind(shoot, k)
+    picture = rgba[..., :3] * alpha + behind * (1 - alpha)
+    rows = np.arange(picture.shape[0])[:, None, None] / k
+    below = rows - HORIZON_ROW
+    veil = np.exp(-((below / 6) ** 2)) * 0.7 * (below >= 0)
+    return picture + (behind[int(round(HORIZON_ROW * k)) - 1] - picture) * veil
 
 
 def crisp(picture, k):
@@ -150,8 +223,8 @@ def view():
         **LOOK,
     )
     k = shoot.output.pixels_per_unit
-    base = shoot.background("images/scenes/scene_island_mountain_overlook_telescope_clue.jpg")
-    picture = crisp(base.picture.astype(float), k)
+    shoot.background("images/scenes/scene_island_mountain_overlook_telescope_clue.jpg")
+    picture = crisp(with_sky(shoot, k), k)
     shoot.output.save(
         "images/scenes/scene_island_mountain_overlook_telescope_clue.jpg", (picture + 0.5).astype("u1")
     )
