@@ -391,7 +391,7 @@ def drawer_model():
         (o0[0], o1[0], o0[1] - slip, o0[1]),
         (o0[0], o1[0], o1[1], o1[1] + slip),
     ):
-        tower.box(bx0, bx1, by0, by1, deck, proud, oak, 0.0015, tint=(1.15, 1.1, 1.05))
+        tower.box(bx0, bx1, by0, by1, deck, proud, oak, 0.0015, tint=(0.75, 0.7, 0.66))
     # The compartment: oak walls, its floor of leather 60 mm down.
     floor = -0.06
     wall = 0.012
