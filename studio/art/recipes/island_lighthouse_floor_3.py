@@ -7,9 +7,10 @@ The lamp's close-up is the pedestal's face from a step away, in the daylight fro
 a carved limestone ring whose red-amber enamel arrows turn to the red-amber marks on the face's brass
 bezel, and a turned brass disc on it whose blue arrows turn to the blue marks on the ring's inner edge.
 
-The drawer's close-up looks straight down into the open drawer: oak sides, worn green baize, and in the
-middle a sliding oak lid inlaid with the tangram's recess, one place for each of the seven brass pieces that
-lie about it on the baize; under the lid, a compartment lined with red baize where the brass dial lies.
+The drawer's close-up looks straight down into the open drawer, in the daylight from the windows at the
+left: oak sides and front standing round worn green baize, and in the middle a sliding oak lid inlaid with
+the tangram's recess, one place for each of the seven brass pieces that lie about it on the baize; under the
+lid, a deep compartment lined with worn oxblood leather, where the brass dial lies in a turned oak cradle.
 """
 
 from types import SimpleNamespace
@@ -362,11 +363,13 @@ def drawer_point(sx, sy, z=0.0):
 
 def drawer_model():
     """The open drawer pulled out of the lamp base, at the origin (the opening's middle, on the felt): oak
-    sides, a felt-covered deck with the square opening the lid closes, the compartment under it lined with
-    red baize where the dial lies, the base's stone lip over the drawer's back, the floor far below."""
+    sides, a felt-covered deck with the square opening the lid closes, edged with an oak slip, and under it
+    a deep compartment lined with worn oxblood leather, where the dial lies in a turned oak cradle; the
+    base's stone lip over the drawer's back, the floor far below; lit by the lamp room's windows at the left.
+    """
     oak = tower.drawer_oak()
     baize = tower.felt()
-    red = tower.felt(((0.05, 0.007, 0.005), (0.09, 0.016, 0.01)), (0.1, 0.04, 0.03))
+    lining = tower.finish.leather()
     left, back, right, front = DRAWER_INSIDE
     x0, y0, _ = drawer_point(left, front)
     x1, y1, _ = drawer_point(right, back)
@@ -378,9 +381,19 @@ def drawer_model():
         (o0[0], o1[0], y0, o0[1]),
         (o0[0], o1[0], o1[1], y1),
     ):
-        tower.box(bx0, bx1, by0, by1, deck, 0.0, baize, 0)  # unbevelled, so the deck shows no joint
-    # The compartment: oak walls, its floor of red baize 45 mm down.
-    floor = -0.045
+        # Unbevelled, so the deck shows no joint.
+        tower.box(bx0, bx1, by0, by1, deck, 0.0, baize, 0, tint=(0.66, 0.74, 0.68))
+    # The oak slip round the opening, standing a hair proud of the felt, which the lid runs under.
+    slip, proud = 0.008, 0.002
+    for bx0, bx1, by0, by1 in (
+        (o0[0] - slip, o0[0], o0[1] - slip, o1[1] + slip),
+        (o1[0], o1[0] + slip, o0[1] - slip, o1[1] + slip),
+        (o0[0], o1[0], o0[1] - slip, o0[1]),
+        (o0[0], o1[0], o1[1], o1[1] + slip),
+    ):
+        tower.box(bx0, bx1, by0, by1, deck, proud, oak, 0.0015, tint=(0.75, 0.7, 0.66))
+    # The compartment: oak walls, its floor of leather 60 mm down.
+    floor = -0.06
     wall = 0.012
     for bx0, bx1, by0, by1 in (
         (o0[0] - wall, o0[0], o0[1] - wall, o1[1] + wall),
@@ -388,8 +401,18 @@ def drawer_model():
         (o0[0], o1[0], o0[1] - wall, o0[1]),
         (o0[0], o1[0], o1[1], o1[1] + wall),
     ):
-        tower.box(bx0, bx1, by0, by1, floor, deck, oak, 0.001)
-    tower.box(o0[0] - wall, o1[0] + wall, o0[1] - wall, o1[1] + wall, floor - 0.006, floor, red, 0.001)
+        tower.box(bx0, bx1, by0, by1, floor, deck, oak, 0.001, tint=(0.8, 0.78, 0.76))
+    leather = (o0[0] - wall, o1[0] + wall, o0[1] - wall, o1[1] + wall, floor - 0.006, floor)
+    tower.box(*leather, lining, 0.001, tint=(0.6, 0.5, 0.48))
+    # The dial's cradle: a turned oak ring, squeezed as the dial is, with a soft bed of leather inside.
+    dial_y = drawer_point(*DIAL_CENTRE)[1]
+    radius = library_hallway.DIAL_RADIUS
+    with placed((0, dial_y, floor), scale=(library_hallway.DIAL_SQUEEZE, 1, 1), seed="cradle"):
+        # Its section from the outer foot over the rounded top to the inner lip, as radius and height.
+        ring = [(0.022, 0), (0.02, 0.006), (0.015, 0.011), (0.007, 0.011), (0.004, 0.008), (0.004, 0)]
+        profile = [value for out, up in ring for value in (radius + out, up)]
+        tower.lathe(profile, oak, sides=96, tint=(1.1, 1.05, 1.0))
+        tower.lathe([0, 0.0002, radius + 0.0045, 0.0002], lining, sides=96)
     # The drawer's sides, front and back, standing 80 mm above the felt; the front thicker, with its knob.
     top = 0.08
     tower.box(x0 - 0.02, x0, y0, y1, -0.07, top, oak, 0.003)
@@ -401,21 +424,22 @@ def drawer_model():
         -1.5, 1.5, y1 - 0.02, 1.0, top + 0.01, top + 0.09, tower.tower_stone(), 0.01, tint=(0.5, 0.48, 0.45)
     )
     tower.box(-3, 3, -3, 3, -0.95, -0.9, tower.floorboards_finish(), 0)
-    with placed((0, drawer_point(*DIAL_CENTRE)[1], floor + 0.0005), tilt=-90, seed="dial") as dial:
+    with placed((0, dial_y, floor + 0.0005), tilt=-90, seed="dial") as dial:
         submarine_dial()
-    # The window's light from the upper left, the room's glow from the right.
-    light((-0.55, 0.5, 0.75), 34, (1, 0.94, 0.84), 0.3, (0, 0, 0))
-    light((0.7, -0.3, 0.6), 5, (0.8, 0.86, 1), 0.8, (0, 0, 0))
+    # The windows' daylight from the upper left, low enough that the sides and the compartment's walls
+    # throw their shade across the felt and the leather; the sky's glow from the windows all round.
+    light((-0.7, 0.45, 1.2), 150, (1, 0.96, 0.9), 0.25, (0, 0, 0))
+    light((0.8, -0.5, 0.7), 6, (0.78, 0.86, 1), 1.0, (0, 0, 0))
     return dial
 
 
 def drawer_camera():
-    camera((0, 0, 760 * DRAWER_UNIT), turn=0, focal=760, horizon=384, pitch=-90)
+    camera((0, 0, 540 * DRAWER_UNIT), turn=0, focal=540, horizon=384, pitch=-90)
 
 
 @job
 def drawer_puzzle():
-    sky([(0.45, 0.5, 0.55), (0.4, 0.45, 0.5)])
+    sky([(0.2, 0.23, 0.27), (0.17, 0.2, 0.24)])
     dial = drawer_model()
     drawer_camera()
     shoot = Shoot("island_lighthouse_floor_3_drawer_puzzle", samples=16, exposure=1.0, bloom=0.06)
