@@ -2,8 +2,9 @@
 panel of light buttons with a lamp at either end; on the left a tall window shut by an iron shutter, with a
 potted sea plant on a bracket above it; on the right the open bulkhead door back to the hall; in the floor
 before the panel a long sliding floor door over the ladder well down to room left bottom. The floor door
-carries the tile board in small. The two close-ups (the light panel and the tile board), the tiles and the
-paper are drawn flat (kit/props/lab_room_left.py).
+carries the tile board in small. The floor door's close-up and its studs are modelled and rendered
+(kit/props/lab_floor_hatch.py); the light panel's close-up and the paper are drawn flat
+(kit/props/lab_room_left.py).
 """
 
 import numpy as np
@@ -14,6 +15,7 @@ from kit import output as outputs
 from kit import places
 from kit.output import Shoot, centred_cutout
 from kit.props import lab
+from kit.props import lab_floor_hatch as hatch
 from kit.props import lab_room_left as puzzles
 from kit.recipe import job
 from kit.shapes import box, mesh, tube
@@ -283,15 +285,47 @@ def wall():
         )
 
 
+def floor_camera():
+    """Straight down onto the floor door's plate, a content unit to the millimetre."""
+    return camera((0, 0, 2.4), focal=2400, horizon=384, pitch=-90)
+
+
 @job
 def floor():
-    out = outputs.output_from_environment()
-    # a flat screen: everything on it stands where the game puts it
-    places.write(out.root, "lab_room_left_floor_puzzle", {}, {})
-    k = out.pixels_per_unit
-    out.save("images/scenes/scene_lab_room_left_floor_puzzle.jpg", puzzles.floor_background(k))
+    """The floor door's mechanism close up, in the room's cold light, and its eight studs, each rendered
+    standing in the middle of the plate and cut out with the shadow it throws."""
+    floor_camera()
+    lab.deep_water(0.3)
+    lab.tread_floor(-0.6, 0.6, -0.6, 0.6, z=-0.03)
+    with placed(seed="floor plate"):
+        hatch.hatch_plate()
+    # the window's cold light from the left, a lamp's warmth from above on the right
+    lab.water_light((-1.2, 0.4, 1.2), (0, 0, 0), 14, 1.0)
+    lab.lamp_light((0.5, 0.7, 1.5), 60, 0.3)
+    middle = tuple(np.mean(puzzles.BOARD, axis=0))
+    studs = []
     for number in range(1, 9):
-        out.save(f"images/puzzles/lab_room_left_floor/tile_{number}.png", puzzles.tile(number, k))
+        with placed(seed=f"stud {number}") as made:
+            hatch.stud(number, middle)
+        made.hide()
+        studs.append(made)
+    shoot = Shoot("lab_room_left_floor_puzzle", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.4})
+    shoot.background("images/scenes/scene_lab_room_left_floor_puzzle.jpg", hide=studs)
+    k = shoot.output.pixels_per_unit
+    half = int(hatch.STUD_HALF * k)
+    x, y = int(round(middle[0] * k)), int(round(middle[1] * k))
+    for number, made in enumerate(studs, 1):
+        layer, _, region, _ = shoot._state([made], [], None, 4, list(made))
+        made.show()
+        shape = shoot.coverage(list(made), region)
+        made.hide()
+        covered = np.zeros(layer.picture.shape[:2], "f")
+        left, top, right, bottom = region.pixels(k)
+        covered[top:bottom, left:right] = shape
+        window = np.s_[y - half : y + half, x - half : x + half]
+        picture = hatch.stud_picture(layer.picture[window], covered[window], k)
+        shoot.output.save(f"images/puzzles/lab_room_left_floor/tile_{number}.png", picture)
+    shoot.write_places()
 
 
 @job
