@@ -2,8 +2,9 @@
 panel of light buttons with a lamp at either end; on the left a tall window shut by an iron shutter, with a
 potted sea plant on a bracket above it; on the right the open bulkhead door back to the hall; in the floor
 before the panel a long sliding floor door over the ladder well down to room left bottom. The floor door
-carries the tile board in small. The floor door's close-up and its studs are modelled and rendered
-(kit/props/lab_floor_hatch.py); the light panel's close-up and the paper are drawn flat
+carries the tile board in small. The two close-ups are modelled and rendered: the floor door's mechanism
+and its studs (kit/props/lab_floor_hatch.py), the wall's instrument of glass lamps and push buttons
+(kit/props/lab_wall_lamps.py); a lamp's glow, the paper and the shutter are drawn flat
 (kit/props/lab_room_left.py).
 """
 
@@ -12,11 +13,11 @@ from PIL import Image
 
 from kit import materials as finish
 from kit import output as outputs
-from kit import places
 from kit.output import Shoot, centred_cutout
 from kit.props import lab
 from kit.props import lab_floor_hatch as hatch
 from kit.props import lab_room_left as puzzles
+from kit.props import lab_wall_lamps as lamps
 from kit.recipe import job
 from kit.shapes import box, mesh, tube
 from kit.view import at, camera
@@ -258,31 +259,42 @@ def view():
 
 @job
 def wall():
-    out = outputs.output_from_environment()
-    # a flat screen: everything on it stands where the game puts it
-    places.write(out.root, "lab_room_left_wall_puzzle", {}, {})
-    k = out.pixels_per_unit
-    background = puzzles.wall_background(k)
-    out.save("images/scenes/scene_lab_room_left_wall_puzzle.jpg", background)
-    out.save("images/puzzles/lab_room_left_wall/glow.png", puzzles.glow(k))
-    face = background.astype("f") / 255
+    """The wall's instrument close up, square on, in the light of the room's lamps with the window's cold
+    from the left: the push buttons out of their sockets and the lamps dark, then each button in its
+    socket and each amber lamp alight as patches; a light button's glow is drawn."""
+    floor_camera()
+    lab.deep_water(0.3)
+    with placed(seed="wall instrument"):
+        lamps.wall()
+    pushed, burning = {}, {}
     for side, (button, lamp_at) in puzzles.SIDES.items():
-        pressed = puzzles.demonstration_button(face.copy(), button, side, k)
-        _patch(
-            out,
-            f"images/puzzles/lab_room_left_wall/btn_{side}.jpg",
-            puzzles.grade(pressed),
-            button,
-            puzzles.DEMONSTRATION_HALF,
-        )
-        lit = puzzles.lamp(face.copy(), lamp_at, k, lit=True)
-        _patch(
-            out,
-            f"images/puzzles/lab_room_left_wall/light_{side}.jpg",
-            puzzles.grade(lit),
-            lamp_at,
-            puzzles.LAMP_HALF,
-        )
+        with placed(seed=f"push button {side}") as pushed[side]:
+            lamps.push_button(button, side)
+        with placed(seed=f"burning lamp {side}") as burning[side]:
+            lamps.burning_lens(lamp_at)
+    lab.water_light((-1.2, 0.1, 1.2), (0, 0, 0), 10, 1.0)
+    lab.lamp_light((0.1, 0.8, 1.4), 60, 0.3)
+    shoot = Shoot("lab_room_left_wall_puzzle", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.4})
+    shoot.background(
+        "images/scenes/scene_lab_room_left_wall_puzzle.jpg", hide=[*pushed.values(), *burning.values()]
+    )
+    out = shoot.output
+    k = out.pixels_per_unit
+    out.save("images/puzzles/lab_room_left_wall/glow.png", puzzles.glow(k))
+    for side, (button, lamp_at) in puzzles.SIDES.items():
+        for name, group, centre, half in (
+            (f"btn_{side}", pushed[side], button, puzzles.DEMONSTRATION_HALF),
+            (f"light_{side}", burning[side], lamp_at, puzzles.LAMP_HALF),
+        ):
+            layer, *_ = shoot._state([group], [], None, 14, list(group))
+            picture = layer.picture
+            if group is burning[side]:
+                x, y = (int(round((c - half) * k)) for c in centre)
+                window = np.s_[y : y + int(round(2 * half * k)), x : x + int(round(2 * half * k))]
+                picture = picture.copy()
+                picture[window] = lamps.lamp_glow(picture[window], shoot.base.picture[window], k, half)
+            _patch(out, f"images/puzzles/lab_room_left_wall/{name}.jpg", picture, centre, half)
+    shoot.write_places()
 
 
 def floor_camera():

@@ -32,9 +32,9 @@ def _linear(colours):
     return np.clip(colours, 0, 1) ** 2.2
 
 
-def relief_finish(colours, metallic, roughness):
+def relief_finish(colours, metallic, roughness, emit=0.0):
     """A finish whose colour, metalness and roughness are pictures over the mesh's pattern (0 to 1 across
-    and up)."""
+    and up); `emit` makes the colour glow with that strength."""
     material = bpy.data.materials.new("relief finish")
     nodes = Nodes(material)
     where = nodes("Attribute", output=1, attribute_name="P")
@@ -48,13 +48,14 @@ def relief_finish(colours, metallic, roughness):
             "Metallic": channels.outputs[0],
             "Roughness": channels.outputs[1],
             "Specular": 0.5,
+            **({"Emission": colour, "Emission Strength": emit} if emit else {}),
         },
     )
     nodes("OutputMaterial", {0: shader})
     return material
 
 
-def _relief(box, step, heights, material, keep=None):
+def relief_mesh(box, step, heights, material, keep=None):
     """A mesh over the screen box (units) one vertex every `step` units, raised by `heights` (millimetres,
     one per vertex) above the plane z = 0; `keep` a boolean per vertex, quads with a corner outside are
     left out."""
@@ -189,7 +190,7 @@ def hatch_plate(seed=61):
     """The plate in its frame, for a camera looking straight down at z = 0."""
     heights, colours, metallic, roughness = _maps(1.0, seed)
     _, detail, shine, rough = _maps(2.0, seed)
-    return _relief(FRAME, 1.0, heights, relief_finish(detail, shine, rough))
+    return relief_mesh(FRAME, 1.0, heights, relief_finish(detail, shine, rough))
 
 
 def stud(number, centre, seed=70):
@@ -231,7 +232,7 @@ def stud(number, centre, seed=70):
     metallic = (1 - enamel) + 0.6 * shape
     roughness = 0.3 * (1 - enamel) + 0.18 * enamel + 0.3 * shape
     material = relief_finish(_linear(colours), metallic, roughness)
-    return _relief(box, step, heights, material, keep=r <= TILE_RADIUS + 0.5)
+    return relief_mesh(box, step, heights, material, keep=r <= TILE_RADIUS + 0.5)
 
 
 def stud_picture(rendered, coverage, k):
