@@ -257,12 +257,18 @@ def view():
     shoot.write_places()
 
 
+def close_camera():
+    """Square on to a close-up's model lying at z = 0, a content unit to the millimetre: the floor door's
+    plate seen from above, and the wall's instrument from in front."""
+    return camera((0, 0, 2.4), focal=2400, horizon=384, pitch=-90)
+
+
 @job
 def wall():
     """The wall's instrument close up, square on, in the light of the room's lamps with the window's cold
-    from the left: the push buttons out of their sockets and the lamps dark, then each button in its
+    light from the left: the push buttons out of their sockets and the lamps dark, then each button in its
     socket and each amber lamp alight as patches; a light button's glow is drawn."""
-    floor_camera()
+    close_camera()
     lab.deep_water(0.3)
     with placed(seed="wall instrument"):
         lamps.wall()
@@ -297,16 +303,11 @@ def wall():
     shoot.write_places()
 
 
-def floor_camera():
-    """Straight down onto the floor door's plate, a content unit to the millimetre."""
-    return camera((0, 0, 2.4), focal=2400, horizon=384, pitch=-90)
-
-
 @job
 def floor():
     """The floor door's mechanism close up, in the room's cold light, and its eight studs, each rendered
     standing in the middle of the plate and cut out with the shadow it throws."""
-    floor_camera()
+    close_camera()
     lab.deep_water(0.3)
     lab.tread_floor(-0.6, 0.6, -0.6, 0.6, z=-0.03)
     with placed(seed="floor plate"):
