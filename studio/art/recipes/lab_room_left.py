@@ -2,8 +2,10 @@
 panel of light buttons with a lamp at either end; on the left a tall window shut by an iron shutter, with a
 potted sea plant on a bracket above it; on the right the open bulkhead door back to the hall; in the floor
 before the panel a long sliding floor door over the ladder well down to room left bottom. The floor door
-carries the tile board in small. The two close-ups (the light panel and the tile board), the tiles and the
-paper are drawn flat (kit/props/lab_room_left.py).
+carries the tile board in small. The two close-ups are modelled and rendered: the floor door's mechanism
+and its studs (kit/props/lab_floor_hatch.py), the wall's instrument of glass lamps and push buttons
+(kit/props/lab_wall_lamps.py); a lamp's glow, the paper and the shutter are drawn flat
+(kit/props/lab_room_left.py).
 """
 
 import numpy as np
@@ -11,10 +13,11 @@ from PIL import Image
 
 from kit import materials as finish
 from kit import output as outputs
-from kit import places
 from kit.output import Shoot, centred_cutout
 from kit.props import lab
+from kit.props import lab_floor_hatch as hatch
 from kit.props import lab_room_left as puzzles
+from kit.props import lab_wall_lamps as lamps
 from kit.recipe import job
 from kit.shapes import box, mesh, tube
 from kit.view import at, camera
@@ -254,44 +257,88 @@ def view():
     shoot.write_places()
 
 
+def close_camera():
+    """Square on to a close-up's model lying at z = 0, a content unit to the millimetre: the floor door's
+    plate seen from above, and the wall's instrument from in front."""
+    return camera((0, 0, 2.4), focal=2400, horizon=384, pitch=-90)
+
+
 @job
 def wall():
-    out = outputs.output_from_environment()
-    # a flat screen: everything on it stands where the game puts it
-    places.write(out.root, "lab_room_left_wall_puzzle", {}, {})
-    k = out.pixels_per_unit
-    background = puzzles.wall_background(k)
-    out.save("images/scenes/scene_lab_room_left_wall_puzzle.jpg", background)
-    out.save("images/puzzles/lab_room_left_wall/glow.png", puzzles.glow(k))
-    face = background.astype("f") / 255
+    """The wall's instrument close up, square on, in the light of the room's lamps with the window's cold
+    light from the left: the push buttons out of their sockets and the lamps dark, then each button in its
+    socket and each amber lamp alight as patches; a light button's glow is drawn."""
+    close_camera()
+    lab.deep_water(0.3)
+    with placed(seed="wall instrument"):
+        lamps.wall()
+    pushed, burning = {}, {}
     for side, (button, lamp_at) in puzzles.SIDES.items():
-        pressed = puzzles.demonstration_button(face.copy(), button, side, k)
-        _patch(
-            out,
-            f"images/puzzles/lab_room_left_wall/btn_{side}.jpg",
-            puzzles.grade(pressed),
-            button,
-            puzzles.DEMONSTRATION_HALF,
-        )
-        lit = puzzles.lamp(face.copy(), lamp_at, k, lit=True)
-        _patch(
-            out,
-            f"images/puzzles/lab_room_left_wall/light_{side}.jpg",
-            puzzles.grade(lit),
-            lamp_at,
-            puzzles.LAMP_HALF,
-        )
+        with placed(seed=f"push button {side}") as pushed[side]:
+            lamps.push_button(button, side)
+        with placed(seed=f"burning lamp {side}") as burning[side]:
+            lamps.burning_lens(lamp_at)
+    lab.water_light((-1.2, 0.1, 1.2), (0, 0, 0), 10, 1.0)
+    lab.lamp_light((0.1, 0.8, 1.4), 60, 0.3)
+    shoot = Shoot("lab_room_left_wall_puzzle", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.4})
+    shoot.background(
+        "images/scenes/scene_lab_room_left_wall_puzzle.jpg", hide=[*pushed.values(), *burning.values()]
+    )
+    out = shoot.output
+    k = out.pixels_per_unit
+    out.save("images/puzzles/lab_room_left_wall/glow.png", puzzles.glow(k))
+    for side, (button, lamp_at) in puzzles.SIDES.items():
+        for name, group, centre, half in (
+            (f"btn_{side}", pushed[side], button, puzzles.DEMONSTRATION_HALF),
+            (f"light_{side}", burning[side], lamp_at, puzzles.LAMP_HALF),
+        ):
+            layer, *_ = shoot._state([group], [], None, 14, list(group))
+            picture = layer.picture
+            if group is burning[side]:
+                x, y = (int(round((c - half) * k)) for c in centre)
+                window = np.s_[y : y + int(round(2 * half * k)), x : x + int(round(2 * half * k))]
+                picture = picture.copy()
+                picture[window] = lamps.lamp_glow(picture[window], shoot.base.picture[window], k, half)
+            _patch(out, f"images/puzzles/lab_room_left_wall/{name}.jpg", picture, centre, half)
+    shoot.write_places()
 
 
 @job
 def floor():
-    out = outputs.output_from_environment()
-    # a flat screen: everything on it stands where the game puts it
-    places.write(out.root, "lab_room_left_floor_puzzle", {}, {})
-    k = out.pixels_per_unit
-    out.save("images/scenes/scene_lab_room_left_floor_puzzle.jpg", puzzles.floor_background(k))
+    """The floor door's mechanism close up, in the room's cold light, and its eight studs, each rendered
+    standing in the middle of the plate and cut out with the shadow it throws."""
+    close_camera()
+    lab.deep_water(0.3)
+    lab.tread_floor(-0.6, 0.6, -0.6, 0.6, z=-0.03)
+    with placed(seed="floor plate"):
+        hatch.hatch_plate()
+    # the window's cold light from the left, a lamp's warmth from above on the right
+    lab.water_light((-1.2, 0.4, 1.2), (0, 0, 0), 14, 1.0)
+    lab.lamp_light((0.5, 0.7, 1.5), 60, 0.3)
+    middle = tuple(np.mean(puzzles.BOARD, axis=0))
+    studs = []
     for number in range(1, 9):
-        out.save(f"images/puzzles/lab_room_left_floor/tile_{number}.png", puzzles.tile(number, k))
+        with placed(seed=f"stud {number}") as made:
+            hatch.stud(number, middle)
+        made.hide()
+        studs.append(made)
+    shoot = Shoot("lab_room_left_floor_puzzle", samples=16, **{**lab.CLOSE_LOOK, "exposure": 1.4})
+    shoot.background("images/scenes/scene_lab_room_left_floor_puzzle.jpg", hide=studs)
+    k = shoot.output.pixels_per_unit
+    half = int(hatch.STUD_HALF * k)
+    x, y = int(round(middle[0] * k)), int(round(middle[1] * k))
+    for number, made in enumerate(studs, 1):
+        layer, _, region, _ = shoot._state([made], [], None, 4, list(made))
+        made.show()
+        shape = shoot.coverage(list(made), region)
+        made.hide()
+        covered = np.zeros(layer.picture.shape[:2], "f")
+        left, top, right, bottom = region.pixels(k)
+        covered[top:bottom, left:right] = shape
+        window = np.s_[y - half : y + half, x - half : x + half]
+        picture = hatch.stud_picture(layer.picture[window], covered[window], k)
+        shoot.output.save(f"images/puzzles/lab_room_left_floor/tile_{number}.png", picture)
+    shoot.write_places()
 
 
 @job
