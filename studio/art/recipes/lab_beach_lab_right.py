@@ -285,7 +285,8 @@ def machine_puzzle():
     shoot.background("images/scenes/scene_lab_beach_lab_right_machine_puzzle.jpg")
     for lamp in lamps:
         lamp.hide_render = True
-    # a ring of lamps round the lens, so the knob's shading is the same at every turn
+    # a ring of lamps round the lens and water even all round, so the knob's shading is the same at every turn
+    lights.sky([tuple(c * 0.25 for c in lab.DEEP[1])] * 2)
     for t in np.linspace(0, 2 * np.pi, 12, endpoint=False):
         lights.light((0.3 * np.cos(t), -0.7, 0.3 * np.sin(t)), 0.6, lab.LAMP_LIGHT, 0.08)
     centred_cutout(

@@ -91,16 +91,17 @@ def plate_face(k=1.5, seed=41):
 
 def knob_crown(number, pixels=256, seed=50):
     """A knob's crown, seen from above (colours, height): turned rings round its number in engraved dots."""
-    colour = _brushed(pixels, pixels, (0.78, 0.52, 0.2), seed + number, brushed=False)
+    colour = _brushed(pixels, pixels, (0.85, 0.5, 0.15), seed + number, brushed=False)
     y, x = (np.mgrid[0:pixels, 0:pixels] + 0.5) / pixels * 2 - 1
     r = np.hypot(x, y)
     colour = colour * (0.94 + 0.06 * np.cos(r * 90))[..., None]  # turned on the lathe
     k = pixels / 2
-    pitch = 0.62 if number < 4 else 0.5
+    # four dots sit closer and smaller, clear of the ring round them
+    pitch, dot = (0.62, 0.19) if number < 4 else (0.42, 0.16)
     cut = _mask(
         (pixels, pixels),
         lambda d: [
-            _dots(d, number, (1, 1), 0.19, pitch, k),
+            _dots(d, number, (1, 1), dot, pitch, k),
             d.ellipse((0.1 * k, 0.1 * k, 1.9 * k, 1.9 * k), None, 255, max(1, int(0.035 * k))),
         ],
     )
@@ -226,7 +227,7 @@ def sliders():
 def knob(number, cx, cy=384):
     """Slider `number`'s knob, on its slot at (cx, cy): a cast brass boss with a crown bearing its number in
     dots and an index lug to the ticks, on a stem down the slot to the bar. Returns its group."""
-    casting = finish.surface([(0.5, 0.3, 0.08), (0.86, 0.6, 0.24)], 0.26, 60, 2, 0.0004, metal=1)
+    casting = finish.surface([(0.56, 0.3, 0.07), (0.9, 0.58, 0.2)], 0.3, 60, 2, 0.0004, metal=0.85)
     r = KNOB_RADIUS * METRES
     x, y, _ = spot(cx, cy)
     with placed(seed=f"floor knob {number}") as group:
@@ -257,7 +258,7 @@ def knob(number, cx, cy=384):
             mesh(points, faces, casting, smooth_angle=30)
             box(-0.004, 0.004, -0.004, 0.004, BAR, 0.0016, lab.hull_iron(), 0.001)  # the stem
             colours, height = knob_crown(number)
-            crown = finish.relief_material(colours, height, roughness=0.28, strength=0.0008)
+            crown = finish.relief_material(colours, height, roughness=0.45, strength=0.0008)
             with placed((0, 0, 0.01121), tilt=-90):
                 disc(r * 0.8, crown)
     return group
