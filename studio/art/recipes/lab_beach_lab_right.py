@@ -2,7 +2,7 @@
 at the top of its face and below it a compartment shut by a sliding door. Behind the door a lever handle
 slides in a slot beside a signal lamp that lights when it is pulled. The dial close up is a model
 (kit/props/lab_machine_dial.py) wearing the same dial face (kit/props/lab_beach_lab.py), enamelled under a
-glass in a turned bezel; its pointer knob is cut out apart and its marker drawn flat, as the game turns them.
+glass in a turned bezel; its pointer knob and its marker are cut out apart, as the game turns them.
 """
 
 from types import SimpleNamespace
@@ -34,6 +34,7 @@ LIGHT_AT = (414, 487)
 WAY_BACK = (65, 380)
 CAP_RADIUS = 110
 MARKER_SIZE = (34, 58)
+MARKER_OUT = 121  # the marker's centre stands this far above the dial's when out at a mark
 
 EYE = (0, -5.0, 1.5)
 FOCAL = 600
@@ -270,11 +271,13 @@ def room():
 
 @job
 def machine_puzzle():
-    """The dial straight on, in the room's light; the pointer knob apart, lit from the front, for it turns."""
+    """The dial straight on, in the room's light; the pointer knob and marker apart, lit from round the
+    lens, for they turn."""
     camera((0, -1.2, 0), focal=1.2 / dials.METRES, horizon=384)
     lab.deep_water(0.25)
     dials.front()
     knob = dials.knob()
+    marker = dials.marker((512, 384 - MARKER_OUT), MARKER_SIZE)
     # the caged lamp above the machine and the porthole's cold light from the right
     lamps = [
         lab.lamp_light((-0.25, -0.55, 0.5), 30, 0.06),
@@ -282,6 +285,7 @@ def machine_puzzle():
     ]
     shoot = Shoot("lab_beach_lab_right_machine_puzzle", samples=16, **lab.CLOSE_LOOK)
     knob.hide()
+    marker.hide()
     shoot.background("images/scenes/scene_lab_beach_lab_right_machine_puzzle.jpg")
     for lamp in lamps:
         lamp.hide_render = True
@@ -297,10 +301,15 @@ def machine_puzzle():
         reach=8,
         shadow=False,
     )
-    out = shoot.output
-    k = out.pixels_per_unit
-    out.save(
+    # the marker where it stands out at twelve; the game sets it in and out along its line
+    out_at = (512, 384 - MARKER_OUT)
+    centred_cutout(
+        shoot,
         "images/puzzles/lab_beach_lab_right_machine/marker.png",
-        beach.marker(int(round(MARKER_SIZE[0] * k)), int(round(MARKER_SIZE[1] * k))),
+        out_at,
+        [marker],
+        reach=8,
+        shadow=False,
     )
+    out = shoot.output
     places.write(out.root, "lab_beach_lab_right_machine_puzzle", {}, {})

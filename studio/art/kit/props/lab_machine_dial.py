@@ -11,7 +11,7 @@ import numpy as np
 from kit import materials as finish
 from kit.props import lab
 from kit.props import lab_beach_lab as beach
-from kit.shapes import box, disc, lathe
+from kit.shapes import box, disc, lathe, mesh
 from kit.world import placed
 
 METRES = 0.0005  # one content unit on the machine's front
@@ -89,11 +89,17 @@ def front(seed="machine front"):
     return group
 
 
+@finish.finish
+def turning_brass():
+    """Brass for the parts that turn: half metal, so that the lamps round the lens light it evenly as well as
+    shine in it."""
+    return finish.surface([(0.55, 0.38, 0.13), (0.85, 0.62, 0.27)], 0.35, 40, 2, metal=0.5)
+
+
 def knob(seed="pointer knob"):
     """The pointer knob at the dial's centre, its bar pointing up at the marker. Returns its group."""
     k = KNOB * METRES
-    # half metal, so that the lamps round the lens light it evenly as well as shine in it
-    brass = finish.surface([(0.55, 0.38, 0.13), (0.85, 0.62, 0.27)], 0.35, 40, 2, metal=0.5)
+    brass = turning_brass()
     with placed(seed=seed) as group:
         with placed((0, -0.03, 0), tilt=90):
             # a knurled skirt, a bevelled shoulder and a flat crown
@@ -122,4 +128,32 @@ def knob(seed="pointer knob"):
         # the pointer bar, raised from the crown out to its edge, engraved down its middle
         box(-0.004, 0.004, -0.053, -0.0444, 0.002, k * 0.8, brass, 0.0015)
         box(-0.0007, 0.0007, -0.0535, -0.0528, k * 0.15, k * 0.78, finish.surface((0.03, 0.02, 0.01), 0.6), 0)
+    return group
+
+
+def _slab(outline, front, back, material):
+    """A flat shape of (x, z) points given thickness from `front` to `back` along y."""
+    count = len(outline)
+    points = [(x, y, z) for y in (front, back) for x, z in outline]
+    faces = [list(range(count)), list(range(count, 2 * count))[::-1]]
+    faces += [[i, count + i, count + (i + 1) % count, (i + 1) % count] for i in range(count)]
+    return mesh(points, faces, material, smooth_angle=0)
+
+
+def marker(centre=(512, 263), size=(34, 58)):
+    """The marker pin standing out at twelve, pointing up: a brass wedge with a red-enamelled tip and a
+    groove down its middle. Returns its group."""
+    half_width, half_height = size[0] / 2 * METRES, size[1] / 2 * METRES
+    x, _, z = spot(*centre)
+
+    def outline(points):
+        return [(x + px * half_width, z + pz * half_height) for px, pz in points]
+
+    with placed(seed="dial marker") as group:
+        body = outline([(0, 1), (1, 0.36), (0.64, -1), (-0.64, -1), (-1, 0.36)])
+        _slab(body, -0.0265, -0.0235, turning_brass())
+        tip = outline([(0, 0.9), (0.7, 0.42), (-0.7, 0.42)])
+        _slab(tip, -0.0272, -0.0262, finish.surface((0.5, 0.03, 0.02), 0.25, specular=0.6))
+        groove = outline([(-0.08, 0.3), (0.08, 0.3), (0.08, -0.95), (-0.08, -0.95)])
+        _slab(groove, -0.0268, -0.0262, finish.surface((0.08, 0.05, 0.02), 0.6))
     return group
