@@ -50,12 +50,20 @@ def mechanism_picture(pixels, lit=()):
 
 
 def floor_picture(pixels):
-    """The floor puzzle as it starts, for the bottom of the pit."""
-    k = pixels / 1024
-    plate = mechanisms.floor_plate(k).astype("f") / 255
-    slots = np.zeros(plate.shape[:2] + (3,), "f") + 0.04
-    picture = plate[..., :3] * plate[..., 3:] + slots * (1 - plate[..., 3:])
-    return (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")
+    """The floor control as a new game shows it, for the bottom of the pit: the close-up's own plate over its
+    sliders at the middle detent (run after floor)."""
+    from PIL import Image
+
+    out = outputs.output_from_environment()
+    plate = Image.open(out.path("images/scenes/scene_lab_lobby_top_floor_puzzle.png")).convert("RGBA")
+    slider = Image.open(out.path("images/puzzles/lab_lobby_top_floor/slider.jpg")).convert("RGBA")
+    k = plate.width / 1024
+    picture = Image.new("RGBA", plate.size, (8, 9, 9, 255))
+    for x in sliders.SLIDERS_X:
+        picture.paste(slider, (int(round(x * k - slider.width / 2)), int(round(384 * k - slider.height / 2))))
+    picture.alpha_composite(plate)
+    height = int(round(pixels * 768 / 1024))
+    return np.asarray(picture.convert("RGB").resize((pixels, height), Image.LANCZOS))
 
 
 def build():
@@ -137,8 +145,13 @@ def build():
     ):
         box(bx0, bx1, by0, by1, -0.12, 0, dark, 0)
     plate = finish.surface(picture=floor_picture(768), roughness=0.4, metal=0.5)
-    corners = [(x0, y0, -0.11), (x1, y0, -0.11), (x1, y1, -0.11), (x0, y1, -0.11)]
-    mesh(corners, [(0, 1, 2, 3)], plate, pattern=[(0, 0, 0), (0, 1, 0), (1, 1, 0), (1, 0, 0)])
+    # laid so that it is seen filling the pit's rectangle, where the game draws the knobs' miniature over it
+    corners = [
+        tuple(at(x, y, z=-0.11))
+        for x, y in ((PIT[0], PIT[3]), (PIT[2], PIT[3]), (PIT[2], PIT[1]), (PIT[0], PIT[1]))
+    ]
+    # near left, near right, far right, far left: the close-up's left to right and bottom to top
+    mesh(corners, [(0, 1, 2, 3)], plate, pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)])
     with placed(seed="floor door") as floor_door:
         box(x0 + 0.005, x1 - 0.005, y0 + 0.005, y1 - 0.005, -0.03, 0.004, lab.tread_plate(), 0.004)
         box(
