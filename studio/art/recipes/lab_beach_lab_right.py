@@ -1,20 +1,21 @@
 """The beach lab's right room: an iron machine stands against the back wall, its brass dial with twelve marks
 at the top of its face and below it a compartment shut by a sliding door. Behind the door a lever handle
-slides in a slot beside a signal lamp that lights when it is pulled. The dial close up is the same dial
-face (kit/props/lab_beach_lab.py), with its marker and centre cap as the game turns them.
+slides in a slot beside a signal lamp that lights when it is pulled. The dial close up is a model
+(kit/props/lab_machine_dial.py) wearing the same dial face (kit/props/lab_beach_lab.py), enamelled under a
+glass in a turned bezel; its pointer knob and its marker are cut out apart, as the game turns them.
 """
 
 from types import SimpleNamespace
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
 
+from kit import lights
 from kit import materials as finish
-from kit import output as outputs
 from kit import places
 from kit.output import Shoot, centred_cutout, centred_patch
 from kit.props import lab
 from kit.props import lab_beach_lab as beach
+from kit.props import lab_machine_dial as dials
 from kit.props import lab_hall as rooms
 from kit.recipe import job
 from kit.shapes import ball, box, disc, lathe, tube
@@ -33,6 +34,7 @@ LIGHT_AT = (414, 487)
 WAY_BACK = (65, 380)
 CAP_RADIUS = 110
 MARKER_SIZE = (34, 58)
+MARKER_OUT = 121  # the marker's centre stands this far above the dial's when out at a mark
 
 EYE = (0, -5.0, 1.5)
 FOCAL = 600
@@ -269,39 +271,45 @@ def room():
 
 @job
 def machine_puzzle():
-    """The dial straight on: its face with the twelve marks on the machine's plate; marker and cap apart."""
-    out = outputs.output_from_environment()
-    k = out.pixels_per_unit
-    width, height = int(1024 * k), int(768 * k)
-    plate = beach.metal(width, height, beach.IRON * 1.3, seed=21, grain=5)
-    # the machine's front plates, riveted at their seams, and a ring of bolts holding the dial's boss
-    ring = (DIAL_RADIUS + 56) * k
-    bolts = [
-        (width / 2 + ring * np.cos(t), height / 2 + ring * np.sin(t), 9 * k)
-        for t in np.linspace(0, 2 * np.pi, 16, endpoint=False)
+    """The dial straight on, in the room's light; the pointer knob and marker apart, lit from round the
+    lens, for they turn."""
+    camera((0, -1.2, 0), focal=1.2 / dials.METRES, horizon=384)
+    lab.deep_water(0.25)
+    dials.front()
+    knob = dials.knob()
+    marker = dials.marker((512, 384 - MARKER_OUT), MARKER_SIZE)
+    # the caged lamp above the machine and the porthole's cold light from the right
+    lamps = [
+        lab.lamp_light((-0.25, -0.55, 0.5), 30, 0.06),
+        lab.water_light((0.8, -0.6, 0.3), (0, 0, 0), 6, 0.6),
     ]
-    plate = beach.riveted_seams(plate, xs=(150 * k, 874 * k), ys=(60 * k,), pitch=40 * k, bolts=bolts)
-    y, x = np.mgrid[0:height, 0:width]
-    glow = np.clip(1.3 - np.hypot((x - width * 0.45) / width, (y - height * 0.3) / height) * 1.2, 0.5, 1.3)
-    picture = Image.fromarray(beach.to_bytes(plate * glow[..., None]))
-    rim = int(round((DIAL_RADIUS + 34) * k))
-    boss = Image.new("L", (width, height), 0)
-    ImageDraw.Draw(boss).ellipse(
-        (width / 2 - rim, height / 2 - rim, width / 2 + rim, height / 2 + rim), fill=255
+    shoot = Shoot("lab_beach_lab_right_machine_puzzle", samples=16, **lab.CLOSE_LOOK)
+    knob.hide()
+    marker.hide()
+    shoot.background("images/scenes/scene_lab_beach_lab_right_machine_puzzle.jpg")
+    for lamp in lamps:
+        lamp.hide_render = True
+    # a ring of lamps round the lens and water even all round, so the knob's shading is the same at every turn
+    lights.sky([tuple(c * 0.25 for c in lab.DEEP[1])] * 2)
+    for t in np.linspace(0, 2 * np.pi, 12, endpoint=False):
+        lights.light((0.3 * np.cos(t), -0.7, 0.3 * np.sin(t)), 0.6, lab.LAMP_LIGHT, 0.08)
+    centred_cutout(
+        shoot,
+        "images/puzzles/lab_beach_lab_right_machine/center.png",
+        (512, 384),
+        [knob],
+        reach=8,
+        shadow=False,
     )
-    shadow = boss.filter(ImageFilter.GaussianBlur(18 * k))
-    dark = Image.new("RGB", (width, height), (0, 0, 0))
-    picture = Image.composite(dark, picture, shadow.point(lambda v: v * 0.6))
-    brass = Image.fromarray(beach.to_bytes(beach.metal(width, height, beach.BRASS * 0.9, seed=22)))
-    picture.paste(brass, (0, 0), boss)
-    size = int(round(2 * DIAL_RADIUS * k))
-    face = Image.fromarray(beach.dial_face(size))
-    picture.paste(face, (width // 2 - size // 2, height // 2 - size // 2), face)
-    out.save("images/scenes/scene_lab_beach_lab_right_machine_puzzle.jpg", np.asarray(picture))
-    cap = int(round(2 * CAP_RADIUS * k))
-    out.save("images/puzzles/lab_beach_lab_right_machine/center.png", beach.centre_cap(cap))
-    out.save(
+    # the marker where it stands out at twelve; the game sets it in and out along its line
+    out_at = (512, 384 - MARKER_OUT)
+    centred_cutout(
+        shoot,
         "images/puzzles/lab_beach_lab_right_machine/marker.png",
-        beach.marker(int(round(MARKER_SIZE[0] * k)), int(round(MARKER_SIZE[1] * k))),
+        out_at,
+        [marker],
+        reach=8,
+        shadow=False,
     )
+    out = shoot.output
     places.write(out.root, "lab_beach_lab_right_machine_puzzle", {}, {})

@@ -1,8 +1,9 @@
 """The lobby top, the gallery high in the lab's lobby: a riveted bay whose back wall holds the star mechanism
 (a round brass face in a bezel, its four lamps round the star's socket, under a caged lamp), a sliding floor
 door in the tread plate before it over the four sliders, portholes on the sea either side, and a bulkhead
-doorway on each side back down to the lobby. Its two close-ups, the wall mechanism and the floor sliders, are
-drawn flat from the same pictures (kit/props/lab_lobby_top.py) that the room's mechanism and pit wear.
+doorway on each side back down to the lobby. The wall mechanism's close-up is drawn flat from the same
+pictures (kit/props/lab_lobby_top.py) that the room's mechanism wears; the floor control under the door is a
+model (kit/props/lab_floor_sliders.py) seen straight down, its sliders and knobs cut out to move.
 """
 
 import numpy as np
@@ -10,8 +11,10 @@ import numpy as np
 from kit import materials as finish
 from kit import output as outputs
 from kit import places
-from kit.output import Shoot, centred_cutout
+from kit.output import Shoot, centred_cutout, keep_centred
+from kit.places import Rectangle
 from kit.props import lab
+from kit.props import lab_floor_sliders as sliders
 from kit.props import lab_lobby_top as mechanisms
 from kit.recipe import job
 from kit.shapes import box, disc, mesh
@@ -47,12 +50,20 @@ def mechanism_picture(pixels, lit=()):
 
 
 def floor_picture(pixels):
-    """The floor puzzle as it starts, for the bottom of the pit."""
-    k = pixels / 1024
-    plate = mechanisms.floor_plate(k).astype("f") / 255
-    slots = np.zeros(plate.shape[:2] + (3,), "f") + 0.04
-    picture = plate[..., :3] * plate[..., 3:] + slots * (1 - plate[..., 3:])
-    return (np.clip(picture, 0, 1) * 255 + 0.5).astype("u1")
+    """The floor control as a new game shows it, for the bottom of the pit: the close-up's own plate over its
+    sliders at the middle detent (run after floor)."""
+    from PIL import Image
+
+    out = outputs.output_from_environment()
+    plate = Image.open(out.path("images/scenes/scene_lab_lobby_top_floor_puzzle.png")).convert("RGBA")
+    slider = Image.open(out.path("images/puzzles/lab_lobby_top_floor/slider.jpg")).convert("RGBA")
+    k = plate.width / 1024
+    picture = Image.new("RGBA", plate.size, (8, 9, 9, 255))
+    for x in sliders.SLIDERS_X:
+        picture.paste(slider, (int(round(x * k - slider.width / 2)), int(round(384 * k - slider.height / 2))))
+    picture.alpha_composite(plate)
+    height = int(round(pixels * 768 / 1024))
+    return np.asarray(picture.convert("RGB").resize((pixels, height), Image.LANCZOS))
 
 
 def build():
@@ -134,8 +145,13 @@ def build():
     ):
         box(bx0, bx1, by0, by1, -0.12, 0, dark, 0)
     plate = finish.surface(picture=floor_picture(768), roughness=0.4, metal=0.5)
-    corners = [(x0, y0, -0.11), (x1, y0, -0.11), (x1, y1, -0.11), (x0, y1, -0.11)]
-    mesh(corners, [(0, 1, 2, 3)], plate, pattern=[(0, 0, 0), (0, 1, 0), (1, 1, 0), (1, 0, 0)])
+    # laid so that it is seen filling the pit's rectangle, where the game draws the knobs' miniature over it
+    corners = [
+        tuple(at(x, y, z=-0.11))
+        for x, y in ((PIT[0], PIT[3]), (PIT[2], PIT[3]), (PIT[2], PIT[1]), (PIT[0], PIT[1]))
+    ]
+    # near left, near right, far right, far left: the close-up's left to right and bottom to top
+    mesh(corners, [(0, 1, 2, 3)], plate, pattern=[(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0)])
     with placed(seed="floor door") as floor_door:
         box(x0 + 0.005, x1 - 0.005, y0 + 0.005, y1 - 0.005, -0.03, 0.004, lab.tread_plate(), 0.004)
         box(
@@ -221,16 +237,69 @@ def room():
     shoot.write_places()
 
 
+def floor_camera():
+    """Straight down on the floor control from a long way up, so that the slots and knobs stand square
+    wherever they are on the screen."""
+    return camera((0, 0, 1.2), focal=1.2 / sliders.METRES, horizon=384, pitch=-90)
+
+
 @job
 def floor():
-    out = outputs.output_from_environment()
-    # a flat screen: everything on it stands where the game puts it
+    floor_camera()
+    lab.deep_water(0.15)
+    plate = sliders.plate()
+    bars = sliders.sliders()
+    knobs = [sliders.knob(number, x) for number, x in enumerate(sliders.SLIDERS_X, 1)]
+    # the lobby top's caged lamp above and behind the player's left shoulder, and the porthole's cold light
+    lab.lamp_light((-0.45, 0.3, 1.4), 30, 0.08)
+    lab.water_light((0.7, 0.35, 0.6), (0, 0, 0), 3, 0.5)
+    shoot = Shoot("lab_lobby_top_floor_puzzle", samples=16, **lab.CLOSE_LOOK)
+    for group in knobs:
+        group.hide()
+    base = shoot.background("images/scenes/scene_lab_lobby_top_floor_puzzle.png")
+    # the bars alone, lit as the plate leaves them unshaded: the sliders' picture, and the measure of how
+    # much of the light the slots' walls keep off them
+    bare, *_ = shoot._state([], [plate], None, 4, list(bars))
+    out = shoot.output
+    seen = shoot.coverage(list(bars), Rectangle((0, 0, 1024, 768)))
+    _write_floor_plate(out, base.picture, bare.picture, seen)
+    x = sliders.SLIDERS_X[0]
+    keep_centred(
+        shoot,
+        "images/puzzles/lab_lobby_top_floor/slider.jpg",
+        bare.picture,
+        Rectangle((x - 26, 24, x + 26, 744)),
+        (x, 384),
+    )
+    for number, (group, x) in enumerate(zip(knobs, sliders.SLIDERS_X), 1):
+        centred_cutout(
+            shoot, f"images/puzzles/lab_lobby_top_floor/handle_{number}.png", (x, 384), [group], reach=24
+        )
+    # every picture stands where the game puts it
     places.write(out.root, "lab_lobby_top_floor_puzzle", {}, {})
+
+
+def _write_floor_plate(out, picture, bare, seen):
+    """The background with the slots opened: where the bars show through, the picture keeps only the shadow
+    the slots cast on them (as black at that strength), so the game's sliders move under it."""
+    from scipy import ndimage
+
+    picture, bare = picture.astype("f"), bare.astype("f")
+    lit = ndimage.gaussian_filter(picture.mean(2), 2)
+    full = ndimage.gaussian_filter(bare.mean(2), 2)
+    cast = np.clip(1 - lit / np.maximum(full, 1), 0, 1)
+    # what the walls' shadow leaves, the slot's depth takes: darkest against the walls, dim down the middle
     k = out.pixels_per_unit
-    out.save("images/scenes/scene_lab_lobby_top_floor_puzzle.png", mechanisms.floor_plate(k))
-    out.save("images/puzzles/lab_lobby_top_floor/slider.jpg", mechanisms.slider(k))
-    for number in range(1, 5):
-        out.save(f"images/puzzles/lab_lobby_top_floor/handle_{number}.png", mechanisms.handle(number, k))
+    inner = ndimage.gaussian_filter(seen, 6 * k)
+    shade = 1 - (1 - cast) * (1 - (0.55 + 0.7 * np.clip(1 - inner, 0, 0.5)))
+    cast, shade, seen = cast[..., None], shade[..., None], seen[..., None]
+    alpha = 1 - seen * (1 - shade)
+    # the bars' own light taken out, what is left over them is the slots' walls and lips
+    colour = np.clip(picture - bare * seen * (1 - cast), 0, 255) / np.maximum(alpha, 1e-3)
+    out.save(
+        "images/scenes/scene_lab_lobby_top_floor_puzzle.png",
+        np.dstack([np.clip(colour, 0, 255) + 0.5, alpha * 255 + 0.5]).astype("u1"),
+    )
 
 
 @job
