@@ -65,32 +65,6 @@ def _bevel(size, edge=0.08):
     return bevel
 
 
-def riveted_seams(face, xs=(), ys=(), pitch=40, bolts=()):
-    """`face` (linear light, height by width by 3) with plate seams along the columns `xs` and rows `ys`,
-    each with a double row of rivets every `pitch` pixels, and round bolt heads at `bolts` ((x, y, r) in
-    pixels)."""
-    height, width = face.shape[:2]
-    mask = Image.new("L", (width, height), 0)
-    draw = ImageDraw.Draw(mask)
-    radius, offset, line = pitch * 0.105, pitch * 0.33, max(2, int(pitch * 0.08))
-    for sx in xs:
-        draw.line([(sx, 0), (sx, height)], fill=255, width=line)
-        for cy in np.arange(pitch * 0.7, height, pitch):
-            for dx in (-offset, offset):
-                draw.ellipse((sx + dx - radius, cy - radius, sx + dx + radius, cy + radius), fill=128)
-    for sy in ys:
-        draw.line([(0, sy), (width, sy)], fill=255, width=line)
-        for cx in np.arange(pitch * 0.7, width, pitch):
-            for dy in (-offset, offset):
-                draw.ellipse((cx - radius, sy + dy - radius, cx + radius, sy + dy + radius), fill=128)
-    for bx, by, br in bolts:
-        draw.ellipse((bx - br, by - br, bx + br, by + br), fill=128)
-    seams = np.asarray(mask.filter(ImageFilter.GaussianBlur(pitch * 0.013)), "f") / 255
-    groove = np.clip(seams * 2 - 1, 0, 1)[..., None]
-    head = np.clip(1 - np.abs(seams * 2 - 1), 0, 1)[..., None] * (seams > 0.1)[..., None]
-    return face * (1 - 0.7 * groove) * (1 + 0.8 * head)
-
-
 def blank_tile(size, seed=0):
     """A brass tile, bevelled and lit from the upper left: what every unfound cell of the door shows."""
     face = metal(size, size, BRASS, seed) * (1 + _bevel(size)[..., None])
@@ -240,46 +214,6 @@ def dial_face(size, lit=None, numerals=True, seed=7):
     y, x = np.mgrid[0:size, 0:size] / size
     colour = colour * (1.15 - 0.3 * (x + y) / 2)[..., None]
     return np.dstack([to_bytes(colour), (rgba[..., 3] * 255 + 0.5).astype("u1")])
-
-
-def marker(width, height):
-    """The marker pin, pointing up, RGBA: a polished brass wedge with a red-enamelled tip."""
-    picture = Image.new("RGBA", (width, height), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(picture)
-    draw.polygon(
-        [
-            (width / 2, 0),
-            (width, height * 0.32),
-            (width * 0.82, height),
-            (width * 0.18, height),
-            (0, height * 0.32),
-        ],
-        fill=(190, 140, 60, 255),
-    )
-    draw.polygon(
-        [(width / 2, height * 0.04), (width * 0.86, height * 0.3), (width * 0.14, height * 0.3)],
-        fill=(200, 44, 30, 255),
-    )
-    draw.line(
-        [(width / 2, height * 0.34), (width / 2, height)], fill=(120, 84, 36, 255), width=max(1, width // 10)
-    )
-    return np.asarray(picture.filter(ImageFilter.GaussianBlur(0.6)))
-
-
-def centre_cap(size):
-    """The knob over the dial's centre, RGBA: a knurled brass rim, a domed face and an engraved line to the
-    marker, lit from the upper left so that it looks the same at every angle but the line's."""
-    y, x = (np.mgrid[0:size, 0:size] + 0.5) / size * 2 - 1
-    r = np.hypot(x, y)
-    angle = np.arctan2(y, x)
-    knurl = 0.85 + 0.15 * np.cos(angle * 72)
-    dome = np.sqrt(np.clip(1 - (r / 0.86) ** 2, 0, 1))
-    light = np.clip(0.55 + 0.6 * (-(x + y) * 0.5 * (r / 0.9)) + 0.35 * dome, 0.2, 1.5)
-    colour = BRASS[None, None, :] * np.where(r > 0.86, knurl * (1.05 - (r - 0.86) * 2), light)[..., None]
-    line = (np.abs(x) < 0.035) & (y < -0.2) & (y > -0.8)
-    colour = np.where(line[..., None], colour * 0.25, colour)
-    alpha = np.clip((1 - r) * size / 3, 0, 1)
-    return np.dstack([to_bytes(colour), (alpha * 255 + 0.5).astype("u1")])
 
 
 def plaque(width, height, seed=11):

@@ -12,7 +12,6 @@ from PIL import Image, ImageDraw
 
 from kit.props.lab_lobby_top import (
     BRASS,
-    BRASS_LIGHT,
     IRON,
     _blur,
     _circle,
@@ -408,28 +407,6 @@ def lamp(face, at, k, lit):
         glass = LAMP_DARK[None, None, :] * (1.1 - 0.4 * np.clip(r / 18, 0, 1))[..., None]
     glass = glass + 0.5 * np.clip(1 - np.hypot(x - at[0] + 6, y - at[1] + 6) / 5, 0, 1)[..., None]
     return face * (1 - lens[..., None]) + glass * lens[..., None]
-
-
-def demonstration_button(face, centre, side, k):
-    """A demonstration button standing in its socket: a domed brass knob marked with a triangle that points
-    in towards the light buttons, as a player's mark does."""
-    h, w = face.shape[:2]
-    knob = _mask((w, h), lambda d: d.ellipse(_circle(centre, 30, k), fill=255))
-    face = raise_(face, knob, k, colour=BRASS_LIGHT * 1.05, height=0.9)
-    direction = 1 if side == "left" else -1
-    cx, cy = centre
-    arrow = _mask(
-        (w, h),
-        lambda d: d.polygon(
-            [
-                ((cx - 9 * direction) * k, (cy - 13) * k),
-                ((cx + 13 * direction) * k, cy * k),
-                ((cx - 9 * direction) * k, (cy + 13) * k),
-            ],
-            fill=255,
-        ),
-    )
-    return carve(face, arrow, k, 1.0)
 
 
 def glow(k):
