@@ -7,10 +7,11 @@ floor's metres by `spot`.
 """
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageFilter
 
 from kit import materials as finish
 from kit.props import lab
+from kit.props.lab_lobby_top import _blur, _mask
 from kit.shapes import box, disc, lathe, mesh
 from kit.world import placed
 
@@ -34,17 +35,6 @@ BAR = -0.012  # the sliders' top, under the plate
 def spot(x, y, z=FACE):
     """The floor point under screen (x, y), the camera looking straight down on (512, 384)."""
     return ((x - 512) * METRES, (384 - y) * METRES, z)
-
-
-def _mask(size, draw_on):
-    picture = Image.new("L", size, 0)
-    draw_on(ImageDraw.Draw(picture))
-    return np.asarray(picture, "f") / 255
-
-
-def _blur(mask, sigma):
-    picture = Image.fromarray((np.clip(mask, 0, 1) * 255).astype("u1"))
-    return np.asarray(picture.filter(ImageFilter.GaussianBlur(max(sigma, 0.1))), "f") / 255
 
 
 def _brushed(width, height, colour, seed, brushed=True):
