@@ -17,7 +17,7 @@ ART = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ART))
 
 from kit.props import lighthouse_carvings as carvings  # noqa: E402
-import miniature  # noqa: E402
+import lighthouse_checks as checks  # noqa: E402
 
 ROOT = ART.parent.parent
 FLOORS = ROOT / "src/game/scenes/island/lighthouse_floors"
@@ -94,21 +94,17 @@ class LightTest(unittest.TestCase):
         height[20:40, 30:70] += 12
         height[60:64, :] -= 20
         colours = np.full(height.shape + (3,), 0.5)
-        lit = carvings.front_lit(colours, height, K)
-        turned = carvings.front_lit(colours, np.rot90(height), K)
-        inner = (slice(30, -30), slice(30, -30))  # away from the border, which the turn moves
-        self.assertGreater(np.ptp(lit[inner]), 0.1, "the carving is shaded at all")
-        np.testing.assert_allclose(turned[inner], np.rot90(lit)[inner], atol=0.02)
+        checks.assert_lit_alike_turned(self, lambda height: carvings.front_lit(colours, height, K), (height,))
 
 
 class MiniatureTest(unittest.TestCase):
     def test_the_rooms_picture_sets_the_slab_where_the_room_draws_the_dials(self):
-        values = miniature.recipe_constants(
-            ROOT / "studio/art/recipes/island_lighthouse_floor_2.py", ("DIAL_CENTRE", "MINIATURE_SCALE")
+        checks.assert_miniature_placed(
+            self,
+            ROOT / "studio/art/recipes/island_lighthouse_floor_2.py",
+            "DIAL_CENTRE",
+            FLOORS / "scene_island_lighthouse_floor_2.cpp",
         )
-        centre, scale = miniature.scene_miniature(FLOORS / "scene_island_lighthouse_floor_2.cpp")
-        self.assertEqual(values["DIAL_CENTRE"], centre)
-        self.assertEqual(values["MINIATURE_SCALE"], scale)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ sys.path.insert(0, str(ART))
 
 from kit.props import lighthouse_carvings as carvings  # noqa: E402
 from kit.props import lighthouse_lamp as lamp  # noqa: E402
-import miniature  # noqa: E402
+import lighthouse_checks as checks  # noqa: E402
 
 ROOT = ART.parent.parent
 FLOORS = ROOT / "src/game/scenes/island/lighthouse_floors"
@@ -133,21 +133,19 @@ class LightTest(unittest.TestCase):
         glaze = np.zeros_like(height)
         glaze[25:35, 40:50] = 1
         colours = np.full(height.shape + (3,), 0.4)
-        lit = lamp.lit_gear(colours, height, metal, glaze, K)
-        turned = lamp.lit_gear(colours, np.rot90(height), np.rot90(metal), np.rot90(glaze), K)
-        inner = (slice(30, -30), slice(30, -30))
-        self.assertGreater(np.ptp(lit[inner]), 0.1, "the patch is shaded at all")
-        np.testing.assert_allclose(turned[inner], np.rot90(lit)[inner], atol=0.02)
+        checks.assert_lit_alike_turned(
+            self, lambda *maps: lamp.lit_gear(colours, *maps, K), (height, metal, glaze)
+        )
 
 
 class MiniatureTest(unittest.TestCase):
     def test_the_rooms_picture_sets_the_face_where_the_room_draws_the_gear(self):
-        values = miniature.recipe_constants(
-            ROOT / "studio/art/recipes/island_lighthouse_floor_3.py", ("CARVING_CENTRE", "MINIATURE_SCALE")
+        checks.assert_miniature_placed(
+            self,
+            ROOT / "studio/art/recipes/island_lighthouse_floor_3.py",
+            "CARVING_CENTRE",
+            FLOORS / "scene_island_lighthouse_floor_3.cpp",
         )
-        centre, scale = miniature.scene_miniature(FLOORS / "scene_island_lighthouse_floor_3.cpp")
-        self.assertEqual(values["CARVING_CENTRE"], centre)
-        self.assertEqual(values["MINIATURE_SCALE"], scale)
 
 
 if __name__ == "__main__":

@@ -18,13 +18,7 @@ def far_isle(width=700.0, height=40.0, cliff=0.3, seed="far isle"):
         coarse, fine = island.Relief(2.0, 2.0), island.Relief(1.0, 2.2)
         shore, crags = island.Relief(0.8, 1.8), island.Relief(0.15, 1.6)
         offset = world.chance.uniform(0, 9)
-    columns, rows = 420, 140
-    gu, gv = np.meshgrid(np.linspace(-1.1, 1.1, columns), np.linspace(-1.2, 1.2, rows))
-    wobble = 0.18 * coarse(gu * 2 + offset, gv * 2)
-    outline = 1 - (gu**2 + (gv * 1.1) ** 2 * (1 + 0.3 * gu)) - wobble
-    crest = np.clip(outline, 0, 1) ** 0.9 * (1 + 0.3 * coarse(gu * 2 + offset, gv * 1.5))
-    ridges = 1 - np.abs(2 * fine(gu * 1.6 + offset, gv * 0.5) - 1)
-    land = height * crest * (0.85 + 0.25 * ridges)
+    gu, gv, outline, land = sea_horizon.island_land(420, 140, height, coarse, fine, offset)
     # The cliff's top along the coast, from a low bank to a tall crag; the land above rides on it.
     top = height * cliff * np.clip(0.5 + 0.45 * shore(gu * 3 + offset, gv * 3), 0.1, 1)
     steepness = np.clip(30 + 15 * shore(gu * 5, gv * 5 + offset), 12, 60)

@@ -129,20 +129,25 @@ def far_land():
     return material
 
 
+def island_land(columns, rows, height, coarse, fine, offset):
+    """A far island's ground on a grid of `columns` by `rows` across its outline: the grid (from -1.1 to 1.1
+    across, -1.2 to 1.2 along), its ragged outline (above nought on land) and the land's height, ridges
+    running down towards the sea with gullies between them."""
+    gu, gv = np.meshgrid(np.linspace(-1.1, 1.1, columns), np.linspace(-1.2, 1.2, rows))
+    wobble = 0.18 * coarse(gu * 2 + offset, gv * 2)
+    outline = 1 - (gu**2 + (gv * 1.1) ** 2 * (1 + 0.3 * gu)) - wobble
+    crest = np.clip(outline, 0, 1) ** 0.9 * (1 + 0.3 * coarse(gu * 2 + offset, gv * 1.5))
+    ridges = 1 - np.abs(2 * fine(gu * 1.6 + offset, gv * 0.5) - 1)
+    return gu, gv, outline, height * crest * (0.85 + 0.25 * ridges)
+
+
 def far_island(width=500.0, height=80.0, seed="far island"):
     """A far island at the origin (metres), its long axis across the view: ridges running down to the sea
     with gullies between them, a low cliff all round its foot, its outline broken."""
     with world.seeded(seed):
         coarse, fine = island.Relief(2.0, 2.0), island.Relief(1.0, 2.2)
         offset = world.chance.uniform(0, 9)
-    columns, rows = 260, 90
-    gu, gv = np.meshgrid(np.linspace(-1.1, 1.1, columns), np.linspace(-1.2, 1.2, rows))
-    wobble = 0.18 * coarse(gu * 2 + offset, gv * 2)
-    outline = 1 - (gu**2 + (gv * 1.1) ** 2 * (1 + 0.3 * gu)) - wobble
-    crest = np.clip(outline, 0, 1) ** 0.9 * (1 + 0.3 * coarse(gu * 2 + offset, gv * 1.5))
-    # Ridges running down towards the sea, with gullies between them.
-    ridges = 1 - np.abs(2 * fine(gu * 1.6 + offset, gv * 0.5) - 1)
-    land = height * crest * (0.85 + 0.25 * ridges)
+    gu, gv, outline, land = island_land(260, 90, height, coarse, fine, offset)
     cliff = 8 * np.clip(outline * 14, 0, 1)  # the island stands out of the water on a low cliff
     z = np.where(outline > 0, np.maximum(land, cliff) + cliff * 0.5, -4 + 4 * np.clip(outline * 20 + 1, 0, 1))
     points = np.dstack([gu * width / 2, gv * width / 3.2, z])
