@@ -7,6 +7,7 @@ import ast
 import re
 
 import numpy as np
+from scipy import ndimage
 
 
 def assert_lit_alike_turned(test, light, maps):
@@ -33,3 +34,20 @@ def assert_miniature_placed(test, recipe, centre_name, scene):
     scale = re.search(r"miniatureScale = ([\d.]+);", source).group(1)
     test.assertEqual(values[centre_name], tuple(float(c) for c in centre))
     test.assertEqual(values["MINIATURE_SCALE"], float(scale))
+
+
+def solid_radii(picture, k):
+    """Along 24 bearings from a picture's centre, the least and most radius (units, at `k` pixels a
+    unit) where its alpha is over a half: the inner and the outer edges it is solid between."""
+    alpha = picture[..., 3] / 255.0
+    middle = (alpha.shape[0] - 1) / 2
+    radii = np.arange(0, middle, 0.25)
+    inner, outer = [], []
+    for bearing in np.radians(np.arange(0, 360, 15)):
+        along = ndimage.map_coordinates(
+            alpha, [middle - radii * np.cos(bearing) * k, middle + radii * np.sin(bearing) * k], order=1
+        )
+        solid = radii[along > 0.5] / k
+        inner.append(solid.min())
+        outer.append(solid.max())
+    return inner, outer

@@ -34,17 +34,8 @@ def scene_ring_radii():
 def drawn_edges(picture):
     """Radii (units) where a ring picture's alpha crosses a half, along a spread of bearings: its inner
     edge (0 for a disc) and its outer edge, each the mean over the bearings, and their largest spread."""
-    alpha = picture[..., 3] / 255.0
-    middle = (alpha.shape[0] - 1) / 2
-    radii = np.arange(0, middle, 0.25)
-    inner, outer = [], []
-    for bearing in np.radians(np.arange(0, 360, 15)):
-        along = ndimage.map_coordinates(
-            alpha, [middle - radii * np.cos(bearing) * K, middle + radii * np.sin(bearing) * K], order=1
-        )
-        solid = radii[along > 0.5] / K
-        inner.append(solid.min() if solid.min() > 1 else 0)
-        outer.append(solid.max())
+    inner, outer = checks.solid_radii(picture, K)
+    inner = [radius if radius > 1 else 0 for radius in inner]
     spread = max(np.ptp(inner), np.ptp(outer))
     return np.mean(inner), np.mean(outer), spread
 

@@ -60,17 +60,7 @@ def frame_rgb():
 
 def alpha_radii(picture):
     """The radii (units) between which a picture is solid, each read along 24 bearings: inner and outer."""
-    alpha = picture[..., 3] / 255.0
-    middle = (alpha.shape[0] - 1) / 2
-    radii = np.arange(0, middle, 0.25)
-    inner, outer = [], []
-    for bearing in np.radians(np.arange(0, 360, 15)):
-        along = ndimage.map_coordinates(
-            alpha, [middle - radii * np.cos(bearing) * K, middle + radii * np.sin(bearing) * K], order=1
-        )
-        solid = radii[along > 0.5] / K
-        inner.append(solid.min())
-        outer.append(solid.max())
+    inner, outer = checks.solid_radii(picture, K)
     return max(inner), min(outer), max(outer)
 
 
